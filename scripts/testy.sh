@@ -1,0 +1,15 @@
+#!/usr/bin/env bash
+# Builds and runs every test: a normal build, then the same tests under
+# AddressSanitizer + UndefinedBehaviorSanitizer.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+export QT_QPA_PLATFORM=offscreen
+export XDG_RUNTIME_DIR=${XDG_RUNTIME_DIR:-$(mktemp -d)}
+chmod 700 "$XDG_RUNTIME_DIR"
+
+scripts/przygotuj.sh build
+ctest --test-dir build --output-on-failure -j"$(nproc)"
+
+scripts/przygotuj.sh build-asan -DKOSMOTYP_SANITYZERY=ON -DKOSMOTYP_BENCH=OFF -DCMAKE_BUILD_TYPE=Debug
+ASAN_OPTIONS=detect_leaks=0 UBSAN_OPTIONS=print_stacktrace=1 \
+  ctest --test-dir build-asan --output-on-failure -j"$(nproc)" -LE bez_sanityzera
