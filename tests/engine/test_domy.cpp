@@ -1,0 +1,270 @@
+#include "czas.h"
+#include "domy.h"
+#include "katy.h"
+
+#include <gtest/gtest.h>
+#include <swephexp.h>
+
+#include <cmath>
+#include <cstdio>
+#include <random>
+
+using namespace obliczenia;
+
+namespace {
+
+TMomentUrodz Moment(int rok, int miesiac, int dzien, int minuty, int korekta, int dlug, int szer) {
+  TMomentUrodz m;
+  m.Rok = rok;
+  m.Miesiac = static_cast<std::uint8_t>(miesiac);
+  m.Dzien = static_cast<std::uint8_t>(dzien);
+  m.Minuty = static_cast<std::uint16_t>(minuty);
+  m.KorektaUT = korekta;
+  m.Dlug = dlug;
+  m.Szer = szer;
+  return m;
+}
+
+// Signed difference a - b of two angles in degrees, in (-180, 180].
+double RoznicaStopni(double a, double b) {
+  double d = std::fmod(a - b, 360.0);
+  if (d > 180.0) {
+    d -= 360.0;
+  }
+  if (d <= -180.0) {
+    d += 360.0;
+  }
+  return d;
+}
+
+// A random valid moment between 1900 and 2050.
+TMomentUrodz LosowyMoment(std::mt19937& los, double szerOd, double szerDo) {
+  std::uniform_int_distribution<int> rok(1900, 2049), miesiac(1, 12), dzien(1, 28), minuty(0, 1439),
+      korekta(-12 * 60, 12 * 60), dlug(-180 * 60, 180 * 60);
+  std::uniform_real_distribution<double> szer(szerOd * 60.0, szerDo * 60.0);
+  return Moment(rok(los), miesiac(los), dzien(los), minuty(los), korekta(los), dlug(los),
+                static_cast<int>(std::lround(szer(los))));
+}
+
+} // namespace
+
+// Same meridian, obliquity and latitude as the reference: the cusp formulas alone.
+TEST(WierzcholkiDomow, ZgodneZEfemerydaSzwajcarska) {
+  const double eps = 23.4392911;
+  for (char system : {'P', 'K', 'R', 'C'}) {
+    double maks = 0.0;
+    for (double szer = -60.0; szer <= 60.0; szer += 2.5) {
+      for (double ramc = 0.0; ramc < 360.0; ramc += 1.25) {
+        const auto w = WierzcholkiDomow(NaRadiany(ramc == 0.0 ? 1e-9 : ramc), NaRadiany(eps),
+                                        NaRadiany(szer), system);
+        ASSERT_TRUE(w) << system << " " << szer << " " << ramc;
+        double cusps[13], ascmc[10];
+        swe_houses_armc(ramc, szer, eps, system, cusps, ascmc);
+        for (int i = 1; i <= 12; ++i) {
+          const double d = std::fabs(RoznicaStopni(NaStopnie(w->Dom[i]), cusps[i])) * 3600.0;
+          maks = std::max(maks, d);
+          EXPECT_LT(d, 1.0) << system << " dom " << i << " szer " << szer << " ramc " << ramc;
+        }
+        maks = std::max(maks, std::fabs(RoznicaStopni(NaStopnie(w->MC), ascmc[1])) * 3600.0);
+      }
+    }
+    std::printf("system %c: max |roznica| wierzcholkow = %.4f\"\n", system, maks);
+    EXPECT_LT(maks, 1.0);
+  }
+}
+
+// Local birth data in, cusps out. The reference uses the apparent sidereal time
+// and the true obliquity; the house routine leaves nutation out (up to 17" in the
+// meridian and 9" in the obliquity), which high latitudes magnify: up to 1.5'
+// at 60 degrees for the worst meridians, 0.76' at 50.
+TEST(ObliczDomy, CaleWykresyZgodneZEfemerydaSzwajcarska) {
+  std::mt19937 los(1234);
+  double maks50 = 0.0, maks60 = 0.0, maksRamc = 0.0;
+  for (int n = 0; n < 3000; ++n) {
+    const TMomentUrodz m = LosowyMoment(los, -60.0, 60.0);
+    TPozycjeCial p;
+    ASSERT_FALSE(ObliczDomy(m, p, 'P'));
+    const TDataUT ut = RozbijDate(m);
+    const double jd = ObliczJD(ut.Rok, ut.Miesiac, ut.Dzien, ut.Godziny);
+    double cusps[13], ascmc[10];
+    swe_houses(jd, m.Szer / 60.0, -m.Dlug / 60.0, 'P', cusps, ascmc);
+    const bool dalekoOdRownika = std::fabs(m.Szer) > 50 * 60;
+    double& maks = dalekoOdRownika ? maks60 : maks50;
+    for (int i = 1; i <= 12; ++i) {
+      const double d = std::fabs(RoznicaStopni(p.Domy[i], cusps[i])) * 60.0;
+      maks = std::max(maks, d);
+      EXPECT_LT(d, dalekoOdRownika ? 2.0 : 1.0)
+          << m.Rok << "-" << int(m.Miesiac) << "-" << int(m.Dzien) << " " << m.Minuty << " szer "
+          << m.Szer << " dom " << i;
+    }
+    // The meridian itself against the reference's mean sidereal time (no nutation).
+    const double gmst = swe_sidtime0(jd, 23.44, 0.0) * 15.0 - m.Dlug / 60.0;
+    const double ramc = KatGwiazdowy(T1900ZJD(jd), ut.Godziny, m.Dlug);
+    maksRamc = std::max(maksRamc, std::fabs(RoznicaStopni(ramc, gmst)) * 3600.0);
+  }
+  std::printf("cale wykresy (Placidus): max |roznica| %.3f' do 50 st., %.3f' 50..60 st.; "
+              "RAMC wobec sredniego czasu gwiazdowego %.3f\"\n",
+              maks50, maks60, maksRamc);
+  EXPECT_LT(maksRamc, 2.0);
+}
+
+TEST(ObliczDomy, Greenwich2000) {
+  const TMomentUrodz m = Moment(2000, 1, 1, 0, 0, 0, 51 * 60 + 28);
+  ASSERT_EQ(ObliczCzasGwiazdowy(m), (TCzasZegarowy{6, 40, 0, 0}));
+  TPozycjeCial p;
+  ASSERT_FALSE(ObliczDomy(m, p, 'P'));
+  for (int i = 1; i <= 6; ++i) {
+    EXPECT_NEAR(std::fabs(RoznicaStopni(p.Domy[i + 6], p.Domy[i])), 180.0, 1e-9) << i;
+  }
+  EXPECT_NEAR(NaStopnie(p.DlugEkl[MC]), p.Domy[10], 1e-9);
+  EXPECT_NEAR(NaStopnie(p.DlugEkl[Ascendent]), p.Domy[1], 1e-9);
+  EXPECT_NEAR(NaStopnie(p.DlugEkl[Descendent]), p.Domy[7], 1e-9);
+  EXPECT_NEAR(NaStopnie(p.DlugEkl[IC]), p.Domy[4], 1e-9);
+  // RAMC 99.97 degrees: the Midheaven lies just past 0 Cancer.
+  EXPECT_GT(p.Domy[10], 90.0);
+  EXPECT_LT(p.Domy[10], 120.0);
+}
+
+TEST(ObliczDomy, PolnocnyPunktRownonocyIRownik) {
+  const double eps = NaRadiany(NachylenieDomow(1.0));
+  for (char system : {'P', 'K', 'R', 'C'}) {
+    const auto w = WierzcholkiDomow(1e-9, eps, NaRadiany(52.0), system);
+    ASSERT_TRUE(w);
+    EXPECT_GT(NaStopnie(w->Dom[1]), 90.0);
+    EXPECT_LT(NaStopnie(w->Dom[1]), 180.0);
+    EXPECT_LT(NaStopnie(w->MC), 1e-6); // sign 1, not 360
+    // On the equator the cusps come from a tiny latitude and match its neighbourhood.
+    const auto r = WierzcholkiDomow(NaRadiany(77.0), eps, 0.0, system);
+    const auto r2 = WierzcholkiDomow(NaRadiany(77.0), eps, NaRadiany(1e-7), system);
+    ASSERT_TRUE(r && r2);
+    for (int i = 1; i <= 12; ++i) {
+      EXPECT_TRUE(std::isfinite(r->Dom[i]));
+      EXPECT_NEAR(r->Dom[i], r2->Dom[i], 1e-7) << system << i;
+    }
+  }
+  // A moment whose sidereal angle is exactly zero still gets the Ascendant of 1e-9.
+  TMomentUrodz m = Moment(2000, 1, 1, 0, 0, 0, 52 * 60);
+  TPozycjeCial p;
+  ASSERT_FALSE(ObliczDomy(m, p, 'P'));
+}
+
+// The later set is a real moment 33 minutes on, midnight and month ends included.
+TEST(ObliczDomy, DrugiPrzebiegTrzydziesciTrzyMinutyPozniej) {
+  struct {
+    TMomentUrodz Teraz, Pozniej;
+  } const przypadki[] = {
+      {Moment(1985, 6, 15, 14 * 60 + 10, -120, -21 * 60, 52 * 60 + 14),
+       Moment(1985, 6, 15, 14 * 60 + 43, -120, -21 * 60, 52 * 60 + 14)},
+      {Moment(1999, 12, 31, 23 * 60 + 50, 0, 0, 51 * 60), Moment(2000, 1, 1, 23, 0, 0, 51 * 60)},
+      {Moment(1900, 2, 28, 23 * 60 + 40, 0, 60, -33 * 60), Moment(1900, 3, 1, 13, 0, 60, -33 * 60)},
+  };
+  for (const auto& p : przypadki) {
+    TPozycjeCial a, b;
+    ASSERT_FALSE(ObliczDomy(p.Teraz, a, 'P'));
+    ASSERT_FALSE(ObliczDomy(p.Pozniej, b, 'P'));
+    for (int i = 1; i <= 12; ++i) {
+      EXPECT_NEAR(RoznicaStopni(a.DomyPozniej[i], b.Domy[i]), 0.0, 1e-7) << i;
+    }
+    for (int i = Ascendent; i <= IC; ++i) {
+      EXPECT_NEAR(a.DlugEklPozniej[i], b.DlugEkl[i], 1e-9) << i;
+    }
+    // The meridian turns by about 8.3 degrees in 33 minutes.
+    const double ruch = RoznicaStopni(a.DomyPozniej[10], a.Domy[10]);
+    EXPECT_GT(ruch, 7.0);
+    EXPECT_LT(ruch, 10.0);
+  }
+}
+
+TEST(ObliczDomy, CzasNieznanyDajeZera) {
+  TMomentUrodz m = Moment(1970, 5, 5, 600, -60, -1260, 3140);
+  m.CzasNieznany = true;
+  TPozycjeCial p;
+  p.Domy[3] = 5.0;
+  p.DomyPozniej[7] = 6.0;
+  p.DlugEkl[Ascendent] = 1.0;
+  p.DlugEklPozniej[IC] = 2.0;
+  p.DlugEkl[Slonce] = 123.0; // not a house value: left alone
+  EXPECT_FALSE(ObliczDomy(m, p, 'P'));
+  for (int i = 1; i <= 12; ++i) {
+    EXPECT_EQ(p.Domy[i], 0.0);
+    EXPECT_EQ(p.DomyPozniej[i], 0.0);
+  }
+  for (int i = Ascendent; i <= IC; ++i) {
+    EXPECT_EQ(p.DlugEkl[i], 0.0);
+    EXPECT_EQ(p.DlugEklPozniej[i], 0.0);
+  }
+  EXPECT_EQ(p.DlugEkl[Slonce], 123.0);
+}
+
+TEST(ObliczDomy, ZaKolemPodbiegunowymBladBezCzesciowegoWykresu) {
+  std::mt19937 los(77);
+  for (char system : {'P', 'K'}) {
+    int bledy = 0;
+    for (int n = 0; n < 400; ++n) {
+      TMomentUrodz m = LosowyMoment(los, 70.0, 70.0);
+      if (n % 2) {
+        m.Szer = -m.Szer;
+      }
+      TPozycjeCial p;
+      p.Domy[1] = 42.0;
+      const TPozycjeCial przed = p;
+      const auto blad = ObliczDomy(m, p, system);
+      if (blad) {
+        ++bledy;
+        EXPECT_EQ(p, przed); // nothing written
+        EXPECT_EQ(blad->Rodzaj, TRodzajBleduDomow::BrakWierzcholkow);
+        EXPECT_NEAR(blad->GranicaSzerokosci, 66.55, 0.05);
+        EXPECT_DOUBLE_EQ(std::fabs(blad->Szerokosc), 70.0);
+        const std::string opis = OpisBleduDomow(*blad);
+        EXPECT_NE(opis.find("70°00′"), std::string::npos) << opis;
+        EXPECT_NE(opis.find("66°3"), std::string::npos) << opis;
+      } else {
+        for (int i = 1; i <= 12; ++i) {
+          EXPECT_TRUE(std::isfinite(p.Domy[i]) && std::isfinite(p.DomyPozniej[i]));
+        }
+      }
+    }
+    EXPECT_GT(bledy, 50) << system;
+  }
+  // At 60 degrees every chart succeeds.
+  for (char system : {'P', 'K', 'R', 'C'}) {
+    for (int n = 0; n < 400; ++n) {
+      TMomentUrodz m = LosowyMoment(los, 60.0, 60.0);
+      if (n % 2) {
+        m.Szer = -m.Szer;
+      }
+      TPozycjeCial p;
+      ASSERT_FALSE(ObliczDomy(m, p, system)) << system;
+    }
+  }
+  TPozycjeCial p;
+  const auto nieznany = ObliczDomy(Moment(2000, 1, 1, 0, 0, 0, 3000), p, 'X');
+  ASSERT_TRUE(nieznany);
+  EXPECT_EQ(nieznany->Rodzaj, TRodzajBleduDomow::NieznanySystem);
+  EXPECT_FALSE(OpisBleduDomow(*nieznany).empty());
+}
+
+TEST(ObliczDomy, WlasnosciNaLosowychMomentach) {
+  std::mt19937 los(2026);
+  for (int n = 0; n < 3000; ++n) {
+    const TMomentUrodz m = LosowyMoment(los, -66.0, 66.0);
+    for (char system : {'P', 'K', 'R', 'C'}) {
+      TPozycjeCial p;
+      ASSERT_FALSE(ObliczDomy(m, p, system)) << system << " szer " << m.Szer;
+      for (const auto* domy : {&p.Domy, &p.DomyPozniej}) {
+        for (int i = 1; i <= 12; ++i) {
+          ASSERT_TRUE(std::isfinite((*domy)[i]));
+          ASSERT_GE((*domy)[i], 0.0);
+          ASSERT_LT((*domy)[i], 360.0);
+        }
+        for (int i = 1; i <= 6; ++i) {
+          ASSERT_NEAR(std::fabs(RoznicaStopni((*domy)[i + 6], (*domy)[i])), 180.0, 1e-9);
+        }
+      }
+      for (int i = Ascendent; i <= IC; ++i) {
+        ASSERT_GE(p.DlugEkl[i], 0.0);
+        ASSERT_LT(p.DlugEkl[i], DwaPi);
+      }
+    }
+  }
+}

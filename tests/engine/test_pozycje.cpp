@@ -1,0 +1,306 @@
+#include "czas.h"
+#include "domy.h"
+#include "ksiezyc.h"
+#include "pluton_dlugi.h"
+#include "pozycje.h"
+
+#include <gtest/gtest.h>
+#include <swephexp.h>
+
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
+#include <random>
+#include <string>
+
+using namespace obliczenia;
+
+namespace {
+
+TMomentUrodz Moment(int rok, int miesiac, int dzien, int minuty, int korekta = 0, int dlug = 0,
+                    int szer = 52 * 60) {
+  TMomentUrodz m;
+  m.Rok = rok;
+  m.Miesiac = static_cast<std::uint8_t>(miesiac);
+  m.Dzien = static_cast<std::uint8_t>(dzien);
+  m.Minuty = static_cast<std::uint16_t>(minuty);
+  m.KorektaUT = korekta;
+  m.Dlug = dlug;
+  m.Szer = szer;
+  return m;
+}
+
+double RoznicaStopni(double a, double b) {
+  return std::remainder(a - b, 360.0);
+}
+
+// A chart as the chart assembly computes it: houses first, then positions.
+TPozycjeCial Wykres(const TMomentUrodz& m) {
+  TPozycjeCial p;
+  EXPECT_FALSE(ObliczDomy(m, p, 'P'));
+  ObliczPozycje(m, p);
+  return p;
+}
+
+TMomentUrodz LosowyMoment(std::mt19937& los, int rokOd, int rokDo, double szerMaks = 60.0) {
+  std::uniform_int_distribution<int> rok(rokOd, rokDo - 1), miesiac(1, 12), dzien(1, 28),
+      minuty(0, 1439), dlug(-180 * 60, 180 * 60),
+      szer(-static_cast<int>(szerMaks * 60), static_cast<int>(szerMaks * 60));
+  return Moment(rok(los), miesiac(los), dzien(los), minuty(los), 0, dlug(los), szer(los));
+}
+
+struct TMaksima {
+  const char* Nazwa;
+  double Dlug = 0.0, Deklinacja = 0.0, Szer = 0.0;
+};
+
+} // namespace
+
+// Apparent positions of date against the reference (light time, aberration,
+// nutation), the reference called with dynamical time equal to the engine's
+// time argument so that no Delta T enters on either side.
+TEST(ObliczPozycje, ZgodneZEfemerydaSzwajcarska) {
+  const int cialaSwe[11] = {SE_SUN,    SE_MOON,   SE_MERCURY, SE_VENUS, SE_MARS,     SE_JUPITER,
+                            SE_SATURN, SE_URANUS, SE_NEPTUNE, SE_PLUTO, SE_MEAN_NODE};
+  const char* nazwy[11] = {"Slonce", "Ksiezyc", "Merkury", "Wenus",  "Mars", "Jowisz",
+                           "Saturn", "Uran",    "Neptun",  "Pluton", "Wezel"};
+  // Arc seconds; Pluto outside 1890-2100 comes from the long-range theory (1 degree).
+  const double granice[11] = {5, 15, 10, 10, 10, 15, 15, 15, 30, 30, 30};
+  struct {
+    int Od, Do, Ile;
+    double GranicaMarsa;
+  } const okresy[] = {{1900, 2050, 3000, 10.0}, {1850, 1900, 300, 10.0}, {2050, 2150, 300, 12.0}};
+  std::mt19937 los(42);
+  char blad[256];
+  for (const auto& okres : okresy) {
+    TMaksima maks[11];
+    TMaksima maksPlutonPoza{"Pluton z teorii dlugookresowej"};
+    double maksWezelSredni = 0.0;
+    for (int i = 0; i < 11; ++i) {
+      maks[i].Nazwa = nazwy[i];
+    }
+    for (int n = 0; n < okres.Ile; ++n) {
+      const TMomentUrodz m = LosowyMoment(los, okres.Od, okres.Do);
+      const TPozycjeCial p = Wykres(m);
+      const TDataUT ut = RozbijDate(m);
+      const double mjd = ObliczMJD(ut.Dzien, ut.Miesiac, ut.Rok, ut.Godziny);
+      const bool oknoPlutona = T2000ZMJD(mjd) > -1.1 && T2000ZMJD(mjd) < 1.0;
+      for (int przebieg = 0; przebieg < 2; ++przebieg) {
+        const double jd = mjd + RoznicaJDiMJD + (przebieg ? 0.0375 : 0.0);
+        for (int i = 0; i < 11; ++i) {
+          const int punkt = i + 1;
+          const bool plutonDlugi = punkt == Pluton && !oknoPlutona;
+          if (plutonDlugi && przebieg == 1) {
+            continue; // the long-range theory gives the birth moment for both
+          }
+          double ekl[6], rown[6];
+          ASSERT_GE(swe_calc(jd, cialaSwe[i], SEFLG_MOSEPH, ekl, blad), 0) << blad;
+          ASSERT_GE(swe_calc(jd, cialaSwe[i], SEFLG_MOSEPH | SEFLG_EQUATORIAL, rown, blad), 0);
+          const double dlug = przebieg ? p.DlugEklPozniej[punkt] : p.DlugEkl[punkt];
+          const double dekl = przebieg ? p.DeklinacjaPozniej[punkt] : p.Deklinacja[punkt];
+          TMaksima& mx = plutonDlugi ? maksPlutonPoza : maks[i];
+          // Mars after 2050: at the close opposition of 2082 (0.38 AU) the series'
+          // own heliocentric errors (Mars 1.6", the Earth's about 2") grow to a
+          // geometric geocentric 9.7" before any light time or aberration: 10.6".
+          const double granica = plutonDlugi     ? 3600.0
+                                 : punkt == Mars ? okres.GranicaMarsa
+                                                 : granice[i];
+          double dl = std::fabs(RoznicaStopni(dlug, ekl[0])) * 3600.0;
+          if (punkt == WezelPolnocny) {
+            // The node is the mean node of the mean equinox, without nutation:
+            // compare it in that frame, and only print the apparent difference.
+            double srednie[6];
+            ASSERT_GE(swe_calc(jd, SE_MEAN_NODE, SEFLG_MOSEPH | SEFLG_NONUT, srednie, blad), 0);
+            maksWezelSredni = std::max(maksWezelSredni, dl);
+            dl = std::fabs(RoznicaStopni(dlug, srednie[0])) * 3600.0;
+          }
+          const double dd = std::fabs(dekl - rown[1]) * 3600.0;
+          mx.Dlug = std::max(mx.Dlug, dl);
+          mx.Deklinacja = std::max(mx.Deklinacja, dd);
+          if (przebieg == 0 && punkt != WezelPolnocny) {
+            mx.Szer = std::max(mx.Szer, std::fabs(p.SzerEkl[punkt] - ekl[1]) * 3600.0);
+          }
+          EXPECT_LT(dl, granica) << nazwy[i] << " JD " << std::to_string(jd);
+          EXPECT_LT(dd, granica) << nazwy[i] << " deklinacja, JD " << std::to_string(jd);
+        }
+      }
+    }
+    std::printf("%d-%d, %d chwil (x2):\n", okres.Od, okres.Do, okres.Ile);
+    for (const TMaksima& mx : maks) {
+      std::printf("  %-8s max |dDlug| %6.2f\"  |dDekl| %6.2f\"  |dSzer| %6.2f\"\n", mx.Nazwa,
+                  mx.Dlug, mx.Deklinacja, mx.Szer);
+    }
+    std::printf("  Wezel wobec pozornego wezla sredniego (z nutacja): max %.2f\"\n",
+                maksWezelSredni);
+    if (maksPlutonPoza.Dlug > 0.0) {
+      std::printf("  %s: max |dDlug| %.1f\"  |dDekl| %.1f\"\n", maksPlutonPoza.Nazwa,
+                  maksPlutonPoza.Dlug, maksPlutonPoza.Deklinacja);
+    }
+  }
+}
+
+TEST(ObliczPozycje, PlutonWOknieSzereguIPozaNim) {
+  // 1 January 2000 12:00 UT (T = 0): all ten bodies from the series.
+  const TPozycjeCial j2000 = Wykres(Moment(2000, 1, 1, 12 * 60));
+  EXPECT_NE(j2000.DlugEkl[Pluton], j2000.DlugEklPozniej[Pluton]);
+  EXPECT_NEAR(j2000.DlugEkl[Pluton], 251.45, 0.05);
+  // The window opens at T = -1.1, 1889-12-31 0h UT.
+  const TPozycjeCial poczatek = Wykres(Moment(1889, 12, 31, 720));
+  EXPECT_NE(poczatek.DlugEkl[Pluton], poczatek.DlugEklPozniej[Pluton]);
+  for (const TMomentUrodz& m :
+       {Moment(1850, 6, 1, 600), Moment(2101, 3, 10, 1000, -60), Moment(1889, 12, 30, 720)}) {
+    const TPozycjeCial p = Wykres(m);
+    const TDataUT ut = RozbijDate(m);
+    const TPlutonDlugookresowy pl = PlutonDlugookresowy(ut.Rok, ut.Miesiac, ut.Dzien, ut.Godziny);
+    EXPECT_EQ(p.DlugEkl[Pluton], pl.Dlug);
+    EXPECT_EQ(p.DlugEklPozniej[Pluton], p.DlugEkl[Pluton]);
+    EXPECT_EQ(p.SzerEkl[Pluton], pl.Szer);
+    EXPECT_EQ(p.Deklinacja[Pluton], pl.Deklinacja);
+    EXPECT_EQ(p.DeklinacjaPozniej[Pluton], pl.DeklinacjaPozniej);
+    EXPECT_EQ(p.Retro[Pluton], pl.Retro);
+  }
+}
+
+TEST(CzyRetro, PrzejsciePrzezPunktBarana) {
+  struct {
+    double Teraz, Pozniej;
+    bool Retro;
+  } const przypadki[] = {
+      {359.9, 0.1, false},   {0.1, 359.9, true},   {355.0, 5.0, false},   {5.0, 355.0, true},
+      {100.0, 101.0, false}, {101.0, 100.0, true}, {42.0, 42.0, true},    {-0.5, 0.2, false},
+      {360.0, 0.5, false},   {0.5, 360.0, true},   {180.0, 179.99, true},
+  };
+  for (const auto& p : przypadki) {
+    EXPECT_EQ(CzyRetro(p.Teraz, p.Pozniej), p.Retro) << p.Teraz << " -> " << p.Pozniej;
+  }
+}
+
+TEST(DeklinacjaPunktu, PunktyKardynalne) {
+  for (double t : {-0.8, 0.0, 0.37}) {
+    const double eps = NachylenieEkliptyki(t);
+    struct {
+      double Dlug, Deklinacja;
+    } const przypadki[] = {
+        {0.0, 0.0}, {1e-7, 0.0}, {Pi / 2, eps}, {Pi, 0.0}, {1.5 * Pi, -eps}, {DwaPi - 1e-7, 0.0},
+    };
+    for (const auto& p : przypadki) {
+      const TDeklinacjaPunktu d = DeklinacjaPunktu(p.Dlug, t);
+      EXPECT_NEAR(NaStopnie(d.Deklinacja), p.Deklinacja, 20.0 / 3600.0) << p.Dlug << " T " << t;
+      // Rotated back to the ecliptic with the mean obliquity after nutation, a point
+      // of the ecliptic keeps a latitude of up to the nutation in obliquity (9").
+      EXPECT_LT(std::fabs(NaStopnie(d.Szer)), 12.0 / 3600.0);
+    }
+  }
+}
+
+TEST(ObliczPozycje, WezlyKatyIRuchWsteczny) {
+  std::mt19937 los(7);
+  for (int n = 0; n < 300; ++n) {
+    const TMomentUrodz m = LosowyMoment(los, 1900, 2050);
+    const TPozycjeCial p = Wykres(m);
+    EXPECT_FALSE(p.Retro[Slonce]);
+    EXPECT_FALSE(p.Retro[Ksiezyc]);
+    EXPECT_FALSE(p.Retro[WezelPolnocny]);
+    EXPECT_FALSE(p.Retro[WezelPoludniowy]);
+    EXPECT_FALSE(p.Retro[Ascendent]);
+    EXPECT_NEAR(p.DlugEkl[WezelPoludniowy], std::fmod(p.DlugEkl[WezelPolnocny] + 180.0, 360.0),
+                1e-9);
+    EXPECT_LT(p.DlugEkl[WezelPoludniowy], 360.0);
+    EXPECT_EQ(p.Deklinacja[WezelPoludniowy], -p.Deklinacja[WezelPolnocny]);
+    EXPECT_EQ(p.DeklinacjaPozniej[WezelPoludniowy], -p.DeklinacjaPozniej[WezelPolnocny]);
+    EXPECT_EQ(p.SzerEkl[WezelPoludniowy], -p.SzerEkl[WezelPolnocny]);
+    // The node lies on the ecliptic: its declination has the sign of sin(longitude).
+    const double s = std::sin(NaRadiany(p.DlugEkl[WezelPolnocny]));
+    if (std::fabs(s) > 0.01) {
+      EXPECT_EQ(p.Deklinacja[WezelPolnocny] > 0.0, s > 0.0);
+    }
+    // The angles: degrees now, with the declination of their ecliptic point.
+    const double eps = NachylenieEkliptyki(T2000ZMJD(ObliczMJD(m.Dzien, m.Miesiac, m.Rok, 12)));
+    for (int i = Ascendent; i <= IC; ++i) {
+      const double oczekiwana =
+          NaStopnie(std::asin(std::sin(NaRadiany(eps)) * std::sin(NaRadiany(p.DlugEkl[i]))));
+      EXPECT_NEAR(p.Deklinacja[i], oczekiwana, 20.0 / 3600.0) << i;
+      EXPECT_GE(p.DlugEklPozniej[i], 0.0);
+      EXPECT_LT(p.DlugEklPozniej[i], 360.0);
+    }
+    EXPECT_NEAR(p.DlugEkl[Ascendent], p.Domy[1], 1e-9);
+    EXPECT_NEAR(p.DlugEkl[MC], p.Domy[10], 1e-9);
+    EXPECT_NEAR(p.DlugEklPozniej[MC], p.DomyPozniej[10], 1e-9);
+  }
+  // Mercury's retrograde flag follows its motion over the 54 minutes.
+  int wstecz = 0;
+  for (int dzien = 0; dzien < 400; dzien += 3) {
+    const TDataUT d = DataZMJD(ObliczMJD(1, 1, 2001, 0.0) + dzien);
+    const TPozycjeCial p = Wykres(Moment(d.Rok, d.Miesiac, d.Dzien, 720));
+    const bool ruchWstecz = RoznicaStopni(p.DlugEklPozniej[Merkury], p.DlugEkl[Merkury]) <= 0.0;
+    EXPECT_EQ(p.Retro[Merkury], ruchWstecz) << dzien;
+    wstecz += p.Retro[Merkury];
+  }
+  EXPECT_GT(wstecz, 10); // about three retrograde spells a year
+}
+
+TEST(ObliczPozycje, CzasNieznanyZerujeKaty) {
+  TMomentUrodz m = Moment(1975, 8, 20, 900, -60, -1260, 3140);
+  m.CzasNieznany = true;
+  TPozycjeCial p;
+  ASSERT_FALSE(ObliczDomy(m, p, 'P'));
+  for (int i = Ascendent; i <= IC; ++i) {
+    p.SzerEkl[i] = p.Deklinacja[i] = p.DeklinacjaPozniej[i] = 1.0; // stale values
+  }
+  ObliczPozycje(m, p);
+  for (int i = Ascendent; i <= IC; ++i) {
+    EXPECT_EQ(p.DlugEkl[i], 0.0);
+    EXPECT_EQ(p.DlugEklPozniej[i], 0.0);
+    EXPECT_EQ(p.SzerEkl[i], 0.0);
+    EXPECT_EQ(p.Deklinacja[i], 0.0);
+    EXPECT_EQ(p.DeklinacjaPozniej[i], 0.0);
+  }
+  EXPECT_NE(p.DlugEkl[Slonce], 0.0);
+}
+
+TEST(MoonSeries, WezelIOdleglosc) {
+  for (double t = -1.5; t < 1.5; t += 0.0137) {
+    const TKsiezyc k = MoonSeries(t);
+    EXPECT_GE(k.Wezel, 0.0);
+    EXPECT_LE(k.Wezel, DwaPi);
+    EXPECT_GT(k.R, 55.0); // perigee about 56, apogee about 64 Earth radii
+    EXPECT_LT(k.R, 64.5);
+    EXPECT_GT(k.Dlug, -0.12); // not reduced: the perturbations reach 6.3 degrees
+    EXPECT_LT(k.Dlug, DwaPi + 0.12);
+  }
+  // The distance against the reference (the parallax sum starts at 3422.7").
+  char blad[256];
+  double maks = 0.0;
+  for (double jd = 2415020.0; jd < 2469807.0; jd += 211.3) {
+    double x[6];
+    ASSERT_GE(swe_calc(jd, SE_MOON, SEFLG_MOSEPH | SEFLG_TRUEPOS, x, blad), 0);
+    const double r = MoonSeries((jd - 2451545.0) / 36525.0).R * 6378.14 / 149597870.7;
+    maks = std::max(maks, std::fabs(r / x[2] - 1.0));
+  }
+  std::printf("Ksiezyc: max wzgledny blad odleglosci %.2e\n", maks);
+  EXPECT_LT(maks, 2e-4);
+}
+
+// Random instants and places: every chart value finite and in range.
+TEST(ObliczPozycje, WlasnosciNaLosowychMomentach) {
+  std::mt19937 los(99);
+  for (int n = 0; n < 1500; ++n) {
+    const TMomentUrodz m = LosowyMoment(los, 1900, 2050, 66.0);
+    const TPozycjeCial p = Wykres(m);
+    for (int i = 1; i <= LiczbaPunktow; ++i) {
+      for (double x : {p.DlugEkl[i], p.DlugEklPozniej[i]}) {
+        ASSERT_TRUE(std::isfinite(x));
+        ASSERT_GE(x, 0.0) << i;
+        ASSERT_LT(x, 360.0) << i;
+      }
+      for (double x : {p.SzerEkl[i], p.Deklinacja[i], p.DeklinacjaPozniej[i]}) {
+        ASSERT_TRUE(std::isfinite(x));
+        ASSERT_LE(std::fabs(x), 90.0);
+      }
+    }
+    for (int i = 1; i <= 6; ++i) {
+      ASSERT_NEAR(std::fabs(RoznicaStopni(p.Domy[i + 6], p.Domy[i])), 180.0, 1e-9);
+      ASSERT_NEAR(std::fabs(RoznicaStopni(p.DomyPozniej[i + 6], p.DomyPozniej[i])), 180.0, 1e-9);
+    }
+  }
+}
