@@ -1,0 +1,29 @@
+#pragma once
+// What the interpretation builders hand to the interpretation report and to
+// the text-file writer: six short captions (at most 100 characters each, cut
+// when the report reads them) and the two parts of the text, whose lines are
+// separated by LF CR.
+#include <QString>
+
+namespace wydruki {
+
+struct TDaneWydrukInterpret {
+  QString Nazwa;
+  QString Miejsce;
+  QString DataCzas;
+  QString OpisPlanet;
+  QString OpisAspektow;
+};
+
+struct TDaneWydrukPorownInterpret {
+  QString LiniaA;
+  QString Separator1;
+  QString LiniaB;
+  QString Separator2;
+  QString Separator3;
+  QString Separator4;
+  QString OpisPlanet;
+  QString OpisAspektow;
+};
+
+} // namespace wydruki
