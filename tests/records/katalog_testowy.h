@@ -24,7 +24,7 @@ inline std::unique_ptr<TMagazyn> Otworz(const QString& katalog, bool zasiej = fa
   opcje.Zasiej = zasiej;
   auto w = OtworzMagazyn(katalog, opcje);
   EXPECT_TRUE(w.Ok()) << w.Blad().Komunikat;
-  return std::move(w).Wartosc();
+  return w ? std::move(w).Wartosc() : nullptr;
 }
 
 class TKatalogTestowy : public ::testing::Test {
