@@ -129,7 +129,7 @@ kosmotyp::TStatus TFormWykresPorown::Przygotuj(const wykres::TDaneKosmotypuUrodz
                                                const wykres::TDaneKosmotypuUrodz& b) {
   const auto wynik = wykres::ObliczWykresPorown(a, b);
   if (!wynik)
-    return kosmotyp::Blad(kosmotyp::TRodzajBledu::BrakDomow, wynik.Blad.Komunikat);
+    return wynik.Blad();
   DaneA_ = a;
   DaneB_ = b;
   Porown_ = *wynik;

@@ -92,7 +92,7 @@ TFormWykresUrodz::TFormWykresUrodz(interpretacja::TZrodloOpisow opisy, TDrukWykr
 kosmotyp::TStatus TFormWykresUrodz::Przygotuj(const wykres::TDaneKosmotypuUrodz& dane) {
   const auto wynik = wykres::ObliczWykresUrodz(dane);
   if (!wynik)
-    return kosmotyp::Blad(kosmotyp::TRodzajBledu::BrakDomow, wynik.Blad.Komunikat);
+    return wynik.Blad();
   Dane_ = dane;
   Wykres_ = *wynik;
   RysujWykresy(0);

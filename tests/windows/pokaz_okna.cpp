@@ -61,11 +61,11 @@ int main(int argc, char** argv) {
   Zrzuty = QDir(QString::fromLocal8Bit(argv[2]));
   Zrzuty.mkpath(".");
   auto magazyn = kartoteka::OtworzMagazyn(QString::fromLocal8Bit(argv[1]));
-  if (!magazyn.Ok()) {
-    std::fprintf(stderr, "%s\n", qPrintable(magazyn.Blad));
+  if (!magazyn) {
+    std::fprintf(stderr, "%s\n", magazyn.Blad().Komunikat.c_str());
     return 1;
   }
-  const auto opisy = interpretacja::ZrodloZMagazynu(*magazyn.Wartosc);
+  const auto opisy = interpretacja::ZrodloZMagazynu(**magazyn);
   int wybor = 1;
   QString plik;
   okna::TDrukWykresow druk;
