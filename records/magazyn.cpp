@@ -1,5 +1,6 @@
 #include "magazyn.h"
 
+#include "aktualizacja_opisow.h"
 #include "schemat.h"
 #include "zasiew.h"
 
@@ -187,6 +188,22 @@ TWynikOtwarcia OtworzMagazyn(const QString& katalog, const TOpcjeMagazynu& opcje
       }
       mag->Utworzony = nowa;
     }
+  }
+  if (opcje.Opisy) {
+    const TZbiorOpisow* zbior = opcje.ZbiorOpisow;
+    if (!zbior) {
+      if (!DostarczoneOpisy().Ok()) {
+        b = DostarczoneOpisy().Blad;
+        return wynik();
+      }
+      zbior = &DostarczoneOpisy().Wartosc;
+    }
+    auto opisy = UzgodnijOpisy(db, *zbior);
+    if (!opisy.Ok()) {
+      b = opisy.Blad;
+      return wynik();
+    }
+    mag->OpisyZastapione = opisy.Wartosc;
   }
   return TWynikOtwarcia::Sukces(std::move(mag));
 }
