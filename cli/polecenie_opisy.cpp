@@ -49,7 +49,7 @@ std::string PomocOpisy() {
 }
 
 // The six tables of the database, read as the program looks rows up.
-std::optional<std::vector<TWiersze>> CzytajBaze(const kartoteka::TMagazyn& mag, QString* blad) {
+TWynik<std::vector<TWiersze>> CzytajBaze(const kartoteka::TMagazyn& mag) {
   std::vector<TWiersze> tabele;
   for (const kartoteka::TTabelaOpisowDef& def : kartoteka::TabeleOpisow) {
     QStringList kolumny;
@@ -57,10 +57,8 @@ std::optional<std::vector<TWiersze>> CzytajBaze(const kartoteka::TMagazyn& mag, 
       kolumny << def.Kolumny[i];
     QSqlQuery q(mag.Baza());
     // Names come from the fixed table list.
-    if (!q.exec(QString("SELECT %1, Opis FROM %2").arg(kolumny.join(", "), def.Nazwa))) {
-      *blad = kartoteka::KomunikatBledu(q.lastError(), mag.Plik);
-      return std::nullopt;
-    }
+    if (!q.exec(QString("SELECT %1, Opis FROM %2").arg(kolumny.join(", "), def.Nazwa)))
+      return kartoteka::BladBazy(q.lastError(), mag.Plik);
     TWiersze w;
     while (q.next()) {
       TKluczOpisu k;
@@ -81,7 +79,7 @@ int WykonajOpisy(TKontekst& k) {
   argumenty.erase(flaga);
   const auto opcje = ParsujOpcje(argumenty, OpcjeOpisy);
   if (!opcje)
-    return ZglosBlad(k, opcje.Blad.Komunikat, KodBladDanych);
+    return ZglosBlad(k, opcje.Blad());
   const auto dane = opcje->find("--dane");
   const auto zrodla = opcje->find("--zrodla");
   if (dane != opcje->end() && zrodla != opcje->end())
@@ -103,12 +101,12 @@ int WykonajOpisy(TKontekst& k) {
   if (zrodla != opcje->end()) {
     const auto zbior = kartoteka::CzytajOpisy(QString::fromStdString(zrodla->second));
     if (!zbior.Ok())
-      return ZglosBlad(k, zbior.Blad.toStdString(), KodBladObliczen);
-    for (const QString& b : zbior.Wartosc.Bledy)
+      return ZglosBlad(k, zbior.Blad().Komunikat, KodBladObliczen);
+    for (const QString& b : zbior->Bledy)
       k.Wy << "błąd: " << b.toStdString() << "\n";
-    if (!zbior.Wartosc.Bledy.isEmpty())
+    if (!zbior->Bledy.isEmpty())
       kod = KodBladObliczen;
-    for (const auto& t : zbior.Wartosc.Tabele)
+    for (const auto& t : zbior->Tabele)
       tabele.push_back(kartoteka::WierszeTabeli(t));
   } else {
     std::optional<QString> katalog;
@@ -116,11 +114,10 @@ int WykonajOpisy(TKontekst& k) {
       katalog = QString::fromStdString(dane->second);
     auto otwarcie = kartoteka::OtworzMagazyn(kartoteka::UstalKatalogDanych(katalog));
     if (!otwarcie.Ok())
-      return ZglosBlad(k, otwarcie.Blad.toStdString(), KodBladObliczen);
-    QString blad;
-    auto baza = CzytajBaze(*otwarcie.Wartosc, &blad);
+      return ZglosBlad(k, otwarcie.Blad().Komunikat, KodBladObliczen);
+    auto baza = CzytajBaze(**otwarcie);
     if (!baza)
-      return ZglosBlad(k, blad.toStdString(), KodBladObliczen);
+      return ZglosBlad(k, baza.Blad().Komunikat, KodBladObliczen);
     tabele = std::move(*baza);
   }
   for (std::size_t t = 0; t < tabele.size(); ++t) {

@@ -26,26 +26,26 @@ TStatus Zastap(QSqlDatabase& db, const TZbiorOpisow& zbior) {
     const TTabelaOpisowDef& def = TabeleOpisow[t];
     QSqlQuery usun(db);
     if (!usun.exec(QString("DELETE FROM %1").arg(def.Nazwa)))
-      return {KomunikatBledu(usun.lastError(), plik)};
+      return BladBazy(usun.lastError(), plik);
     QSqlQuery q(db);
     if (!q.prepare(Wstaw(def)))
-      return {KomunikatBledu(q.lastError(), plik)};
+      return BladBazy(q.lastError(), plik);
     for (const auto& [klucz, tekst] : WierszeTabeli(zbior.Tabele[t])) {
       for (std::size_t i = 0; i < klucz.size(); ++i)
         q.bindValue(static_cast<int>(i), klucz[i]);
       q.bindValue(static_cast<int>(klucz.size()), tekst);
       if (!q.exec())
-        return {KomunikatBledu(q.lastError(), plik)};
+        return BladBazy(q.lastError(), plik);
     }
   }
   QSqlQuery w(db);
   if (!w.exec("DELETE FROM WersjaOpisow"))
-    return {KomunikatBledu(w.lastError(), plik)};
+    return BladBazy(w.lastError(), plik);
   w.prepare("INSERT INTO WersjaOpisow (Skrot) VALUES (?)");
   w.bindValue(0, QString::fromLatin1(zbior.Skrot));
   if (!w.exec())
-    return {KomunikatBledu(w.lastError(), plik)};
-  return {};
+    return BladBazy(w.lastError(), plik);
+  return TStatus();
 }
 
 } // namespace
@@ -53,35 +53,35 @@ TStatus Zastap(QSqlDatabase& db, const TZbiorOpisow& zbior) {
 TWynik<QByteArray> WersjaOpisowWBazie(QSqlDatabase& db) {
   QSqlQuery q(db);
   if (!q.exec("SELECT Skrot FROM WersjaOpisow"))
-    return TWynik<QByteArray>::Porazka(KomunikatBledu(q.lastError(), db.databaseName()));
-  return TWynik<QByteArray>::Sukces(q.next() ? q.value(0).toString().toLatin1() : QByteArray());
+    return BladBazy(q.lastError(), db.databaseName());
+  return q.next() ? q.value(0).toString().toLatin1() : QByteArray();
 }
 
 TWynik<bool> UzgodnijOpisy(QSqlDatabase& db, const TZbiorOpisow& zbior) {
-  using W = TWynik<bool>;
   if (!zbior.Bledy.isEmpty() || zbior.Tabele.size() != TabeleOpisow.size())
-    return W::Porazka(QString("Opisy dostarczone z programem są uszkodzone (%1).")
-                          .arg(zbior.Bledy.value(0, "brak tabel")));
+    return BladKartoteki(TRodzajBledu::BledneDane,
+                         QString("Opisy dostarczone z programem są uszkodzone (%1).")
+                             .arg(zbior.Bledy.value(0, "brak tabel")));
   // Reading first: an unchanged version costs no write lock.
   auto przed = WersjaOpisowWBazie(db);
-  if (!przed.Ok())
-    return W::Porazka(przed.Blad);
-  if (przed.Wartosc == zbior.Skrot)
-    return W::Sukces(false);
+  if (!przed)
+    return przed.Blad();
+  if (*przed == zbior.Skrot)
+    return false;
   TTransakcja t(db);
   if (!t.Rozpoczeta())
-    return W::Porazka(t.Blad());
+    return t.Blad();
   // Another copy of the program may have done it while we waited for the lock.
   auto teraz = WersjaOpisowWBazie(db);
-  if (!teraz.Ok())
-    return W::Porazka(teraz.Blad);
-  if (teraz.Wartosc == zbior.Skrot)
-    return W::Sukces(false);
-  if (auto s = Zastap(db, zbior); !s.Ok())
-    return W::Porazka(s.Blad);
+  if (!teraz)
+    return teraz.Blad();
+  if (*teraz == zbior.Skrot)
+    return false;
+  if (auto s = Zastap(db, zbior); !s)
+    return s.Blad();
   if (!t.Zatwierdz())
-    return W::Porazka(t.Blad());
-  return W::Sukces(true);
+    return t.Blad();
+  return true;
 }
 
 } // namespace kartoteka

@@ -4,7 +4,7 @@
 // one transaction, so an interrupted replacement leaves the previous texts.
 // Persons, places, countries and offsets are never touched.
 #include "opisy_zrodlo.h"
-#include "wynik.h"
+#include "wynik_kartoteki.h"
 
 #include <QSqlDatabase>
 

@@ -118,8 +118,8 @@ TWynik<TZbiorOpisow> CzytajFoldery(const QString& katalog) {
     for (const QString& nazwa : pliki) {
       QFile plik(folder.filePath(nazwa));
       if (!plik.open(QIODevice::ReadOnly))
-        return TWynik<TZbiorOpisow>::Porazka(
-            QString("Nie można odczytać pliku opisów „%1”.").arg(plik.fileName()));
+        return BladKartoteki(TRodzajBledu::BladPliku,
+                             QString("Nie można odczytać pliku opisów „%1”.").arg(plik.fileName()));
       const QByteArray tresc = plik.readAll();
       const QString miejsce = QString("%1/%2").arg(def.Nazwa, nazwa);
       skrot.addData(miejsce.toUtf8());
@@ -138,14 +138,15 @@ TWynik<TZbiorOpisow> CzytajFoldery(const QString& katalog) {
     zbior.Tabele.push_back(std::move(tabela));
   }
   zbior.Skrot = skrot.result().toHex();
-  return TWynik<TZbiorOpisow>::Sukces(std::move(zbior));
+  return zbior;
 }
 
 } // namespace
 
 TWynik<TZbiorOpisow> CzytajOpisy(const QString& katalog) {
   if (!QDir(katalog).exists())
-    return TWynik<TZbiorOpisow>::Porazka(QString("Nie ma katalogu opisów „%1”.").arg(katalog));
+    return BladKartoteki(TRodzajBledu::NieZnaleziono,
+                         QString("Nie ma katalogu opisów „%1”.").arg(katalog));
   return CzytajFoldery(katalog);
 }
 

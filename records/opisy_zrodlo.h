@@ -3,7 +3,7 @@
 // data/opisy/, records "@ key numbers" followed by their paragraphs (the
 // format is described in data/opisy/README.md). The program carries the
 // folders compiled in; the maintenance check can also read a folder on disk.
-#include "wynik.h"
+#include "wynik_kartoteki.h"
 
 #include <QByteArray>
 #include <QString>

@@ -41,8 +41,8 @@ QString TekstKlucza(const TKluczOpisu& k) {
 
 const kartoteka::TZbiorOpisow& Dostarczone() {
   const auto& z = kartoteka::DostarczoneOpisy();
-  EXPECT_TRUE(z.Ok()) << z.Blad.toStdString();
-  return z.Wartosc;
+  EXPECT_TRUE(z.Ok()) << z.Blad().Komunikat;
+  return *z;
 }
 
 TEST(TekstyOpisow, DostarczoneZrodlaBezBledowZapisu) {
@@ -85,8 +85,8 @@ protected:
 
 TEST_F(TekstyWBazie, KazdyKluczProgramuMaTekst) {
   auto otwarcie = kartoteka::OtworzMagazyn(Tmp.filePath("dane"));
-  ASSERT_TRUE(otwarcie.Ok()) << otwarcie.Blad.toStdString();
-  const auto& mag = *otwarcie.Wartosc;
+  ASSERT_TRUE(otwarcie.Ok()) << otwarcie.Blad().Komunikat;
+  const auto& mag = **otwarcie;
   for (const auto& def : kartoteka::TabeleOpisow) {
     QStringList warunki;
     for (int i = 0; i < def.LiczbaKluczy; ++i)

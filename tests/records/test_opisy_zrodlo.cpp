@@ -112,15 +112,14 @@ TEST_F(KatalogOpisow, PlikiWKolejnosciNazwIPowtorzonyKluczMiedzyPlikami) {
   Zapisz("pwd/01-slonce.txt", "@ 1 4\nPierwszy plik.\n");
   Zapisz("pwd/notatki.md", "@ 9 9\nTo nie jest plik tekstów.\n");
   auto z = CzytajOpisy(Opisy());
-  ASSERT_TRUE(z.Ok()) << z.Blad.toStdString();
-  ASSERT_EQ(z.Wartosc.Tabele.size(), TabeleOpisow.size());
-  const TTabelaOpisow& pwd = z.Wartosc.Tabele[2];
+  ASSERT_TRUE(z.Ok()) << z.Blad().Komunikat;
+  ASSERT_EQ(z->Tabele.size(), TabeleOpisow.size());
+  const TTabelaOpisow& pwd = z->Tabele[2];
   ASSERT_EQ(pwd.Nazwa, QString("pwd"));
   ASSERT_EQ(pwd.Rekordy.size(), 3u);
   EXPECT_EQ(pwd.Rekordy[0].Tekst, QString("Pierwszy plik."));
-  ASSERT_EQ(z.Wartosc.Bledy.size(), 1);
-  EXPECT_EQ(z.Wartosc.Bledy[0],
-            QString("pwd/02-ksiezyc.txt:3: ten sam klucz co w pwd/01-slonce.txt:1"));
+  ASSERT_EQ(z->Bledy.size(), 1);
+  EXPECT_EQ(z->Bledy[0], QString("pwd/02-ksiezyc.txt:3: ten sam klucz co w pwd/01-slonce.txt:1"));
   // The first text stays the one stored.
   EXPECT_EQ(WierszeTabeli(pwd).at({1, 4}), QString("Pierwszy plik."));
 
@@ -129,10 +128,10 @@ TEST_F(KatalogOpisow, PlikiWKolejnosciNazwIPowtorzonyKluczMiedzyPlikami) {
 
 TEST_F(KatalogOpisow, WersjaZmieniaSieRazemZTrescia) {
   Zapisz("pwz/a.txt", "@ 1 1\nTekst.\n");
-  const QByteArray przed = CzytajOpisy(Opisy()).Wartosc.Skrot;
-  EXPECT_EQ(CzytajOpisy(Opisy()).Wartosc.Skrot, przed);
+  const QByteArray przed = CzytajOpisy(Opisy())->Skrot;
+  EXPECT_EQ(CzytajOpisy(Opisy())->Skrot, przed);
   Zapisz("pwz/a.txt", "@ 1 1\nTekst poprawiony.\n");
-  EXPECT_NE(CzytajOpisy(Opisy()).Wartosc.Skrot, przed);
+  EXPECT_NE(CzytajOpisy(Opisy())->Skrot, przed);
 }
 
 // --- the store ---------------------------------------------------------------
@@ -156,8 +155,8 @@ std::unique_ptr<TMagazyn> OtworzZ(const QString& katalog, const TZbiorOpisow& z)
   opcje.Zasiej = false;
   opcje.ZbiorOpisow = &z;
   auto w = OtworzMagazyn(katalog, opcje);
-  EXPECT_TRUE(w.Ok()) << w.Blad.toStdString();
-  return std::move(w.Wartosc);
+  EXPECT_TRUE(w.Ok()) << w.Blad().Komunikat;
+  return w ? std::move(*w) : nullptr;
 }
 
 long long Liczba(const TMagazyn& mag, const QString& sql) {
@@ -167,8 +166,8 @@ long long Liczba(const TMagazyn& mag, const QString& sql) {
 }
 
 QString Opis(const TOpis& o) {
-  EXPECT_TRUE(o.Ok()) << o.Blad.toStdString();
-  return o.Wartosc.value_or(QString());
+  EXPECT_TRUE(o.Ok()) << o.Blad().Komunikat;
+  return o ? o->value_or(QString()) : QString();
 }
 
 class MagazynOpisow : public testy::TKatalogTestowy {};
@@ -208,7 +207,7 @@ TEST_F(MagazynOpisow, PierwszyStartWypelniaNowszaWersjaZastepujeOsobyZostaja) {
   EXPECT_EQ(Liczba(*mag, "SELECT count(*) FROM Osoby WHERE Nazwisko = 'Kowalska'"), 1);
   EXPECT_EQ(Liczba(*mag, "SELECT count(*) FROM Miejsca"), 1);
   QSqlDatabase db = mag->Baza();
-  EXPECT_EQ(WersjaOpisowWBazie(db).Wartosc, QByteArray("b2"));
+  EXPECT_EQ(*WersjaOpisowWBazie(db), QByteArray("b2"));
 }
 
 TEST_F(MagazynOpisow, PrzerwanaWymianaZostawiaPoprzednieTeksty) {
@@ -228,7 +227,8 @@ TEST_F(MagazynOpisow, PrzerwanaWymianaZostawiaPoprzednieTeksty) {
   opcje.ZbiorOpisow = &zle;
   const auto odmowa = OtworzMagazyn(Katalog(), opcje);
   ASSERT_FALSE(odmowa.Ok());
-  EXPECT_TRUE(odmowa.Blad.contains("pwz/a.txt:1")) << odmowa.Blad.toStdString();
+  EXPECT_NE(odmowa.Blad().Komunikat.find("pwz/a.txt:1"), std::string::npos)
+      << odmowa.Blad().Komunikat;
 
   auto mag = OtworzZ(Katalog(), stare);
   ASSERT_TRUE(mag);
@@ -245,7 +245,7 @@ TEST_F(MagazynOpisow, BazaWersjiPierwszejDostajeOpisyPrzyMigracji) {
     opcje.Opisy = false;
     auto mag = OtworzMagazyn(Katalog(), opcje);
     ASSERT_TRUE(mag.Ok());
-    QSqlQuery q(mag.Wartosc->Baza());
+    QSqlQuery q((*mag)->Baza());
     // As the first version of the program left it: no version table.
     ASSERT_TRUE(q.exec("DROP TABLE WersjaOpisow"));
     ASSERT_TRUE(q.exec("PRAGMA user_version = 1"));

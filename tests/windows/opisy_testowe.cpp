@@ -32,8 +32,9 @@ TOpisyTestowe::TOpisyTestowe() {
   // Empty description tables: each test adds only the rows it reads.
   opcje.Opisy = false;
   auto w = kartoteka::OtworzMagazyn(Katalog_.filePath("dane"), opcje);
-  EXPECT_TRUE(w.Ok()) << w.Blad.toStdString();
-  Magazyn_ = std::move(w.Wartosc);
+  EXPECT_TRUE(w.Ok()) << w.Blad().Komunikat;
+  if (w)
+    Magazyn_ = std::move(w).Wartosc();
   Zrodlo_ = ZrodloZMagazynu(*Magazyn_);
 }
 
