@@ -308,7 +308,10 @@ private:
 
 kosmotyp::TWynik<int> RysujDokument(const TDokumentWydruku& dokument, QPagedPaintDevice& urzadzenie,
                                     const TPostepWydruku& postep) {
-  grafika::ZarejestrujCzcionki();
+  // The drawings' symbol glyphs need their font; without it they would
+  // print as plain letters.
+  if (auto czcionki = grafika::ZarejestrujCzcionki(); !czcionki)
+    return czcionki.Blad();
   const TStronaRaportu& s = dokument.Raport.Strona;
   const bool pozioma = s.Szerokosc > s.Wysokosc;
   const QPageSize rozmiar(
