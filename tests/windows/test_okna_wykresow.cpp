@@ -251,14 +251,7 @@ TEST_F(OknoUrodz, SzescRysunkowDoDrukuWKolejnosciKolumn) {
 
 // The window's file and the command line's file are the same bytes.
 TEST_F(OknoUrodz, ZapisanaInterpretacjaJakZWierszaPolecen) {
-  const wykres::TDaneKosmotypuUrodz dane = Osoba("Jan Kowalski");
-  ASSERT_TRUE(Okno.Przygotuj(dane).Ok());
-  Skrypt.Plik = Katalog.filePath("okno.txt");
-  Okno.findChild<QPushButton*>("ButtonZapiszInterpretacje")->click();
-  EXPECT_TRUE(Skrypt.Komunikaty.isEmpty()) << Skrypt.Komunikaty.join("; ").toStdString();
-  const QByteArray zOkna = Plik(Skrypt.Plik);
-  ASSERT_FALSE(zOkna.isEmpty());
-
+  // The command line opens the store first, so both read the delivered texts it holds then.
   std::istringstream we;
   std::ostringstream wy, bledy;
   const QString zCli = Katalog.filePath("cli.txt");
@@ -268,6 +261,14 @@ TEST_F(OknoUrodz, ZapisanaInterpretacjaJakZWierszaPolecen) {
        Opisy.Magazyn().Katalog.toStdString(), "--interpretacja", zCli.toStdString()},
       we, wy, bledy);
   ASSERT_EQ(kod, 0) << bledy.str();
+
+  const wykres::TDaneKosmotypuUrodz dane = Osoba("Jan Kowalski");
+  ASSERT_TRUE(Okno.Przygotuj(dane).Ok());
+  Skrypt.Plik = Katalog.filePath("okno.txt");
+  Okno.findChild<QPushButton*>("ButtonZapiszInterpretacje")->click();
+  EXPECT_TRUE(Skrypt.Komunikaty.isEmpty()) << Skrypt.Komunikaty.join("; ").toStdString();
+  const QByteArray zOkna = Plik(Skrypt.Plik);
+  ASSERT_FALSE(zOkna.isEmpty());
   EXPECT_EQ(Plik(zCli), zOkna);
 
   // A failed write is reported and keeps the earlier file.
