@@ -30,7 +30,7 @@ using wiersz_polecen::KluczeTabeli;
 
 // Tables whose texts are all written: here nothing may be missing. The others
 // only report what they still lack.
-const std::set<QString> TabeleKompletne = {};
+const std::set<QString> TabeleKompletne = {"Stopnie", "pwz", "Aspekty", "DomyPorown", "APorown"};
 
 QString TekstKlucza(const TKluczOpisu& k) {
   QStringList l;
