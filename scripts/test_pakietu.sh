@@ -23,13 +23,19 @@ cd "$root/praca"
 blad() { echo "BŁĄD: $*" >&2; exit 1; }
 
 for plik in usr/bin/kosmotyp-oblicz usr/share/doc/kosmotyp/copyright \
-  usr/share/doc/kosmotyp/changelog.gz usr/share/man/man1/kosmotyp-oblicz.1.gz; do
+  usr/share/doc/kosmotyp/changelog.gz usr/share/man/man1/kosmotyp-oblicz.1.gz \
+  usr/share/kosmotyp/wydruki.rav usr/share/kosmotyp/wydrukip.rav; do
   [[ -e "$root/$plik" ]] || blad "w pakiecie brak $plik"
 done
 
 wykres=$("$root/usr/bin/kosmotyp-oblicz" urodz --data 1980-05-17 --czas 14:25 --przes 120 \
   --dlug -1257 --szer 3014)
 grep -q '"Wierzcholek":\[' <<<"$wykres" || blad "kosmotyp-oblicz urodz nie wypisał wykresu: $wykres"
+
+# The report projects found beside the installed program, not in the build tree.
+"$root/usr/bin/kosmotyp-oblicz" urodz --data 1980-05-17 --czas 14:25 --przes 120 \
+  --dlug -1257 --szer 3014 --pdf "$root/wykres.pdf" >/dev/null
+[[ -s "$root/wykres.pdf" ]] || blad "kosmotyp-oblicz --pdf nie zapisał wykresu"
 
 # The data folder of a user started outside any "dane": created and seeded.
 "$root/usr/bin/kosmotyp-oblicz" dane >/dev/null
