@@ -16,12 +16,15 @@ namespace wiersz_polecen {
 
 struct TOpcjaWykresu {
   TSpecyfikacjaOpcji Opcja;
-  // Run after the chart is computed and before its JSON is written; nullptr
-  // when the option does not belong to that subcommand. A failure of kind
-  // BledneDane exits with KodBladDanych, any other with KodBladObliczen.
-  TStatus (*PoUrodz)(std::string_view wartosc, const wykres::TDaneKosmotypuUrodz& dane,
-                     const wykres::TWykresUrodz& wykres);
-  TStatus (*PoPorown)(std::string_view wartosc, const wykres::TDaneKosmotypuUrodz& osoba1,
+  // Run after the chart is computed and before its JSON is written, with the
+  // option's value and all options of the call (an option that modifies
+  // another reads it there); nullptr when the option does not belong to that
+  // subcommand. A failure of kind BledneDane exits with KodBladDanych, any
+  // other with KodBladObliczen.
+  TStatus (*PoUrodz)(std::string_view wartosc, const TOpcje& opcje,
+                     const wykres::TDaneKosmotypuUrodz& dane, const wykres::TWykresUrodz& wykres);
+  TStatus (*PoPorown)(std::string_view wartosc, const TOpcje& opcje,
+                      const wykres::TDaneKosmotypuUrodz& osoba1,
                       const wykres::TDaneKosmotypuUrodz& osoba2,
                       const wykres::TWykresPorown& porown);
   std::string_view Opis = {}; // one line for --help

@@ -53,7 +53,7 @@ int WykonajUrodz(TKontekst& k) {
     const auto it = o->PoUrodz ? opcje->find(o->Opcja.Nazwa) : opcje->end();
     if (it == opcje->end())
       continue;
-    if (const auto s = o->PoUrodz(it->second, *dane, *wykres); !s)
+    if (const auto s = o->PoUrodz(it->second, *opcje, *dane, *wykres); !s)
       return ZglosBlad(k, s.Blad());
   }
   std::string json;
