@@ -2,6 +2,7 @@
 
 #include "magazyn.h"
 
+#include <QRegularExpression>
 #include <QSet>
 #include <QSqlError>
 #include <QSqlQuery>
@@ -75,12 +76,19 @@ const QStringList Wersja1 = {
 ) WITHOUT ROWID)",
 };
 
+// Version 2: which delivered texts the description tables hold.
+const QStringList Wersja2 = {
+    "CREATE TABLE WersjaOpisow (Skrot TEXT NOT NULL)",
+};
+
 } // namespace
 
 QStringList KrokiMigracji(int doWersji) {
   switch (doWersji) {
   case 1:
     return Wersja1;
+  case 2:
+    return Wersja2;
   default:
     return {};
   }
@@ -99,9 +107,21 @@ TBlad Obca(const QSqlDatabase& db) {
       QString("Plik „%1” nie jest bazą danych tego programu.").arg(db.databaseName()));
 }
 
-// A database of a known version holds exactly this program's tables: no more
-// (someone else's file that happens to carry the same version number), no fewer.
-TStatus SprawdzTabele(QSqlDatabase& db) {
+// The tables a database of the given version holds: those its migration
+// steps create.
+QSet<QString> TabeleWersji(int wersja) {
+  static const QRegularExpression utworz(QStringLiteral("^CREATE TABLE (\\w+)"));
+  QSet<QString> tabele;
+  for (int w = 1; w <= wersja; ++w)
+    for (const QString& polecenie : KrokiMigracji(w))
+      if (const auto m = utworz.match(polecenie); m.hasMatch())
+        tabele.insert(m.captured(1));
+  return tabele;
+}
+
+// A database of a known version holds exactly its tables: no more (someone
+// else's file that happens to carry the same version number), no fewer.
+TStatus SprawdzTabele(QSqlDatabase& db, int wersja) {
   QSqlQuery q(db);
   if (!q.exec("SELECT type, name FROM sqlite_master WHERE type IN ('table', 'view', 'trigger') "
               "AND name NOT LIKE 'sqlite\\_%' ESCAPE '\\'"))
@@ -112,8 +132,7 @@ TStatus SprawdzTabele(QSqlDatabase& db) {
       return Obca(db);
     tabele.insert(q.value(1).toString());
   }
-  const QStringList nasze = NazwyTabel();
-  if (tabele != QSet<QString>(nasze.begin(), nasze.end()))
+  if (tabele != TabeleWersji(wersja))
     return Obca(db);
   return {};
 }
@@ -143,7 +162,7 @@ TWynik<int> SprawdzWersjeSchematu(QSqlDatabase& db) {
       return BladBazy(t.lastError(), db.databaseName());
     if (t.value(0).toInt() != 0)
       return Obca(db);
-  } else if (auto s = SprawdzTabele(db); !s) {
+  } else if (auto s = SprawdzTabele(db, wersja); !s) {
     return s.Blad();
   }
   return wersja;
