@@ -11,6 +11,7 @@
 #include "opcje_wykresu.h"
 #include "plik_interpretacji.h"
 #include "polecenia.h"
+#include "wybor_druku.h"
 
 #include <QCoreApplication>
 
@@ -22,7 +23,8 @@ QString ZUtf8(std::string_view s) {
   return QString::fromUtf8(s.data(), qsizetype(s.size()));
 }
 
-// The data directory of this call: "--dane", else the environment or "dane".
+} // namespace
+
 TWynik<QString> KatalogDanych(const TOpcje& opcje) {
   const auto it = opcje.find("--dane");
   if (it == opcje.end())
@@ -31,6 +33,8 @@ TWynik<QString> KatalogDanych(const TOpcje& opcje) {
     return BladDanych("opcja --dane wymaga nazwy katalogu", "--dane");
   return kartoteka::UstalKatalogDanych(ZUtf8(it->second));
 }
+
+namespace {
 
 TStatus DaneUrodz(std::string_view, const TOpcje& opcje, const wykres::TDaneKosmotypuUrodz&,
                   const wykres::TWykresUrodz&) {
@@ -101,7 +105,8 @@ extern const TOpcjaWykresu OpcjaDaneInterpretacji = {
     {"--dane", "KATALOG"},
     DaneUrodz,
     DanePorown,
-    "katalog danych z opisami dla --interpretacja (domyślnie $KOSMOTYP_DANE albo „dane”)"};
+    "katalog danych z opisami dla --interpretacja i --interpretacja-pdf (domyślnie "
+    "$KOSMOTYP_DANE albo „dane”)"};
 extern const TOpcjaWykresu OpcjaInterpretacja = {
     {"--interpretacja", "PLIK"},
     InterpretacjaUrodz,

@@ -5,19 +5,12 @@
 #include "eksport.h"
 #include "opcje_wykresu.h"
 #include "polecenia.h"
+#include "wybor_druku.h"
 
 #include <QGuiApplication>
 
 namespace wiersz_polecen {
 
-namespace {
-
-struct TWyborDruku {
-  bool Druk = false;
-  int Rodzaj = grafika::DrukKolorowy;
-};
-
-// The palette of this call: the screen's, or a print kind from "--druk".
 TWynik<TWyborDruku> WyborDruku(const TOpcje& opcje) {
   const auto it = opcje.find("--druk");
   if (it == opcje.end())
@@ -30,6 +23,8 @@ TWynik<TWyborDruku> WyborDruku(const TOpcje& opcje) {
                         TekstDoKomunikatu(it->second) + "”.",
                     "--druk");
 }
+
+namespace {
 
 template <typename F> TStatus Eksportuj(std::string_view katalog, const TOpcje& opcje, F rysunki) {
   if (katalog.empty())
@@ -82,7 +77,7 @@ extern const TOpcjaWykresu OpcjaDruk = {
     {"--druk", "kolor|czb"},
     DrukUrodz,
     DrukPorown,
-    "rysunki z --rysunki w barwach wydruku: kolorowego albo czarno-białego"};
+    "rysunki z --rysunki i --pdf w barwach wydruku: kolorowego albo czarno-białego"};
 extern const TOpcjaWykresu OpcjaRysunki = {
     {"--rysunki", "KATALOG"},
     RysunkiUrodz,

@@ -249,9 +249,10 @@ TEST_F(OknoUrodz, SzescRysunkowDoDrukuWKolejnosciKolumn) {
   EXPECT_EQ(Skrypt.Interpretacja->Nazwa, QString(100, 'X'));
 }
 
-// The window's file and the command line's file are the same bytes.
+// The window's file and the command line's file are the same bytes. The
+// command line opens the directory first: it fills in the delivered texts,
+// which the window then reads too.
 TEST_F(OknoUrodz, ZapisanaInterpretacjaJakZWierszaPolecen) {
-  // The command line opens the store first, so both read the delivered texts it holds then.
   std::istringstream we;
   std::ostringstream wy, bledy;
   const QString zCli = Katalog.filePath("cli.txt");
@@ -262,8 +263,7 @@ TEST_F(OknoUrodz, ZapisanaInterpretacjaJakZWierszaPolecen) {
       we, wy, bledy);
   ASSERT_EQ(kod, 0) << bledy.str();
 
-  const wykres::TDaneKosmotypuUrodz dane = Osoba("Jan Kowalski");
-  ASSERT_TRUE(Okno.Przygotuj(dane).Ok());
+  ASSERT_TRUE(Okno.Przygotuj(Osoba("Jan Kowalski")).Ok());
   Skrypt.Plik = Katalog.filePath("okno.txt");
   Okno.findChild<QPushButton*>("ButtonZapiszInterpretacje")->click();
   EXPECT_TRUE(Skrypt.Komunikaty.isEmpty()) << Skrypt.Komunikaty.join("; ").toStdString();
