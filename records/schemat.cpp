@@ -1,6 +1,7 @@
 #include "schemat.h"
 
 #include "magazyn.h"
+#include "zasiew.h"
 
 #include <QSqlError>
 #include <QSqlQuery>
@@ -74,12 +75,21 @@ const QStringList Wersja1 = {
 ) WITHOUT ROWID)",
 };
 
+// Version 2: the IANA zone of a foreign place, from which the person editor
+// preselects the offset in force at the birth moment.
+const QStringList Wersja2 = {
+    "ALTER TABLE Miejsca ADD COLUMN Strefa TEXT "
+    "CHECK (Strefa IS NULL OR (length(Strefa) BETWEEN 1 AND 64 AND Rodzaj = 2))",
+};
+
 } // namespace
 
 QStringList KrokiMigracji(int doWersji) {
   switch (doWersji) {
   case 1:
     return Wersja1;
+  case 2:
+    return Wersja2;
   default:
     return {};
   }
@@ -122,6 +132,9 @@ TStatus MigrujSchemat(QSqlDatabase& db, int odWersji) {
       if (!q.exec(polecenie))
         return {KomunikatBledu(q.lastError(), db.databaseName())};
     }
+    if (w == 2 && odWersji >= 1)
+      if (auto s = UzupelnijStrefyMiejscowosci(db); !s.Ok())
+        return s;
     QSqlQuery q(db);
     if (!q.exec(QString("PRAGMA user_version = %1").arg(w)))
       return {KomunikatBledu(q.lastError(), db.databaseName())};
