@@ -30,28 +30,27 @@ QString ZUtf8(std::string_view s) {
   return QString::fromUtf8(s.data(), qsizetype(s.size()));
 }
 
-std::optional<TBladPolecenia> UstawKatalog(std::string_view katalog) {
+TStatus UstawKatalog(std::string_view katalog) {
   if (katalog.empty())
-    return TBladPolecenia{KodBladDanych, "opcja --dane wymaga nazwy katalogu"};
+    return BladDanych("opcja --dane wymaga nazwy katalogu", "--dane");
   KatalogDanych() = ZUtf8(katalog);
-  return std::nullopt;
+  return {};
 }
 
-std::optional<TBladPolecenia> DaneUrodz(std::string_view w, const wykres::TDaneKosmotypuUrodz&,
-                                        const wykres::TWykresUrodz&) {
+TStatus DaneUrodz(std::string_view w, const wykres::TDaneKosmotypuUrodz&,
+                  const wykres::TWykresUrodz&) {
   return UstawKatalog(w);
 }
-std::optional<TBladPolecenia> DanePorown(std::string_view w, const wykres::TDaneKosmotypuUrodz&,
-                                         const wykres::TDaneKosmotypuUrodz&,
-                                         const wykres::TWykresPorown&) {
+TStatus DanePorown(std::string_view w, const wykres::TDaneKosmotypuUrodz&,
+                   const wykres::TDaneKosmotypuUrodz&, const wykres::TWykresPorown&) {
   return UstawKatalog(w);
 }
 
 // Opens the store (the SQL driver is a plugin: it loads only under an
 // application object), builds the record and writes the file.
-template <typename F> std::optional<TBladPolecenia> Zapisz(std::string_view plik, F zapisz) {
+template <typename F> TStatus Zapisz(std::string_view plik, F zapisz) {
   if (plik.empty())
-    return TBladPolecenia{KodBladDanych, "opcja --interpretacja wymaga nazwy pliku"};
+    return BladDanych("opcja --interpretacja wymaga nazwy pliku", "--interpretacja");
   std::unique_ptr<QCoreApplication> aplikacja;
   static int argc = 1;
   static char nazwa[] = "kosmotyp-oblicz";
@@ -61,18 +60,14 @@ template <typename F> std::optional<TBladPolecenia> Zapisz(std::string_view plik
   const QString katalog = kartoteka::UstalKatalogDanych(KatalogDanych());
   KatalogDanych().reset();
   auto magazyn = kartoteka::OtworzMagazyn(katalog);
-  if (!magazyn.Ok())
-    return TBladPolecenia{KodBladObliczen, magazyn.Blad.toStdString()};
-  const interpretacja::TZrodloOpisow opisy = interpretacja::ZrodloZMagazynu(*magazyn.Wartosc);
-  const kosmotyp::TStatus s = zapisz(opisy, ZUtf8(plik));
-  if (!s)
-    return TBladPolecenia{KodBladObliczen, s.Blad().Komunikat};
-  return std::nullopt;
+  if (!magazyn)
+    return magazyn.Blad();
+  const interpretacja::TZrodloOpisow opisy = interpretacja::ZrodloZMagazynu(**magazyn);
+  return zapisz(opisy, ZUtf8(plik));
 }
 
-std::optional<TBladPolecenia> InterpretacjaUrodz(std::string_view plik,
-                                                 const wykres::TDaneKosmotypuUrodz& dane,
-                                                 const wykres::TWykresUrodz& wykres) {
+TStatus InterpretacjaUrodz(std::string_view plik, const wykres::TDaneKosmotypuUrodz& dane,
+                           const wykres::TWykresUrodz& wykres) {
   return Zapisz(
       plik,
       [&](const interpretacja::TZrodloOpisow& opisy, const QString& sciezka) -> kosmotyp::TStatus {
@@ -85,10 +80,9 @@ std::optional<TBladPolecenia> InterpretacjaUrodz(std::string_view plik,
       });
 }
 
-std::optional<TBladPolecenia> InterpretacjaPorown(std::string_view plik,
-                                                  const wykres::TDaneKosmotypuUrodz& osoba1,
-                                                  const wykres::TDaneKosmotypuUrodz& osoba2,
-                                                  const wykres::TWykresPorown& porown) {
+TStatus InterpretacjaPorown(std::string_view plik, const wykres::TDaneKosmotypuUrodz& osoba1,
+                            const wykres::TDaneKosmotypuUrodz& osoba2,
+                            const wykres::TWykresPorown& porown) {
   return Zapisz(
       plik,
       [&](const interpretacja::TZrodloOpisow& opisy, const QString& sciezka) -> kosmotyp::TStatus {

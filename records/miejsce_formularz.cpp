@@ -80,8 +80,8 @@ TSprawdzenieMiejsca SprawdzMiejscePolskie(const TMagazyn& mag, const TFormularzM
   if (!dlug.Wartosc)
     return dlug.Blad;
   m.Dlugosc = -*dlug.Wartosc;
-  if (const QString b = SprawdzMiejsce(m); !b.isEmpty())
-    return Blad(b, TPoleMiejsca::Brak);
+  if (auto s = SprawdzMiejsce(m); !Udane(s))
+    return Blad(TekstBledu(s), TPoleMiejsca::Brak);
   TSprawdzenieMiejsca s;
   s.Miejsce = m;
   return s;
@@ -119,8 +119,8 @@ TSprawdzenieMiejsca SprawdzMiejsceZagraniczne(const TMagazyn& mag, const TFormul
   if (*dlug.Wartosc != 0 && f.PolkulaDlug.isEmpty())
     return Blad("Wybierz długość geograficzną.", TPoleMiejsca::DlugPolkula);
   m.Dlugosc = f.PolkulaDlug == "E" ? -*dlug.Wartosc : *dlug.Wartosc;
-  if (const QString b = SprawdzMiejsce(m); !b.isEmpty())
-    return Blad(b, TPoleMiejsca::Brak);
+  if (auto s = SprawdzMiejsce(m); !Udane(s))
+    return Blad(TekstBledu(s), TPoleMiejsca::Brak);
   TSprawdzenieMiejsca s;
   s.Miejsce = m;
   return s;

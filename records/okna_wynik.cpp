@@ -1,18 +1,21 @@
 #include "okna_wynik.h"
 
+#include "wspolne_okien.h"
+
 namespace kartoteka::okna {
+
+QString TekstBleduOkna(const kosmotyp::TBlad& blad) {
+  return strefy::TekstBleduOkna(blad);
+}
 
 TUstalenieGMT UstalPrzesuniecie(obliczenia::TDataCzas moment,
                                 const strefy::TDialogiStref& dialogi) {
-  try {
-    const strefy::TUstalonePrzesuniecie u = strefy::UstalPrzesuniecieGMT(moment, dialogi);
-    if (u.Anulowane)
-      return {};
-    return {u.Minuty, {}};
-  } catch (const strefy::TBladKonwersjiCzasu&) {
-    // The rules have shown the message through dialogi.PokazKomunikat.
+  auto w = strefy::UstalPrzesuniecieGMT(moment, dialogi);
+  if (w)
+    return {*w, {}};
+  if (w.Blad().Rodzaj == kosmotyp::TRodzajBledu::Anulowano)
     return {};
-  }
+  return {std::nullopt, TekstBleduOkna(w.Blad())};
 }
 
 } // namespace kartoteka::okna

@@ -113,8 +113,8 @@ TSprawdzenieOsoby SprawdzFormularzOsoby(const TMagazyn& mag, const TFormularzOso
     o.PrzesGMT = f.PrzesGMT;
   }
   // The store's own checks last: they guard what no edit can produce here.
-  if (const QString b = TekstBledu(SprawdzOsobe(o)); !b.isEmpty())
-    return Blad(b, TPoleOsoby::Brak);
+  if (auto s = SprawdzOsobe(o); !Udane(s))
+    return Blad(TekstBledu(s), TPoleOsoby::Brak);
   TSprawdzenieOsoby s;
   s.Rodzaj = TSprawdzenieOsoby::Poprawna;
   s.Osoba = o;

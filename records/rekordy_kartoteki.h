@@ -44,7 +44,7 @@ struct TMiejsce {
   std::int32_t Szerokosc = 0;
   int Rodzaj = RodzajPolski;
   std::optional<std::int32_t> IdPanstwa; // foreign places only
-  QString Strefa; // IANA zone of a foreign place ("Europe/Berlin"); empty: unknown
+  QString Strefa = {}; // IANA zone of a foreign place ("Europe/Berlin"); empty: unknown
   friend bool operator==(const TMiejsce&, const TMiejsce&) = default;
 };
 

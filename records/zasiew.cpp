@@ -21,24 +21,25 @@ struct TPlikTsv {
 };
 
 TWynik<TPlikTsv> CzytajTsv(const QString& nazwa, int kolumn) {
-  using W = TWynik<TPlikTsv>;
   QFile plik(":/dane/" + nazwa);
   if (!plik.open(QIODevice::ReadOnly))
-    return W::Porazka(QString("Brak dostarczonego pliku danych „%1”.").arg(nazwa));
+    return BladKartoteki(TRodzajBledu::BladPliku,
+                         QString("Brak dostarczonego pliku danych „%1”.").arg(nazwa));
   const QString tekst = QString::fromUtf8(plik.readAll());
   TPlikTsv wynik;
   const QStringList linie = tekst.split('\n', Qt::SkipEmptyParts);
   for (qsizetype i = 0; i < linie.size(); ++i) {
     QStringList pola = linie[i].split('\t');
     if (pola.size() != kolumn)
-      return W::Porazka(
+      return BladKartoteki(
+          TRodzajBledu::BladPliku,
           QString("Uszkodzony dostarczony plik danych „%1” (wiersz %2).").arg(nazwa).arg(i + 1));
     if (i == 0)
       wynik.Naglowek = std::move(pola);
     else
       wynik.Wiersze.push_back(std::move(pola));
   }
-  return W::Sukces(std::move(wynik));
+  return wynik;
 }
 
 bool Liczba(const QString& tekst, int* wartosc) {
@@ -54,29 +55,30 @@ TStatus ZasiejMiejscowosci(QSqlDatabase& db) {
   auto panstwa = CzytajTsv("panstwa.tsv", 2);
   auto polskie = CzytajTsv("miejsca_polskie.tsv", 4);
   auto obce = CzytajTsv("miejsca_zagraniczne.tsv", 7);
-  for (const auto* w : {&panstwa.Blad, &polskie.Blad, &obce.Blad})
-    if (!w->isEmpty())
-      return {*w};
+  for (const auto* w : {&panstwa, &polskie, &obce})
+    if (!*w)
+      return w->Blad();
   auto uszkodzony = [](const char* plik, const QStringList& w) {
-    return TStatus{QString("Uszkodzony dostarczony plik danych „%1”: „%2”.")
-                       .arg(QString::fromUtf8(plik), w.join(' '))};
+    return BladKartoteki(TRodzajBledu::BladPliku,
+                         QString("Uszkodzony dostarczony plik danych „%1”: „%2”.")
+                             .arg(QString::fromUtf8(plik), w.join(' ')));
   };
 
   QHash<QString, int> idPanstwa;
   QSqlQuery qp(db);
   qp.prepare("INSERT INTO Panstwa (Nazwa, NazwaKlucz) VALUES (:Nazwa, :Klucz)");
-  for (const QStringList& w : panstwa.Wartosc.Wiersze) {
+  for (const QStringList& w : panstwa->Wiersze) {
     qp.bindValue(":Nazwa", w[1]);
     qp.bindValue(":Klucz", KluczNazwyPanstwa(w[1]));
     if (!qp.exec())
-      return {KomunikatBledu(qp.lastError(), plikBazy)};
+      return BladBazy(qp.lastError(), plikBazy);
     idPanstwa.insert(w[0], qp.lastInsertId().toInt());
   }
 
   QSqlQuery qm(db);
   qm.prepare("INSERT INTO Miejsca (Nazwa, Dlugosc, Szerokosc, Rodzaj, IdPanstwa, Strefa) "
              "VALUES (:Nazwa, :Dlugosc, :Szerokosc, :Rodzaj, :IdPanstwa, :Strefa)");
-  for (const QStringList& w : polskie.Wartosc.Wiersze) {
+  for (const QStringList& w : polskie->Wiersze) {
     int szer = 0, dlug = 0;
     if (!Liczba(w[2], &szer) || !Liczba(w[3], &dlug))
       return uszkodzony("miejsca_polskie.tsv", w);
@@ -87,12 +89,12 @@ TStatus ZasiejMiejscowosci(QSqlDatabase& db) {
     qm.bindValue(":IdPanstwa", QVariant(QMetaType::fromType<int>()));
     qm.bindValue(":Strefa", QVariant(QMetaType::fromType<QString>()));
     if (!qm.exec())
-      return {KomunikatBledu(qm.lastError(), plikBazy)};
+      return BladBazy(qm.lastError(), plikBazy);
   }
 
   QSqlQuery qo(db);
   qo.prepare("INSERT INTO PrzesGMT (IdMiejsca, Przesuniecie) VALUES (:IdMiejsca, :Przesuniecie)");
-  for (const QStringList& w : obce.Wartosc.Wiersze) {
+  for (const QStringList& w : obce->Wiersze) {
     int szer = 0, dlug = 0;
     if (!Liczba(w[3], &szer) || !Liczba(w[4], &dlug) || !idPanstwa.contains(w[2]))
       return uszkodzony("miejsca_zagraniczne.tsv", w);
@@ -103,7 +105,7 @@ TStatus ZasiejMiejscowosci(QSqlDatabase& db) {
     qm.bindValue(":IdPanstwa", idPanstwa.value(w[2]));
     qm.bindValue(":Strefa", w[6].isEmpty() ? QVariant(QMetaType::fromType<QString>()) : w[6]);
     if (!qm.exec())
-      return {KomunikatBledu(qm.lastError(), plikBazy)};
+      return BladBazy(qm.lastError(), plikBazy);
     const int idMiejsca = qm.lastInsertId().toInt();
     for (const QString& p : w[5].split(',', Qt::SkipEmptyParts)) {
       int minuty = 0;
@@ -112,7 +114,7 @@ TStatus ZasiejMiejscowosci(QSqlDatabase& db) {
       qo.bindValue(":IdMiejsca", idMiejsca);
       qo.bindValue(":Przesuniecie", double(minuty));
       if (!qo.exec())
-        return {KomunikatBledu(qo.lastError(), plikBazy)};
+        return BladBazy(qo.lastError(), plikBazy);
     }
   }
   return {};
@@ -122,11 +124,11 @@ TStatus UzupelnijStrefyMiejscowosci(QSqlDatabase& db) {
   const QString plikBazy = db.databaseName();
   auto panstwa = CzytajTsv("panstwa.tsv", 2);
   auto obce = CzytajTsv("miejsca_zagraniczne.tsv", 7);
-  for (const auto* w : {&panstwa.Blad, &obce.Blad})
-    if (!w->isEmpty())
-      return {*w};
+  for (const auto* w : {&panstwa, &obce})
+    if (!*w)
+      return w->Blad();
   QHash<QString, QString> nazwyPanstw;
-  for (const QStringList& w : panstwa.Wartosc.Wiersze)
+  for (const QStringList& w : panstwa->Wiersze)
     nazwyPanstw.insert(w[0], w[1]);
   // Only rows that still match the delivered place exactly (name, country,
   // coordinates) get its zone; places the user added or moved stay without.
@@ -134,7 +136,7 @@ TStatus UzupelnijStrefyMiejscowosci(QSqlDatabase& db) {
   q.prepare("UPDATE Miejsca SET Strefa = :Strefa WHERE Rodzaj = 2 AND Strefa IS NULL "
             "AND Nazwa = :Nazwa AND Szerokosc = :Szerokosc AND Dlugosc = :Dlugosc "
             "AND IdPanstwa IN (SELECT IdPanstwa FROM Panstwa WHERE Nazwa = :Panstwo)");
-  for (const QStringList& w : obce.Wartosc.Wiersze) {
+  for (const QStringList& w : obce->Wiersze) {
     if (w[6].isEmpty())
       continue;
     int szer = 0, dlug = 0;
@@ -146,7 +148,7 @@ TStatus UzupelnijStrefyMiejscowosci(QSqlDatabase& db) {
     q.bindValue(":Dlugosc", dlug);
     q.bindValue(":Panstwo", nazwyPanstw.value(w[2]));
     if (!q.exec())
-      return {KomunikatBledu(q.lastError(), plikBazy)};
+      return BladBazy(q.lastError(), plikBazy);
   }
   return {};
 }

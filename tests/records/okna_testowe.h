@@ -33,8 +33,8 @@ protected:
   }
 
   static std::int32_t Id(const TWynik<std::int32_t>& w) {
-    EXPECT_TRUE(w.Ok()) << w.Blad.toStdString();
-    return w.Wartosc;
+    EXPECT_TRUE(w.Ok()) << (w.Ok() ? "" : w.Blad().Komunikat);
+    return w.Ok() ? *w : 0;
   }
 
   okna::TKomunikaty Zbieraj() {

@@ -113,7 +113,7 @@ TEST_F(OknaOsob, KazdyKomunikatEdytoraZFokusem) {
   }
   auto lista = ListaOsob(*Mag);
   ASSERT_TRUE(lista.Ok());
-  EXPECT_EQ(lista.Wartosc.size(), 1u); // nothing written
+  EXPECT_EQ(lista->size(), 1u); // nothing written
 }
 
 // A Polish place: the first OK settles and shows the offset, the second saves it.
@@ -127,8 +127,8 @@ TEST_F(OknaOsob, MiejscePolskieDwaRazyOK) {
   OK(*e);
   EXPECT_EQ(e->result(), QDialog::Accepted);
   auto zapisana = ZnajdzOsobe(*Mag, e->IdOstatniej());
-  ASSERT_TRUE(zapisana.Ok() && zapisana.Wartosc);
-  EXPECT_EQ(zapisana.Wartosc->PrzesGMT, 60);
+  ASSERT_TRUE(zapisana.Ok() && *zapisana);
+  EXPECT_EQ((*zapisana)->PrzesGMT, 60);
 
   // Without a committed time the first OK only settles the offset.
   e->RozpocznijDodawanie();
@@ -146,9 +146,9 @@ TEST_F(OknaOsob, MiejscePolskieDwaRazyOK) {
   OK(*e);
   EXPECT_EQ(e->result(), QDialog::Accepted);
   auto druga = ZnajdzOsobe(*Mag, e->IdOstatniej());
-  ASSERT_TRUE(druga.Ok() && druga.Wartosc);
-  EXPECT_EQ(druga.Wartosc->PrzesGMT, 120);
-  EXPECT_EQ(druga.Wartosc->Czas, (obliczenia::TCzasZegarowy{8, 15, 0, 0}));
+  ASSERT_TRUE(druga.Ok() && *druga);
+  EXPECT_EQ((*druga)->PrzesGMT, 120);
+  EXPECT_EQ((*druga)->Czas, (obliczenia::TCzasZegarowy{8, 15, 0, 0}));
 }
 
 // September 1939 asks for the area; cancelling leaves the offset empty, and OK asks again.
@@ -207,8 +207,8 @@ TEST_F(OknaOsob, PrzesuniecieZeStrefyMiejscaZagranicznego) {
   OK(*e);
   EXPECT_EQ(e->result(), QDialog::Accepted);
   auto o = ZnajdzOsobe(*Mag, e->IdOstatniej());
-  ASSERT_TRUE(o.Ok() && o.Wartosc);
-  EXPECT_EQ(o.Wartosc->PrzesGMT, 120);
+  ASSERT_TRUE(o.Ok() && *o);
+  EXPECT_EQ((*o)->PrzesGMT, 120);
 
   // Switching the kind clears a place of the other kind, and the offset with it.
   ASSERT_TRUE(e->RozpocznijZmiane(e->IdOstatniej()));

@@ -38,13 +38,13 @@ TEST_F(StrefyMiejsc, BazaWersji1UzupelnionaNaMiejscu) {
                                  static_cast<std::int32_t>(Licz(
                                      *mag, "SELECT IdPanstwa FROM Panstwa WHERE Nazwa = 'Niemcy'")),
                                  "Berlin");
-    ASSERT_TRUE(berlin.Ok() && berlin.Wartosc);
-    TMiejsce wlasne{0, "Moja Wieś", -600, 2000, RodzajZagraniczny, berlin.Wartosc->IdPanstwa, {}};
+    ASSERT_TRUE(berlin.Ok() && *berlin);
+    TMiejsce wlasne{0, "Moja Wieś", -600, 2000, RodzajZagraniczny, (*berlin)->IdPanstwa, {}};
     ASSERT_TRUE(ZapiszMiejsce(*mag, wlasne).Ok());
     QSqlQuery q(mag->Baza());
     ASSERT_TRUE(q.exec("INSERT INTO Osoby (Nazwisko, Imie, Data, Czas, PrzesGMT, IdMiejsca) "
                        "VALUES ('Nowak', 'Anna', '1970-01-02', '10:00', 60, " +
-                       QString::number(berlin.Wartosc->IdMiejsca) + ")"));
+                       QString::number((*berlin)->IdMiejsca) + ")"));
     // Back to version 1 as it was written: no zone column.
     ASSERT_TRUE(q.exec("ALTER TABLE Miejsca DROP COLUMN Strefa"));
     ASSERT_TRUE(q.exec("PRAGMA user_version = 1"));
@@ -68,7 +68,7 @@ TEST_F(StrefyMiejsc, BazaWersji1UzupelnionaNaMiejscu) {
   EXPECT_EQ(zeStrefa, zagraniczne - 1); // all but the user's own place
   auto wies = ListaMiejsc(*mag, RodzajZagraniczny);
   ASSERT_TRUE(wies.Ok());
-  for (const TMiejsce& m : wies.Wartosc) {
+  for (const TMiejsce& m : *wies) {
     if (m.Nazwa == "Moja Wieś") {
       EXPECT_TRUE(m.Strefa.isEmpty());
     }
@@ -87,10 +87,10 @@ TEST_F(StrefyMiejsc, NowaBazaIZapis) {
   EXPECT_EQ(Licz(*mag, "SELECT count(*) FROM Miejsca WHERE Rodzaj = 2 AND Strefa IS NULL"), 0);
   TMiejsce m{0, "Testowo", 100, 200, RodzajZagraniczny, std::nullopt, "America/New_York"};
   auto id = ZapiszMiejsce(*mag, m);
-  ASSERT_TRUE(id.Ok()) << id.Blad.toStdString();
-  auto z = ZnajdzMiejsce(*mag, id.Wartosc);
-  ASSERT_TRUE(z.Ok() && z.Wartosc);
-  EXPECT_EQ(z.Wartosc->Strefa, "America/New_York");
+  ASSERT_TRUE(id.Ok()) << id.Blad().Komunikat;
+  auto z = ZnajdzMiejsce(*mag, *id);
+  ASSERT_TRUE(z.Ok() && *z);
+  EXPECT_EQ((*z)->Strefa, "America/New_York");
   TMiejsce polskie{0, "Testowo", -1200, 3000, RodzajPolski, std::nullopt, "Europe/Warsaw"};
   EXPECT_FALSE(ZapiszMiejsce(*mag, polskie).Ok());
 }

@@ -2,9 +2,11 @@
 #include "eksport.h"
 #include "kolo.h"
 #include "wykres_testowy.h"
+#include "zapis_rysunku.h"
 
 #include <QDir>
 #include <QFile>
+#include <QFontMetricsF>
 #include <QImage>
 #include <QTemporaryDir>
 
@@ -46,8 +48,8 @@ TEST(Eksport, SzescRysunkowUrodzeniowych) {
   TStanGrafiki stan;
   UstawPalete(stan.Paleta, false);
   const auto rysunki = RysunkiUrodz(stan, WykresPrzykladowy());
-  QString blad;
-  ASSERT_TRUE(ZapiszRysunki(rysunki, katalog, blad)) << blad.toStdString();
+  const auto zapis = ZapiszRysunki(rysunki, katalog);
+  ASSERT_TRUE(zapis) << zapis.Blad().Komunikat;
   SprawdzPliki(rysunki, katalog,
                {{"kolo", {500, 500}},
                 {"aspekty", {521, 231}},
@@ -64,8 +66,8 @@ TEST(Eksport, DwanascieRysunkowPorownania) {
   UstawPalete(stan.Paleta, true, DrukCzarnoBialy);
   const auto w = WykresPrzykladowy();
   const auto rysunki = RysunkiPorown(stan, w, w, AspektySamZSoba());
-  QString blad;
-  ASSERT_TRUE(ZapiszRysunki(rysunki, tmp.path(), blad)) << blad.toStdString();
+  const auto zapis = ZapiszRysunki(rysunki, tmp.path());
+  ASSERT_TRUE(zapis) << zapis.Blad().Komunikat;
   SprawdzPliki(rysunki, tmp.path(),
                {{"kolo", {500, 500}},
                 {"aspekty_porown", {353, 231}},
@@ -110,8 +112,37 @@ TEST(Eksport, BladZapisuToKomunikat) {
   ASSERT_TRUE(plik.open(QIODevice::WriteOnly));
   plik.close();
   TStanGrafiki stan;
-  QString blad;
-  EXPECT_FALSE(
-      ZapiszRysunki(RysunkiUrodz(stan, WykresPrzykladowy()), tmp.filePath("zajete/x"), blad));
-  EXPECT_TRUE(blad.startsWith(QString::fromUtf8("Nie można"))) << blad.toStdString();
+  const auto zapis =
+      ZapiszRysunki(RysunkiUrodz(stan, WykresPrzykladowy()), tmp.filePath("zajete/x"));
+  ASSERT_FALSE(zapis);
+  EXPECT_EQ(zapis.Blad().Rodzaj, kosmotyp::TRodzajBledu::BladPliku);
+  EXPECT_EQ(zapis.Blad().Komunikat.rfind("Nie można", 0), 0u) << zapis.Blad().Komunikat;
+}
+
+// With the design font's metrics every text of every drawing stays inside its
+// canvas: nothing is cut off at the right or the bottom edge.
+TEST(Eksport, TekstyWGranicachRysunku) {
+  TStanGrafiki stan;
+  UstawPalete(stan.Paleta, false);
+  const auto w = WykresPrzykladowy();
+  auto rysunki = RysunkiUrodz(stan, w);
+  TStanGrafikiPorown stanPorown;
+  UstawPalete(stanPorown.Paleta, false);
+  for (auto& r : RysunkiPorown(stanPorown, w, w, AspektySamZSoba()))
+    rysunki.push_back(std::move(r));
+  for (const TRysunek& r : rysunki) {
+    const TZapisRysunku zapis = ZapiszRysunek(r.Obraz, r.Plotno.width(), r.Plotno.height());
+    for (const TZapisTekstu& t : zapis.Teksty) {
+      QFont f(t.Rodzina);
+      f.setPixelSize(t.Em);
+      const QFontMetricsF fm(f);
+      const double prawa =
+          t.RogLewyGorny.x() +
+          fm.horizontalAdvance(t.Tekst.trimmed().isEmpty() ? t.Tekst : t.Tekst.trimmed());
+      EXPECT_LE(prawa, r.Plotno.width() + 1)
+          << r.Nazwa.toStdString() << ": " << t.Tekst.toStdString() << " at " << t.RogLewyGorny.x();
+      EXPECT_LE(t.RogLewyGorny.y() + fm.ascent(), r.Plotno.height() + 1)
+          << r.Nazwa.toStdString() << ": " << t.Tekst.toStdString();
+    }
+  }
 }

@@ -1,11 +1,16 @@
 // The zone choice and GMT-offset dialogs, driven by key and mouse events.
+#include "czcionki.h"
 #include "dialogi_stref.h"
 #include "przes_gmt.h"
 #include "przesuniecie_tekst.h"
+#include "teksty_w_kontrolkach.h"
+#include "wspolne_okien.h"
 #include "wybor_strefy.h"
 
 #include <QApplication>
 #include <QComboBox>
+#include <QFontInfo>
+#include <QFontMetrics>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMessageBox>
@@ -15,6 +20,8 @@
 #include <QTimer>
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cstdio>
 #include <functional>
 #include <memory>
 
@@ -236,14 +243,103 @@ TEST(DialogiOkienkowe, RegulyPytajaPrzezOkna) {
     Kliknij(o->ButtonOK);
   });
   const auto wynik = UstalPrzesuniecieGMT(obliczenia::ZakodujDateCzas({1890, 1, 1}), dialogi);
-  EXPECT_FALSE(wynik.Anulowane);
-  EXPECT_EQ(wynik.Minuty, 75);
+  ASSERT_TRUE(wynik);
+  EXPECT_EQ(*wynik, 75);
 
+  // A skipped hour comes back as a failure; the window shows its text.
+  const auto pominieta =
+      UstalPrzesuniecieGMT(obliczenia::ZakodujDateCzas({2004, 3, 28}, {2, 30}), dialogi);
+  ASSERT_FALSE(pominieta);
   QString komunikat;
   ZamknijKomunikat(komunikat);
-  EXPECT_THROW(UstalPrzesuniecieGMT(obliczenia::ZakodujDateCzas({2004, 3, 28}, {2, 30}), dialogi),
-               TBladKonwersjiCzasu);
+  EXPECT_TRUE(PokazBladOkna(nullptr, pominieta.Blad()));
   EXPECT_EQ(komunikat, Q(KomunikatPominietaGodzina));
+}
+
+TEST(DialogiOkienkowe, TekstBleduDlaOkna) {
+  using kosmotyp::TRodzajBledu;
+  struct {
+    kosmotyp::TBlad blad;
+    const char* tekst;
+  } przypadki[] = {
+      {{TRodzajBledu::BledneDane, "Podaj prawidłową datę.", "Data"},
+       "Podaj prawidłową datę lub wciśnij Esc."},
+      {{TRodzajBledu::BledneDane, "Podaj prawidłową godzinę.", "Czas"},
+       "Podaj prawidłową godzinę lub wciśnij Esc."},
+      {{TRodzajBledu::BledneDane, "Podaj wartość liczbową.", "Przesuniecie"},
+       "Podaj wartość liczbową lub wciśnij Esc."},
+      {{TRodzajBledu::BledneDane, "Podaj nazwisko.", "Nazwisko"}, "Podaj nazwisko."},
+      {{TRodzajBledu::BledneDane, "Rok urodzenia musi być z zakresu 1900..2050.", "Data"},
+       "Rok urodzenia musi być z zakresu 1900..2050."},
+      {{TRodzajBledu::BazaZajeta, "Baza danych jest zablokowana.", ""},
+       "Baza danych jest zablokowana."},
+  };
+  for (const auto& p : przypadki)
+    EXPECT_EQ(TekstBleduOkna(p.blad), Q(p.tekst)) << p.tekst;
+  // A cancelled question needs no message box.
+  EXPECT_FALSE(PokazBladOkna(nullptr, {TRodzajBledu::Anulowano, "Nie podano.", ""}));
+}
+
+// The dialogs are laid out for "Tahoma" 8 pt with its own widths: the bundled
+// font must be the one drawn, with every Polish letter in it.
+TEST(CzcionkaOkien, TahomaZPolskimiLiterami) {
+  TFormPrzesGMT okno;
+  const QFontInfo info(okno.font());
+  EXPECT_EQ(info.family(), QStringLiteral("Tahoma"));
+  EXPECT_EQ(info.pixelSize(), 11); // 8 pt at 96 dpi
+  const QFontMetrics fm(okno.font());
+  for (const QChar z : QStringLiteral("ąćęłńóśźżĄĆĘŁŃÓŚŹŻ"))
+    EXPECT_TRUE(fm.inFont(z)) << QString(z).toStdString();
+  QFont pogrubiona = okno.font();
+  pogrubiona.setBold(true);
+  EXPECT_EQ(QFontInfo(pogrubiona).family(), QStringLiteral("Tahoma"));
+  EXPECT_TRUE(QFontInfo(pogrubiona).bold());
+}
+
+TEST(CzcionkaOkien, TekstyMieszczaSieWKontrolkach) {
+  TFormWyborStrefy wybor;
+  // Every area name the list can ever hold.
+  for (int n = 1; n <= LiczbaStref; ++n)
+    wybor.ComboBoxStrefy->addItem(Q(Strefy(n).Nazwa));
+  wybor.show();
+  const auto bledyWyboru = testy_okien::TekstyNieMieszczaceSie(wybor);
+  EXPECT_TRUE(bledyWyboru.empty()) << testy_okien::Opis(bledyWyboru);
+
+  TFormPrzesGMT przes;
+  przes.show();
+  const auto bledyPrzes = testy_okien::TekstyNieMieszczaceSie(przes);
+  EXPECT_TRUE(bledyPrzes.empty()) << testy_okien::Opis(bledyPrzes);
+
+  // KOSMOTYP_ZRZUTY=folder keeps pictures of both dialogs to look at.
+  if (const QString zrzuty = qEnvironmentVariable("KOSMOTYP_ZRZUTY"); !zrzuty.isEmpty()) {
+    wybor.ComboBoxStrefy->setCurrentIndex(3);
+    wybor.grab().save(zrzuty + QStringLiteral("/wybor_strefy.png"));
+    przes.grab().save(zrzuty + QStringLiteral("/przes_gmt.png"));
+  }
+}
+
+// The check itself catches a label cut by the window edge, a label under an
+// edit and a list item wider than its drop-down.
+TEST(CzcionkaOkien, SprawdzenieWykrywaZaWaskieKontrolki) {
+  QWidget okno;
+  okno.setFixedSize(120, 80);
+  auto* etykieta = new QLabel(QStringLiteral("Bardzo długi tekst etykiety okna"), &okno);
+  etykieta->move(10, 10);
+  etykieta->adjustSize();
+  auto* pole = new QLineEdit(&okno);
+  pole->setGeometry(60, 8, 40, 21);
+  auto* lista = new QComboBox(&okno);
+  lista->setGeometry(10, 40, 60, 21);
+  lista->addItem(QStringLiteral("Zabór rosyjski (Królestwo Kongresowe)"));
+  okno.show();
+  const auto bledy = testy_okien::TekstyNieMieszczaceSie(okno);
+  const auto jest = [&](const QString& powod) {
+    return std::any_of(bledy.begin(), bledy.end(),
+                       [&](const testy_okien::TNiemieszczacySie& b) { return b.Powod == powod; });
+  };
+  EXPECT_TRUE(jest(QStringLiteral("wystaje poza okno"))) << testy_okien::Opis(bledy);
+  EXPECT_TRUE(jest(QStringLiteral("tekst pod sąsiadem"))) << testy_okien::Opis(bledy);
+  EXPECT_TRUE(jest(QStringLiteral("pozycja listy rozwijanej"))) << testy_okien::Opis(bledy);
 }
 
 } // namespace
@@ -252,6 +348,10 @@ int main(int argc, char** argv) {
   if (qgetenv("QT_QPA_PLATFORM").isEmpty())
     qputenv("QT_QPA_PLATFORM", "offscreen");
   QApplication aplikacja(argc, argv);
+  if (const auto czcionki = grafika::ZarejestrujCzcionki(); !czcionki) {
+    std::fprintf(stderr, "%s\n", czcionki.Blad().Komunikat.c_str());
+    return 1;
+  }
   ::testing::InitGoogleTest(&argc, argv);
   return RUN_ALL_TESTS();
 }

@@ -30,8 +30,9 @@ TOpisyTestowe::TOpisyTestowe() {
   kartoteka::TOpcjeMagazynu opcje;
   opcje.Zasiej = false;
   auto w = kartoteka::OtworzMagazyn(Katalog_.filePath("dane"), opcje);
-  EXPECT_TRUE(w.Ok()) << w.Blad.toStdString();
-  Magazyn_ = std::move(w.Wartosc);
+  EXPECT_TRUE(w.Ok()) << w.Blad().Komunikat;
+  if (w)
+    Magazyn_ = std::move(w).Wartosc();
   Zrodlo_ = ZrodloZMagazynu(*Magazyn_);
 }
 
