@@ -75,11 +75,17 @@ const QStringList Wersja1 = {
 ) WITHOUT ROWID)",
 };
 
+<<<<<<< HEAD
 // Version 2: the IANA zone of a foreign place, from which the person editor
 // preselects the offset in force at the birth moment.
 const QStringList Wersja2 = {
     "ALTER TABLE Miejsca ADD COLUMN Strefa TEXT "
     "CHECK (Strefa IS NULL OR (length(Strefa) BETWEEN 1 AND 64 AND Rodzaj = 2))",
+=======
+// Version 2: which delivered texts the description tables hold.
+const QStringList Wersja2 = {
+    "CREATE TABLE WersjaOpisow (Skrot TEXT NOT NULL)",
+>>>>>>> main
 };
 
 } // namespace
