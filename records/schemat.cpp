@@ -75,18 +75,27 @@ const QStringList Wersja1 = {
 ) WITHOUT ROWID)",
 };
 
-<<<<<<< HEAD
-// Version 2: the IANA zone of a foreign place, from which the person editor
-// preselects the offset in force at the birth moment.
-const QStringList Wersja2 = {
-    "ALTER TABLE Miejsca ADD COLUMN Strefa TEXT "
-    "CHECK (Strefa IS NULL OR (length(Strefa) BETWEEN 1 AND 64 AND Rodzaj = 2))",
-=======
 // Version 2: which delivered texts the description tables hold.
 const QStringList Wersja2 = {
     "CREATE TABLE WersjaOpisow (Skrot TEXT NOT NULL)",
->>>>>>> main
 };
+
+// Version 3: the IANA zone of a foreign place, from which the person editor
+// preselects the offset in force at the birth moment.
+const QStringList Wersja3 = {
+    "ALTER TABLE Miejsca ADD COLUMN Strefa TEXT "
+    "CHECK (Strefa IS NULL OR (length(Strefa) BETWEEN 1 AND 64 AND Rodzaj = 2))",
+};
+
+bool KolumnaIstnieje(QSqlDatabase& db, const QString& tabela, const QString& kolumna) {
+  QSqlQuery q(db);
+  if (!q.exec("PRAGMA table_info(" + tabela + ")"))
+    return false;
+  while (q.next())
+    if (q.value(1).toString() == kolumna)
+      return true;
+  return false;
+}
 
 } // namespace
 
@@ -96,6 +105,8 @@ QStringList KrokiMigracji(int doWersji) {
     return Wersja1;
   case 2:
     return Wersja2;
+  case 3:
+    return Wersja3;
   default:
     return {};
   }
@@ -135,12 +146,14 @@ TWynik<int> SprawdzWersjeSchematu(QSqlDatabase& db) {
 
 TStatus MigrujSchemat(QSqlDatabase& db, int odWersji) {
   for (int w = odWersji + 1; w <= WersjaSchematu; ++w) {
-    for (const QString& polecenie : KrokiMigracji(w)) {
+    // A file whose version number was set back by hand may hold the zone column already.
+    const bool pomin = w == 3 && KolumnaIstnieje(db, "Miejsca", "Strefa");
+    for (const QString& polecenie : pomin ? QStringList() : KrokiMigracji(w)) {
       QSqlQuery q(db);
       if (!q.exec(polecenie))
         return BladBazy(q.lastError(), db.databaseName());
     }
-    if (w == 2 && odWersji >= 1)
+    if (w == 3 && odWersji >= 1)
       if (auto s = UzupelnijStrefyMiejscowosci(db); !s.Ok())
         return s;
     QSqlQuery q(db);

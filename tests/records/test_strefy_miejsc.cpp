@@ -47,6 +47,7 @@ TEST_F(StrefyMiejsc, BazaWersji1UzupelnionaNaMiejscu) {
                        QString::number((*berlin)->IdMiejsca) + ")"));
     // Back to version 1 as it was written: no zone column.
     ASSERT_TRUE(q.exec("ALTER TABLE Miejsca DROP COLUMN Strefa"));
+    ASSERT_TRUE(q.exec("DROP TABLE WersjaOpisow"));
     ASSERT_TRUE(q.exec("PRAGMA user_version = 1"));
     tabele = NazwyTabel();
     for (const QString& t : tabele)
