@@ -1,6 +1,6 @@
 #include "pomoc_wydrukow.h"
 
-#include "eksport.h"
+#include "rysunki_druku.h"
 #include "wykres_urodz.h"
 
 #include <QDir>
@@ -47,21 +47,11 @@ wykres::TDaneKosmotypuUrodz OsobaB() {
 }
 
 TRysunkiUrodz RysunkiUrodzDruku(const wykres::TWykresUrodz& wykres, int rodzajDruku) {
-  grafika::TStanGrafiki stan;
-  grafika::UstawPalete(stan.Paleta, true, rodzajDruku);
-  auto r = grafika::RysunkiUrodz(stan, wykres);
-  // kolo, aspekty, domy, planety, w domach, w znakach -> the connection's order
-  return {r[0].Obraz, r[3].Obraz, r[2].Obraz, r[1].Obraz, r[4].Obraz, r[5].Obraz};
+  return RysunkiDrukuUrodz(wykres, rodzajDruku);
 }
 
 TRysunkiPorown RysunkiPorownDruku(const wykres::TWykresPorown& porown, int rodzajDruku) {
-  grafika::TStanGrafikiPorown stan;
-  grafika::UstawPalete(stan.Paleta, true, rodzajDruku);
-  auto r = grafika::RysunkiPorown(stan, porown.Wykres1, porown.Wykres2, porown.AspektyPorown);
-  TRysunkiPorown wynik;
-  for (std::size_t i = 0; i < wynik.size(); ++i)
-    wynik[i] = r[i].Obraz;
-  return wynik;
+  return RysunkiDrukuPorown(porown, rodzajDruku);
 }
 
 TSilnikWydrukow SilnikDoPdf(const QString& pdf) {
