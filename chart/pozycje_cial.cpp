@@ -24,13 +24,14 @@ TWynik<TPozycjeCial> ObliczPozycjeCial(const TMomentUrodz& moment) {
   TPozycjeCial p;
   // The houses come first: the positions step derives the declinations of the
   // four angles from their longitudes.
-  if (const auto blad = obliczenia::ObliczDomy(moment, p, 'P'))
-    return Porazka<TPozycjeCial>(obliczenia::OpisBleduDomow(*blad));
+  if (auto domy = obliczenia::ObliczDomy(moment, p, 'P'); !domy)
+    return domy.Blad();
   obliczenia::ObliczPozycje(moment, p);
   // A chart with a NaN in it would be drawn as garbage: refuse it instead.
   if (!CzySkonczone(p))
-    return Porazka<TPozycjeCial>("Nie udało się obliczyć wykresu dla tych danych.");
-  return Sukces(p);
+    return kosmotyp::Blad(TRodzajBledu::BledneDane,
+                          "Nie udało się obliczyć wykresu dla tych danych.");
+  return p;
 }
 
 } // namespace wykres

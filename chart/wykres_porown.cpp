@@ -2,23 +2,31 @@
 
 namespace wykres {
 
+namespace {
+// The failure of one person's chart, with the person named in front.
+TBlad PrzyOsobie(const char* osoba, TBlad blad) {
+  blad.Komunikat = osoba + blad.Komunikat;
+  return blad;
+}
+} // namespace
+
 TWynik<TWykresPorown> ObliczWykresPorown(const TDaneKosmotypuUrodz& osoba1,
                                          const TDaneKosmotypuUrodz& osoba2, TStanOrbow& orby) {
   // The working records of the two natal assemblies serve the cross aspects as
   // well: computing them again would give the same values.
   auto w1 = ObliczWykresUrodzZPozycjami(osoba1, orby);
   if (!w1)
-    return Porazka<TWykresPorown>("Osoba 1: " + w1.Blad.Komunikat);
+    return PrzyOsobie("Osoba 1: ", w1.Blad());
   auto w2 = ObliczWykresUrodzZPozycjami(osoba2, orby);
   if (!w2)
-    return Porazka<TWykresPorown>("Osoba 2: " + w2.Blad.Komunikat);
+    return PrzyOsobie("Osoba 2: ", w2.Blad());
   UstawOrby(orby);
   TWykresPorown wynik;
   wynik.Wykres1 = w1->Wykres;
   wynik.Wykres2 = w2->Wykres;
   wynik.AspektyPorown = WybierzAspektyPorown(
       ObliczAspektyPorown(orby, w1->Moment, w1->Pozycje, w2->Moment, w2->Pozycje));
-  return Sukces(std::move(wynik));
+  return wynik;
 }
 
 TWynik<TWykresPorown> ObliczWykresPorown(const TDaneKosmotypuUrodz& osoba1,

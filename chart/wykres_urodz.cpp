@@ -11,19 +11,19 @@ TWynik<TObliczonyWykresUrodz> ObliczWykresUrodzZPozycjami(const TDaneKosmotypuUr
   UstawOrby(orby);
   auto pozycje = ObliczPozycjeCial(wynik.Moment);
   if (!pozycje)
-    return Porazka<TObliczonyWykresUrodz>(pozycje.Blad.Komunikat);
+    return pozycje.Blad();
   wynik.Pozycje = *pozycje;
   const TAnalizaWykresu analiza = AnalizujWykres(orby, wynik.Moment, wynik.Pozycje);
   wynik.Wykres =
       ZlozWykresUrodz(wynik.Pozycje, analiza, obliczenia::ObliczCzasGwiazdowy(wynik.Moment));
-  return Sukces(std::move(wynik));
+  return wynik;
 }
 
 TWynik<TWykresUrodz> ObliczWykresUrodz(const TDaneKosmotypuUrodz& dane, TStanOrbow& orby) {
   auto w = ObliczWykresUrodzZPozycjami(dane, orby);
   if (!w)
-    return Porazka<TWykresUrodz>(w.Blad.Komunikat);
-  return Sukces(w.Wartosc->Wykres);
+    return w.Blad();
+  return std::move(w->Wykres);
 }
 
 TWynik<TWykresUrodz> ObliczWykresUrodz(const TDaneKosmotypuUrodz& dane) {

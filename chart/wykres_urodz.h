@@ -2,13 +2,17 @@
 // The natal chart of one person from the birth data.
 #include "analiza_wykresu.h"
 #include "rekordy_wykresu.h"
-#include "wynik_obliczen.h"
+#include "wynik.h"
 
 namespace wykres {
 
+using kosmotyp::TBlad;
+using kosmotyp::TRodzajBledu;
+using kosmotyp::TWynik;
+
 // The engine's working record of one birth moment: cusps, angles and all
-// bodies at the moment and at the later one. Fails only where the Placidus
-// cusps do not exist (beyond the polar circles).
+// bodies at the moment and at the later one. Fails with BrakDomow where the
+// Placidus cusps do not exist (beyond the polar circles).
 TWynik<TPozycjeCial> ObliczPozycjeCial(const TMomentUrodz& moment);
 
 // Copies positions, analysis and sidereal time into the chart record: the 114

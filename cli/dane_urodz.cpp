@@ -4,9 +4,6 @@
 
 namespace wiersz_polecen {
 
-using wykres::Porazka;
-using wykres::Sukces;
-
 std::string_view Przytnij(std::string_view t) {
   while (!t.empty() && (t.front() == ' ' || t.front() == '\t'))
     t.remove_prefix(1);
@@ -52,12 +49,12 @@ TWynik<std::int32_t> ParsujLiczbe(std::string_view tekst, std::string_view pole,
   const auto [koniec, blad] = std::from_chars(cyfry.data(), cyfry.data() + cyfry.size(), v);
   if (cyfry.empty() || (cyfry.front() == '-' && t.front() == '+') ||
       blad == std::errc::invalid_argument || koniec != cyfry.data() + cyfry.size())
-    return Porazka<std::int32_t>(Pole(pole) + ": " + Cytat(t) + " nie jest liczbą całkowitą; " +
-                                 zakres);
+    return BladDanych(Pole(pole) + ": " + Cytat(t) + " nie jest liczbą całkowitą; " + zakres,
+                      Pole(pole));
   if (blad == std::errc::result_out_of_range || v < min || v > max)
-    return Porazka<std::int32_t>(Pole(pole) + ": wartość " + Cytat(t) + " poza zakresem; " +
-                                 zakres);
-  return Sukces(static_cast<std::int32_t>(v));
+    return BladDanych(Pole(pole) + ": wartość " + Cytat(t) + " poza zakresem; " + zakres,
+                      Pole(pole));
+  return static_cast<std::int32_t>(v);
 }
 
 TWynik<obliczenia::TDataKalendarzowa> ParsujDate(std::string_view tekst, std::string_view pole) {
@@ -70,22 +67,21 @@ TWynik<obliczenia::TDataKalendarzowa> ParsujDate(std::string_view tekst, std::st
   if (m2 == std::string_view::npos || !CzytajCyfry(t.substr(0, m1), 4, rok) || m1 != 4 ||
       !CzytajCyfry(t.substr(m1 + 1, m2 - m1 - 1), 2, miesiac) ||
       !CzytajCyfry(t.substr(m2 + 1), 2, dzien))
-    return Porazka<obliczenia::TDataKalendarzowa>(Pole(pole) + ": " + Cytat(t) +
-                                                  " nie jest datą; " + oczekiwana);
+    return BladDanych(Pole(pole) + ": " + Cytat(t) + " nie jest datą; " + oczekiwana, Pole(pole));
   if (rok < RokMin || rok > RokMax)
-    return Porazka<obliczenia::TDataKalendarzowa>(Pole(pole) + ": rok " + std::to_string(rok) +
-                                                  " poza zakresem " + std::to_string(RokMin) +
-                                                  ".." + std::to_string(RokMax) + ".");
+    return BladDanych(Pole(pole) + ": rok " + std::to_string(rok) + " poza zakresem " +
+                          std::to_string(RokMin) + ".." + std::to_string(RokMax) + ".",
+                      Pole(pole));
   if (miesiac < 1 || miesiac > 12)
-    return Porazka<obliczenia::TDataKalendarzowa>(
-        Pole(pole) + ": miesiąc " + std::to_string(miesiac) + " poza zakresem 1..12.");
+    return BladDanych(Pole(pole) + ": miesiąc " + std::to_string(miesiac) + " poza zakresem 1..12.",
+                      Pole(pole));
   const int dni = obliczenia::DniWMiesiacu(rok, miesiac);
   if (dzien < 1 || dzien > dni)
-    return Porazka<obliczenia::TDataKalendarzowa>(
-        Pole(pole) + ": dzień " + std::to_string(dzien) + " poza zakresem 1.." +
-        std::to_string(dni) + " dla miesiąca " + std::to_string(miesiac) + " roku " +
-        std::to_string(rok) + " (kalendarz gregoriański).");
-  return Sukces(obliczenia::TDataKalendarzowa{rok, miesiac, dzien});
+    return BladDanych(Pole(pole) + ": dzień " + std::to_string(dzien) + " poza zakresem 1.." +
+                          std::to_string(dni) + " dla miesiąca " + std::to_string(miesiac) +
+                          " roku " + std::to_string(rok) + " (kalendarz gregoriański).",
+                      Pole(pole));
+  return obliczenia::TDataKalendarzowa{rok, miesiac, dzien};
 }
 
 TWynik<obliczenia::TCzasZegarowy> ParsujCzas(std::string_view tekst, std::string_view pole) {
@@ -95,10 +91,11 @@ TWynik<obliczenia::TCzasZegarowy> ParsujCzas(std::string_view tekst, std::string
   if (dwukropek == std::string_view::npos || !CzytajCyfry(t.substr(0, dwukropek), 2, godzina) ||
       t.size() - dwukropek - 1 != 2 || !CzytajCyfry(t.substr(dwukropek + 1), 2, minuta) ||
       godzina > 23 || minuta > 59)
-    return Porazka<obliczenia::TCzasZegarowy>(Pole(pole) + ": " + Cytat(t) +
-                                              " nie jest godziną; oczekiwano GG:MM od 00:00 "
-                                              "do 23:59.");
-  return Sukces(obliczenia::TCzasZegarowy{godzina, minuta});
+    return BladDanych(Pole(pole) + ": " + Cytat(t) +
+                          " nie jest godziną; oczekiwano GG:MM od 00:00 "
+                          "do 23:59.",
+                      Pole(pole));
+  return obliczenia::TCzasZegarowy{godzina, minuta};
 }
 
 TPolaUrodz PolaZOpcji(const TOpcje& opcje) {
@@ -114,14 +111,14 @@ TPolaUrodz PolaZOpcji(const TOpcje& opcje) {
 
 TWynik<TDaneKosmotypuUrodz> ParsujDaneUrodz(const TPolaUrodz& pola, const TNazwyPol& nazwy) {
   auto brak = [](std::string_view nazwa, std::string_view postac) {
-    return Porazka<TDaneKosmotypuUrodz>("brak pola " + std::string(nazwa) + " (" +
-                                        std::string(postac) + ").");
+    return BladDanych("brak pola " + std::string(nazwa) + " (" + std::string(postac) + ").",
+                      std::string(nazwa));
   };
   if (!pola.Data)
     return brak(nazwy.Data, "RRRR-MM-DD");
   const auto data = ParsujDate(*pola.Data, nazwy.Data);
   if (!data)
-    return Porazka<TDaneKosmotypuUrodz>(data.Blad.Komunikat);
+    return data.Blad();
 
   TDaneKosmotypuUrodz dane;
   obliczenia::TCzasZegarowy czas{};
@@ -129,7 +126,7 @@ TWynik<TDaneKosmotypuUrodz> ParsujDaneUrodz(const TPolaUrodz& pola, const TNazwy
   if (!dane.CzasNieznany) {
     const auto c = ParsujCzas(*pola.Czas, nazwy.Czas);
     if (!c)
-      return Porazka<TDaneKosmotypuUrodz>(c.Blad.Komunikat);
+      return c.Blad();
     czas = *c;
   }
   dane.DataCzas = obliczenia::ZakodujDateCzas(*data, czas);
@@ -151,7 +148,7 @@ TWynik<TDaneKosmotypuUrodz> ParsujDaneUrodz(const TPolaUrodz& pola, const TNazwy
                   "liczba całkowita od " + std::to_string(-l.max) + " do " + std::to_string(l.max));
     const auto v = ParsujLiczbe(*l.tekst, l.nazwa, -l.max, l.max, l.jednostka);
     if (!v)
-      return Porazka<TDaneKosmotypuUrodz>(v.Blad.Komunikat);
+      return v.Blad();
     l.cel = *v;
   }
 
@@ -159,10 +156,11 @@ TWynik<TDaneKosmotypuUrodz> ParsujDaneUrodz(const TPolaUrodz& pola, const TNazwy
       {&pola.Nazwa, nazwy.Nazwa}, {&pola.Miejsce, nazwy.Miejsce}};
   for (const auto& [tekst, nazwa] : teksty)
     if (*tekst && !CzyPoprawneUtf8(**tekst))
-      return Porazka<TDaneKosmotypuUrodz>(std::string(nazwa) + ": tekst nie jest poprawnym UTF-8.");
+      return BladDanych(std::string(nazwa) + ": tekst nie jest poprawnym UTF-8.",
+                        std::string(nazwa));
   dane.Nazwa = pola.Nazwa.value_or("");
   dane.Miejsce = pola.Miejsce.value_or("");
-  return Sukces(std::move(dane));
+  return dane;
 }
 
 } // namespace wiersz_polecen

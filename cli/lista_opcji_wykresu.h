@@ -2,3 +2,5 @@
 // No include guard: opcje_wykresu.cpp includes this list with its own OPCJA_WYKRESU.
 OPCJA_WYKRESU(OpcjaDruk)
 OPCJA_WYKRESU(OpcjaRysunki)
+OPCJA_WYKRESU(OpcjaDaneInterpretacji)
+OPCJA_WYKRESU(OpcjaInterpretacja)

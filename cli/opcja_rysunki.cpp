@@ -37,43 +37,40 @@ std::unique_ptr<QGuiApplication> AplikacjaGraficzna() {
   return std::make_unique<QGuiApplication>(argc, argv);
 }
 
-template <typename F> std::optional<TBladPolecenia> Eksportuj(std::string_view katalog, F rysunki) {
+template <typename F> TStatus Eksportuj(std::string_view katalog, F rysunki) {
   const auto aplikacja = AplikacjaGraficzna();
   if (!grafika::ZarejestrujCzcionki())
-    return TBladPolecenia{KodBladObliczen, "nie można wczytać czcionki symboli Redudorevi."};
+    return kosmotyp::Blad(TRodzajBledu::BladPliku,
+                          "nie można wczytać czcionki symboli Redudorevi.");
   const TWyborDruku wybor = WyborDruku();
   WyborDruku() = {};
-  QString blad;
-  if (!grafika::ZapiszRysunki(rysunki(wybor),
-                              QString::fromUtf8(katalog.data(), qsizetype(katalog.size())), blad))
-    return TBladPolecenia{KodBladObliczen, blad.toStdString()};
-  return std::nullopt;
+  return grafika::ZapiszRysunki(rysunki(wybor),
+                                QString::fromUtf8(katalog.data(), qsizetype(katalog.size())));
 }
 
-std::optional<TBladPolecenia> UstawDruk(std::string_view wartosc) {
+TStatus UstawDruk(std::string_view wartosc) {
   if (wartosc == "kolor")
     WyborDruku() = {true, grafika::DrukKolorowy};
   else if (wartosc == "czb")
     WyborDruku() = {true, grafika::DrukCzarnoBialy};
   else
-    return TBladPolecenia{KodBladDanych, "opcja --druk przyjmuje „kolor” albo „czb”, nie „" +
-                                             TekstDoKomunikatu(wartosc) + "”."};
-  return std::nullopt;
+    return BladDanych("opcja --druk przyjmuje „kolor” albo „czb”, nie „" +
+                          TekstDoKomunikatu(wartosc) + "”.",
+                      "--druk");
+  return {};
 }
 
-std::optional<TBladPolecenia> DrukUrodz(std::string_view w, const wykres::TDaneKosmotypuUrodz&,
-                                        const wykres::TWykresUrodz&) {
+TStatus DrukUrodz(std::string_view w, const wykres::TDaneKosmotypuUrodz&,
+                  const wykres::TWykresUrodz&) {
   return UstawDruk(w);
 }
-std::optional<TBladPolecenia> DrukPorown(std::string_view w, const wykres::TDaneKosmotypuUrodz&,
-                                         const wykres::TDaneKosmotypuUrodz&,
-                                         const wykres::TWykresPorown&) {
+TStatus DrukPorown(std::string_view w, const wykres::TDaneKosmotypuUrodz&,
+                   const wykres::TDaneKosmotypuUrodz&, const wykres::TWykresPorown&) {
   return UstawDruk(w);
 }
 
-std::optional<TBladPolecenia> RysunkiUrodz(std::string_view katalog,
-                                           const wykres::TDaneKosmotypuUrodz&,
-                                           const wykres::TWykresUrodz& wykres) {
+TStatus RysunkiUrodz(std::string_view katalog, const wykres::TDaneKosmotypuUrodz&,
+                     const wykres::TWykresUrodz& wykres) {
   return Eksportuj(katalog, [&](const TWyborDruku& wybor) {
     grafika::TStanGrafiki stan;
     grafika::UstawPalete(stan.Paleta, wybor.Druk, wybor.Rodzaj);
@@ -81,10 +78,8 @@ std::optional<TBladPolecenia> RysunkiUrodz(std::string_view katalog,
   });
 }
 
-std::optional<TBladPolecenia> RysunkiPorown(std::string_view katalog,
-                                            const wykres::TDaneKosmotypuUrodz&,
-                                            const wykres::TDaneKosmotypuUrodz&,
-                                            const wykres::TWykresPorown& porown) {
+TStatus RysunkiPorown(std::string_view katalog, const wykres::TDaneKosmotypuUrodz&,
+                      const wykres::TDaneKosmotypuUrodz&, const wykres::TWykresPorown& porown) {
   return Eksportuj(katalog, [&](const TWyborDruku& wybor) {
     grafika::TStanGrafikiPorown stan;
     grafika::UstawPalete(stan.Paleta, wybor.Druk, wybor.Rodzaj);

@@ -71,8 +71,8 @@ TWynik<TOpcje> ParsujOpcje(const std::vector<std::string>& argumenty,
   for (std::size_t i = 0; i < argumenty.size(); ++i) {
     const std::string& a = argumenty[i];
     if (a.size() < 3 || a.compare(0, 2, "--") != 0)
-      return wykres::Porazka<TOpcje>("nieoczekiwany argument „" + TekstDoKomunikatu(a) +
-                                     "”; opcje mają postać --nazwa WARTOŚĆ.");
+      return BladDanych("nieoczekiwany argument „" + TekstDoKomunikatu(a) +
+                        "”; opcje mają postać --nazwa WARTOŚĆ.");
     const auto rownasie = a.find('=');
     const std::string nazwa = a.substr(0, rownasie);
     const TSpecyfikacjaOpcji* spec = znajdz(nazwa);
@@ -80,8 +80,8 @@ TWynik<TOpcje> ParsujOpcje(const std::vector<std::string>& argumenty,
       std::string lista;
       for (const auto& s : dozwolone)
         lista += (lista.empty() ? "" : ", ") + std::string(s.Nazwa);
-      return wykres::Porazka<TOpcje>("nieznana opcja „" + TekstDoKomunikatu(nazwa) +
-                                     "”; dozwolone: " + lista + ".");
+      return BladDanych("nieznana opcja „" + TekstDoKomunikatu(nazwa) + "”; dozwolone: " + lista +
+                        ".");
     }
     std::string wartosc;
     if (rownasie != std::string::npos) {
@@ -89,17 +89,18 @@ TWynik<TOpcje> ParsujOpcje(const std::vector<std::string>& argumenty,
     } else if (i + 1 < argumenty.size()) {
       wartosc = argumenty[++i];
     } else {
-      return wykres::Porazka<TOpcje>("opcja " + nazwa + " wymaga wartości (" +
-                                     std::string(spec->Argument) + ").");
+      return BladDanych(
+          "opcja " + nazwa + " wymaga wartości (" + std::string(spec->Argument) + ").", nazwa);
     }
     if (!opcje.emplace(nazwa, std::move(wartosc)).second)
-      return wykres::Porazka<TOpcje>("opcja " + nazwa + " podana więcej niż raz.");
+      return BladDanych("opcja " + nazwa + " podana więcej niż raz.", nazwa);
   }
   for (const auto& s : dozwolone)
     if (s.Wymagana && !opcje.contains(s.Nazwa))
-      return wykres::Porazka<TOpcje>("brak wymaganej opcji " + std::string(s.Nazwa) + " " +
-                                     std::string(s.Argument) + ".");
-  return wykres::Sukces(std::move(opcje));
+      return BladDanych("brak wymaganej opcji " + std::string(s.Nazwa) + " " +
+                            std::string(s.Argument) + ".",
+                        std::string(s.Nazwa));
+  return opcje;
 }
 
 } // namespace wiersz_polecen

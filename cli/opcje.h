@@ -1,17 +1,26 @@
 #pragma once
 // Options of the form "--nazwa WARTOŚĆ" or "--nazwa=WARTOŚĆ", checked against
 // the list a subcommand accepts.
-#include "wynik_obliczen.h"
+#include "wynik.h"
 
 #include <map>
 #include <span>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 namespace wiersz_polecen {
 
-using wykres::TWynik;
+using kosmotyp::TBlad;
+using kosmotyp::TRodzajBledu;
+using kosmotyp::TStatus;
+using kosmotyp::TWynik;
+
+// Input the user must correct; pole names the option or column concerned.
+inline TBlad BladDanych(std::string komunikat, std::string pole = {}) {
+  return kosmotyp::Blad(TRodzajBledu::BledneDane, std::move(komunikat), std::move(pole));
+}
 
 struct TSpecyfikacjaOpcji {
   std::string_view Nazwa;    // with the dashes: "--data"

@@ -8,29 +8,22 @@
 #include "opcje.h"
 #include "wykres_porown.h"
 
-#include <optional>
 #include <span>
 #include <string>
 #include <string_view>
 
 namespace wiersz_polecen {
 
-struct TBladPolecenia {
-  int Kod;               // exit status: KodBladDanych or KodBladObliczen
-  std::string Komunikat; // Polish
-};
-
 struct TOpcjaWykresu {
   TSpecyfikacjaOpcji Opcja;
   // Run after the chart is computed and before its JSON is written; nullptr
-  // when the option does not belong to that subcommand.
-  std::optional<TBladPolecenia> (*PoUrodz)(std::string_view wartosc,
-                                           const wykres::TDaneKosmotypuUrodz& dane,
-                                           const wykres::TWykresUrodz& wykres);
-  std::optional<TBladPolecenia> (*PoPorown)(std::string_view wartosc,
-                                            const wykres::TDaneKosmotypuUrodz& osoba1,
-                                            const wykres::TDaneKosmotypuUrodz& osoba2,
-                                            const wykres::TWykresPorown& porown);
+  // when the option does not belong to that subcommand. A failure of kind
+  // BledneDane exits with KodBladDanych, any other with KodBladObliczen.
+  TStatus (*PoUrodz)(std::string_view wartosc, const wykres::TDaneKosmotypuUrodz& dane,
+                     const wykres::TWykresUrodz& wykres);
+  TStatus (*PoPorown)(std::string_view wartosc, const wykres::TDaneKosmotypuUrodz& osoba1,
+                      const wykres::TDaneKosmotypuUrodz& osoba2,
+                      const wykres::TWykresPorown& porown);
   std::string_view Opis = {}; // one line for --help
 };
 

@@ -64,6 +64,14 @@ int ZglosBlad(TKontekst& kontekst, std::string_view komunikat, int kod) {
   return kod;
 }
 
+int KodWyjscia(const kosmotyp::TBlad& blad) {
+  return blad.Rodzaj == kosmotyp::TRodzajBledu::BledneDane ? KodBladDanych : KodBladObliczen;
+}
+
+int ZglosBlad(TKontekst& kontekst, const kosmotyp::TBlad& blad) {
+  return ZglosBlad(kontekst, blad.Komunikat, KodWyjscia(blad));
+}
+
 int Uruchom(const std::vector<std::string>& argumenty, std::istream& we, std::ostream& wy,
             std::ostream& bledy) {
   if (argumenty.empty()) {

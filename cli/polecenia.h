@@ -6,6 +6,8 @@
 // add the line POLECENIE(PolecenieXyz) to lista_polecen.h, and in
 // cli/CMakeLists.txt add the file with target_sources(wiersz_polecen PRIVATE …)
 // (and target_link_libraries(wiersz_polecen PUBLIC <library>) if it needs one).
+#include "wynik.h"
+
 #include <iosfwd>
 #include <span>
 #include <string>
@@ -40,6 +42,10 @@ const TPolecenie* ZnajdzPolecenie(std::string_view nazwa);
 
 // Writes "kosmotyp-oblicz: <message>" to the error stream and returns the status.
 int ZglosBlad(TKontekst& kontekst, std::string_view komunikat, int kod);
+// The same for a failure of the libraries: bad input exits with KodBladDanych,
+// anything else with KodBladObliczen.
+int ZglosBlad(TKontekst& kontekst, const kosmotyp::TBlad& blad);
+int KodWyjscia(const kosmotyp::TBlad& blad);
 
 // The whole program: argv[1] names the subcommand; --help anywhere shows help.
 int Uruchom(const std::vector<std::string>& argumenty, std::istream& we, std::ostream& wy,

@@ -34,7 +34,7 @@ std::string PomocDane() {
 int WykonajDane(TKontekst& k) {
   const auto opcje = ParsujOpcje(k.Argumenty, OpcjeDane);
   if (!opcje)
-    return ZglosBlad(k, opcje.Blad.Komunikat, KodBladDanych);
+    return ZglosBlad(k, opcje.Blad());
   std::optional<QString> katalog;
   if (const auto it = opcje->find("--katalog"); it != opcje->end()) {
     if (it->second.empty())
@@ -50,8 +50,8 @@ int WykonajDane(TKontekst& k) {
     aplikacja = std::make_unique<QCoreApplication>(argc, argv);
   const auto przeglad = kartoteka::PrzejrzyjDane(kartoteka::UstalKatalogDanych(katalog));
   if (!przeglad.Ok())
-    return ZglosBlad(k, przeglad.Blad.toStdString(), KodBladObliczen);
-  k.Wy << kartoteka::TekstPrzegladu(przeglad.Wartosc).toStdString();
+    return ZglosBlad(k, przeglad.Blad().Komunikat, KodBladObliczen);
+  k.Wy << kartoteka::TekstPrzegladu(*przeglad).toStdString();
   return KodSukces;
 }
 

@@ -27,7 +27,7 @@ std::string PomocPorown() {
 }
 
 // "RRRR-MM-DD;GG:MM;PRZES;DLUG;SZER" of one person.
-wykres::TWynik<TDaneKosmotypuUrodz> ParsujOsobe(std::string_view tekst, const std::string& opcja) {
+TWynik<TDaneKosmotypuUrodz> ParsujOsobe(std::string_view tekst, const std::string& opcja) {
   std::vector<std::string> pola;
   std::size_t poczatek = 0;
   while (true) {
@@ -38,11 +38,12 @@ wykres::TWynik<TDaneKosmotypuUrodz> ParsujOsobe(std::string_view tekst, const st
     poczatek = srednik + 1;
   }
   if (pola.size() != 5)
-    return wykres::Porazka<TDaneKosmotypuUrodz>(
+    return BladDanych(
         opcja +
-        ": oczekiwano 5 pól rozdzielonych średnikiem (RRRR-MM-DD;GG:MM;PRZES;DLUG;SZER), "
-        "jest " +
-        std::to_string(pola.size()) + ".");
+            ": oczekiwano 5 pól rozdzielonych średnikiem (RRRR-MM-DD;GG:MM;PRZES;DLUG;SZER), "
+            "jest " +
+            std::to_string(pola.size()) + ".",
+        opcja);
   const std::string nazwy[] = {opcja + ": data", opcja + ": godzina", opcja + ": przesunięcie GMT",
                                opcja + ": długość", opcja + ": szerokość"};
   const TNazwyPol nazwyPol{nazwy[0], nazwy[1], nazwy[2], nazwy[3], nazwy[4], "", ""};
@@ -59,22 +60,22 @@ int WykonajPorown(TKontekst& k) {
       spec.push_back(o->Opcja);
   const auto opcje = ParsujOpcje(k.Argumenty, spec);
   if (!opcje)
-    return ZglosBlad(k, opcje.Blad.Komunikat, KodBladDanych);
+    return ZglosBlad(k, opcje.Blad());
   const auto osoba1 = ParsujOsobe(opcje->at("--osoba1"), "--osoba1");
   if (!osoba1)
-    return ZglosBlad(k, osoba1.Blad.Komunikat, KodBladDanych);
+    return ZglosBlad(k, osoba1.Blad());
   const auto osoba2 = ParsujOsobe(opcje->at("--osoba2"), "--osoba2");
   if (!osoba2)
-    return ZglosBlad(k, osoba2.Blad.Komunikat, KodBladDanych);
+    return ZglosBlad(k, osoba2.Blad());
   const auto porown = wykres::ObliczWykresPorown(*osoba1, *osoba2);
   if (!porown)
-    return ZglosBlad(k, porown.Blad.Komunikat, KodBladObliczen);
+    return ZglosBlad(k, porown.Blad());
   for (const TOpcjaWykresu* o : OpcjeWykresu()) {
     const auto it = o->PoPorown ? opcje->find(o->Opcja.Nazwa) : opcje->end();
     if (it == opcje->end())
       continue;
-    if (const auto blad = o->PoPorown(it->second, *osoba1, *osoba2, *porown))
-      return ZglosBlad(k, blad->Komunikat, blad->Kod);
+    if (const auto s = o->PoPorown(it->second, *osoba1, *osoba2, *porown); !s)
+      return ZglosBlad(k, s.Blad());
   }
   std::string json;
   DopiszWykresPorownJson(json, *osoba1, *osoba2, *porown);

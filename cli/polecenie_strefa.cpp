@@ -47,18 +47,18 @@ void PiszObszary(std::ostream& wy, const std::vector<strefy::TOpisStrefy>& lista
 int WykonajStrefa(TKontekst& k) {
   const auto opcje = ParsujOpcje(k.Argumenty, OpcjeStrefy);
   if (!opcje)
-    return ZglosBlad(k, opcje.Blad.Komunikat, KodBladDanych);
+    return ZglosBlad(k, opcje.Blad());
   const auto data = ParsujDate(opcje->at("--data"), "--data");
   if (!data)
-    return ZglosBlad(k, data.Blad.Komunikat, KodBladDanych);
+    return ZglosBlad(k, data.Blad());
   const auto czas = ParsujCzas(opcje->at("--czas"), "--czas");
   if (!czas)
-    return ZglosBlad(k, czas.Blad.Komunikat, KodBladDanych);
+    return ZglosBlad(k, czas.Blad());
   std::optional<std::int32_t> obszar;
   if (const auto it = opcje->find("--obszar"); it != opcje->end()) {
     const auto n = ParsujLiczbe(it->second, "--obszar", 1, strefy::LiczbaStref, "numer obszaru");
     if (!n)
-      return ZglosBlad(k, n.Blad.Komunikat, KodBladDanych);
+      return ZglosBlad(k, n.Blad());
     obszar = *n;
   }
   const obliczenia::TDataCzas moment = obliczenia::ZakodujDateCzas(*data, *czas);
@@ -91,11 +91,10 @@ int WykonajStrefa(TKontekst& k) {
 
   strefy::TPrzesuniecieReguly wynik{0, true};
   if (strefa != 0) {
-    try {
-      wynik = strefy::PrzesuniecieWStrefie(strefa, moment);
-    } catch (const strefy::TBladKonwersjiCzasu& blad) {
-      return ZglosBlad(k, blad.what(), KodBladDanych);
-    }
+    auto w = strefy::PrzesuniecieWStrefie(strefa, moment);
+    if (!w)
+      return ZglosBlad(k, w.Blad());
+    wynik = *w;
   }
   if (wynik.Nieustalone)
     return ZglosBlad(k,

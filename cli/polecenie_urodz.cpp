@@ -42,19 +42,19 @@ int WykonajUrodz(TKontekst& k) {
       spec.push_back(o->Opcja);
   const auto opcje = ParsujOpcje(k.Argumenty, spec);
   if (!opcje)
-    return ZglosBlad(k, opcje.Blad.Komunikat, KodBladDanych);
+    return ZglosBlad(k, opcje.Blad());
   const auto dane = ParsujDaneUrodz(PolaZOpcji(*opcje));
   if (!dane)
-    return ZglosBlad(k, dane.Blad.Komunikat, KodBladDanych);
+    return ZglosBlad(k, dane.Blad());
   const auto wykres = wykres::ObliczWykresUrodz(*dane);
   if (!wykres)
-    return ZglosBlad(k, wykres.Blad.Komunikat, KodBladObliczen);
+    return ZglosBlad(k, wykres.Blad());
   for (const TOpcjaWykresu* o : OpcjeWykresu()) {
     const auto it = o->PoUrodz ? opcje->find(o->Opcja.Nazwa) : opcje->end();
     if (it == opcje->end())
       continue;
-    if (const auto blad = o->PoUrodz(it->second, *dane, *wykres))
-      return ZglosBlad(k, blad->Komunikat, blad->Kod);
+    if (const auto s = o->PoUrodz(it->second, *dane, *wykres); !s)
+      return ZglosBlad(k, s.Blad());
   }
   std::string json;
   DopiszWykresUrodzJson(json, *dane, *wykres);

@@ -86,10 +86,10 @@ std::string PrzetworzWiersz(std::string_view wiersz, std::string& wyjscie) {
                        std::string(pola[3]), std::string(pola[4]), std::nullopt, std::nullopt},
                       NazwyKolumn);
   if (!dane)
-    return dane.Blad.Komunikat;
+    return dane.Blad().Komunikat;
   const auto wykres = wykres::ObliczWykresUrodz(*dane);
   if (!wykres)
-    return wykres.Blad.Komunikat;
+    return wykres.Blad().Komunikat;
   DopiszWykresUrodzJson(wyjscie, *dane, *wykres);
   wyjscie += '\n';
   return {};

@@ -5,6 +5,7 @@
 
 #include <cmath>
 #include <cstdio>
+#include <string>
 
 namespace obliczenia {
 
@@ -154,6 +155,28 @@ std::optional<TWierzcholkiDomow> JedenMoment(double jd, double godzinyUT, const 
   return WierzcholkiDomow(ramc, eps, NaRadiany(m.Szer / 60.0), system);
 }
 
+std::string StopnieIMinuty(double s) {
+  const double a = std::fabs(s);
+  int st = static_cast<int>(a);
+  int min = static_cast<int>(std::lround((a - st) * 60.0));
+  if (min == 60) {
+    min = 0;
+    ++st;
+  }
+  char tekst[32];
+  std::snprintf(tekst, sizeof tekst, "%d°%02d′", st, min);
+  return tekst;
+}
+
+std::string OpisBrakuDomow(char system, double szerokosc, double granica) {
+  const char* nazwa = system == 'K' ? "Kocha" : "Placidusa";
+  return std::string("Nie można wyznaczyć domów systemem ") + nazwa + " dla szerokości " +
+         StopnieIMinuty(szerokosc) + (szerokosc < 0.0 ? " S" : " N") +
+         ". Ten system działa tylko do szerokości " + StopnieIMinuty(granica) +
+         " na północ i na południe od równika; poza kołami podbiegunowymi wierzchołki "
+         "jego domów nie istnieją.";
+}
+
 } // namespace
 
 double NachylenieDomow(double t) {
@@ -198,8 +221,10 @@ std::optional<TWierzcholkiDomow> WierzcholkiDomow(double ramc, double eps, doubl
   return w;
 }
 
-std::optional<TBladDomow> ObliczDomy(const TMomentUrodz& moment, TPozycjeCial& pozycje,
-                                     char system) {
+kosmotyp::TStatus ObliczDomy(const TMomentUrodz& moment, TPozycjeCial& pozycje, char system) {
+  if (system != 'P' && system != 'K' && system != 'R' && system != 'C')
+    return kosmotyp::Blad(kosmotyp::TRodzajBledu::BledneDane,
+                          std::string("Nieznany system domów: „") + system + "”.", "System");
   if (moment.CzasNieznany) {
     for (int i = 1; i <= LiczbaDomow; ++i) {
       pozycje.Domy[i] = 0.0;
@@ -209,7 +234,7 @@ std::optional<TBladDomow> ObliczDomy(const TMomentUrodz& moment, TPozycjeCial& p
       pozycje.DlugEkl[p] = 0.0;
       pozycje.DlugEklPozniej[p] = 0.0;
     }
-    return std::nullopt;
+    return {};
   }
   const TDataUT ut = RozbijDate(moment);
   const double jd = ObliczJD(ut.Rok, ut.Miesiac, ut.Dzien, ut.Godziny);
@@ -220,16 +245,10 @@ std::optional<TBladDomow> ObliczDomy(const TMomentUrodz& moment, TPozycjeCial& p
   }
   const auto teraz = JedenMoment(jd, ut.Godziny, moment, system);
   const auto pozniej = JedenMoment(jd + Minuty33, godzinyPozniej, moment, system);
-  if (!teraz || !pozniej) {
-    TBladDomow b;
-    b.Rodzaj = (system == 'P' || system == 'K' || system == 'R' || system == 'C')
-                   ? TRodzajBleduDomow::BrakWierzcholkow
-                   : TRodzajBleduDomow::NieznanySystem;
-    b.System = system;
-    b.Szerokosc = moment.Szer / 60.0;
-    b.GranicaSzerokosci = 90.0 - NachylenieDomow(T1900ZJD(jd));
-    return b;
-  }
+  if (!teraz || !pozniej)
+    return kosmotyp::Blad(
+        kosmotyp::TRodzajBledu::BrakDomow,
+        OpisBrakuDomow(system, moment.Szer / 60.0, 90.0 - NachylenieDomow(T1900ZJD(jd))), "Szer");
   auto zapisz = [](const TWierzcholkiDomow& w, TTablicaOd1<double, 12>& domy,
                    TTablicaOd1<double, 16>& dlug) {
     for (int i = 1; i <= LiczbaDomow; ++i) {
@@ -242,31 +261,7 @@ std::optional<TBladDomow> ObliczDomy(const TMomentUrodz& moment, TPozycjeCial& p
   };
   zapisz(*teraz, pozycje.Domy, pozycje.DlugEkl);
   zapisz(*pozniej, pozycje.DomyPozniej, pozycje.DlugEklPozniej);
-  return std::nullopt;
-}
-
-std::string OpisBleduDomow(const TBladDomow& blad) {
-  if (blad.Rodzaj == TRodzajBleduDomow::NieznanySystem) {
-    return std::string("Nieznany system domów: „") + blad.System + "”.";
-  }
-  const char* nazwa = blad.System == 'K' ? "Kocha" : "Placidusa";
-  auto stopnie = [](double s) {
-    const double a = std::fabs(s);
-    int st = static_cast<int>(a);
-    int min = static_cast<int>(std::lround((a - st) * 60.0));
-    if (min == 60) {
-      min = 0;
-      ++st;
-    }
-    char tekst[32];
-    std::snprintf(tekst, sizeof tekst, "%d°%02d′", st, min);
-    return std::string(tekst);
-  };
-  return std::string("Nie można wyznaczyć domów systemem ") + nazwa + " dla szerokości " +
-         stopnie(blad.Szerokosc) + (blad.Szerokosc < 0.0 ? " S" : " N") +
-         ". Ten system działa tylko do szerokości " + stopnie(blad.GranicaSzerokosci) +
-         " na północ i na południe od równika; poza kołami podbiegunowymi wierzchołki "
-         "jego domów nie istnieją.";
+  return {};
 }
 
 } // namespace obliczenia

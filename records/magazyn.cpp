@@ -34,40 +34,47 @@ int KodSqlite(const QSqlError& blad) {
   return ok ? (kod & 0xff) : -1;
 }
 
-bool Wykonaj(QSqlDatabase& db, const QString& polecenie, QString* blad) {
+TStatus Wykonaj(QSqlDatabase& db, const QString& polecenie) {
   QSqlQuery q(db);
   if (q.exec(polecenie))
-    return true;
-  *blad = KomunikatBledu(q.lastError(), db.databaseName());
-  return false;
+    return {};
+  return BladBazy(q.lastError(), db.databaseName());
 }
 
 } // namespace
 
-QString KomunikatBledu(const QSqlError& blad, const QString& plik) {
+TBlad BladBazy(const QSqlError& blad, const QString& plik) {
+  const auto b = [](TRodzajBledu rodzaj, const QString& tekst) {
+    return BladKartoteki(rodzaj, tekst);
+  };
   switch (KodSqlite(blad)) {
   case KodBusy:
   case KodLocked:
-    return QString("Baza danych „%1” jest zablokowana przez inny program. Zamknij go i spróbuj "
-                   "ponownie.")
-        .arg(plik);
+    return b(TRodzajBledu::BazaZajeta,
+             QString("Baza danych „%1” jest zablokowana przez inny program. Zamknij go i "
+                     "spróbuj ponownie.")
+                 .arg(plik));
   case KodCorrupt:
   case KodNotADb:
-    return QString("Plik bazy danych „%1” jest uszkodzony albo nie jest bazą danych. Odtwórz go "
-                   "z kopii zapasowej.")
-        .arg(plik);
+    return b(TRodzajBledu::BladBazy,
+             QString("Plik bazy danych „%1” jest uszkodzony albo nie jest bazą danych. Odtwórz "
+                     "go z kopii zapasowej.")
+                 .arg(plik));
   case KodCantOpen:
-    return QString("Nie można otworzyć bazy danych „%1”.").arg(plik);
+    return b(TRodzajBledu::BladPliku, QString("Nie można otworzyć bazy danych „%1”.").arg(plik));
   case KodReadOnly:
-    return QString("Baza danych „%1” jest tylko do odczytu.").arg(plik);
+    return b(TRodzajBledu::BazaTylkoDoOdczytu,
+             QString("Baza danych „%1” jest tylko do odczytu.").arg(plik));
   case KodFull:
-    return QString("Brak miejsca na dysku dla bazy danych „%1”.").arg(plik);
+    return b(TRodzajBledu::BladPliku,
+             QString("Brak miejsca na dysku dla bazy danych „%1”.").arg(plik));
   case KodIoErr:
-    return QString("Błąd odczytu lub zapisu bazy danych „%1”.").arg(plik);
+    return b(TRodzajBledu::BladPliku,
+             QString("Błąd odczytu lub zapisu bazy danych „%1”.").arg(plik));
   case KodNoMem:
-    return QString("Za mało pamięci dla bazy danych „%1”.").arg(plik);
+    return b(TRodzajBledu::BladBazy, QString("Za mało pamięci dla bazy danych „%1”.").arg(plik));
   default:
-    return QString("Błąd bazy danych „%1”: %2").arg(plik, blad.text());
+    return b(TRodzajBledu::BladBazy, QString("Błąd bazy danych „%1”: %2").arg(plik, blad.text()));
   }
 }
 
@@ -81,7 +88,7 @@ TTransakcja::TTransakcja(QSqlDatabase db) : Db_(std::move(db)) {
   QSqlQuery q(Db_);
   Rozpoczeta_ = q.exec("BEGIN IMMEDIATE");
   if (!Rozpoczeta_)
-    Blad_ = KomunikatBledu(q.lastError(), Db_.databaseName());
+    Blad_ = BladBazy(q.lastError(), Db_.databaseName());
 }
 
 bool TTransakcja::Zatwierdz() {
@@ -89,7 +96,7 @@ bool TTransakcja::Zatwierdz() {
     return false;
   QSqlQuery q(Db_);
   if (!q.exec("COMMIT")) {
-    Blad_ = KomunikatBledu(q.lastError(), Db_.databaseName());
+    Blad_ = BladBazy(q.lastError(), Db_.databaseName());
     return false;
   }
   Rozpoczeta_ = false;
@@ -118,77 +125,57 @@ QSqlDatabase TMagazyn::Baza() const {
 }
 
 TWynikOtwarcia OtworzMagazyn(const QString& katalog, const TOpcjeMagazynu& opcje) {
-  QString b;
-  auto wynik = [&]() -> TWynikOtwarcia { return TWynikOtwarcia::Porazka(b); };
-  if (!QDir().mkpath(katalog)) {
-    b = QString("Nie można utworzyć katalogu danych „%1”.").arg(katalog);
-    return wynik();
-  }
+  if (!QDir().mkpath(katalog))
+    return BladKartoteki(TRodzajBledu::BladPliku,
+                         QString("Nie można utworzyć katalogu danych „%1”.").arg(katalog));
   auto mag = std::make_unique<TMagazyn>();
   mag->Katalog = QDir(katalog).absolutePath();
   mag->Plik = QDir(mag->Katalog).filePath(NazwaPlikuBazy);
-  if (QFileInfo(mag->Plik).isDir()) {
-    b = QString("Nie można otworzyć bazy danych „%1”.").arg(mag->Plik);
-    return wynik();
-  }
+  if (QFileInfo(mag->Plik).isDir())
+    return BladKartoteki(TRodzajBledu::BladPliku,
+                         QString("Nie można otworzyć bazy danych „%1”.").arg(mag->Plik));
   mag->Polaczenie = QString("kartoteka-%1").arg(LicznikPolaczen.fetchAndAddRelaxed(1));
   // The "[PersonalFolder]" shared-directory ("NET DIR") step of the old engine has no counterpart
   // in SQLite.
   QSqlDatabase db = QSqlDatabase::addDatabase("QSQLITE", mag->Polaczenie);
-  if (!db.isValid()) {
-    b = "Brak sterownika bazy danych SQLite (pakiet libqt6sql6-sqlite).";
-    return wynik();
-  }
+  if (!db.isValid())
+    return BladKartoteki(TRodzajBledu::BladBazy,
+                         "Brak sterownika bazy danych SQLite (pakiet libqt6sql6-sqlite).");
   db.setDatabaseName(mag->Plik);
   db.setConnectOptions(QString("QSQLITE_BUSY_TIMEOUT=%1").arg(opcje.LimitOczekiwaniaMs));
-  if (!db.open()) {
-    b = KomunikatBledu(db.lastError(), mag->Plik);
-    return wynik();
-  }
+  if (!db.open())
+    return BladBazy(db.lastError(), mag->Plik);
   // Reading the schema first: a damaged file or a foreign lock shows here,
   // before anything is written.
   auto wersja = SprawdzWersjeSchematu(db);
-  if (!wersja.Ok()) {
-    b = wersja.Blad;
-    return wynik();
-  }
-  if (!Wykonaj(db, "PRAGMA foreign_keys = ON", &b) ||
-      !Wykonaj(db, "PRAGMA journal_mode = WAL", &b) ||
-      !Wykonaj(db, "PRAGMA synchronous = FULL", &b))
-    return wynik();
+  if (!wersja)
+    return wersja.Blad();
+  for (const char* ustawienie :
+       {"PRAGMA foreign_keys = ON", "PRAGMA journal_mode = WAL", "PRAGMA synchronous = FULL"})
+    if (auto s = Wykonaj(db, ustawienie); !s)
+      return s.Blad();
 
-  if (wersja.Wartosc < WersjaSchematu) {
+  if (*wersja < WersjaSchematu) {
     TTransakcja t(db);
-    if (!t.Rozpoczeta()) {
-      b = t.Blad();
-      return wynik();
-    }
+    if (!t.Rozpoczeta())
+      return t.Blad();
     // Another program may have created it while we waited for the lock.
     auto ponownie = SprawdzWersjeSchematu(db);
-    if (!ponownie.Ok()) {
-      b = ponownie.Blad;
-      return wynik();
-    }
-    if (ponownie.Wartosc < WersjaSchematu) {
-      const bool nowa = ponownie.Wartosc == 0;
-      if (auto s = MigrujSchemat(db, ponownie.Wartosc); !s.Ok()) {
-        b = s.Blad;
-        return wynik();
-      }
-      if (nowa && opcje.Zasiej) {
-        if (auto s = ZasiejMiejscowosci(db); !s.Ok()) {
-          b = s.Blad;
-          return wynik();
-        }
-      }
-      if (!t.Zatwierdz()) {
-        b = t.Blad();
-        return wynik();
-      }
+    if (!ponownie)
+      return ponownie.Blad();
+    if (*ponownie < WersjaSchematu) {
+      const bool nowa = *ponownie == 0;
+      if (auto s = MigrujSchemat(db, *ponownie); !s)
+        return s.Blad();
+      if (nowa && opcje.Zasiej)
+        if (auto s = ZasiejMiejscowosci(db); !s)
+          return s.Blad();
+      if (!t.Zatwierdz())
+        return t.Blad();
       mag->Utworzony = nowa;
     }
   }
-  return TWynikOtwarcia::Sukces(std::move(mag));
+  return mag;
 }
 
 } // namespace kartoteka

@@ -1,6 +1,6 @@
 #pragma once
 // The data store: one SQLite database file in the data directory.
-#include "wynik.h"
+#include "wynik_kartoteki.h"
 
 #include <QSqlDatabase>
 #include <QSqlError>
@@ -35,12 +35,12 @@ struct TMagazyn {
 };
 
 // Opens (creating and seeding when new) the database in katalog, which is
-// created if missing. Never throws; failures come back as Polish messages.
+// created if missing. Never throws; failures come back typed, with Polish text.
 using TWynikOtwarcia = TWynik<std::unique_ptr<TMagazyn>>;
 TWynikOtwarcia OtworzMagazyn(const QString& katalog, const TOpcjeMagazynu& opcje = {});
 
-// A Polish message for a database error; plik names the file in the text.
-QString KomunikatBledu(const QSqlError& blad, const QString& plik);
+// A database error as a typed failure with a Polish text naming the file.
+TBlad BladBazy(const QSqlError& blad, const QString& plik);
 bool CzyNaruszenieOgraniczenia(const QSqlError& blad);
 
 // BEGIN IMMEDIATE … COMMIT; rolled back unless Zatwierdz() succeeded.
@@ -50,14 +50,14 @@ public:
   ~TTransakcja();
   TTransakcja(const TTransakcja&) = delete;
   TTransakcja& operator=(const TTransakcja&) = delete;
-  const QString& Blad() const { return Blad_; }
+  const TBlad& Blad() const { return Blad_; }
   bool Rozpoczeta() const { return Rozpoczeta_; }
   bool Zatwierdz();
 
 private:
   QSqlDatabase Db_;
   bool Rozpoczeta_ = false;
-  QString Blad_;
+  TBlad Blad_;
 };
 
 } // namespace kartoteka

@@ -11,7 +11,12 @@ namespace kartoteka {
 
 namespace {
 
-const QString IstniejeMiejscowosc = "Istnieje już miejsowość z podaną nazwą.";
+TBlad IstniejeMiejscowosc() {
+  return BladKartoteki(TRodzajBledu::Duplikat, "Istnieje już miejsowość z podaną nazwą.", "Nazwa");
+}
+TBlad Dane(const QString& tekst, const char* pole) {
+  return BladKartoteki(TRodzajBledu::BledneDane, tekst, pole);
+}
 const char KolumnyMiejsca[] = "SELECT IdMiejsca, Nazwa, Dlugosc, Szerokosc, Rodzaj, IdPanstwa "
                               "FROM Miejsca ";
 
@@ -21,27 +26,24 @@ TMiejsce Miejsce(const QSqlQuery& q) {
 }
 
 TWynik<std::optional<TMiejsce>> Jedno(QSqlQuery& q, const TMagazyn& mag) {
-  using W = TWynik<std::optional<TMiejsce>>;
-  QString blad;
-  if (!pomoc::Wykonaj(q, mag.Plik, &blad))
-    return W::Porazka(blad);
-  return W::Sukces(q.next() ? std::optional(Miejsce(q)) : std::nullopt);
+  if (auto s = pomoc::Wykonaj(q, mag.Plik); !s)
+    return s.Blad();
+  return q.next() ? std::optional(Miejsce(q)) : std::nullopt;
 }
 
 // Inside the caller's transaction.
 TWynik<std::int32_t> Zapisz(TMagazyn& mag, TMiejsce m) {
-  using W = TWynik<std::int32_t>;
   m.Nazwa = m.Nazwa.trimmed();
-  if (QString b = SprawdzMiejsce(m); !b.isEmpty())
-    return W::Porazka(b);
+  if (auto s = SprawdzMiejsce(m); !s)
+    return s.Blad();
   auto inny = m.Rodzaj == RodzajPolski
                   ? ZnajdzMiejscePolskie(mag, m.Nazwa)
                   : (m.IdPanstwa ? ZnajdzMiejsceZagraniczne(mag, *m.IdPanstwa, m.Nazwa)
-                                 : TWynik<std::optional<TMiejsce>>::Sukces(std::nullopt));
-  if (!inny.Ok())
-    return W::Porazka(inny.Blad);
-  if (inny.Wartosc && inny.Wartosc->IdMiejsca != m.IdMiejsca)
-    return W::Porazka(IstniejeMiejscowosc);
+                                 : TWynik<std::optional<TMiejsce>>(std::nullopt));
+  if (!inny)
+    return inny.Blad();
+  if (*inny && (*inny)->IdMiejsca != m.IdMiejsca)
+    return IstniejeMiejscowosc();
 
   QSqlQuery q(mag.Baza());
   if (m.IdMiejsca == 0)
@@ -58,81 +60,86 @@ TWynik<std::int32_t> Zapisz(TMagazyn& mag, TMiejsce m) {
   q.bindValue(":Rodzaj", m.Rodzaj);
   q.bindValue(":IdPanstwa", pomoc::Wartosc(m.IdPanstwa));
   if (!q.exec())
-    return W::Porazka(CzyNaruszenieOgraniczenia(q.lastError())
-                          ? IstniejeMiejscowosc
-                          : KomunikatBledu(q.lastError(), mag.Plik));
+    return CzyNaruszenieOgraniczenia(q.lastError()) ? IstniejeMiejscowosc()
+                                                    : BladBazy(q.lastError(), mag.Plik);
   if (m.IdMiejsca != 0 && q.numRowsAffected() != 1)
-    return W::Porazka("Nie znaleziono miejscowości w bazie danych.");
-  return W::Sukces(m.IdMiejsca != 0 ? m.IdMiejsca : q.lastInsertId().toInt());
+    return BladKartoteki(TRodzajBledu::NieZnaleziono,
+                         "Nie znaleziono miejscowości w bazie danych.");
+  return m.IdMiejsca != 0 ? m.IdMiejsca : q.lastInsertId().toInt();
 }
 
 } // namespace
 
-QString SprawdzMiejsce(const TMiejsce& m) {
+TStatus SprawdzMiejsce(const TMiejsce& m) {
   if (m.Nazwa.trimmed().isEmpty())
-    return "Podaj nazwę.";
+    return Dane("Podaj nazwę.", "Nazwa");
   if (m.Nazwa.trimmed().size() > DlugoscNazwyMiejsca)
-    return QString("Nazwa miejscowości może mieć najwyżej %1 znaków.").arg(DlugoscNazwyMiejsca);
+    return Dane(
+        QString("Nazwa miejscowości może mieć najwyżej %1 znaków.").arg(DlugoscNazwyMiejsca),
+        "Nazwa");
   if (std::abs(m.Dlugosc) > NajwiekszaDlugosc)
-    return "Długość geograficzna musi być z zakresu 0°..180° E lub W.";
+    return Dane("Długość geograficzna musi być z zakresu 0°..180° E lub W.", "Dlugosc");
   if (std::abs(m.Szerokosc) > NajwiekszaSzerokosc)
-    return "Szerokość geograficzna musi być z zakresu 0°..90° N lub S.";
+    return Dane("Szerokość geograficzna musi być z zakresu 0°..90° N lub S.", "Szerokosc");
   if (m.Rodzaj != RodzajPolski && m.Rodzaj != RodzajZagraniczny)
-    return "Nieznany rodzaj miejscowości.";
+    return Dane("Nieznany rodzaj miejscowości.", "Rodzaj");
   if (m.Rodzaj == RodzajPolski && m.IdPanstwa)
-    return "Miejscowość polska nie należy do żadnego państwa z listy.";
+    return Dane("Miejscowość polska nie należy do żadnego państwa z listy.", "IdPanstwa");
   return {};
 }
 
 TWynik<std::int32_t> ZapiszMiejsce(TMagazyn& mag, const TMiejsce& m) {
-  using W = TWynik<std::int32_t>;
   TTransakcja t(mag.Baza());
   if (!t.Rozpoczeta())
-    return W::Porazka(t.Blad());
+    return t.Blad();
   auto w = Zapisz(mag, m);
-  if (w.Ok() && !t.Zatwierdz())
-    return W::Porazka(t.Blad());
+  if (w && !t.Zatwierdz())
+    return t.Blad();
   return w;
 }
 
 TWynik<std::int32_t> ZapiszMiejsceZPrzesunieciami(TMagazyn& mag, const TMiejsce& m,
                                                   const TEdycjaPrzesuniec& przesuniecia) {
-  using W = TWynik<std::int32_t>;
   TTransakcja t(mag.Baza());
   if (!t.Rozpoczeta())
-    return W::Porazka(t.Blad());
+    return t.Blad();
   auto w = Zapisz(mag, m);
-  if (!w.Ok())
+  if (!w)
     return w;
-  if (auto s = ZapiszPrzesunieciaWTransakcji(mag, przesuniecia, w.Wartosc); !s.Ok())
-    return W::Porazka(s.Blad);
+  if (auto s = ZapiszPrzesunieciaWTransakcji(mag, przesuniecia, *w); !s)
+    return s.Blad();
   if (!t.Zatwierdz())
-    return W::Porazka(t.Blad());
+    return t.Blad();
   return w;
 }
 
 TStatus UsunMiejsce(TMagazyn& mag, std::int32_t idMiejsca) {
   TTransakcja t(mag.Baza());
   if (!t.Rozpoczeta())
-    return {t.Blad()};
-  QString blad;
+    return t.Blad();
   QSqlQuery ile(mag.Baza());
   ile.prepare("SELECT count(*) FROM Osoby WHERE IdMiejsca = :IdMiejsca");
   ile.bindValue(":IdMiejsca", idMiejsca);
-  if (!pomoc::Wykonaj(ile, mag.Plik, &blad) || !ile.next())
-    return {blad};
+  if (auto s = pomoc::Wykonaj(ile, mag.Plik); !s)
+    return s;
+  if (!ile.next())
+    return BladBazy(ile.lastError(), mag.Plik);
   if (const int n = ile.value(0).toInt(); n > 0)
-    return {QString("Nie można usunąć miejscowości: jest miejscem urodzenia %1 osób.").arg(n)};
+    return BladKartoteki(
+        TRodzajBledu::WUzyciu,
+        QString("Nie można usunąć miejscowości: jest miejscem urodzenia %1 osób.").arg(n));
   QSqlQuery usun(mag.Baza());
   usun.prepare("DELETE FROM Miejsca WHERE IdMiejsca = :IdMiejsca");
   usun.bindValue(":IdMiejsca", idMiejsca);
   QSqlQuery przes(mag.Baza());
   przes.prepare(zapytania::UsunPrzesunieciaMiejsca);
   przes.bindValue(":IdMiejsca", idMiejsca);
-  if (!pomoc::Wykonaj(przes, mag.Plik, &blad) || !pomoc::Wykonaj(usun, mag.Plik, &blad))
-    return {blad};
+  if (auto s = pomoc::Wykonaj(przes, mag.Plik); !s)
+    return s;
+  if (auto s = pomoc::Wykonaj(usun, mag.Plik); !s)
+    return s;
   if (!t.Zatwierdz())
-    return {t.Blad()};
+    return t.Blad();
   return {};
 }
 
@@ -163,34 +170,30 @@ ZnajdzMiejsceZagraniczne(const TMagazyn& mag, std::int32_t idPanstwa, const QStr
 }
 
 TWynik<std::vector<TMiejsce>> ListaMiejsc(const TMagazyn& mag, int rodzaj) {
-  using W = TWynik<std::vector<TMiejsce>>;
   QSqlQuery q(mag.Baza());
   q.prepare(QString(KolumnyMiejsca) + "WHERE Rodzaj = :Rodzaj ORDER BY Rodzaj, Nazwa");
   q.bindValue(":Rodzaj", rodzaj);
-  QString blad;
-  if (!pomoc::Wykonaj(q, mag.Plik, &blad))
-    return W::Porazka(blad);
+  if (auto s = pomoc::Wykonaj(q, mag.Plik); !s)
+    return s.Blad();
   std::vector<TMiejsce> wynik;
   while (q.next())
     wynik.push_back(Miejsce(q));
-  return W::Sukces(std::move(wynik));
+  return wynik;
 }
 
 TWynik<std::vector<TWierszMiejscaZagr>> ListaMiejscZagranicznych(const TMagazyn& mag,
                                                                  bool wgPanstw) {
-  using W = TWynik<std::vector<TWierszMiejscaZagr>>;
   QSqlQuery q(mag.Baza());
   q.prepare(QString(zapytania::MiejscaZagraniczne) +
             (wgPanstw ? zapytania::PorzadekWgPanstw : zapytania::PorzadekWgNazw));
   q.bindValue(":Rodzaj", RodzajZagraniczny);
-  QString blad;
-  if (!pomoc::Wykonaj(q, mag.Plik, &blad))
-    return W::Porazka(blad);
+  if (auto s = pomoc::Wykonaj(q, mag.Plik); !s)
+    return s.Blad();
   std::vector<TWierszMiejscaZagr> wynik;
   while (q.next())
     wynik.push_back({q.value(0).toInt(), q.value(1).toString(), q.value(2).toInt(),
                      q.value(3).toInt(), q.value(4).toString()});
-  return W::Sukces(std::move(wynik));
+  return wynik;
 }
 
 } // namespace kartoteka

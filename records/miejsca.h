@@ -9,9 +9,10 @@
 
 namespace kartoteka {
 
-// The store's own checks of a place (the editors check their ranges first).
-// Return: empty, or the Polish message.
-QString SprawdzMiejsce(const TMiejsce& m);
+// The store's own checks of a place (the editors check their ranges first):
+// BledneDane with the field concerned ("Nazwa", "Dlugosc", "Szerokosc",
+// "Rodzaj", "IdPanstwa").
+TStatus SprawdzMiejsce(const TMiejsce& m);
 
 // Adds (IdMiejsca 0) or updates a place, name trimmed; result: its identifier.
 // Names are unique: Polish places by name, foreign ones by country and name.

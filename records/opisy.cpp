@@ -15,12 +15,11 @@ TOpis Opis(const TMagazyn& mag, const char* sql,
   q.prepare(sql);
   for (const auto& [nazwa, wartosc] : klucz)
     q.bindValue(nazwa, wartosc);
-  QString blad;
-  if (!pomoc::Wykonaj(q, mag.Plik, &blad))
-    return TOpis::Porazka(blad);
+  if (auto s = pomoc::Wykonaj(q, mag.Plik); !s)
+    return s.Blad();
   if (!q.next() || q.value(0).isNull())
-    return TOpis::Sukces(std::nullopt);
-  return TOpis::Sukces(q.value(0).toString());
+    return std::optional<QString>();
+  return std::optional(q.value(0).toString());
 }
 
 } // namespace

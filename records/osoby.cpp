@@ -8,7 +8,13 @@ namespace kartoteka {
 
 namespace {
 
-const QString IstniejeOsoba = "Istnieje już osoba z podanym nazwiskiem i imieniem.";
+TBlad IstniejeOsoba() {
+  return BladKartoteki(TRodzajBledu::Duplikat,
+                       "Istnieje już osoba z podanym nazwiskiem i imieniem.", "Nazwisko");
+}
+TBlad Dane(const QString& tekst, const char* pole) {
+  return BladKartoteki(TRodzajBledu::BledneDane, tekst, pole);
+}
 const char KolumnyOsoby[] = "SELECT o.IdOsoby, o.Nazwisko, o.Imie, o.Data, o.Czas, o.PrzesGMT, "
                             "o.IdMiejsca, m.Nazwa, m.Szerokosc, m.Dlugosc "
                             "FROM Osoby o LEFT JOIN Miejsca m ON m.IdMiejsca = o.IdMiejsca ";
@@ -31,59 +37,55 @@ TWierszOsoby Wiersz(const QSqlQuery& q) {
 }
 
 TWynik<std::optional<TOsoba>> Jedna(QSqlQuery& q, const TMagazyn& mag) {
-  using W = TWynik<std::optional<TOsoba>>;
-  QString blad;
-  if (!pomoc::Wykonaj(q, mag.Plik, &blad))
-    return W::Porazka(blad);
-  return W::Sukces(q.next() ? std::optional(Wiersz(q).Osoba) : std::nullopt);
+  if (auto s = pomoc::Wykonaj(q, mag.Plik); !s)
+    return s.Blad();
+  return q.next() ? std::optional(Wiersz(q).Osoba) : std::nullopt;
 }
 
 } // namespace
 
-QString SprawdzOsobe(const TOsoba& o) {
+TStatus SprawdzOsobe(const TOsoba& o) {
   if (o.Nazwisko.trimmed().isEmpty())
-    return "Podaj nazwisko.";
+    return Dane("Podaj nazwisko.", "Nazwisko");
   if (o.Nazwisko.trimmed().size() > DlugoscNazwiska)
-    return QString("Nazwisko może mieć najwyżej %1 znaków.").arg(DlugoscNazwiska);
+    return Dane(QString("Nazwisko może mieć najwyżej %1 znaków.").arg(DlugoscNazwiska), "Nazwisko");
   if (o.Imie.trimmed().size() > DlugoscImienia)
-    return QString("Imię może mieć najwyżej %1 znaków.").arg(DlugoscImienia);
+    return Dane(QString("Imię może mieć najwyżej %1 znaków.").arg(DlugoscImienia), "Imie");
   if (o.IdMiejsca == 0)
-    return "Wybierz miejsce urodzenia.";
+    return Dane("Wybierz miejsce urodzenia.", "IdMiejsca");
   if (!obliczenia::CzyPoprawnaData(o.Data.Rok, o.Data.Miesiac, o.Data.Dzien))
-    return "Podaj prawidłową datę lub wciśnij Esc.";
+    return Dane("Podaj prawidłową datę.", "Data");
   if (o.Data.Rok < NajmniejszyRokUrodzenia || o.Data.Rok > NajwiekszyRokUrodzenia)
-    return "Rok urodzenia musi być z zakresu 1900..2050.";
+    return Dane("Rok urodzenia musi być z zakresu 1900..2050.", "Data");
   if (o.Czas && (!obliczenia::CzyPoprawnyCzas(o.Czas->Godzina, o.Czas->Minuta) ||
                  o.Czas->Sekunda != 0 || o.Czas->Milisekunda != 0))
-    return "Podaj prawidłową godzinę lub wciśnij Esc.";
+    return Dane("Podaj prawidłową godzinę.", "Czas");
   if (o.PrzesGMT && (*o.PrzesGMT < NajmniejszePrzesuniecie || *o.PrzesGMT > NajwiekszePrzesuniecie))
-    return "Przesunięcie czasowe musi być w zakresie -12..13.";
+    return Dane("Przesunięcie czasowe musi być w zakresie -12..13.", "PrzesGMT");
   return {};
 }
 
 TWynik<std::int32_t> ZapiszOsobe(TMagazyn& mag, const TOsoba& osoba) {
-  using W = TWynik<std::int32_t>;
   TOsoba o = osoba;
   o.Nazwisko = o.Nazwisko.trimmed();
   o.Imie = o.Imie.trimmed();
-  if (QString b = SprawdzOsobe(o); !b.isEmpty())
-    return W::Porazka(b);
+  if (auto s = SprawdzOsobe(o); !s)
+    return s.Blad();
   TTransakcja t(mag.Baza());
   if (!t.Rozpoczeta())
-    return W::Porazka(t.Blad());
+    return t.Blad();
   auto inna = ZnajdzOsobeWgNazwiskaImienia(mag, o.Nazwisko, o.Imie);
-  if (!inna.Ok())
-    return W::Porazka(inna.Blad);
-  if (inna.Wartosc && inna.Wartosc->IdOsoby != o.IdOsoby)
-    return W::Porazka(IstniejeOsoba);
+  if (!inna)
+    return inna.Blad();
+  if (*inna && (*inna)->IdOsoby != o.IdOsoby)
+    return IstniejeOsoba();
   QSqlQuery miejsce(mag.Baza());
   miejsce.prepare("SELECT 1 FROM Miejsca WHERE IdMiejsca = :IdMiejsca");
   miejsce.bindValue(":IdMiejsca", o.IdMiejsca);
-  QString blad;
-  if (!pomoc::Wykonaj(miejsce, mag.Plik, &blad))
-    return W::Porazka(blad);
+  if (auto s = pomoc::Wykonaj(miejsce, mag.Plik); !s)
+    return s.Blad();
   if (!miejsce.next())
-    return W::Porazka("Wybierz miejsce urodzenia.");
+    return Dane("Wybierz miejsce urodzenia.", "IdMiejsca");
 
   QSqlQuery q(mag.Baza());
   if (o.IdOsoby == 0)
@@ -102,25 +104,21 @@ TWynik<std::int32_t> ZapiszOsobe(TMagazyn& mag, const TOsoba& osoba) {
   q.bindValue(":PrzesGMT", pomoc::Wartosc(o.PrzesGMT));
   q.bindValue(":IdMiejsca", o.IdMiejsca);
   if (!q.exec())
-    return W::Porazka(CzyNaruszenieOgraniczenia(q.lastError())
-                          ? IstniejeOsoba
-                          : KomunikatBledu(q.lastError(), mag.Plik));
+    return CzyNaruszenieOgraniczenia(q.lastError()) ? IstniejeOsoba()
+                                                    : BladBazy(q.lastError(), mag.Plik);
   if (o.IdOsoby != 0 && q.numRowsAffected() != 1)
-    return W::Porazka("Nie znaleziono osoby w bazie danych.");
+    return BladKartoteki(TRodzajBledu::NieZnaleziono, "Nie znaleziono osoby w bazie danych.");
   const std::int32_t id = o.IdOsoby != 0 ? o.IdOsoby : q.lastInsertId().toInt();
   if (!t.Zatwierdz())
-    return W::Porazka(t.Blad());
-  return W::Sukces(id);
+    return t.Blad();
+  return id;
 }
 
 TStatus UsunOsobe(TMagazyn& mag, std::int32_t idOsoby) {
   QSqlQuery q(mag.Baza());
   q.prepare("DELETE FROM Osoby WHERE IdOsoby = :IdOsoby");
   q.bindValue(":IdOsoby", idOsoby);
-  QString blad;
-  if (!pomoc::Wykonaj(q, mag.Plik, &blad))
-    return {blad};
-  return {};
+  return pomoc::Wykonaj(q, mag.Plik);
 }
 
 TWynik<std::optional<TOsoba>> ZnajdzOsobe(const TMagazyn& mag, std::int32_t idOsoby) {
@@ -140,16 +138,14 @@ ZnajdzOsobeWgNazwiskaImienia(const TMagazyn& mag, const QString& nazwisko, const
 }
 
 TWynik<std::vector<TWierszOsoby>> ListaOsob(const TMagazyn& mag) {
-  using W = TWynik<std::vector<TWierszOsoby>>;
   QSqlQuery q(mag.Baza());
   q.prepare(QString(KolumnyOsoby) + "ORDER BY o.Nazwisko, o.Imie");
-  QString blad;
-  if (!pomoc::Wykonaj(q, mag.Plik, &blad))
-    return W::Porazka(blad);
+  if (auto s = pomoc::Wykonaj(q, mag.Plik); !s)
+    return s.Blad();
   std::vector<TWierszOsoby> wynik;
   while (q.next())
     wynik.push_back(Wiersz(q));
-  return W::Sukces(std::move(wynik));
+  return wynik;
 }
 
 } // namespace kartoteka

@@ -11,8 +11,9 @@ namespace kartoteka {
 constexpr int NajmniejszyRokUrodzenia = 1900;
 constexpr int NajwiekszyRokUrodzenia = 2050;
 
-// The store's own checks of a person. Return: empty, or the Polish message.
-QString SprawdzOsobe(const TOsoba& o);
+// The store's own checks of a person: BledneDane with the field concerned
+// ("Nazwisko", "Imie", "IdMiejsca", "Data", "Czas", "PrzesGMT").
+TStatus SprawdzOsobe(const TOsoba& o);
 
 // Adds (IdOsoby 0) or updates a person, names trimmed; result: its identifier.
 // Surname + first name are unique.

@@ -7,7 +7,9 @@
 namespace kartoteka {
 
 namespace {
-const QString IstniejePanstwo = "Istnieje już państwo z podaną nazwą.";
+TBlad IstniejePanstwo() {
+  return BladKartoteki(TRodzajBledu::Duplikat, "Istnieje już państwo z podaną nazwą.", "Nazwa");
+}
 
 TPanstwo Panstwo(const QSqlQuery& q) {
   return {q.value(0).toInt(), q.value(1).toString()};
@@ -19,57 +21,50 @@ QString KluczNazwyPanstwa(const QString& nazwa) {
 }
 
 TWynik<std::int32_t> DodajPanstwo(TMagazyn& mag, const QString& nazwa) {
-  using W = TWynik<std::int32_t>;
   const QString n = nazwa.trimmed();
   if (n.isEmpty())
-    return W::Porazka("Podaj nazwę.");
+    return BladKartoteki(TRodzajBledu::BledneDane, "Podaj nazwę.", "Nazwa");
   if (n.size() > DlugoscNazwyPanstwa)
-    return W::Porazka(
-        QString("Nazwa państwa może mieć najwyżej %1 znaków.").arg(DlugoscNazwyPanstwa));
+    return BladKartoteki(
+        TRodzajBledu::BledneDane,
+        QString("Nazwa państwa może mieć najwyżej %1 znaków.").arg(DlugoscNazwyPanstwa), "Nazwa");
   QSqlQuery q(mag.Baza());
   q.prepare("INSERT INTO Panstwa (Nazwa, NazwaKlucz) VALUES (:Nazwa, :Klucz)");
   q.bindValue(":Nazwa", n);
   q.bindValue(":Klucz", KluczNazwyPanstwa(n));
   if (!q.exec())
-    return W::Porazka(CzyNaruszenieOgraniczenia(q.lastError())
-                          ? IstniejePanstwo
-                          : KomunikatBledu(q.lastError(), mag.Plik));
-  return W::Sukces(q.lastInsertId().toInt());
+    return CzyNaruszenieOgraniczenia(q.lastError()) ? IstniejePanstwo()
+                                                    : BladBazy(q.lastError(), mag.Plik);
+  return q.lastInsertId().toInt();
 }
 
 TWynik<std::optional<TPanstwo>> ZnajdzPanstwo(const TMagazyn& mag, std::int32_t idPanstwa) {
-  using W = TWynik<std::optional<TPanstwo>>;
   QSqlQuery q(mag.Baza());
   q.prepare("SELECT IdPanstwa, Nazwa FROM Panstwa WHERE IdPanstwa = :Id");
   q.bindValue(":Id", idPanstwa);
-  QString blad;
-  if (!pomoc::Wykonaj(q, mag.Plik, &blad))
-    return W::Porazka(blad);
-  return W::Sukces(q.next() ? std::optional(Panstwo(q)) : std::nullopt);
+  if (auto s = pomoc::Wykonaj(q, mag.Plik); !s)
+    return s.Blad();
+  return q.next() ? std::optional(Panstwo(q)) : std::nullopt;
 }
 
 TWynik<std::optional<TPanstwo>> ZnajdzPanstwoWgNazwy(const TMagazyn& mag, const QString& nazwa) {
-  using W = TWynik<std::optional<TPanstwo>>;
   QSqlQuery q(mag.Baza());
   q.prepare("SELECT IdPanstwa, Nazwa FROM Panstwa WHERE NazwaKlucz = :Klucz");
   q.bindValue(":Klucz", KluczNazwyPanstwa(nazwa.trimmed()));
-  QString blad;
-  if (!pomoc::Wykonaj(q, mag.Plik, &blad))
-    return W::Porazka(blad);
-  return W::Sukces(q.next() ? std::optional(Panstwo(q)) : std::nullopt);
+  if (auto s = pomoc::Wykonaj(q, mag.Plik); !s)
+    return s.Blad();
+  return q.next() ? std::optional(Panstwo(q)) : std::nullopt;
 }
 
 TWynik<std::vector<TPanstwo>> ListaPanstw(const TMagazyn& mag) {
-  using W = TWynik<std::vector<TPanstwo>>;
   QSqlQuery q(mag.Baza());
   q.prepare("SELECT IdPanstwa, Nazwa FROM Panstwa ORDER BY Nazwa");
-  QString blad;
-  if (!pomoc::Wykonaj(q, mag.Plik, &blad))
-    return W::Porazka(blad);
+  if (auto s = pomoc::Wykonaj(q, mag.Plik); !s)
+    return s.Blad();
   std::vector<TPanstwo> wynik;
   while (q.next())
     wynik.push_back(Panstwo(q));
-  return W::Sukces(std::move(wynik));
+  return wynik;
 }
 
 } // namespace kartoteka

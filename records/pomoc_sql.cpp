@@ -38,11 +38,10 @@ std::optional<obliczenia::TCzasZegarowy> CzasZTekstu(const QString& t) {
   return z;
 }
 
-bool Wykonaj(QSqlQuery& q, const QString& plik, QString* blad) {
+TStatus Wykonaj(QSqlQuery& q, const QString& plik) {
   if (q.exec())
-    return true;
-  *blad = KomunikatBledu(q.lastError(), plik);
-  return false;
+    return {};
+  return BladBazy(q.lastError(), plik);
 }
 
 } // namespace kartoteka::pomoc

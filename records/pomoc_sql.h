@@ -28,7 +28,7 @@ std::optional<obliczenia::TDataKalendarzowa> DataZTekstu(const QString& t);
 QString CzasNaTekst(const obliczenia::TCzasZegarowy& c);
 std::optional<obliczenia::TCzasZegarowy> CzasZTekstu(const QString& t);
 
-// Runs a prepared query; on failure fills *blad with the Polish message.
-bool Wykonaj(QSqlQuery& q, const QString& plik, QString* blad);
+// Runs a prepared query; plik names the database in the failure's text.
+TStatus Wykonaj(QSqlQuery& q, const QString& plik);
 
 } // namespace kartoteka::pomoc

@@ -1,7 +1,7 @@
 #pragma once
 // The maintenance check of a data directory: create and seed it when new,
 // run SQLite's integrity check, count the rows of every table.
-#include "wynik.h"
+#include "wynik_kartoteki.h"
 
 #include <QString>
 

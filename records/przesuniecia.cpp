@@ -11,19 +11,24 @@ namespace kartoteka {
 
 namespace {
 
-QString SprawdzIZaokraglij(const TEdycjaPrzesuniec& e, double minuty,
-                           std::optional<std::size_t> pomin, int* wynik) {
+TBlad IstniejePrzesuniecie() {
+  return BladKartoteki(TRodzajBledu::Duplikat, "Podane przesunięcie czasowe już istnieje.",
+                       "Przesuniecie");
+}
+
+TWynik<int> SprawdzIZaokraglij(const TEdycjaPrzesuniec& e, double minuty,
+                               std::optional<std::size_t> pomin) {
   if (!std::isfinite(minuty))
-    return "Podaj wartość liczbową lub wciśnij Esc.";
+    return BladKartoteki(TRodzajBledu::BledneDane, "Podaj wartość liczbową.", "Przesuniecie");
   const double m = std::round(minuty);
   if (m < NajmniejszePrzesuniecie || m > NajwiekszePrzesuniecie)
-    return "Przesunięcie czasowe musi być w zakresie -12..13.";
+    return BladKartoteki(TRodzajBledu::BledneDane,
+                         "Przesunięcie czasowe musi być w zakresie -12..13.", "Przesuniecie");
   const int v = static_cast<int>(m);
   for (std::size_t i = 0; i < e.Biezace.size(); ++i)
     if (e.Biezace[i] == v && i != pomin)
-      return "Podane przesunięcie czasowe już istnieje.";
-  *wynik = v;
-  return {};
+      return IstniejePrzesuniecie();
+  return v;
 }
 
 bool Zawiera(const std::vector<int>& v, int x) {
@@ -33,49 +38,46 @@ bool Zawiera(const std::vector<int>& v, int x) {
 } // namespace
 
 TWynik<std::vector<int>> PrzesunieciaMiejsca(const TMagazyn& mag, std::int32_t idMiejsca) {
-  using W = TWynik<std::vector<int>>;
   QSqlQuery q(mag.Baza());
   q.prepare(zapytania::PrzesunieciaMiejsca);
   q.bindValue(":IdMiejsca", idMiejsca);
-  QString blad;
-  if (!pomoc::Wykonaj(q, mag.Plik, &blad))
-    return W::Porazka(blad);
+  if (auto s = pomoc::Wykonaj(q, mag.Plik); !s)
+    return s.Blad();
   std::vector<int> wynik;
   while (q.next())
     wynik.push_back(static_cast<int>(std::lround(q.value(0).toDouble())));
-  return W::Sukces(std::move(wynik));
+  return wynik;
 }
 
 TWynik<TEdycjaPrzesuniec> RozpocznijEdycjePrzesuniec(const TMagazyn& mag, std::int32_t idMiejsca) {
-  using W = TWynik<TEdycjaPrzesuniec>;
   TEdycjaPrzesuniec e;
   e.IdMiejsca = idMiejsca;
   if (idMiejsca != 0) {
     auto p = PrzesunieciaMiejsca(mag, idMiejsca);
-    if (!p.Ok())
-      return W::Porazka(p.Blad);
-    e.Zapisane = p.Wartosc;
-    e.Biezace = p.Wartosc;
+    if (!p)
+      return p.Blad();
+    e.Zapisane = *p;
+    e.Biezace = *p;
   }
-  return W::Sukces(std::move(e));
+  return e;
 }
 
-QString DodajPrzesuniecie(TEdycjaPrzesuniec& e, double minuty) {
-  int v = 0;
-  QString blad = SprawdzIZaokraglij(e, minuty, std::nullopt, &v);
-  if (blad.isEmpty())
-    e.Biezace.push_back(v);
-  return blad;
+TStatus DodajPrzesuniecie(TEdycjaPrzesuniec& e, double minuty) {
+  const auto v = SprawdzIZaokraglij(e, minuty, std::nullopt);
+  if (!v)
+    return v.Blad();
+  e.Biezace.push_back(*v);
+  return {};
 }
 
-QString ZmienPrzesuniecie(TEdycjaPrzesuniec& e, std::size_t indeks, double minuty) {
+TStatus ZmienPrzesuniecie(TEdycjaPrzesuniec& e, std::size_t indeks, double minuty) {
   if (indeks >= e.Biezace.size())
     return DodajPrzesuniecie(e, minuty);
-  int v = 0;
-  QString blad = SprawdzIZaokraglij(e, minuty, indeks, &v);
-  if (blad.isEmpty())
-    e.Biezace[indeks] = v;
-  return blad;
+  const auto v = SprawdzIZaokraglij(e, minuty, indeks);
+  if (!v)
+    return v.Blad();
+  e.Biezace[indeks] = *v;
+  return {};
 }
 
 void UsunPrzesuniecie(TEdycjaPrzesuniec& e, std::size_t indeks) {
@@ -86,7 +88,6 @@ void UsunPrzesuniecie(TEdycjaPrzesuniec& e, std::size_t indeks) {
 TStatus ZapiszPrzesunieciaWTransakcji(TMagazyn& mag, const TEdycjaPrzesuniec& e,
                                       std::int32_t idMiejsca) {
   QSqlDatabase db = mag.Baza();
-  QString blad;
   // A copy read for another place (or for none) replaces whatever the target holds.
   const bool tenSam = e.IdMiejsca == idMiejsca;
   std::vector<int> zapisane = e.Zapisane;
@@ -94,8 +95,8 @@ TStatus ZapiszPrzesunieciaWTransakcji(TMagazyn& mag, const TEdycjaPrzesuniec& e,
     QSqlQuery u(db);
     u.prepare(zapytania::UsunPrzesunieciaMiejsca);
     u.bindValue(":IdMiejsca", idMiejsca);
-    if (!pomoc::Wykonaj(u, mag.Plik, &blad))
-      return {blad};
+    if (auto s = pomoc::Wykonaj(u, mag.Plik); !s)
+      return s;
     zapisane.clear();
   }
   QSqlQuery usun(db);
@@ -105,8 +106,8 @@ TStatus ZapiszPrzesunieciaWTransakcji(TMagazyn& mag, const TEdycjaPrzesuniec& e,
       continue;
     usun.bindValue(":IdMiejsca", idMiejsca);
     usun.bindValue(":P", double(p));
-    if (!pomoc::Wykonaj(usun, mag.Plik, &blad))
-      return {blad};
+    if (auto s = pomoc::Wykonaj(usun, mag.Plik); !s)
+      return s;
   }
   QSqlQuery dodaj(db);
   dodaj.prepare("INSERT INTO PrzesGMT (IdMiejsca, Przesuniecie) VALUES (:IdMiejsca, :P)");
@@ -116,9 +117,8 @@ TStatus ZapiszPrzesunieciaWTransakcji(TMagazyn& mag, const TEdycjaPrzesuniec& e,
     dodaj.bindValue(":IdMiejsca", idMiejsca);
     dodaj.bindValue(":P", double(p));
     if (!dodaj.exec())
-      return {CzyNaruszenieOgraniczenia(dodaj.lastError())
-                  ? QString("Podane przesunięcie czasowe już istnieje.")
-                  : KomunikatBledu(dodaj.lastError(), mag.Plik)};
+      return CzyNaruszenieOgraniczenia(dodaj.lastError()) ? IstniejePrzesuniecie()
+                                                          : BladBazy(dodaj.lastError(), mag.Plik);
   }
   return {};
 }
@@ -126,11 +126,11 @@ TStatus ZapiszPrzesunieciaWTransakcji(TMagazyn& mag, const TEdycjaPrzesuniec& e,
 TStatus ZapiszPrzesuniecia(TMagazyn& mag, const TEdycjaPrzesuniec& e, std::int32_t idMiejsca) {
   TTransakcja t(mag.Baza());
   if (!t.Rozpoczeta())
-    return {t.Blad()};
-  if (auto s = ZapiszPrzesunieciaWTransakcji(mag, e, idMiejsca); !s.Ok())
+    return t.Blad();
+  if (auto s = ZapiszPrzesunieciaWTransakcji(mag, e, idMiejsca); !s)
     return s;
   if (!t.Zatwierdz())
-    return {t.Blad()};
+    return t.Blad();
   return {};
 }
 

@@ -24,9 +24,9 @@ struct TEdycjaPrzesuniec {
 TWynik<TEdycjaPrzesuniec> RozpocznijEdycjePrzesuniec(const TMagazyn& mag, std::int32_t idMiejsca);
 
 // Minutes are rounded to whole; range and duplicates are refused with the
-// editor's messages. Return: empty on success.
-QString DodajPrzesuniecie(TEdycjaPrzesuniec& e, double minuty);
-QString ZmienPrzesuniecie(TEdycjaPrzesuniec& e, std::size_t indeks, double minuty);
+// editor's messages (BledneDane or Duplikat, field "Przesuniecie").
+TStatus DodajPrzesuniecie(TEdycjaPrzesuniec& e, double minuty);
+TStatus ZmienPrzesuniecie(TEdycjaPrzesuniec& e, std::size_t indeks, double minuty);
 void UsunPrzesuniecie(TEdycjaPrzesuniec& e, std::size_t indeks);
 
 // Writes the copy for the place idMiejsca (the new identifier of a place

@@ -93,10 +93,11 @@ QStringList NazwyTabel() {
 TWynik<int> SprawdzWersjeSchematu(QSqlDatabase& db) {
   QSqlQuery q(db);
   if (!q.exec("PRAGMA user_version") || !q.next())
-    return TWynik<int>::Porazka(KomunikatBledu(q.lastError(), db.databaseName()));
+    return BladBazy(q.lastError(), db.databaseName());
   const int wersja = q.value(0).toInt();
   if (wersja > WersjaSchematu)
-    return TWynik<int>::Porazka(
+    return BladKartoteki(
+        TRodzajBledu::BazaObca,
         QString(
             "Baza danych „%1” pochodzi z nowszej wersji programu (wersja danych %2, ten program "
             "obsługuje wersję %3). Użyj nowszej wersji programu.")
@@ -107,12 +108,13 @@ TWynik<int> SprawdzWersjeSchematu(QSqlDatabase& db) {
     // Version 0 must be a really empty file, not someone else's database.
     QSqlQuery t(db);
     if (!t.exec("SELECT count(*) FROM sqlite_master") || !t.next())
-      return TWynik<int>::Porazka(KomunikatBledu(t.lastError(), db.databaseName()));
+      return BladBazy(t.lastError(), db.databaseName());
     if (t.value(0).toInt() != 0)
-      return TWynik<int>::Porazka(
+      return BladKartoteki(
+          TRodzajBledu::BazaObca,
           QString("Plik „%1” nie jest bazą danych tego programu.").arg(db.databaseName()));
   }
-  return TWynik<int>::Sukces(wersja);
+  return wersja;
 }
 
 TStatus MigrujSchemat(QSqlDatabase& db, int odWersji) {
@@ -120,11 +122,11 @@ TStatus MigrujSchemat(QSqlDatabase& db, int odWersji) {
     for (const QString& polecenie : KrokiMigracji(w)) {
       QSqlQuery q(db);
       if (!q.exec(polecenie))
-        return {KomunikatBledu(q.lastError(), db.databaseName())};
+        return BladBazy(q.lastError(), db.databaseName());
     }
     QSqlQuery q(db);
     if (!q.exec(QString("PRAGMA user_version = %1").arg(w)))
-      return {KomunikatBledu(q.lastError(), db.databaseName())};
+      return BladBazy(q.lastError(), db.databaseName());
   }
   return {};
 }

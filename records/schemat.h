@@ -1,6 +1,6 @@
 #pragma once
 // The database schema and its versions (kept in PRAGMA user_version).
-#include "wynik.h"
+#include "wynik_kartoteki.h"
 
 #include <QSqlDatabase>
 #include <QStringList>

@@ -1,7 +1,7 @@
 #pragma once
 // First-start contents: the delivered countries, Polish and foreign places and
 // the foreign places' GMT offsets (compiled in from data/miejscowosci/).
-#include "wynik.h"
+#include "wynik_kartoteki.h"
 
 #include <QSqlDatabase>
 

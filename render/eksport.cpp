@@ -87,17 +87,18 @@ QImage ObrazRastrowy(const TRysunek& rysunek) {
   return obraz;
 }
 
-bool ZapiszRysunki(const std::vector<TRysunek>& rysunki, const QString& katalog, QString& blad) {
+kosmotyp::TStatus ZapiszRysunki(const std::vector<TRysunek>& rysunki, const QString& katalog) {
+  auto blad = [](const QString& tekst) {
+    return kosmotyp::Blad(kosmotyp::TRodzajBledu::BladPliku, tekst.toStdString());
+  };
   QDir dir(katalog);
   if (!dir.exists() && !QDir().mkpath(katalog)) {
-    blad = QStringLiteral("Nie można utworzyć katalogu „%1”.").arg(katalog);
-    return false;
+    return blad(QStringLiteral("Nie można utworzyć katalogu „%1”.").arg(katalog));
   }
   for (const TRysunek& r : rysunki) {
     const QString png = dir.filePath(r.Nazwa + QStringLiteral(".png"));
     if (!ObrazRastrowy(r).save(png, "PNG")) {
-      blad = QStringLiteral("Nie można zapisać pliku „%1”.").arg(png);
-      return false;
+      return blad(QStringLiteral("Nie można zapisać pliku „%1”.").arg(png));
     }
     const QString svg = dir.filePath(r.Nazwa + QStringLiteral(".svg"));
     QSvgGenerator generator;
@@ -109,17 +110,15 @@ bool ZapiszRysunki(const std::vector<TRysunek>& rysunki, const QString& katalog,
     {
       QPainter malarz;
       if (!malarz.begin(&generator)) {
-        blad = QStringLiteral("Nie można zapisać pliku „%1”.").arg(svg);
-        return false;
+        return blad(QStringLiteral("Nie można zapisać pliku „%1”.").arg(svg));
       }
       OdtworzObraz(malarz, r.Obraz, r.Plotno, QRectF(QPointF(0, 0), r.Plotno));
     }
     if (!QFile::exists(svg)) {
-      blad = QStringLiteral("Nie można zapisać pliku „%1”.").arg(svg);
-      return false;
+      return blad(QStringLiteral("Nie można zapisać pliku „%1”.").arg(svg));
     }
   }
-  return true;
+  return {};
 }
 
 } // namespace grafika

@@ -3,6 +3,7 @@
 // controls, and written out as PNG (at those pixel sizes) and SVG.
 #include "grafika_porown.h"
 #include "rekordy_wykresu.h"
+#include "wynik.h"
 #include "znaki.h"
 
 #include <QPicture>
@@ -31,7 +32,7 @@ std::vector<TRysunek> RysunkiPorown(TStanGrafikiPorown& stan, const wykres::TWyk
 QImage ObrazRastrowy(const TRysunek& rysunek);
 
 // Writes NAME.png and NAME.svg of every drawing into the folder (created when
-// missing). On failure returns false and a Polish message in `blad`.
-bool ZapiszRysunki(const std::vector<TRysunek>& rysunki, const QString& katalog, QString& blad);
+// missing). Fails with BladPliku and a Polish message naming the file.
+kosmotyp::TStatus ZapiszRysunki(const std::vector<TRysunek>& rysunki, const QString& katalog);
 
 } // namespace grafika

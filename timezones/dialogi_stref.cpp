@@ -1,10 +1,7 @@
 #include "dialogi_stref.h"
 
 #include "przes_gmt.h"
-#include "wspolne_okien.h"
 #include "wybor_strefy.h"
-
-#include <QApplication>
 
 namespace strefy {
 
@@ -14,10 +11,6 @@ TDialogiStref DialogiOkienkowe(TFormWyborStrefy& wyborStrefy, TFormPrzesGMT& prz
     return wyborStrefy.WybierzObszar(lista);
   };
   dialogi.PodajPrzesuniecie = [&przesGMT] { return przesGMT.PodajPrzesuniecie(); };
-  dialogi.PokazKomunikat = [](std::string_view tekst) {
-    PokazKomunikatOkna(QApplication::activeWindow(),
-                       QString::fromUtf8(tekst.data(), static_cast<qsizetype>(tekst.size())));
-  };
   return dialogi;
 }
 

@@ -59,6 +59,11 @@ const std::vector<std::int32_t>& ObszaryWChwili(TDataCzas moment) {
 
 } // namespace
 
+kosmotyp::TBlad BladPominietejGodziny() {
+  return kosmotyp::Blad(kosmotyp::TRodzajBledu::BledneDane, std::string(KomunikatPominietaGodzina),
+                        "Czas");
+}
+
 int PorownajMomenty(TDataCzas a, TDataCzas b) {
   const double roznica = DniCiagle(a) - DniCiagle(b);
   if (std::fabs(roznica) < 1.0 / static_cast<double>(MsNaDobe))
@@ -89,24 +94,25 @@ TDataCzas MomentZmiany(std::int32_t rok, const TZmianaCzasu& zmiana) {
   return obliczenia::DataCzasZMilisekund(ms);
 }
 
-TPrzesuniecieReguly PrzesuniecieOkresu(const TOkresStrefy& okres, TDataCzas moment) {
+kosmotyp::TWynik<TPrzesuniecieReguly> PrzesuniecieOkresu(const TOkresStrefy& okres,
+                                                         TDataCzas moment) {
   if (okres.Rodzaj == RodzajStaly)
-    return {okres.Standard, false};
+    return TPrzesuniecieReguly{okres.Standard, false};
   if (okres.Rodzaj != RodzajZCzasemLetnim)
-    return {0, true};
+    return TPrzesuniecieReguly{0, true};
   const std::int32_t rok = obliczenia::RozkodujDate(moment).Rok;
   const TDataCzas poczatek = MomentZmiany(rok, okres.PoczatekLata);
   const TDataCzas koniec = MomentZmiany(rok, okres.KoniecLata);
   const bool poPoczatku = PorownajMomenty(moment, poczatek) >= 0;
   if (poPoczatku && PorownajMomenty(moment, PoMinutach(poczatek, okres.Przesuniecie)) < 0)
-    throw TBladKonwersjiCzasu();
+    return BladPominietejGodziny();
   // The hour repeated when clocks go back still counts as summer time.
   if (poPoczatku && PorownajMomenty(moment, koniec) < 0)
-    return {okres.Standard + okres.Przesuniecie, false};
-  return {okres.Standard, false};
+    return TPrzesuniecieReguly{okres.Standard + okres.Przesuniecie, false};
+  return TPrzesuniecieReguly{okres.Standard, false};
 }
 
-TPrzesuniecieReguly PrzesuniecieWStrefie(std::int32_t strefa, TDataCzas moment) {
+kosmotyp::TWynik<TPrzesuniecieReguly> PrzesuniecieWStrefie(std::int32_t strefa, TDataCzas moment) {
   const TStrefaCzasowa& s = Strefy(strefa);
   for (const TOkresStrefy& okres : s.Okresy) {
     const bool odSpelnione =
@@ -145,25 +151,25 @@ std::int32_t WybierzStrefe(TDataCzas moment, const TDialogiStref& dialogi) {
   return oferowana ? wybrana : -1;
 }
 
-TUstalonePrzesuniecie UstalPrzesuniecieGMT(TDataCzas moment, const TDialogiStref& dialogi) {
+kosmotyp::TWynik<std::int32_t> UstalPrzesuniecieGMT(TDataCzas moment,
+                                                    const TDialogiStref& dialogi) {
+  const auto anulowano = [] {
+    return kosmotyp::Blad(kosmotyp::TRodzajBledu::Anulowano, "Nie podano przesunięcia GMT.");
+  };
   const std::int32_t strefa = WybierzStrefe(moment, dialogi);
   if (strefa == -1)
-    return {0, true};
+    return anulowano();
   if (strefa >= 1) {
-    TPrzesuniecieReguly wynik;
-    try {
-      wynik = PrzesuniecieWStrefie(strefa, moment);
-    } catch (const TBladKonwersjiCzasu&) {
-      dialogi.PokazKomunikat(KomunikatPominietaGodzina);
-      throw;
-    }
-    if (!wynik.Nieustalone)
-      return {wynik.Minuty, false};
+    const auto wynik = PrzesuniecieWStrefie(strefa, moment);
+    if (!wynik)
+      return wynik.Blad();
+    if (!wynik->Nieustalone)
+      return wynik->Minuty;
   }
   const TPodanePrzesuniecie podane = dialogi.PodajPrzesuniecie();
   if (podane.Anulowane)
-    return {0, true};
-  return {podane.Minuty, false};
+    return anulowano();
+  return podane.Minuty;
 }
 
 } // namespace strefy

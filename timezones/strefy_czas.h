@@ -4,13 +4,14 @@
 //
 // The rules know nothing of windows: whenever they need the user (which area,
 // what offset) they ask through TDialogiStref, so the same rules run under the
-// real dialogs, a script in the tests or the command line.
+// real dialogs, a script in the tests or the command line. Failures come back
+// as values; the caller shows their text.
 #include "data_czas.h"
+#include "wynik.h"
 
 #include <cstdint>
 #include <functional>
 #include <span>
-#include <stdexcept>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -81,33 +82,25 @@ struct TDialogiStref {
   // The chosen entry's area number, or -1 when the dialog was not confirmed.
   std::function<std::int32_t(const std::vector<TOpisStrefy>&)> WybierzObszar;
   std::function<TPodanePrzesuniecie()> PodajPrzesuniecie;
-  std::function<void(std::string_view)> PokazKomunikat;
 };
 
 inline constexpr std::string_view KomunikatPominietaGodzina =
     "Podana godzina nie istnieje ze względu na przesunięcie czasu do przodu.";
 
-// The local time does not exist (clocks went forward over it). It ends the
-// whole determination: the caller must store no offset.
-class TBladKonwersjiCzasu : public std::runtime_error {
-public:
-  TBladKonwersjiCzasu() : std::runtime_error(std::string(KomunikatPominietaGodzina)) {}
-};
-
-struct TUstalonePrzesuniecie {
-  std::int32_t Minuty = 0; // means nothing when Anulowane
-  bool Anulowane = false;
-};
+// The local time does not exist (clocks went forward over it): kind
+// BledneDane, field "Czas", the text above. It ends the whole determination:
+// the caller must store no offset.
+kosmotyp::TBlad BladPominietejGodziny();
 
 struct TPrzesuniecieReguly {
   std::int32_t Minuty = 0;
   bool Nieustalone = false;
 };
 
-// The only entry point for the rest of the program. On a skipped local time it
-// shows KomunikatPominietaGodzina through dialogi.PokazKomunikat and throws
-// TBladKonwersjiCzasu.
-TUstalonePrzesuniecie UstalPrzesuniecieGMT(TDataCzas moment, const TDialogiStref& dialogi);
+// The only entry point for the rest of the program: the offset in minutes.
+// Fails with Anulowano when the user cancelled a dialog, and with
+// BladPominietejGodziny() for a skipped local time.
+kosmotyp::TWynik<std::int32_t> UstalPrzesuniecieGMT(TDataCzas moment, const TDialogiStref& dialogi);
 
 // The areas the user must choose among at this local moment, in the order
 // they are offered; empty when the rules settle it alone (see StrefaBezWyboru).
@@ -119,9 +112,10 @@ std::int32_t StrefaBezWyboru(TDataCzas moment);
 // 1 … 9, 0 when no area applies, -1 when the user cancelled the choice.
 std::int32_t WybierzStrefe(TDataCzas moment, const TDialogiStref& dialogi);
 
-// These throw TBladKonwersjiCzasu for a skipped local time (without a message).
-TPrzesuniecieReguly PrzesuniecieWStrefie(std::int32_t strefa, TDataCzas moment);
-TPrzesuniecieReguly PrzesuniecieOkresu(const TOkresStrefy& okres, TDataCzas moment);
+// These fail with BladPominietejGodziny() for a skipped local time.
+kosmotyp::TWynik<TPrzesuniecieReguly> PrzesuniecieWStrefie(std::int32_t strefa, TDataCzas moment);
+kosmotyp::TWynik<TPrzesuniecieReguly> PrzesuniecieOkresu(const TOkresStrefy& okres,
+                                                         TDataCzas moment);
 
 TDataCzas MomentZmiany(std::int32_t rok, const TZmianaCzasu& zmiana);
 TDataCzas MomentGranicy(const TGranicaOkresu& granica);

@@ -26,4 +26,21 @@ void PokazKomunikatOkna(QWidget* rodzic, const QString& tekst) {
   QMessageBox::information(rodzic, TytulKomunikatu, tekst);
 }
 
+QString TekstBleduOkna(const kosmotyp::TBlad& blad) {
+  QString tekst = QString::fromStdString(blad.Komunikat);
+  const bool polePrzepisywane =
+      blad.Pole == "Data" || blad.Pole == "Czas" || blad.Pole == "Przesuniecie";
+  if (blad.Rodzaj == kosmotyp::TRodzajBledu::BledneDane && polePrzepisywane &&
+      tekst.startsWith(QStringLiteral("Podaj ")) && tekst.endsWith(QLatin1Char('.')))
+    tekst.insert(tekst.size() - 1, QStringLiteral(" lub wciśnij Esc"));
+  return tekst;
+}
+
+bool PokazBladOkna(QWidget* rodzic, const kosmotyp::TBlad& blad) {
+  if (blad.Rodzaj == kosmotyp::TRodzajBledu::Anulowano)
+    return false;
+  PokazKomunikatOkna(rodzic, TekstBleduOkna(blad));
+  return true;
+}
+
 } // namespace strefy

@@ -57,7 +57,7 @@ TEST(ObliczWykresUrodz, FaktySlotowIPunktow) {
   TStanOrbow orby;
   for (const auto& d : dane) {
     const auto wynik = ObliczWykresUrodzZPozycjami(d, orby);
-    ASSERT_TRUE(wynik) << wynik.Blad.Komunikat;
+    ASSERT_TRUE(wynik) << wynik.Blad().Komunikat;
     const TWykresUrodz& w = wynik->Wykres;
     const TPozycjeCial& p = wynik->Pozycje;
     ASSERT_TRUE(WszystkoSkonczone(w));
@@ -127,16 +127,18 @@ TEST(ObliczWykresUrodz, SzerokoscPodbiegunowaToBlad) {
     const auto w = ObliczWykresUrodz(d);
     if (!w) {
       ++bledy;
-      EXPECT_NE(w.Blad.Komunikat.find("szerokości"), std::string::npos) << w.Blad.Komunikat;
+      EXPECT_EQ(w.Blad().Rodzaj, kosmotyp::TRodzajBledu::BrakDomow);
+      EXPECT_NE(w.Blad().Komunikat.find("szerokości"), std::string::npos) << w.Blad().Komunikat;
       const auto p = ObliczWykresPorown(Urodzenie(1980, 5, 17, 14, 25, 120, -1257, 3014), d);
       ASSERT_FALSE(p);
-      EXPECT_EQ(p.Blad.Komunikat.rfind("Osoba 2: ", 0), 0u) << p.Blad.Komunikat;
+      EXPECT_EQ(p.Blad().Komunikat.rfind("Osoba 2: ", 0), 0u) << p.Blad().Komunikat;
+      EXPECT_EQ(p.Blad().Rodzaj, kosmotyp::TRodzajBledu::BrakDomow);
     } else {
       EXPECT_TRUE(WszystkoSkonczone(*w));
     }
     d.Szer = -60 * 60;
     const auto poludnie = ObliczWykresUrodz(d);
-    ASSERT_TRUE(poludnie) << poludnie.Blad.Komunikat;
+    ASSERT_TRUE(poludnie) << poludnie.Blad().Komunikat;
     EXPECT_TRUE(WszystkoSkonczone(*poludnie));
     // Without a birth time there are no houses, so any latitude gives a chart.
     d.Szer = 80 * 60;
@@ -149,7 +151,7 @@ TEST(ObliczWykresUrodz, SzerokoscPodbiegunowaToBlad) {
 TEST(ObliczWykresPorown, ZSamymSoba) {
   for (const auto& d : LosoweUrodzenia(20, 3)) {
     const auto p = ObliczWykresPorown(d, d);
-    ASSERT_TRUE(p) << p.Blad.Komunikat;
+    ASSERT_TRUE(p) << p.Blad().Komunikat;
     EXPECT_EQ(p->Wykres1, p->Wykres2);
     EXPECT_EQ(p->Wykres1, *ObliczWykresUrodz(d));
     for (int a : PunktyPorown) {

@@ -34,7 +34,7 @@ std::vector<std::string> Urodz(std::vector<std::string> zmiany) {
 TEST(DaneUrodz, PoprawneDane) {
   TPolaUrodz pola{"1980-05-17", "14:25", "120", "-1257", "+3014", "Jan Żółć", "Kraków"};
   const auto d = ParsujDaneUrodz(pola);
-  ASSERT_TRUE(d) << d.Blad.Komunikat;
+  ASSERT_TRUE(d) << d.Blad().Komunikat;
   EXPECT_EQ(obliczenia::RozkodujDate(d->DataCzas), (obliczenia::TDataKalendarzowa{1980, 5, 17}));
   const auto c = obliczenia::RozkodujCzas(d->DataCzas);
   EXPECT_EQ(c.Godzina, 14);
@@ -57,10 +57,10 @@ TEST(DaneUrodz, PoprawneDane) {
   // The limits themselves are allowed.
   const auto granice = ParsujDaneUrodz(
       {"1000-01-01", "00:00", "-780", "10800", "-5400", std::nullopt, std::nullopt});
-  EXPECT_TRUE(granice) << granice.Blad.Komunikat;
+  EXPECT_TRUE(granice) << granice.Blad().Komunikat;
   const auto granice2 =
       ParsujDaneUrodz({"3000-12-31", "23:59", "780", "-10800", "5400", std::nullopt, std::nullopt});
-  EXPECT_TRUE(granice2) << granice2.Blad.Komunikat;
+  EXPECT_TRUE(granice2) << granice2.Blad().Komunikat;
   EXPECT_TRUE(ParsujDaneUrodz({"2000-02-29", "", "0", "0", "0", {}, {}}));
 }
 

@@ -84,7 +84,7 @@ TEST(ObliczDomy, CaleWykresyZgodneZEfemerydaSzwajcarska) {
   for (int n = 0; n < 3000; ++n) {
     const TMomentUrodz m = LosowyMoment(los, -60.0, 60.0);
     TPozycjeCial p;
-    ASSERT_FALSE(ObliczDomy(m, p, 'P'));
+    ASSERT_TRUE(ObliczDomy(m, p, 'P').Ok());
     const TDataUT ut = RozbijDate(m);
     const double jd = ObliczJD(ut.Rok, ut.Miesiac, ut.Dzien, ut.Godziny);
     double cusps[13], ascmc[10];
@@ -119,7 +119,7 @@ TEST(ObliczDomy, Greenwich2000) {
   const TMomentUrodz m = Moment(2000, 1, 1, 0, 0, 0, 51 * 60 + 28);
   ASSERT_EQ(ObliczCzasGwiazdowy(m), (TCzasZegarowy{6, 40, 0, 0}));
   TPozycjeCial p;
-  ASSERT_FALSE(ObliczDomy(m, p, 'P'));
+  ASSERT_TRUE(ObliczDomy(m, p, 'P').Ok());
   for (int i = 1; i <= 6; ++i) {
     EXPECT_NEAR(std::fabs(RoznicaStopni(p.Domy[i + 6], p.Domy[i])), 180.0, 1e-9) << i;
   }
@@ -152,7 +152,7 @@ TEST(ObliczDomy, PolnocnyPunktRownonocyIRownik) {
   // A moment whose sidereal angle is exactly zero still gets the Ascendant of 1e-9.
   TMomentUrodz m = Moment(2000, 1, 1, 0, 0, 0, 52 * 60);
   TPozycjeCial p;
-  ASSERT_FALSE(ObliczDomy(m, p, 'P'));
+  ASSERT_TRUE(ObliczDomy(m, p, 'P').Ok());
 }
 
 // The later set is a real moment 33 minutes on, midnight and month ends included.
@@ -167,8 +167,8 @@ TEST(ObliczDomy, DrugiPrzebiegTrzydziesciTrzyMinutyPozniej) {
   };
   for (const auto& p : przypadki) {
     TPozycjeCial a, b;
-    ASSERT_FALSE(ObliczDomy(p.Teraz, a, 'P'));
-    ASSERT_FALSE(ObliczDomy(p.Pozniej, b, 'P'));
+    ASSERT_TRUE(ObliczDomy(p.Teraz, a, 'P').Ok());
+    ASSERT_TRUE(ObliczDomy(p.Pozniej, b, 'P').Ok());
     for (int i = 1; i <= 12; ++i) {
       EXPECT_NEAR(RoznicaStopni(a.DomyPozniej[i], b.Domy[i]), 0.0, 1e-7) << i;
     }
@@ -191,7 +191,7 @@ TEST(ObliczDomy, CzasNieznanyDajeZera) {
   p.DlugEkl[Ascendent] = 1.0;
   p.DlugEklPozniej[IC] = 2.0;
   p.DlugEkl[Slonce] = 123.0; // not a house value: left alone
-  EXPECT_FALSE(ObliczDomy(m, p, 'P'));
+  EXPECT_TRUE(ObliczDomy(m, p, 'P').Ok());
   for (int i = 1; i <= 12; ++i) {
     EXPECT_EQ(p.Domy[i], 0.0);
     EXPECT_EQ(p.DomyPozniej[i], 0.0);
@@ -215,15 +215,15 @@ TEST(ObliczDomy, ZaKolemPodbiegunowymBladBezCzesciowegoWykresu) {
       TPozycjeCial p;
       p.Domy[1] = 42.0;
       const TPozycjeCial przed = p;
-      const auto blad = ObliczDomy(m, p, system);
-      if (blad) {
+      const auto wynik = ObliczDomy(m, p, system);
+      if (!wynik) {
         ++bledy;
         EXPECT_EQ(p, przed); // nothing written
-        EXPECT_EQ(blad->Rodzaj, TRodzajBleduDomow::BrakWierzcholkow);
-        EXPECT_NEAR(blad->GranicaSzerokosci, 66.55, 0.05);
-        EXPECT_DOUBLE_EQ(std::fabs(blad->Szerokosc), 70.0);
-        const std::string opis = OpisBleduDomow(*blad);
+        EXPECT_EQ(wynik.Blad().Rodzaj, kosmotyp::TRodzajBledu::BrakDomow);
+        EXPECT_EQ(wynik.Blad().Pole, "Szer");
+        const std::string& opis = wynik.Blad().Komunikat;
         EXPECT_NE(opis.find("70°00′"), std::string::npos) << opis;
+        EXPECT_NE(opis.find(m.Szer < 0 ? "70°00′ S" : "70°00′ N"), std::string::npos) << opis;
         EXPECT_NE(opis.find("66°3"), std::string::npos) << opis;
       } else {
         for (int i = 1; i <= 12; ++i) {
@@ -241,14 +241,15 @@ TEST(ObliczDomy, ZaKolemPodbiegunowymBladBezCzesciowegoWykresu) {
         m.Szer = -m.Szer;
       }
       TPozycjeCial p;
-      ASSERT_FALSE(ObliczDomy(m, p, system)) << system;
+      ASSERT_TRUE(ObliczDomy(m, p, system).Ok()) << system;
     }
   }
   TPozycjeCial p;
   const auto nieznany = ObliczDomy(Moment(2000, 1, 1, 0, 0, 0, 3000), p, 'X');
-  ASSERT_TRUE(nieznany);
-  EXPECT_EQ(nieznany->Rodzaj, TRodzajBleduDomow::NieznanySystem);
-  EXPECT_FALSE(OpisBleduDomow(*nieznany).empty());
+  ASSERT_FALSE(nieznany);
+  EXPECT_EQ(nieznany.Blad().Rodzaj, kosmotyp::TRodzajBledu::BledneDane);
+  EXPECT_EQ(nieznany.Blad().Pole, "System");
+  EXPECT_FALSE(nieznany.Blad().Komunikat.empty());
 }
 
 TEST(ObliczDomy, WlasnosciNaLosowychMomentach) {
@@ -257,7 +258,7 @@ TEST(ObliczDomy, WlasnosciNaLosowychMomentach) {
     const TMomentUrodz m = LosowyMoment(los, -66.0, 66.0);
     for (char system : {'P', 'K', 'R', 'C'}) {
       TPozycjeCial p;
-      ASSERT_FALSE(ObliczDomy(m, p, system)) << system << " szer " << m.Szer;
+      ASSERT_TRUE(ObliczDomy(m, p, system).Ok()) << system << " szer " << m.Szer;
       for (const auto* domy : {&p.Domy, &p.DomyPozniej}) {
         for (int i = 1; i <= 12; ++i) {
           ASSERT_TRUE(std::isfinite((*domy)[i]));

@@ -37,7 +37,7 @@ double RoznicaStopni(double a, double b) {
 // A chart as the chart assembly computes it: houses first, then positions.
 TPozycjeCial Wykres(const TMomentUrodz& m) {
   TPozycjeCial p;
-  EXPECT_FALSE(ObliczDomy(m, p, 'P'));
+  EXPECT_TRUE(ObliczDomy(m, p, 'P').Ok());
   ObliczPozycje(m, p);
   return p;
 }
@@ -261,7 +261,7 @@ TEST(ObliczPozycje, CzasNieznanyZerujeKaty) {
   TMomentUrodz m = Moment(1975, 8, 20, 900, -60, -1260, 3140);
   m.CzasNieznany = true;
   TPozycjeCial p;
-  ASSERT_FALSE(ObliczDomy(m, p, 'P'));
+  ASSERT_TRUE(ObliczDomy(m, p, 'P').Ok());
   for (int i = Ascendent; i <= IC; ++i) {
     p.SzerEkl[i] = p.Deklinacja[i] = p.DeklinacjaPozniej[i] = 1.0; // stale values
   }

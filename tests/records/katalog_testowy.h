@@ -8,14 +8,23 @@
 
 #include <memory>
 
+namespace kartoteka {
+
+// The failure's text, or empty on success.
+template <class W> QString Komunikat(const W& wynik) {
+  return wynik ? QString() : TekstBledu(wynik.Blad());
+}
+
+} // namespace kartoteka
+
 namespace kartoteka::testy {
 
 inline std::unique_ptr<TMagazyn> Otworz(const QString& katalog, bool zasiej = false) {
   TOpcjeMagazynu opcje;
   opcje.Zasiej = zasiej;
   auto w = OtworzMagazyn(katalog, opcje);
-  EXPECT_TRUE(w.Ok()) << w.Blad.toStdString();
-  return std::move(w.Wartosc);
+  EXPECT_TRUE(w.Ok()) << w.Blad().Komunikat;
+  return w ? std::move(w).Wartosc() : nullptr;
 }
 
 class TKatalogTestowy : public ::testing::Test {

@@ -21,14 +21,14 @@ protected:
 
   std::int32_t Panstwo(const QString& nazwa) {
     auto w = DodajPanstwo(*Mag, nazwa);
-    EXPECT_TRUE(w.Ok()) << w.Blad.toStdString();
-    return w.Wartosc;
+    EXPECT_TRUE(w.Ok()) << w.Blad().Komunikat;
+    return w.Wartosc();
   }
   std::int32_t Miejsce(const QString& nazwa, int rodzaj = RodzajPolski,
                        std::optional<std::int32_t> panstwo = std::nullopt) {
     auto w = ZapiszMiejsce(*Mag, {0, nazwa, -1196, 3004, rodzaj, panstwo});
-    EXPECT_TRUE(w.Ok()) << w.Blad.toStdString();
-    return w.Wartosc;
+    EXPECT_TRUE(w.Ok()) << w.Blad().Komunikat;
+    return w.Wartosc();
   }
   TOsoba Osoba(const QString& nazwisko, const QString& imie, std::int32_t miejsce) {
     return {0, nazwisko, imie, {1970, 5, 1}, TCzasZegarowy{13, 45, 0, 0}, 60, miejsce};
@@ -38,26 +38,26 @@ protected:
 TEST_F(Kartoteka, OsobyRozniaSieNazwiskiemLubImieniem) {
   const auto krakow = Miejsce("Kraków");
   auto pierwsza = ZapiszOsobe(*Mag, Osoba("Kowalski", "Jan", krakow));
-  ASSERT_TRUE(pierwsza.Ok()) << pierwsza.Blad.toStdString();
+  ASSERT_TRUE(pierwsza.Ok()) << pierwsza.Blad().Komunikat;
   EXPECT_TRUE(ZapiszOsobe(*Mag, Osoba("Kowalski", "Adam", krakow)).Ok());
   EXPECT_TRUE(ZapiszOsobe(*Mag, Osoba("Kowalski", "", krakow)).Ok());
-  EXPECT_EQ(ZapiszOsobe(*Mag, Osoba("Kowalski", "", krakow)).Blad,
+  EXPECT_EQ(Komunikat(ZapiszOsobe(*Mag, Osoba("Kowalski", "", krakow))),
             "Istnieje już osoba z podanym nazwiskiem i imieniem.");
   // Blanks around the names do not make another person.
-  EXPECT_EQ(ZapiszOsobe(*Mag, Osoba("  Kowalski ", " Jan", krakow)).Blad,
+  EXPECT_EQ(Komunikat(ZapiszOsobe(*Mag, Osoba("  Kowalski ", " Jan", krakow))),
             "Istnieje już osoba z podanym nazwiskiem i imieniem.");
   // Saving a person under its own names is fine.
   TOsoba ta = Osoba("Kowalski", "Jan", krakow);
-  ta.IdOsoby = pierwsza.Wartosc;
+  ta.IdOsoby = pierwsza.Wartosc();
   ta.PrzesGMT = 120;
   auto zmiana = ZapiszOsobe(*Mag, ta);
-  ASSERT_TRUE(zmiana.Ok()) << zmiana.Blad.toStdString();
-  EXPECT_EQ(zmiana.Wartosc, pierwsza.Wartosc);
+  ASSERT_TRUE(zmiana.Ok()) << zmiana.Blad().Komunikat;
+  EXPECT_EQ(zmiana.Wartosc(), pierwsza.Wartosc());
   auto znaleziona = ZnajdzOsobeWgNazwiskaImienia(*Mag, "Kowalski", "Jan");
-  ASSERT_TRUE(znaleziona.Ok() && znaleziona.Wartosc);
-  EXPECT_EQ(*znaleziona.Wartosc, ta);
-  EXPECT_EQ(*ZnajdzOsobe(*Mag, pierwsza.Wartosc).Wartosc, ta);
-  EXPECT_FALSE(ZnajdzOsobe(*Mag, 9999).Wartosc);
+  ASSERT_TRUE(znaleziona.Ok() && znaleziona.Wartosc());
+  EXPECT_EQ(*znaleziona.Wartosc(), ta);
+  EXPECT_EQ(*ZnajdzOsobe(*Mag, pierwsza.Wartosc()).Wartosc(), ta);
+  EXPECT_FALSE(ZnajdzOsobe(*Mag, 9999).Wartosc());
 }
 
 TEST_F(Kartoteka, SprawdzenieOsobyZatrzymujeSieNaPierwszymBledzie) {
@@ -82,7 +82,7 @@ TEST_F(Kartoteka, SprawdzenieOsobyZatrzymujeSieNaPierwszymBledzie) {
       {o([](TOsoba& x) {
          x.Data = {1970, 2, 30};
        }),
-       "Podaj prawidłową datę lub wciśnij Esc."},
+       "Podaj prawidłową datę."},
       {o([](TOsoba& x) {
          x.Data = {1899, 12, 31};
        }),
@@ -94,7 +94,7 @@ TEST_F(Kartoteka, SprawdzenieOsobyZatrzymujeSieNaPierwszymBledzie) {
       {o([](TOsoba& x) {
          x.Czas = TCzasZegarowy{24, 0, 0, 0};
        }),
-       "Podaj prawidłową godzinę lub wciśnij Esc."},
+       "Podaj prawidłową godzinę."},
       {o([](TOsoba& x) { x.PrzesGMT = 781; }), "Przesunięcie czasowe musi być w zakresie -12..13."},
       {o([](TOsoba& x) {
          x.Data = {1900, 1, 1};
@@ -108,7 +108,54 @@ TEST_F(Kartoteka, SprawdzenieOsobyZatrzymujeSieNaPierwszymBledzie) {
        ""},
   };
   for (const auto& p : przypadki)
-    EXPECT_EQ(ZapiszOsobe(*Mag, p.O).Blad, QString(p.Blad)) << p.Blad;
+    EXPECT_EQ(Komunikat(ZapiszOsobe(*Mag, p.O)), QString(p.Blad)) << p.Blad;
+}
+
+// A window decides from the kind and the field, not from the text: which
+// control takes the focus, whether the row is gone.
+TEST_F(Kartoteka, BledyMajaRodzajIPole) {
+  const auto krakow = Miejsce("Kraków");
+  ASSERT_TRUE(ZapiszOsobe(*Mag, Osoba("Nowak", "Anna", krakow)));
+  TOsoba bezDaty = Osoba("Nowak", "Jan", krakow);
+  bezDaty.Data = {1970, 2, 30};
+  TOsoba zlyCzas = Osoba("Nowak", "Jan", krakow);
+  zlyCzas.Czas = TCzasZegarowy{12, 60, 0, 0};
+  TOsoba zlePrzes = Osoba("Nowak", "Jan", krakow);
+  zlePrzes.PrzesGMT = -721;
+  TOsoba nieMa = Osoba("Nowak", "Jan", krakow);
+  nieMa.IdOsoby = 4242;
+  const struct {
+    TStatus Wynik;
+    TRodzajBledu Rodzaj;
+    std::string Pole;
+  } przypadki[] = {
+      {SprawdzOsobe(Osoba(" ", "Jan", krakow)), TRodzajBledu::BledneDane, "Nazwisko"},
+      {SprawdzOsobe(Osoba("Nowak", QString(31, 'a'), krakow)), TRodzajBledu::BledneDane, "Imie"},
+      {SprawdzOsobe(Osoba("Nowak", "Jan", 0)), TRodzajBledu::BledneDane, "IdMiejsca"},
+      {SprawdzOsobe(bezDaty), TRodzajBledu::BledneDane, "Data"},
+      {SprawdzOsobe(zlyCzas), TRodzajBledu::BledneDane, "Czas"},
+      {SprawdzOsobe(zlePrzes), TRodzajBledu::BledneDane, "PrzesGMT"},
+      {SprawdzMiejsce({0, "X", 10801, 0, RodzajPolski, {}}), TRodzajBledu::BledneDane, "Dlugosc"},
+      {SprawdzMiejsce({0, "X", 0, 5401, RodzajPolski, {}}), TRodzajBledu::BledneDane, "Szerokosc"},
+  };
+  for (const auto& p : przypadki) {
+    ASSERT_FALSE(p.Wynik) << p.Pole;
+    EXPECT_EQ(p.Wynik.Blad().Rodzaj, p.Rodzaj) << p.Pole;
+    EXPECT_EQ(p.Wynik.Blad().Pole, p.Pole);
+  }
+  const auto drugaAnna = ZapiszOsobe(*Mag, Osoba("Nowak", "Anna", krakow));
+  ASSERT_FALSE(drugaAnna);
+  EXPECT_EQ(drugaAnna.Blad().Rodzaj, TRodzajBledu::Duplikat);
+  EXPECT_EQ(drugaAnna.Blad().Pole, "Nazwisko");
+  const auto zniknela = ZapiszOsobe(*Mag, nieMa);
+  ASSERT_FALSE(zniknela);
+  EXPECT_EQ(zniknela.Blad().Rodzaj, TRodzajBledu::NieZnaleziono);
+  const auto wUzyciu = UsunMiejsce(*Mag, krakow);
+  ASSERT_FALSE(wUzyciu);
+  EXPECT_EQ(wUzyciu.Blad().Rodzaj, TRodzajBledu::WUzyciu);
+  const auto panstwo = DodajPanstwo(*Mag, "Kraj");
+  ASSERT_TRUE(panstwo);
+  EXPECT_EQ(DodajPanstwo(*Mag, "KRAJ").Blad().Rodzaj, TRodzajBledu::Duplikat);
 }
 
 TEST_F(Kartoteka, MiejscowosciPolskieUnikalneWgNazwyZagraniczneWgPanstwaINazwy) {
@@ -116,24 +163,26 @@ TEST_F(Kartoteka, MiejscowosciPolskieUnikalneWgNazwyZagraniczneWgPanstwaINazwy) 
   const auto austria = Panstwo("Austria");
   const auto osiek = Miejsce("Osiek");
   const QString istnieje = "Istnieje już miejsowość z podaną nazwą.";
-  EXPECT_EQ(ZapiszMiejsce(*Mag, {0, " Osiek ", -1196, 3004, RodzajPolski, {}}).Blad, istnieje);
+  EXPECT_EQ(Komunikat(ZapiszMiejsce(*Mag, {0, " Osiek ", -1196, 3004, RodzajPolski, {}})),
+            istnieje);
   // Exact comparison, as the index lookup: another letter case is another name.
   EXPECT_TRUE(ZapiszMiejsce(*Mag, {0, "OSIEK", -1196, 3004, RodzajPolski, {}}).Ok());
   // The same name abroad is another place.
   Miejsce("Osiek", RodzajZagraniczny, niemcy);
-  EXPECT_EQ(ZapiszMiejsce(*Mag, {0, "Osiek", 0, 0, RodzajZagraniczny, niemcy}).Blad, istnieje);
+  EXPECT_EQ(Komunikat(ZapiszMiejsce(*Mag, {0, "Osiek", 0, 0, RodzajZagraniczny, niemcy})),
+            istnieje);
   EXPECT_TRUE(ZapiszMiejsce(*Mag, {0, "Osiek", 0, 0, RodzajZagraniczny, austria}).Ok());
   // Editing a place under its own name.
   auto sam = ZapiszMiejsce(*Mag, {osiek, "Osiek", -1197, 3005, RodzajPolski, {}});
-  ASSERT_TRUE(sam.Ok()) << sam.Blad.toStdString();
-  EXPECT_EQ(sam.Wartosc, osiek);
+  ASSERT_TRUE(sam.Ok()) << sam.Blad().Komunikat;
+  EXPECT_EQ(sam.Wartosc(), osiek);
   auto znalezione = ZnajdzMiejscePolskie(*Mag, "Osiek");
-  ASSERT_TRUE(znalezione.Wartosc);
-  EXPECT_EQ(znalezione.Wartosc->Dlugosc, -1197);
-  EXPECT_TRUE(ZnajdzMiejsceZagraniczne(*Mag, austria, "Osiek").Wartosc);
-  EXPECT_FALSE(ZnajdzMiejsceZagraniczne(*Mag, austria, "Wiedeń").Wartosc);
+  ASSERT_TRUE(znalezione.Wartosc());
+  EXPECT_EQ(znalezione.Wartosc()->Dlugosc, -1197);
+  EXPECT_TRUE(ZnajdzMiejsceZagraniczne(*Mag, austria, "Osiek").Wartosc());
+  EXPECT_FALSE(ZnajdzMiejsceZagraniczne(*Mag, austria, "Wiedeń").Wartosc());
   // The store's own checks.
-  EXPECT_EQ(ZapiszMiejsce(*Mag, {0, "", 0, 0, RodzajPolski, {}}).Blad, "Podaj nazwę.");
+  EXPECT_EQ(Komunikat(ZapiszMiejsce(*Mag, {0, "", 0, 0, RodzajPolski, {}})), "Podaj nazwę.");
   EXPECT_FALSE(ZapiszMiejsce(*Mag, {0, "X", 10801, 0, RodzajZagraniczny, niemcy}).Ok());
   EXPECT_FALSE(ZapiszMiejsce(*Mag, {0, "X", 0, 5401, RodzajZagraniczny, niemcy}).Ok());
   EXPECT_FALSE(ZapiszMiejsce(*Mag, {0, "X", 0, 0, 3, {}}).Ok());
@@ -145,16 +194,16 @@ TEST_F(Kartoteka, PanstwaUnikalneBezWzgleduNaWielkoscLiterPolskichTez) {
   const auto lodz = Panstwo("Łódź");
   const char* takieSame[] = {"ŁÓDŹ", "łódź", "  Łódź ", "łÓdŹ"};
   for (const char* n : takieSame)
-    EXPECT_EQ(DodajPanstwo(*Mag, n).Blad, "Istnieje już państwo z podaną nazwą.") << n;
+    EXPECT_EQ(Komunikat(DodajPanstwo(*Mag, n)), "Istnieje już państwo z podaną nazwą.") << n;
   EXPECT_TRUE(DodajPanstwo(*Mag, "Lodz").Ok());
-  EXPECT_EQ(DodajPanstwo(*Mag, "  ").Blad, "Podaj nazwę.");
+  EXPECT_EQ(Komunikat(DodajPanstwo(*Mag, "  ")), "Podaj nazwę.");
   EXPECT_FALSE(DodajPanstwo(*Mag, QString(51, 'x')).Ok());
   auto w = ZnajdzPanstwoWgNazwy(*Mag, "ŁÓDŹ");
-  ASSERT_TRUE(w.Ok() && w.Wartosc);
-  EXPECT_EQ(w.Wartosc->IdPanstwa, lodz);
-  EXPECT_EQ(w.Wartosc->Nazwa, "Łódź");
-  EXPECT_EQ(ZnajdzPanstwo(*Mag, lodz).Wartosc->Nazwa, "Łódź");
-  EXPECT_FALSE(ZnajdzPanstwoWgNazwy(*Mag, "Śląsk").Wartosc);
+  ASSERT_TRUE(w.Ok() && w.Wartosc());
+  EXPECT_EQ(w.Wartosc()->IdPanstwa, lodz);
+  EXPECT_EQ(w.Wartosc()->Nazwa, "Łódź");
+  EXPECT_EQ(ZnajdzPanstwo(*Mag, lodz).Wartosc()->Nazwa, "Łódź");
+  EXPECT_FALSE(ZnajdzPanstwoWgNazwy(*Mag, "Śląsk").Wartosc());
 }
 
 TEST_F(Kartoteka, UsuniecieMiejscowosciZOsobamiJestOdmawiane) {
@@ -163,15 +212,15 @@ TEST_F(Kartoteka, UsuniecieMiejscowosciZOsobamiJestOdmawiane) {
   const auto berlin = Miejsce("Berlin", RodzajZagraniczny, niemcy);
   ASSERT_TRUE(ZapiszOsobe(*Mag, Osoba("Nowak", "Anna", krakow)).Ok());
   ASSERT_TRUE(ZapiszOsobe(*Mag, Osoba("Nowak", "Jan", krakow)).Ok());
-  EXPECT_EQ(UsunMiejsce(*Mag, krakow).Blad,
+  EXPECT_EQ(Komunikat(UsunMiejsce(*Mag, krakow)),
             "Nie można usunąć miejscowości: jest miejscem urodzenia 2 osób.");
-  EXPECT_TRUE(ZnajdzMiejsce(*Mag, krakow).Wartosc);
+  EXPECT_TRUE(ZnajdzMiejsce(*Mag, krakow).Wartosc());
 
   // A foreign place goes together with its offsets.
   QSqlQuery q(Mag->Baza());
   ASSERT_TRUE(q.exec(QString("INSERT INTO PrzesGMT VALUES (%1, 60), (%1, 120)").arg(berlin)));
   EXPECT_TRUE(UsunMiejsce(*Mag, berlin).Ok());
-  EXPECT_FALSE(ZnajdzMiejsce(*Mag, berlin).Wartosc);
+  EXPECT_FALSE(ZnajdzMiejsce(*Mag, berlin).Wartosc());
   ASSERT_TRUE(q.exec("SELECT count(*) FROM PrzesGMT") && q.next());
   EXPECT_EQ(q.value(0).toInt(), 0);
 }
@@ -193,28 +242,28 @@ TEST_F(Kartoteka, ListaZagranicznychWObuPorzadkachBezMiejscowosciBezPanstwa) {
     return n;
   };
   auto wgNazw = ListaMiejscZagranicznych(*Mag, false);
-  ASSERT_TRUE(wgNazw.Ok()) << wgNazw.Blad.toStdString();
-  EXPECT_EQ(nazwy(wgNazw.Wartosc),
+  ASSERT_TRUE(wgNazw.Ok()) << wgNazw.Blad().Komunikat;
+  EXPECT_EQ(nazwy(wgNazw.Wartosc()),
             (QStringList{"Berlin/Niemcy", "Graz/Austria", "Monachium/Niemcy", "Wiedeń/Austria"}));
   auto wgPanstw = ListaMiejscZagranicznych(*Mag, true);
-  EXPECT_EQ(nazwy(wgPanstw.Wartosc),
+  EXPECT_EQ(nazwy(wgPanstw.Wartosc()),
             (QStringList{"Graz/Austria", "Wiedeń/Austria", "Berlin/Niemcy", "Monachium/Niemcy"}));
 
   // Absent from the list, still a birth place.
   auto o = Osoba("Nemo", "", bezPanstwa);
   o.PrzesGMT = 0;
   auto zapis = ZapiszOsobe(*Mag, o);
-  ASSERT_TRUE(zapis.Ok()) << zapis.Blad.toStdString();
+  ASSERT_TRUE(zapis.Ok()) << zapis.Blad().Komunikat;
   auto lista = ListaOsob(*Mag);
-  ASSERT_EQ(lista.Wartosc.size(), 1u);
-  EXPECT_EQ(lista.Wartosc[0].Miejsce, "Atlantyda");
-  EXPECT_EQ(lista.Wartosc[0].Szer, 3004);
-  EXPECT_EQ(lista.Wartosc[0].Dlug, -1196);
+  ASSERT_EQ(lista.Wartosc().size(), 1u);
+  EXPECT_EQ(lista.Wartosc()[0].Miejsce, "Atlantyda");
+  EXPECT_EQ(lista.Wartosc()[0].Szer, 3004);
+  EXPECT_EQ(lista.Wartosc()[0].Dlug, -1196);
 
   auto polskie = ListaMiejsc(*Mag, RodzajPolski);
-  ASSERT_EQ(polskie.Wartosc.size(), 1u);
-  EXPECT_EQ(polskie.Wartosc[0].Nazwa, "Kraków");
-  EXPECT_EQ(ListaMiejsc(*Mag, RodzajZagraniczny).Wartosc.size(), 5u);
+  ASSERT_EQ(polskie.Wartosc().size(), 1u);
+  EXPECT_EQ(polskie.Wartosc()[0].Nazwa, "Kraków");
+  EXPECT_EQ(ListaMiejsc(*Mag, RodzajZagraniczny).Wartosc().size(), 5u);
 }
 
 TEST_F(Kartoteka, PolaPokazoweOsobyIMiejsca) {
@@ -226,10 +275,10 @@ TEST_F(Kartoteka, PolaPokazoweOsobyIMiejsca) {
                          .arg(krakow)));
   ASSERT_TRUE(ZapiszOsobe(*Mag, Osoba("Kowalski", "Jan", krakow)).Ok());
   auto lista = ListaOsob(*Mag);
-  ASSERT_TRUE(lista.Ok()) << lista.Blad.toStdString();
-  ASSERT_EQ(lista.Wartosc.size(), 2u);
-  const TOsoba& pelna = lista.Wartosc[0].Osoba;
-  const TOsoba& pusta = lista.Wartosc[1].Osoba;
+  ASSERT_TRUE(lista.Ok()) << lista.Blad().Komunikat;
+  ASSERT_EQ(lista.Wartosc().size(), 2u);
+  const TOsoba& pelna = lista.Wartosc()[0].Osoba;
+  const TOsoba& pusta = lista.Wartosc()[1].Osoba;
   EXPECT_FALSE(pusta.Czas);
   EXPECT_FALSE(pusta.PrzesGMT);
   EXPECT_EQ(DataCzas(pusta), "1985-07-09"
@@ -238,7 +287,7 @@ TEST_F(Kartoteka, PolaPokazoweOsobyIMiejsca) {
                              "  (00:00 GMT)");
   EXPECT_EQ(DataCzas(pelna), "1970-05-01   13:45  (12:45 GMT)");
   EXPECT_EQ(NazImie(pelna), "Kowalski Jan");
-  EXPECT_EQ(lista.Wartosc[0].Miejsce, "Kraków");
+  EXPECT_EQ(lista.Wartosc()[0].Miejsce, "Kraków");
 
   struct TWsp {
     std::int32_t Dlug, Szer;

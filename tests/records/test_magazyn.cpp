@@ -158,8 +158,8 @@ TEST_F(Magazyn, NowszaWersjaSchematuJestOdrzucana) {
   }
   auto w = OtworzMagazyn(Katalog());
   ASSERT_FALSE(w.Ok());
-  EXPECT_TRUE(w.Blad.contains("nowszej wersji programu")) << w.Blad.toStdString();
-  EXPECT_TRUE(w.Blad.contains("7"));
+  EXPECT_TRUE(TekstBledu(w.Blad()).contains("nowszej wersji programu")) << w.Blad().Komunikat;
+  EXPECT_TRUE(TekstBledu(w.Blad()).contains("7"));
 }
 
 TEST_F(Magazyn, UszkodzonyPlikDajeKomunikatINieJestNadpisywany) {
@@ -173,7 +173,7 @@ TEST_F(Magazyn, UszkodzonyPlikDajeKomunikatINieJestNadpisywany) {
   }
   auto w = OtworzMagazyn(Katalog());
   ASSERT_FALSE(w.Ok());
-  EXPECT_TRUE(w.Blad.contains("uszkodzony")) << w.Blad.toStdString();
+  EXPECT_TRUE(TekstBledu(w.Blad()).contains("uszkodzony")) << w.Blad().Komunikat;
   QFile f(plik);
   ASSERT_TRUE(f.open(QIODevice::ReadOnly));
   EXPECT_EQ(f.readAll(), smieci);
@@ -187,7 +187,8 @@ TEST_F(Magazyn, ObcaBazaSqliteJestOdrzucana) {
   }
   auto w = OtworzMagazyn(Katalog());
   ASSERT_FALSE(w.Ok());
-  EXPECT_TRUE(w.Blad.contains("nie jest bazą danych tego programu")) << w.Blad.toStdString();
+  EXPECT_TRUE(TekstBledu(w.Blad()).contains("nie jest bazą danych tego programu"))
+      << w.Blad().Komunikat;
 }
 
 TEST_F(Magazyn, BazaZablokowanaPrzezInnyProgramPrzyOtwarciu) {
@@ -206,7 +207,8 @@ TEST_F(Magazyn, BazaZablokowanaPrzezInnyProgramPrzyOtwarciu) {
   krotko.LimitOczekiwaniaMs = 50;
   auto w = OtworzMagazyn(Katalog(), krotko);
   ASSERT_FALSE(w.Ok());
-  EXPECT_TRUE(w.Blad.contains("zablokowana przez inny program")) << w.Blad.toStdString();
+  EXPECT_TRUE(TekstBledu(w.Blad()).contains("zablokowana przez inny program"))
+      << w.Blad().Komunikat;
   ASSERT_TRUE(obce.Wykonaj("ROLLBACK"));
 }
 
@@ -216,12 +218,14 @@ TEST_F(Magazyn, ZapisPodczasBlokadyInnegoProgramuNieUdajeSie) {
   krotko.Zasiej = false;
   auto w = OtworzMagazyn(Katalog(), krotko);
   ASSERT_TRUE(w.Ok());
-  TMagazyn& mag = *w.Wartosc;
+  TMagazyn& mag = *w.Wartosc();
   TObcePolaczenie obce(mag.Plik);
   ASSERT_TRUE(obce.Wykonaj("BEGIN IMMEDIATE"));
   TTransakcja t(mag.Baza());
   EXPECT_FALSE(t.Rozpoczeta());
-  EXPECT_TRUE(t.Blad().contains("zablokowana przez inny program")) << t.Blad().toStdString();
+  EXPECT_TRUE(TekstBledu(t.Blad()).contains("zablokowana przez inny program"))
+      << t.Blad().Komunikat;
+  EXPECT_EQ(t.Blad().Rodzaj, TRodzajBledu::BazaZajeta);
   ASSERT_TRUE(obce.Wykonaj("ROLLBACK"));
 }
 
@@ -231,7 +235,8 @@ TEST_F(Magazyn, KatalogKtoregoNieMoznaUtworzyc) {
   plik.close();
   auto w = OtworzMagazyn(Tmp.filePath("plik/dane"));
   ASSERT_FALSE(w.Ok());
-  EXPECT_TRUE(w.Blad.startsWith("Nie można utworzyć katalogu danych")) << w.Blad.toStdString();
+  EXPECT_TRUE(TekstBledu(w.Blad()).startsWith("Nie można utworzyć katalogu danych"))
+      << w.Blad().Komunikat;
 }
 
 TEST(KatalogDanych, OpcjaPrzedZmiennaPrzedDomyslnym) {

@@ -32,9 +32,9 @@ protected:
   }
   static std::optional<TMiejsce> Zagraniczne(const QString& panstwo, const QString& nazwa) {
     auto p = ZnajdzPanstwoWgNazwy(*Mag, panstwo);
-    if (!p.Wartosc)
+    if (!p.Wartosc())
       return std::nullopt;
-    return ZnajdzMiejsceZagraniczne(*Mag, p.Wartosc->IdPanstwa, nazwa).Wartosc;
+    return ZnajdzMiejsceZagraniczne(*Mag, p.Wartosc()->IdPanstwa, nazwa).Wartosc();
   }
 };
 
@@ -48,21 +48,21 @@ TEST_F(Miejscowosci, LiczbyWierszy) {
   EXPECT_NEAR(polskie, 3600, 3600 * 0.05);
   EXPECT_NEAR(obce, 4700, 4700 * 0.05);
   EXPECT_GE(panstwa, 249);
-  EXPECT_TRUE(ZnajdzPanstwoWgNazwy(*Mag, "Kosowo").Wartosc);
-  EXPECT_TRUE(ZnajdzPanstwoWgNazwy(*Mag, "niemcy").Wartosc);
+  EXPECT_TRUE(ZnajdzPanstwoWgNazwy(*Mag, "Kosowo").Wartosc());
+  EXPECT_TRUE(ZnajdzPanstwoWgNazwy(*Mag, "niemcy").Wartosc());
 }
 
 TEST_F(Miejscowosci, ZnaneMiejscowosciPolskie) {
   ASSERT_TRUE(Mag);
-  auto krakow = ZnajdzMiejscePolskie(*Mag, "Kraków").Wartosc;
+  auto krakow = ZnajdzMiejscePolskie(*Mag, "Kraków").Wartosc();
   ASSERT_TRUE(krakow);
   EXPECT_EQ(krakow->Szerokosc, 3004);
   EXPECT_EQ(krakow->Dlugosc, -1196);
   for (const char* n : {"Warszawa", "Bielsko-Biała", "Jastrzębie-Zdrój", "Łódź", "Lwów", "Wilno",
                         "Grodno", "Osiek (małopolskie, 49°57' N)"})
-    EXPECT_TRUE(ZnajdzMiejscePolskie(*Mag, n).Wartosc) << n;
+    EXPECT_TRUE(ZnajdzMiejscePolskie(*Mag, n).Wartosc()) << n;
   for (const char* n : {"Warsaw", "Bielsko-Biala", "Jastrzębie Zdrój", "Osiek"})
-    EXPECT_FALSE(ZnajdzMiejscePolskie(*Mag, n).Wartosc) << n;
+    EXPECT_FALSE(ZnajdzMiejscePolskie(*Mag, n).Wartosc()) << n;
   // Every Polish place lies within the Polish-place editor's box and has no offsets.
   EXPECT_EQ(Liczba("SELECT count(*) FROM Miejsca WHERE Rodzaj = 1 AND NOT ("
                    "Szerokosc BETWEEN 47 * 60 AND 56 * 60 + 59 AND "
@@ -93,14 +93,16 @@ TEST_F(Miejscowosci, ZnaneMiejscowosciZagraniczneIIchPrzesuniecia) {
   for (const auto& p : przypadki) {
     auto m = Zagraniczne(p.Panstwo, p.Nazwa);
     ASSERT_TRUE(m) << p.Nazwa;
-    const auto przes = PrzesunieciaMiejsca(*Mag, m->IdMiejsca).Wartosc;
+    const auto przes = PrzesunieciaMiejsca(*Mag, m->IdMiejsca).Wartosc();
     for (int v : p.Musi)
       EXPECT_NE(std::find(przes.begin(), przes.end(), v), przes.end()) << p.Nazwa << " " << v;
   }
   auto berlin = Zagraniczne("Niemcy", "Berlin");
-  EXPECT_EQ(PrzesunieciaMiejsca(*Mag, berlin->IdMiejsca).Wartosc, (std::vector<int>{60, 120, 180}));
+  EXPECT_EQ(PrzesunieciaMiejsca(*Mag, berlin->IdMiejsca).Wartosc(),
+            (std::vector<int>{60, 120, 180}));
   auto nowyJork = Zagraniczne("Stany Zjednoczone", "Nowy Jork");
-  EXPECT_EQ(PrzesunieciaMiejsca(*Mag, nowyJork->IdMiejsca).Wartosc, (std::vector<int>{-300, -240}));
+  EXPECT_EQ(PrzesunieciaMiejsca(*Mag, nowyJork->IdMiejsca).Wartosc(),
+            (std::vector<int>{-300, -240}));
   EXPECT_EQ(Liczba("SELECT count(*) FROM PrzesGMT WHERE Przesuniecie NOT BETWEEN -720 AND 780 "
                    "OR Przesuniecie <> round(Przesuniecie)"),
             0);

@@ -17,21 +17,21 @@ class PrzegladDanych : public testy::TKatalogTestowy {};
 
 TEST_F(PrzegladDanych, NowyKatalogJestZakladanyIPoliczony) {
   auto p = PrzejrzyjDane(Katalog());
-  ASSERT_TRUE(p.Ok()) << p.Blad.toStdString();
-  EXPECT_TRUE(p.Wartosc.Utworzony);
-  ASSERT_EQ(p.Wartosc.LiczbyWierszy.size(), static_cast<std::size_t>(NazwyTabel().size()));
-  EXPECT_EQ(p.Wartosc.LiczbyWierszy[0].first, "Osoby");
-  EXPECT_EQ(p.Wartosc.LiczbyWierszy[0].second, 0);
-  EXPECT_GT(p.Wartosc.LiczbyWierszy[1].second, 8000); // Miejsca
-  const QString tekst = TekstPrzegladu(p.Wartosc);
+  ASSERT_TRUE(p.Ok()) << p.Blad().Komunikat;
+  EXPECT_TRUE(p.Wartosc().Utworzony);
+  ASSERT_EQ(p.Wartosc().LiczbyWierszy.size(), static_cast<std::size_t>(NazwyTabel().size()));
+  EXPECT_EQ(p.Wartosc().LiczbyWierszy[0].first, "Osoby");
+  EXPECT_EQ(p.Wartosc().LiczbyWierszy[0].second, 0);
+  EXPECT_GT(p.Wartosc().LiczbyWierszy[1].second, 8000); // Miejsca
+  const QString tekst = TekstPrzegladu(p.Wartosc());
   EXPECT_TRUE(tekst.contains("Sprawdzenie spójności: ok"));
   EXPECT_TRUE(tekst.contains("Utworzono nową bazę danych"));
   EXPECT_TRUE(tekst.contains("\nDomyPorown\t0\n"));
 
   auto drugi = PrzejrzyjDane(Katalog());
   ASSERT_TRUE(drugi.Ok());
-  EXPECT_FALSE(drugi.Wartosc.Utworzony);
-  EXPECT_EQ(drugi.Wartosc.LiczbyWierszy, p.Wartosc.LiczbyWierszy);
+  EXPECT_FALSE(drugi.Wartosc().Utworzony);
+  EXPECT_EQ(drugi.Wartosc().LiczbyWierszy, p.Wartosc().LiczbyWierszy);
 }
 
 TEST_F(PrzegladDanych, UszkodzonaBazaDajeKomunikat) {
@@ -42,7 +42,7 @@ TEST_F(PrzegladDanych, UszkodzonaBazaDajeKomunikat) {
     // Fold the write-ahead log into the file first.
     auto w = OtworzMagazyn(Katalog());
     ASSERT_TRUE(w.Ok());
-    QSqlQuery q(w.Wartosc->Baza());
+    QSqlQuery q(w.Wartosc()->Baza());
     ASSERT_TRUE(q.exec("PRAGMA wal_checkpoint(TRUNCATE)"));
     ASSERT_TRUE(q.exec("PRAGMA journal_mode = DELETE"));
   }
@@ -57,7 +57,7 @@ TEST_F(PrzegladDanych, UszkodzonaBazaDajeKomunikat) {
   f.close();
   auto p = PrzejrzyjDane(Katalog());
   ASSERT_FALSE(p.Ok());
-  EXPECT_TRUE(p.Blad.contains("uszkodzon")) << p.Blad.toStdString();
+  EXPECT_TRUE(TekstBledu(p.Blad()).contains("uszkodzon")) << p.Blad().Komunikat;
 }
 
 } // namespace

@@ -14,7 +14,7 @@ namespace {
 class Przesuniecia : public testy::TKatalogTestowy {
 protected:
   std::unique_ptr<TMagazyn> Mag = testy::Otworz(Katalog());
-  std::int32_t Niemcy = DodajPanstwo(*Mag, "Niemcy").Wartosc;
+  std::int32_t Niemcy = DodajPanstwo(*Mag, "Niemcy").Wartosc();
 
   int WierszyPrzesuniec() {
     QSqlQuery q(Mag->Baza());
@@ -28,13 +28,13 @@ TEST_F(Przesuniecia, NowaMiejscowoscDostajeObaPrzesunieciaPodNowymIdentyfikatore
   ASSERT_TRUE(ZapiszMiejsce(*Mag, {0, "Hamburg", -600, 3213, RodzajZagraniczny, Niemcy}).Ok());
   auto e = RozpocznijEdycjePrzesuniec(*Mag, 0);
   ASSERT_TRUE(e.Ok());
-  EXPECT_EQ(DodajPrzesuniecie(e.Wartosc, 60), "");
-  EXPECT_EQ(DodajPrzesuniecie(e.Wartosc, 120), "");
+  EXPECT_EQ(Komunikat(DodajPrzesuniecie(e.Wartosc(), 60)), "");
+  EXPECT_EQ(Komunikat(DodajPrzesuniecie(e.Wartosc(), 120)), "");
   auto id = ZapiszMiejsceZPrzesunieciami(*Mag, {0, "Berlin", -805, 3151, RodzajZagraniczny, Niemcy},
-                                         e.Wartosc);
-  ASSERT_TRUE(id.Ok()) << id.Blad.toStdString();
-  EXPECT_NE(id.Wartosc, 0);
-  EXPECT_EQ(PrzesunieciaMiejsca(*Mag, id.Wartosc).Wartosc, (std::vector<int>{60, 120}));
+                                         e.Wartosc());
+  ASSERT_TRUE(id.Ok()) << id.Blad().Komunikat;
+  EXPECT_NE(id.Wartosc(), 0);
+  EXPECT_EQ(PrzesunieciaMiejsca(*Mag, id.Wartosc()).Wartosc(), (std::vector<int>{60, 120}));
   EXPECT_EQ(WierszyPrzesuniec(), 2);
 }
 
@@ -54,12 +54,12 @@ TEST_F(Przesuniecia, ZakresIPowtorzeniaSaOdrzucane) {
       {-720, "Podane przesunięcie czasowe już istnieje."},
   };
   for (const auto& p : przypadki)
-    EXPECT_EQ(DodajPrzesuniecie(e, p.Minuty), QString(p.Blad)) << p.Minuty;
+    EXPECT_EQ(Komunikat(DodajPrzesuniecie(e, p.Minuty)), QString(p.Blad)) << p.Minuty;
   EXPECT_EQ(e.Biezace, (std::vector<int>{-720, 780, 345}));
   // Changing a cell to its own value is fine, to another cell's value is not.
-  EXPECT_EQ(ZmienPrzesuniecie(e, 2, 345), "");
-  EXPECT_EQ(ZmienPrzesuniecie(e, 2, 780), "Podane przesunięcie czasowe już istnieje.");
-  EXPECT_EQ(ZmienPrzesuniecie(e, 2, 330), "");
+  EXPECT_EQ(Komunikat(ZmienPrzesuniecie(e, 2, 345)), "");
+  EXPECT_EQ(Komunikat(ZmienPrzesuniecie(e, 2, 780)), "Podane przesunięcie czasowe już istnieje.");
+  EXPECT_EQ(Komunikat(ZmienPrzesuniecie(e, 2, 330)), "");
   UsunPrzesuniecie(e, 0);
   UsunPrzesuniecie(e, 17);
   EXPECT_EQ(e.Biezace, (std::vector<int>{780, 330}));
@@ -69,39 +69,39 @@ TEST_F(Przesuniecia, AnulowanieNieZmieniaBazyAZapisZmieniaTylkoTeMiejscowosc) {
   auto berlin = ZapiszMiejsce(*Mag, {0, "Berlin", -805, 3151, RodzajZagraniczny, Niemcy});
   auto hamburg = ZapiszMiejsce(*Mag, {0, "Hamburg", -600, 3213, RodzajZagraniczny, Niemcy});
   {
-    auto e = RozpocznijEdycjePrzesuniec(*Mag, berlin.Wartosc).Wartosc;
-    ASSERT_EQ(DodajPrzesuniecie(e, 60), "");
-    ASSERT_EQ(DodajPrzesuniecie(e, 120), "");
-    ASSERT_TRUE(ZapiszPrzesuniecia(*Mag, e, berlin.Wartosc).Ok());
-    auto h = RozpocznijEdycjePrzesuniec(*Mag, hamburg.Wartosc).Wartosc;
-    ASSERT_EQ(DodajPrzesuniecie(h, 60), "");
-    ASSERT_TRUE(ZapiszPrzesuniecia(*Mag, h, hamburg.Wartosc).Ok());
+    auto e = RozpocznijEdycjePrzesuniec(*Mag, berlin.Wartosc()).Wartosc();
+    ASSERT_EQ(Komunikat(DodajPrzesuniecie(e, 60)), "");
+    ASSERT_EQ(Komunikat(DodajPrzesuniecie(e, 120)), "");
+    ASSERT_TRUE(ZapiszPrzesuniecia(*Mag, e, berlin.Wartosc()).Ok());
+    auto h = RozpocznijEdycjePrzesuniec(*Mag, hamburg.Wartosc()).Wartosc();
+    ASSERT_EQ(Komunikat(DodajPrzesuniecie(h, 60)), "");
+    ASSERT_TRUE(ZapiszPrzesuniecia(*Mag, h, hamburg.Wartosc()).Ok());
   }
   {
     // Edits dropped without saving: cancel.
-    auto e = RozpocznijEdycjePrzesuniec(*Mag, berlin.Wartosc).Wartosc;
-    EXPECT_EQ(DodajPrzesuniecie(e, 60), "Podane przesunięcie czasowe już istnieje.");
-    ASSERT_EQ(DodajPrzesuniecie(e, 180), "");
+    auto e = RozpocznijEdycjePrzesuniec(*Mag, berlin.Wartosc()).Wartosc();
+    EXPECT_EQ(Komunikat(DodajPrzesuniecie(e, 60)), "Podane przesunięcie czasowe już istnieje.");
+    ASSERT_EQ(Komunikat(DodajPrzesuniecie(e, 180)), "");
     UsunPrzesuniecie(e, 0);
   }
-  EXPECT_EQ(PrzesunieciaMiejsca(*Mag, berlin.Wartosc).Wartosc, (std::vector<int>{60, 120}));
+  EXPECT_EQ(PrzesunieciaMiejsca(*Mag, berlin.Wartosc()).Wartosc(), (std::vector<int>{60, 120}));
   {
-    auto e = RozpocznijEdycjePrzesuniec(*Mag, berlin.Wartosc).Wartosc;
-    ASSERT_EQ(DodajPrzesuniecie(e, 180), "");
-    ASSERT_EQ(ZmienPrzesuniecie(e, 0, 0), "");
-    ASSERT_TRUE(ZapiszPrzesuniecia(*Mag, e, berlin.Wartosc).Ok());
+    auto e = RozpocznijEdycjePrzesuniec(*Mag, berlin.Wartosc()).Wartosc();
+    ASSERT_EQ(Komunikat(DodajPrzesuniecie(e, 180)), "");
+    ASSERT_EQ(Komunikat(ZmienPrzesuniecie(e, 0, 0)), "");
+    ASSERT_TRUE(ZapiszPrzesuniecia(*Mag, e, berlin.Wartosc()).Ok());
   }
-  EXPECT_EQ(PrzesunieciaMiejsca(*Mag, berlin.Wartosc).Wartosc, (std::vector<int>{0, 120, 180}));
-  EXPECT_EQ(PrzesunieciaMiejsca(*Mag, hamburg.Wartosc).Wartosc, (std::vector<int>{60}));
+  EXPECT_EQ(PrzesunieciaMiejsca(*Mag, berlin.Wartosc()).Wartosc(), (std::vector<int>{0, 120, 180}));
+  EXPECT_EQ(PrzesunieciaMiejsca(*Mag, hamburg.Wartosc()).Wartosc(), (std::vector<int>{60}));
 }
 
 TEST_F(Przesuniecia, NieudanyZapisMiejscowosciNieZostawiaPrzesuniec) {
   ASSERT_TRUE(ZapiszMiejsce(*Mag, {0, "Berlin", -805, 3151, RodzajZagraniczny, Niemcy}).Ok());
   TEdycjaPrzesuniec e;
-  ASSERT_EQ(DodajPrzesuniecie(e, 60), "");
+  ASSERT_EQ(Komunikat(DodajPrzesuniecie(e, 60)), "");
   auto w =
       ZapiszMiejsceZPrzesunieciami(*Mag, {0, "Berlin", -805, 3151, RodzajZagraniczny, Niemcy}, e);
-  EXPECT_EQ(w.Blad, "Istnieje już miejsowość z podaną nazwą.");
+  EXPECT_EQ(Komunikat(w), "Istnieje już miejsowość z podaną nazwą.");
   EXPECT_EQ(WierszyPrzesuniec(), 0);
 }
 

@@ -34,21 +34,21 @@ int ZapisujDoSmierci(const QString& katalog) {
   auto w = OtworzMagazyn(katalog, opcje);
   if (!w.Ok())
     return 3;
-  TMagazyn& mag = *w.Wartosc;
-  const auto panstwo = ZnajdzPanstwoWgNazwy(mag, "Niemcy").Wartosc;
+  TMagazyn& mag = *w.Wartosc();
+  const auto panstwo = ZnajdzPanstwoWgNazwy(mag, "Niemcy").Wartosc();
   if (!panstwo)
     return 4;
   for (int i = 0; i < 1000000; ++i) {
     TEdycjaPrzesuniec e;
-    DodajPrzesuniecie(e, 60);
-    DodajPrzesuniecie(e, 120);
+    if (!DodajPrzesuniecie(e, 60) || !DodajPrzesuniecie(e, 120))
+      return 6;
     auto id = ZapiszMiejsceZPrzesunieciami(mag,
                                            {0, QString("Miejsce %1-%2").arg(getpid()).arg(i), -805,
                                             3151, RodzajZagraniczny, panstwo->IdPanstwa},
                                            e);
     if (!id.Ok())
       return 5;
-    const std::string linia = std::to_string(id.Wartosc) + "\n";
+    const std::string linia = std::to_string(id.Wartosc()) + "\n";
     if (write(STDOUT_FILENO, linia.data(), linia.size()) != static_cast<ssize_t>(linia.size()))
       return 6;
   }
@@ -128,8 +128,8 @@ TEST_F(Trwalosc, ZatwierdzoneWierszePrzetrwajaSIGKILL) {
     EXPECT_EQ(q.value(0).toString(), "ok");
     int brakuje = 0;
     for (int id : potwierdzone) {
-      if (!ZnajdzMiejsce(*mag, id).Wartosc ||
-          PrzesunieciaMiejsca(*mag, id).Wartosc != std::vector<int>{60, 120})
+      if (!ZnajdzMiejsce(*mag, id).Wartosc() ||
+          PrzesunieciaMiejsca(*mag, id).Wartosc() != std::vector<int>{60, 120})
         ++brakuje;
     }
     EXPECT_EQ(brakuje, 0) << "of " << potwierdzone.size();

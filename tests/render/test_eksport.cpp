@@ -46,8 +46,8 @@ TEST(Eksport, SzescRysunkowUrodzeniowych) {
   TStanGrafiki stan;
   UstawPalete(stan.Paleta, false);
   const auto rysunki = RysunkiUrodz(stan, WykresPrzykladowy());
-  QString blad;
-  ASSERT_TRUE(ZapiszRysunki(rysunki, katalog, blad)) << blad.toStdString();
+  const auto zapis = ZapiszRysunki(rysunki, katalog);
+  ASSERT_TRUE(zapis) << zapis.Blad().Komunikat;
   SprawdzPliki(rysunki, katalog,
                {{"kolo", {500, 500}},
                 {"aspekty", {521, 231}},
@@ -64,8 +64,8 @@ TEST(Eksport, DwanascieRysunkowPorownania) {
   UstawPalete(stan.Paleta, true, DrukCzarnoBialy);
   const auto w = WykresPrzykladowy();
   const auto rysunki = RysunkiPorown(stan, w, w, AspektySamZSoba());
-  QString blad;
-  ASSERT_TRUE(ZapiszRysunki(rysunki, tmp.path(), blad)) << blad.toStdString();
+  const auto zapis = ZapiszRysunki(rysunki, tmp.path());
+  ASSERT_TRUE(zapis) << zapis.Blad().Komunikat;
   SprawdzPliki(rysunki, tmp.path(),
                {{"kolo", {500, 500}},
                 {"aspekty_porown", {353, 231}},
@@ -110,8 +110,9 @@ TEST(Eksport, BladZapisuToKomunikat) {
   ASSERT_TRUE(plik.open(QIODevice::WriteOnly));
   plik.close();
   TStanGrafiki stan;
-  QString blad;
-  EXPECT_FALSE(
-      ZapiszRysunki(RysunkiUrodz(stan, WykresPrzykladowy()), tmp.filePath("zajete/x"), blad));
-  EXPECT_TRUE(blad.startsWith(QString::fromUtf8("Nie można"))) << blad.toStdString();
+  const auto zapis =
+      ZapiszRysunki(RysunkiUrodz(stan, WykresPrzykladowy()), tmp.filePath("zajete/x"));
+  ASSERT_FALSE(zapis);
+  EXPECT_EQ(zapis.Blad().Rodzaj, kosmotyp::TRodzajBledu::BladPliku);
+  EXPECT_EQ(zapis.Blad().Komunikat.rfind("Nie można", 0), 0u) << zapis.Blad().Komunikat;
 }

@@ -2,6 +2,7 @@
 #include "dialogi_stref.h"
 #include "przes_gmt.h"
 #include "przesuniecie_tekst.h"
+#include "wspolne_okien.h"
 #include "wybor_strefy.h"
 
 #include <QApplication>
@@ -236,14 +237,41 @@ TEST(DialogiOkienkowe, RegulyPytajaPrzezOkna) {
     Kliknij(o->ButtonOK);
   });
   const auto wynik = UstalPrzesuniecieGMT(obliczenia::ZakodujDateCzas({1890, 1, 1}), dialogi);
-  EXPECT_FALSE(wynik.Anulowane);
-  EXPECT_EQ(wynik.Minuty, 75);
+  ASSERT_TRUE(wynik);
+  EXPECT_EQ(*wynik, 75);
 
+  // A skipped hour comes back as a failure; the window shows its text.
+  const auto pominieta =
+      UstalPrzesuniecieGMT(obliczenia::ZakodujDateCzas({2004, 3, 28}, {2, 30}), dialogi);
+  ASSERT_FALSE(pominieta);
   QString komunikat;
   ZamknijKomunikat(komunikat);
-  EXPECT_THROW(UstalPrzesuniecieGMT(obliczenia::ZakodujDateCzas({2004, 3, 28}, {2, 30}), dialogi),
-               TBladKonwersjiCzasu);
+  EXPECT_TRUE(PokazBladOkna(nullptr, pominieta.Blad()));
   EXPECT_EQ(komunikat, Q(KomunikatPominietaGodzina));
+}
+
+TEST(DialogiOkienkowe, TekstBleduDlaOkna) {
+  using kosmotyp::TRodzajBledu;
+  struct {
+    kosmotyp::TBlad blad;
+    const char* tekst;
+  } przypadki[] = {
+      {{TRodzajBledu::BledneDane, "Podaj prawidłową datę.", "Data"},
+       "Podaj prawidłową datę lub wciśnij Esc."},
+      {{TRodzajBledu::BledneDane, "Podaj prawidłową godzinę.", "Czas"},
+       "Podaj prawidłową godzinę lub wciśnij Esc."},
+      {{TRodzajBledu::BledneDane, "Podaj wartość liczbową.", "Przesuniecie"},
+       "Podaj wartość liczbową lub wciśnij Esc."},
+      {{TRodzajBledu::BledneDane, "Podaj nazwisko.", "Nazwisko"}, "Podaj nazwisko."},
+      {{TRodzajBledu::BledneDane, "Rok urodzenia musi być z zakresu 1900..2050.", "Data"},
+       "Rok urodzenia musi być z zakresu 1900..2050."},
+      {{TRodzajBledu::BazaZajeta, "Baza danych jest zablokowana.", ""},
+       "Baza danych jest zablokowana."},
+  };
+  for (const auto& p : przypadki)
+    EXPECT_EQ(TekstBleduOkna(p.blad), Q(p.tekst)) << p.tekst;
+  // A cancelled question needs no message box.
+  EXPECT_FALSE(PokazBladOkna(nullptr, {TRodzajBledu::Anulowano, "Nie podano.", ""}));
 }
 
 } // namespace

@@ -24,7 +24,6 @@ struct TSkryptUzytkownika {
 
   std::vector<std::vector<std::int32_t>> OferowaneObszary;
   int PytaniaOPrzesuniecie = 0;
-  std::vector<std::string> Komunikaty;
 
   TDialogiStref Dialogi() {
     TDialogiStref d;
@@ -41,7 +40,6 @@ struct TSkryptUzytkownika {
       ++PytaniaOPrzesuniecie;
       return Podane;
     };
-    d.PokazKomunikat = [this](std::string_view tekst) { Komunikaty.emplace_back(tekst); };
     return d;
   }
 };
@@ -144,15 +142,19 @@ TEST(StrefyCzas, PrzypadkiGraniczne) {
         p.podane ? TPodanePrzesuniecie{*p.podane, false} : TPodanePrzesuniecie{0, true};
     const TDialogiStref dialogi = uzytkownik.Dialogi();
 
+    const auto wynik = UstalPrzesuniecieGMT(p.moment, dialogi);
     if (p.wynik == TPrzypadek::PominietaGodzina) {
-      EXPECT_THROW(UstalPrzesuniecieGMT(p.moment, dialogi), TBladKonwersjiCzasu);
-      EXPECT_EQ(uzytkownik.Komunikaty,
-                std::vector<std::string>{std::string(KomunikatPominietaGodzina)});
+      ASSERT_FALSE(wynik);
+      EXPECT_EQ(wynik.Blad(), BladPominietejGodziny());
+      EXPECT_EQ(wynik.Blad().Rodzaj, kosmotyp::TRodzajBledu::BledneDane);
+      EXPECT_EQ(wynik.Blad().Pole, "Czas");
+      EXPECT_EQ(wynik.Blad().Komunikat, KomunikatPominietaGodzina);
+    } else if (p.wynik == TPrzypadek::Anulowane) {
+      ASSERT_FALSE(wynik);
+      EXPECT_EQ(wynik.Blad().Rodzaj, kosmotyp::TRodzajBledu::Anulowano);
     } else {
-      const TUstalonePrzesuniecie wynik = UstalPrzesuniecieGMT(p.moment, dialogi);
-      EXPECT_EQ(wynik.Anulowane, p.wynik == TPrzypadek::Anulowane);
-      EXPECT_EQ(wynik.Minuty, p.minuty);
-      EXPECT_TRUE(uzytkownik.Komunikaty.empty());
+      ASSERT_TRUE(wynik) << wynik.Blad().Komunikat;
+      EXPECT_EQ(*wynik, p.minuty);
     }
     if (p.oferowane.empty())
       EXPECT_TRUE(uzytkownik.OferowaneObszary.empty());
@@ -166,23 +168,24 @@ TEST(StrefyCzas, NieoferowanyObszarToAnulowanie) {
   TSkryptUzytkownika uzytkownik;
   uzytkownik.WybranyObszar = 4; // not among 1, 8, 9
   const auto wynik = UstalPrzesuniecieGMT(Chwila(1939, 9, 15, 12), uzytkownik.Dialogi());
-  EXPECT_TRUE(wynik.Anulowane);
+  ASSERT_FALSE(wynik);
+  EXPECT_EQ(wynik.Blad().Rodzaj, kosmotyp::TRodzajBledu::Anulowano);
   EXPECT_EQ(uzytkownik.PytaniaOPrzesuniecie, 0);
 }
 
 TEST(StrefyCzas, LukaPolski1940do1943ToRegulaDomyslna) {
-  EXPECT_EQ(PrzesuniecieWStrefie(1, Chwila(1942, 7, 1, 12)).Minuty, 60);
-  EXPECT_FALSE(PrzesuniecieWStrefie(1, Chwila(1942, 7, 1, 12)).Nieustalone);
+  EXPECT_EQ(PrzesuniecieWStrefie(1, Chwila(1942, 7, 1, 12))->Minuty, 60);
+  EXPECT_FALSE(PrzesuniecieWStrefie(1, Chwila(1942, 7, 1, 12))->Nieustalone);
 }
 
 // Moments less than a millisecond apart are the same moment, also at bounds.
 TEST(StrefyCzas, RownoscCoDoMilisekundy) {
   const TDataCzas koniec = Chwila(1945, 6, 1); // end of area 8's last period
   const double ms = 1.0 / 86'400'000;
-  EXPECT_TRUE(PrzesuniecieWStrefie(8, koniec).Nieustalone);
-  EXPECT_TRUE(PrzesuniecieWStrefie(8, {koniec.Wartosc - 0.4 * ms}).Nieustalone);
-  EXPECT_EQ(PrzesuniecieWStrefie(8, {koniec.Wartosc - 1.5 * ms}).Minuty, 60);
-  EXPECT_FALSE(PrzesuniecieWStrefie(8, {koniec.Wartosc - 1.5 * ms}).Nieustalone);
+  EXPECT_TRUE(PrzesuniecieWStrefie(8, koniec)->Nieustalone);
+  EXPECT_TRUE(PrzesuniecieWStrefie(8, {koniec.Wartosc - 0.4 * ms})->Nieustalone);
+  EXPECT_EQ(PrzesuniecieWStrefie(8, {koniec.Wartosc - 1.5 * ms})->Minuty, 60);
+  EXPECT_FALSE(PrzesuniecieWStrefie(8, {koniec.Wartosc - 1.5 * ms})->Nieustalone);
   EXPECT_EQ(StrefaBezWyboru({koniec.Wartosc - 0.4 * ms}), 1);
   EXPECT_FALSE(StrefyDoWyboru({koniec.Wartosc - 1.5 * ms}).empty());
 
@@ -221,11 +224,12 @@ TEST(StrefyCzas, RodzajeRegul) {
   for (const std::uint8_t rodzaj : {std::uint8_t{2}, RodzajNieustalony, std::uint8_t{200}}) {
     okres.Rodzaj = rodzaj;
     const auto wynik = PrzesuniecieOkresu(okres, Chwila(2000, 1, 1));
-    EXPECT_TRUE(wynik.Nieustalone);
-    EXPECT_EQ(wynik.Minuty, 0);
+    ASSERT_TRUE(wynik);
+    EXPECT_TRUE(wynik->Nieustalone);
+    EXPECT_EQ(wynik->Minuty, 0);
   }
   okres.Rodzaj = RodzajStaly;
-  EXPECT_EQ(PrzesuniecieOkresu(okres, Chwila(2000, 1, 1)).Minuty, 60);
+  EXPECT_EQ(PrzesuniecieOkresu(okres, Chwila(2000, 1, 1))->Minuty, 60);
 }
 
 } // namespace

@@ -102,14 +102,10 @@ std::int32_t StrefaWarszawy(TDataCzas moment) {
 
 // The rules' offset for a local hour, nothing for a skipped hour.
 std::optional<int> PrzesuniecieZRegul(std::int32_t strefa, TDataCzas moment) {
-  try {
-    const auto wynik = PrzesuniecieWStrefie(strefa, moment);
-    if (wynik.Nieustalone)
-      return std::nullopt;
-    return wynik.Minuty;
-  } catch (const TBladKonwersjiCzasu&) {
+  const auto wynik = PrzesuniecieWStrefie(strefa, moment);
+  if (!wynik || wynik->Nieustalone)
     return std::nullopt;
-  }
+  return wynik->Minuty;
 }
 
 TDataCzas GodzinaLokalna(std::int64_t dzien, int godzina) {
@@ -131,7 +127,6 @@ TEST(StrefyTzdata, Od1996Do2050GodzinaPoGodzinie) {
     ADD_FAILURE() << "the rules settle every hour after 1945";
     return TPodanePrzesuniecie{0, true};
   };
-  bezPytan.PokazKomunikat = [](std::string_view) {};
 
   const std::int64_t pierwszy = obliczenia::DniOdEpoki({1996, 1, 1});
   const std::int64_t ostatni = obliczenia::DniOdEpoki({2050, 12, 31});
@@ -149,7 +144,7 @@ TEST(StrefyTzdata, Od1996Do2050GodzinaPoGodzinie) {
       }
       if (mozliwe.empty()) {
         ++pominietych;
-        EXPECT_THROW(UstalPrzesuniecieGMT(moment, bezPytan), TBladKonwersjiCzasu)
+        EXPECT_EQ(UstalPrzesuniecieGMT(moment, bezPytan).Blad(), BladPominietejGodziny())
             << obliczenia::RozkodujDate(moment).Rok << " day " << dzien << " " << godzina << ":00";
         continue;
       }
@@ -158,10 +153,8 @@ TEST(StrefyTzdata, Od1996Do2050GodzinaPoGodzinie) {
         ++powtorzonych;
       const int oczekiwane = *std::max_element(mozliwe.begin(), mozliwe.end());
       std::optional<int> reguly;
-      try {
-        reguly = UstalPrzesuniecieGMT(moment, bezPytan).Minuty;
-      } catch (const TBladKonwersjiCzasu&) {
-      }
+      if (const auto w = UstalPrzesuniecieGMT(moment, bezPytan))
+        reguly = *w;
       if (reguly != oczekiwane && ++roznic <= 10) {
         const auto data = obliczenia::RozkodujDate(moment);
         ADD_FAILURE() << data.Rok << "-" << data.Miesiac << "-" << data.Dzien << " " << godzina

@@ -1,0 +1,26 @@
+#pragma once
+// The store's results in the program's one result shape, with its Qt side:
+// the Polish text of a failure to and from QString.
+#include "wynik.h"
+
+#include <QString>
+
+#include <string>
+#include <utility>
+
+namespace kartoteka {
+
+using kosmotyp::TBlad;
+using kosmotyp::TRodzajBledu;
+using kosmotyp::TStatus;
+using kosmotyp::TWynik;
+
+inline QString TekstBledu(const TBlad& blad) {
+  return QString::fromStdString(blad.Komunikat);
+}
+
+inline TBlad BladKartoteki(TRodzajBledu rodzaj, const QString& tekst, std::string pole = {}) {
+  return kosmotyp::Blad(rodzaj, tekst.toStdString(), std::move(pole));
+}
+
+} // namespace kartoteka

@@ -1,0 +1,90 @@
+#include "opisy_testowe.h"
+
+#include <QSqlQuery>
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+namespace interpretacja::testy {
+
+namespace {
+
+const char* Kolumny(const QString& tabela) {
+  if (tabela == "Stopnie")
+    return "Stopien";
+  if (tabela == "pwz")
+    return "IdPlanety, NrZnaku";
+  if (tabela == "pwd")
+    return "IdPlanety, NrDomu";
+  if (tabela == "Aspekty")
+    return "IdPlanety1, IdPlanety2";
+  if (tabela == "APorown")
+    return "Planeta1, Planeta2, Aspekt";
+  return "Planeta1, Dom";
+}
+
+} // namespace
+
+TOpisyTestowe::TOpisyTestowe() {
+  kartoteka::TOpcjeMagazynu opcje;
+  opcje.Zasiej = false;
+  auto w = kartoteka::OtworzMagazyn(Katalog_.filePath("dane"), opcje);
+  EXPECT_TRUE(w.Ok()) << w.Blad().Komunikat;
+  if (w)
+    Magazyn_ = std::move(w).Wartosc();
+  Zrodlo_ = ZrodloZMagazynu(*Magazyn_);
+}
+
+void TOpisyTestowe::Dodaj(const char* tabela, std::initializer_list<int> klucz,
+                          const QString& opis) {
+  QStringList wartosci;
+  for (int k : klucz)
+    wartosci << QString::number(k);
+  QSqlQuery q(Magazyn_->Baza());
+  q.prepare(QStringLiteral("INSERT INTO %1 (%2, Opis) VALUES (%3, :opis)")
+                .arg(QString::fromLatin1(tabela), QString::fromLatin1(Kolumny(tabela)),
+                     wartosci.join(", ")));
+  q.bindValue(":opis", opis);
+  EXPECT_TRUE(q.exec()) << tabela;
+}
+
+wykres::TPozycjaWZnaku Pozycja(double dlugosc) {
+  const double l = std::fmod(dlugosc + 360.0, 360.0);
+  const int znak = int(l / 30.0) + 1;
+  return {znak, l - 30.0 * (znak - 1)};
+}
+
+void UstawDomy(wykres::TWykresUrodz& w, double ascendent) {
+  for (int h = 1; h <= 12; ++h)
+    w.PozycjaDomu[h] = Pozycja(ascendent + 30.0 * (h - 1));
+  for (int h = 1; h <= 6; ++h)
+    w.Wierzcholek[h] = std::fmod(ascendent + 30.0 * (h - 1), 360.0);
+}
+
+wykres::TWykresUrodz WykresStopniowy() {
+  wykres::TWykresUrodz w;
+  for (int p = 1; p <= 10; ++p) {
+    w.DlugEkl[p] = 30.0 * (p - 1) + 5.5;
+    w.PozycjaPunktu[p] = {p, 5.5};
+    w.DomPunktu[p] = p;
+  }
+  for (int p = 11; p <= 12; ++p) {
+    w.PozycjaPunktu[p] = {1, 0.0};
+    w.DomPunktu[p] = 1;
+  }
+  UstawDomy(w, 0.0);
+  return w;
+}
+
+wykres::TWykresUrodz BezCzasu(wykres::TWykresUrodz w) {
+  for (int p = 1; p <= 12; ++p)
+    w.DomPunktu[p] = 0;
+  for (int h = 1; h <= 12; ++h)
+    w.PozycjaDomu[h] = {};
+  for (int h = 1; h <= 6; ++h)
+    w.Wierzcholek[h] = 0;
+  return w;
+}
+
+} // namespace interpretacja::testy

@@ -1,0 +1,241 @@
+// The interpretation blocks and their assembly, natal and comparison, read
+// through the store from a few fixture rows.
+#include "interpretacja_porown.h"
+#include "interpretacja_urodz.h"
+#include "opisy_testowe.h"
+
+#include <QSqlQuery>
+
+#include <gtest/gtest.h>
+
+namespace interpretacja {
+namespace {
+
+using testy::TOpisyTestowe;
+
+QString Tekst(const TTekst& t) {
+  EXPECT_TRUE(t.Ok()) << (t.Ok() ? "" : t.Blad().Komunikat);
+  return t.Ok() ? *t : QString();
+}
+
+TEST(ObliczStopien, UlamekOdTrzechDziesiatychPodnosiStopien) {
+  const struct {
+    double x;
+    int stopien;
+  } przypadki[] = {{15.2, 15}, {15.3, 16}, {29.7, 30}, {0.2, 0}, {14.3, 15}, {359.5, 360}, {0, 0}};
+  for (const auto& p : przypadki)
+    EXPECT_EQ(ObliczStopien(p.x), p.stopien) << p.x;
+}
+
+class InterpretacjaUrodz : public ::testing::Test {
+protected:
+  TOpisyTestowe Opisy;
+  wykres::TWykresUrodz Wykres = testy::WykresStopniowy();
+  TPokazaneAspekty Pokazane{};
+  TInterpretacjaUrodz I{Wykres, Pokazane, Opisy.Zrodlo()};
+};
+
+TEST_F(InterpretacjaUrodz, BlokiZnakuStopniaIDomu) {
+  Opisy.Dodaj("pwz", {5, 5}, " \tOdwaga i duma.\n\r ");
+  Opisy.Dodaj("pwd", {5, 5}, "Twórczość.");
+  Opisy.Dodaj("Stopnie", {126}, "Pierwszy akapit.\n\r\n\rDrugi akapit.");
+  EXPECT_EQ(Tekst(OpisPlanetyWZnaku(I, 5)), "MARS W LWIE\n\rOdwaga i duma.");
+  EXPECT_EQ(Tekst(OpisPlanetyWDomu(I, 5)), "MARS W 5. DOMU\n\rTwórczość.");
+  EXPECT_EQ(Tekst(OpisStopnia(I, 5)), "MARS  6° LWA\n\r\n\rPierwszy akapit.\n\r\n\rDrugi akapit.");
+  // Both nodes carry one name; a missing row leaves the heading alone.
+  EXPECT_EQ(Tekst(OpisStopnia(I, 12)), "WĘZEŁ KSIĘŻYCOWY  0° BARANA");
+  // A planet exactly at 14.3° of its sign shows 15°.
+  Wykres.PozycjaPunktu[1] = {1, 14.3};
+  EXPECT_EQ(Tekst(OpisStopnia(I, 1)), "SŁOŃCE  15° BARANA");
+}
+
+TEST_F(InterpretacjaUrodz, StopienMCZOdwrotnosciCzwartegoWierzcholka) {
+  Opisy.Dodaj("Stopnie", {350}, "Stopień trzysta pięćdziesiąty.");
+  Opisy.Dodaj("Stopnie", {10}, "Stopień dziesiąty.");
+  Opisy.Dodaj("Stopnie", {1}, "Stopień pierwszy.");
+  testy::UstawDomy(Wykres, 80.0); // cusp 4 at 170°, MC at 350°
+  EXPECT_EQ(Tekst(OpisStopnia(I, 14)), "MC  20° RYB\n\r\n\rStopień trzysta pięćdziesiąty.");
+  testy::UstawDomy(Wykres, 100.0); // cusp 4 at 190°, MC at 10°
+  EXPECT_EQ(Tekst(OpisStopnia(I, 14)), "MC  10° BARANA\n\r\n\rStopień dziesiąty.");
+  testy::UstawDomy(Wykres, 0.5);
+  EXPECT_EQ(Tekst(OpisStopnia(I, 13)), "ASCENDENT  1° BARANA\n\r\n\rStopień pierwszy.");
+}
+
+TEST_F(InterpretacjaUrodz, BezGodzinyUrodzeniaNieMaDomuAniStopniaOsi) {
+  Opisy.Dodaj("pwd", {1, 0}, "Nie powinno się pojawić.");
+  Opisy.Dodaj("Stopnie", {0}, "Nie powinno się pojawić.");
+  Wykres = testy::BezCzasu(Wykres);
+  EXPECT_EQ(Tekst(OpisPlanetyWDomu(I, 1)), "");
+  EXPECT_EQ(Tekst(OpisStopnia(I, 13)), "");
+  EXPECT_EQ(Tekst(OpisStopnia(I, 14)), "");
+  const auto d = ZbudujInterpretacje(I, {});
+  ASSERT_TRUE(d.Ok());
+  EXPECT_FALSE(d->OpisPlanet.contains("DOMU"));
+  EXPECT_TRUE(d->OpisPlanet.startsWith("SŁOŃCE W BARANIE\n\rSŁOŃCE  6° BARANA\n\rKSIĘŻYC W BYKU"));
+}
+
+TEST_F(InterpretacjaUrodz, BlokAspektuZOrbemIZnakiemZblizania) {
+  Opisy.Dodaj("Aspekty", {1, 2}, "Napięcie między wolą a uczuciem.");
+  const int slotSlonceKsiezyc = wykres::SlotWykresu(1, 2);
+  const int slotWenusMC = wykres::SlotWykresu(4, 15);
+  Pokazane[slotSlonceKsiezyc] = {9, 2.5, false};
+  Pokazane[slotWenusMC] = {11, 3.5, true};
+  EXPECT_EQ(Tekst(OpisAspektu(I, slotSlonceKsiezyc, 1, 2)),
+            "KWADRATURA (2°)  SŁOŃCE-KSIĘŻYC\n\r\n\rNapięcie między wolą a uczuciem.");
+  EXPECT_EQ(Tekst(OpisAspektu(I, slotWenusMC, 4, 14)), "TRYGON (-4°)  WENUS-MC");
+  EXPECT_EQ(Tekst(OpisAspektu(I, 2, 1, 3)), "");
+}
+
+// The aspects part walks the planets and the two angles in slot order, never the nodes.
+TEST_F(InterpretacjaUrodz, CzescAspektowWKolejnosciSlotowBezWezlow) {
+  Pokazane[wykres::SlotWykresu(4, 15)] = {11, 3.5, true};
+  Pokazane[wykres::SlotWykresu(1, 11)] = {0, 1.0, false};
+  Pokazane[wykres::SlotWykresu(1, 2)] = {9, 2.5, false};
+  Pokazane[wykres::SlotWykresu(1, 13)] = {15, 0.4, false};
+  Pokazane[wykres::SlotWykresu(11, 13)] = {0, 0.4, false};
+  const auto d = ZbudujInterpretacje(I, {});
+  ASSERT_TRUE(d.Ok());
+  EXPECT_EQ(d->OpisAspektow, "KWADRATURA (2°)  SŁOŃCE-KSIĘŻYC\n\r\n\r\n\r"
+                             "OPOZYCJA (0°)  SŁOŃCE-ASCENDENT\n\r\n\r\n\r"
+                             "TRYGON (-4°)  WENUS-MC\n\r\n\r\n\r");
+}
+
+TEST_F(InterpretacjaUrodz, NaglowkiObcieteDoStuZnakow) {
+  const QString dluga = QString(120, QChar(u'ż'));
+  const auto d = ZbudujInterpretacje(I, {dluga, dluga, "Kraków"});
+  ASSERT_TRUE(d.Ok());
+  EXPECT_EQ(d->Nazwa, QString(100, QChar(u'ż')));
+  EXPECT_EQ(d->DataCzas, QString(100, QChar(u'ż')));
+  EXPECT_EQ(d->Miejsce, "Kraków");
+}
+
+TEST_F(InterpretacjaUrodz, BladMagazynuPrzerywaBudowanie) {
+  QSqlDatabase baza = Opisy.Magazyn().Baza();
+  QSqlQuery(baza).exec("DROP TABLE pwz");
+  const auto d = ZbudujInterpretacje(I, {});
+  ASSERT_FALSE(d.Ok());
+  EXPECT_EQ(d.Blad().Rodzaj, kosmotyp::TRodzajBledu::BladBazy);
+  EXPECT_FALSE(d.Blad().Komunikat.empty());
+}
+
+class InterpretacjaPorown : public ::testing::Test {
+protected:
+  InterpretacjaPorown() {
+    // B's cusps from 290° every 30°: the 3rd house runs from 350° to 20°, the 5th from 50°.
+    testy::UstawDomy(B, 290.0);
+    A.PozycjaPunktu[1] = testy::Pozycja(5.0);
+    A.PozycjaPunktu[2] = testy::Pozycja(50.0);
+    B.PozycjaPunktu[1] = testy::Pozycja(125.0);
+  }
+  TOpisyTestowe Opisy;
+  wykres::TWykresUrodz A = testy::WykresStopniowy();
+  wykres::TWykresUrodz B = testy::WykresStopniowy();
+  TListaAspektowPorown Lista{};
+  TListaAspektowUrodz UrodzA{};
+  TListaAspektowUrodz UrodzB{};
+  TInterpretacjaPorown I{A, B, Lista, UrodzA, UrodzB, Opisy.Zrodlo()};
+};
+
+TEST_F(InterpretacjaPorown, DomPartneraPrzezZeroBaranaIOdWierzcholka) {
+  EXPECT_EQ(DomPartnera(5.0, B), 3);
+  EXPECT_EQ(DomPartnera(350.0, B), 3);
+  EXPECT_EQ(DomPartnera(50.0, B), 5); // on the cusp: the house that begins there
+  EXPECT_EQ(DomPartnera(49.999, B), 4);
+  EXPECT_EQ(DomPartnera(289.0, B), 12);
+  EXPECT_EQ(DomPartnera(5.0, testy::BezCzasu(B)), 0);
+}
+
+TEST_F(InterpretacjaPorown, BlokDomuTylkoGdyJestWiersz) {
+  Opisy.Dodaj("DomyPorown", {1, 3}, "Akapit pierwszy.\n\rAkapit drugi.  ");
+  Opisy.Dodaj("DomyPorown", {1, 5}, "Piąty dom partnera.");
+  EXPECT_EQ(Tekst(OpisDomuPorown(Opisy.Zrodlo(), 1, A, B, 'A', 'B')),
+            "SŁOŃCE osoby A W 3. DOMU osoby B\n\rAkapit pierwszy.\r\nAkapit drugi.\r\n");
+  // The hover numbers person B's planets 13..24; the same row serves both directions.
+  EXPECT_EQ(Tekst(OpisDomuPorown(Opisy.Zrodlo(), 13, B, A, 'B', 'A')),
+            "SŁOŃCE osoby B W 5. DOMU osoby A\n\rPiąty dom partnera.\r\n");
+  EXPECT_EQ(Tekst(OpisDomuPorown(Opisy.Zrodlo(), 2, A, B, 'A', 'B')), "");
+  // A partner without a birth time has no houses.
+  EXPECT_EQ(Tekst(OpisDomuPorown(Opisy.Zrodlo(), 1, A, testy::BezCzasu(B), 'A', 'B')), "");
+}
+
+TEST_F(InterpretacjaPorown, KomorkiSiatekIPrzeszukanieWObieStrony) {
+  Lista[1] = {2, 1, 1};    // B's Moon in conjunction with A's Sun
+  Lista[2] = {11, 12, 16}; // B's Ascendant opposite A's MC
+  Opisy.Dodaj("APorown", {2, 11, 10}, "Nie ta komórka.");
+  Opisy.Dodaj("APorown", {11, 12, 16}, "Wierzchołki naprzeciw.");
+  Opisy.Dodaj("APorown", {2, 1, 1}, "Bliskość z drugiej strony.");
+  const auto slonce = OpisAspektuPorown(I, 1, 2);
+  ASSERT_TRUE(slonce.Ok() && slonce->Znaleziony);
+  EXPECT_EQ(slonce->Tekst, "KSIĘŻYC osoby B - KONIUNKCJA - SŁOŃCE osoby A\n\r\n\r\n\r"
+                           "Bliskość z drugiej strony.");
+  const auto osie = OpisAspektuPorown(I, 12, 11);
+  ASSERT_TRUE(osie.Ok() && osie->Znaleziony);
+  EXPECT_EQ(osie->Tekst,
+            "ASCENDENT osoby B - OPOZYCJA - MC osoby A\n\r\n\r\n\rWierzchołki naprzeciw.");
+  EXPECT_FALSE(OpisAspektuPorown(I, 2, 1)->Znaleziony);
+
+  UrodzA[1] = {11, 13, 8}; // North Node sextile MC (grid numbering)
+  UrodzB[1] = {1, 12, 10};
+  Opisy.Dodaj("Aspekty", {11, 14}, "Węzeł i szczyt nieba.");
+  const auto wezel = OpisAspektuUrodzPorown(I, 1, 11, 13);
+  ASSERT_TRUE(wezel.Ok() && wezel->Znaleziony);
+  EXPECT_EQ(wezel->Tekst, "WĘZEŁ KSIĘŻYCOWY - SEKSTYL - MC\n\r\n\r\n\rWęzeł i szczyt nieba.");
+  EXPECT_EQ(OpisAspektuUrodzPorown(I, 2, 1, 12)->Tekst, "SŁOŃCE - KWADRATURA - ASCENDENT");
+  EXPECT_FALSE(OpisAspektuUrodzPorown(I, 1, 1, 12)->Znaleziony);
+}
+
+TEST_F(InterpretacjaPorown, ZlozenieObuCzesci) {
+  Opisy.Dodaj("DomyPorown", {1, 3}, "Trzeci.");
+  Opisy.Dodaj("DomyPorown", {2, 5}, "Piąty.");
+  Opisy.Dodaj("DomyPorown", {1, 5}, "Piąty B.");
+  Opisy.Dodaj("APorown", {1, 2, 1}, "Bliskość.");
+  Lista[1] = {2, 1, 1};
+  Lista[2] = {3, 1, 10}; // no row: drops out
+  const auto d = ZbudujInterpretacjePorown(I, {"Anna", "01.01.1990", "Kraków"},
+                                           {"Bartek", "02.02.1992", "Gdańsk"});
+  ASSERT_TRUE(d.Ok());
+  EXPECT_EQ(d->LiniaA, "Anna  Kraków  01.01.1990");
+  EXPECT_EQ(d->LiniaB, "Bartek  Gdańsk  02.02.1992");
+  EXPECT_EQ(d->Separator1, " ");
+  EXPECT_EQ(d->Separator3, " ");
+  EXPECT_EQ(d->OpisPlanet, "SŁOŃCE osoby A W 3. DOMU osoby B\n\rTrzeci.\r\n\n\r"
+                           "KSIĘŻYC osoby A W 5. DOMU osoby B\n\rPiąty.\r\n\n\r"
+                           "SŁOŃCE osoby B W 5. DOMU osoby A\n\rPiąty B.\r\n\n\r");
+  EXPECT_EQ(d->OpisAspektow,
+            "\n\r\n\rKSIĘŻYC osoby B - KONIUNKCJA - SŁOŃCE osoby A\n\r\n\rBliskość.");
+}
+
+TEST(LiniaOsoby, ObcietaDoStuZnakow) {
+  const TNaglowekOsoby n{QString(60, 'N'), QString(30, 'D'), QString(40, 'M')};
+  EXPECT_EQ(LiniaOsoby(n), QString(60, 'N') + "  " + QString(38, 'M'));
+}
+
+} // namespace
+} // namespace interpretacja
+
+namespace interpretacja {
+namespace {
+
+TEST(NaglowekOsoby, ZnanaINieznanaGodzina) {
+  wykres::TDaneKosmotypuUrodz dane;
+  dane.Nazwa = "Jan Kowalski";
+  dane.Miejsce = "Kraków";
+  dane.DataCzas = obliczenia::ZakodujDateCzas({1980, 5, 7}, {0, 25, 0, 0});
+  dane.PrzesGMT = 60;
+  dane.Dlug = -1197;
+  dane.Szer = 3004;
+  wykres::TWykresUrodz w;
+  w.CzasGwiazdowy = obliczenia::ZakodujDateCzas({1899, 12, 30}, {5, 7, 0, 0});
+  EXPECT_EQ(NaglowekOsoby(dane, w),
+            (TNaglowekOsoby{"Jan Kowalski", "07.05.1980    0:25  (23:25 GMT)      czas gw. 05:07",
+                            "Kraków (19° 57' E, 50° 04' N)"}));
+  dane.CzasNieznany = true;
+  dane.Dlug = 0;
+  dane.Szer = -61;
+  dane.DataCzas = obliczenia::ZakodujDateCzas({2012, 12, 31});
+  EXPECT_EQ(TekstDatyCzasu(dane, w), "31.12.2012");
+  EXPECT_EQ(TekstMiejsca(dane), "Kraków (0° 00', 1° 01' S)");
+}
+
+} // namespace
+} // namespace interpretacja

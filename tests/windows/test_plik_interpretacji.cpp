@@ -1,0 +1,188 @@
+// The saved interpretation files, byte for byte: code page 1250, CR LF, the
+// two line-break conversions; and a failed write that leaves the old file.
+#include "interpretacja_porown.h"
+#include "interpretacja_urodz.h"
+#include "kodowanie_1250.h"
+#include "opisy_testowe.h"
+#include "plik_interpretacji.h"
+
+#include <QDir>
+#include <QFile>
+#include <QStringEncoder>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+#include <csignal>
+#include <sys/resource.h>
+
+namespace interpretacja {
+namespace {
+
+using testy::TOpisyTestowe;
+
+// The platform's own converter is the reference for the expected bytes.
+QByteArray Cp1250(const QString& tekst) {
+  QStringEncoder koder("windows-1250");
+  EXPECT_TRUE(koder.isValid());
+  QByteArray b = koder.encode(tekst);
+  EXPECT_FALSE(koder.hasError());
+  return b;
+}
+
+QByteArray Plik(const QString& sciezka) {
+  QFile f(sciezka);
+  EXPECT_TRUE(f.open(QIODevice::ReadOnly)) << sciezka.toStdString();
+  return f.readAll();
+}
+
+TEST(Kodowanie1250, PolskieLiteryIStopienJakWStronieKodowej) {
+  const QString wszystkie = QString::fromUtf8("ąćęłńóśźżĄĆĘŁŃÓŚŹŻ° „cytat” – … é");
+  const auto b = KodujCp1250(wszystkie);
+  ASSERT_TRUE(b.Ok());
+  EXPECT_EQ(*b, Cp1250(wszystkie));
+  EXPECT_EQ(DekodujCp1250(*b), wszystkie);
+}
+
+TEST(Kodowanie1250, ZnakSpozaStronyKodowejNazwanyWKomunikacie) {
+  const auto b = KodujCp1250(QString::fromUtf8("Иван Kowalski"));
+  ASSERT_FALSE(b.Ok());
+  EXPECT_EQ(b.Blad().Rodzaj, kosmotyp::TRodzajBledu::BledneDane);
+  EXPECT_NE(b.Blad().Komunikat.find("U+0418 „И”"), std::string::npos) << b.Blad().Komunikat;
+}
+
+class PlikUrodz : public ::testing::Test {
+protected:
+  QTemporaryDir Katalog;
+  TOpisyTestowe Opisy;
+  wykres::TWykresUrodz Wykres = testy::WykresStopniowy();
+  TPokazaneAspekty Pokazane{};
+  TInterpretacjaUrodz I{Wykres, Pokazane, Opisy.Zrodlo()};
+  const TNaglowekOsoby Naglowek{"Jan Kowalski",
+                                "17.05.1980    14:25  (12:25 GMT)      czas gw. 05:41",
+                                "Kraków (19° 57' E, 50° 04' N)"};
+
+  QByteArray Zapisz() {
+    const auto d = ZbudujInterpretacje(I, Naglowek);
+    EXPECT_TRUE(d.Ok());
+    const QString sciezka = Katalog.filePath("urodz.txt");
+    const auto s = ZapiszInterpretacje(sciezka, *d);
+    EXPECT_TRUE(s.Ok()) << (s.Ok() ? "" : s.Blad().Komunikat);
+    return Plik(sciezka);
+  }
+};
+
+const char* const PlanetyBezOpisow =
+    "KSIĘŻYC W BYKU\r\n\r\nKSIĘŻYC  6° BYKA\r\n\r\nKSIĘŻYC W 2. DOMU\r\n\r\n"
+    "MERKURY W BLIŹNIĘTACH\r\n\r\nMERKURY  6° BLIŹNIĄT\r\n\r\nMERKURY W 3. DOMU\r\n\r\n"
+    "WENUS W RAKU\r\n\r\nWENUS  6° RAKA\r\n\r\nWENUS W 4. DOMU\r\n\r\n"
+    "MARS W LWIE\r\n\r\nMARS  6° LWA\r\n\r\nMARS W 5. DOMU\r\n\r\n"
+    "JOWISZ W PANNIE\r\n\r\nJOWISZ  6° PANNY\r\n\r\nJOWISZ W 6. DOMU\r\n\r\n"
+    "SATURN W WADZE\r\n\r\nSATURN  6° WAGI\r\n\r\nSATURN W 7. DOMU\r\n\r\n"
+    "URAN W SKORPIONIE\r\n\r\nURAN  6° SKORPIONA\r\n\r\nURAN W 8. DOMU\r\n\r\n"
+    "NEPTUN W STRZELCU\r\n\r\nNEPTUN  6° STRZELCA\r\n\r\nNEPTUN W 9. DOMU\r\n\r\n"
+    "PLUTON W KOZIOROŻCU\r\n\r\nPLUTON  6° KOZIOROŻCA\r\n\r\nPLUTON W 10. DOMU\r\n\r\n";
+
+TEST_F(PlikUrodz, BajtPoBajcie) {
+  Opisy.Dodaj("pwz", {1, 1}, "Inicjatywa.\n\r");
+  Opisy.Dodaj("Stopnie", {6}, "Pierwszy akapit.\n\r\n\rDrugi akapit.");
+  Opisy.Dodaj("pwd", {1, 1}, "Dom pierwszy.");
+  Opisy.Dodaj("Aspekty", {1, 2}, "Napięcie.\n\rDruga linia.");
+  Pokazane[wykres::SlotWykresu(1, 2)] = {9, 2.5, false};
+  Pokazane[wykres::SlotWykresu(4, 15)] = {11, 3.5, true};
+  const QString oczekiwany =
+      QString::fromUtf8("Jan Kowalski    Kraków (19° 57' E, 50° 04' N)    "
+                        "17.05.1980    14:25  (12:25 GMT)      czas gw. 05:41\r\n"
+                        "\r\n"
+                        "SŁOŃCE W BARANIE\r\n\r\nInicjatywa.\r\n\r\n"
+                        "SŁOŃCE  6° BARANA\r\n\r\nPierwszy akapit.\r\n\r\nDrugi akapit.\r\n\r\n"
+                        "SŁOŃCE W 1. DOMU\r\n\r\nDom pierwszy.\r\n\r\n") +
+      QString::fromUtf8(PlanetyBezOpisow) +
+      QString::fromUtf8(
+          "KWADRATURA (2°)  SŁOŃCE-KSIĘŻYC\r\n\r\nNapięcie.\r\nDruga linia.\r\n\r\n\r\n"
+          "TRYGON (-4°)  WENUS-MC\r\n\r\n\r\n");
+  EXPECT_EQ(Zapisz(), Cp1250(oczekiwany));
+}
+
+TEST_F(PlikUrodz, BezAspektowPlikKonczySiePoPlanetach) {
+  const QByteArray bajty = Zapisz();
+  EXPECT_TRUE(bajty.endsWith(Cp1250("PLUTON W 10. DOMU\r\n\r\n")));
+}
+
+TEST(PlikPorown, BajtPoBajcie) {
+  TOpisyTestowe opisy;
+  wykres::TWykresUrodz a = testy::WykresStopniowy();
+  wykres::TWykresUrodz b = testy::WykresStopniowy();
+  testy::UstawDomy(b, 290.0);
+  a.PozycjaPunktu[1] = testy::Pozycja(5.0);
+  opisy.Dodaj("DomyPorown", {1, 3}, "Trzeci.\n\rDalej.");
+  opisy.Dodaj("APorown", {1, 2, 1}, "Bliskość.\n\rDruga.");
+  TListaAspektowPorown lista{};
+  lista[1] = {2, 1, 1};
+  const TListaAspektowUrodz pusta{};
+  const TInterpretacjaPorown i{a, b, lista, pusta, pusta, opisy.Zrodlo()};
+  const QString dluga(120, QChar(u'Ż'));
+  const auto d = ZbudujInterpretacjePorown(i, {"Anna", "01.01.1990", "Kraków"},
+                                           {dluga, "02.02.1992", "Gdańsk"});
+  ASSERT_TRUE(d.Ok());
+  QTemporaryDir katalog;
+  const QString sciezka = katalog.filePath("porown.txt");
+  ASSERT_TRUE(ZapiszInterpretacjePorown(sciezka, *d).Ok());
+  const QString oczekiwany =
+      QString::fromUtf8("OSOBA A - Anna  Kraków  01.01.1990\r\n"
+                        "OSOBA B - ") +
+      QString(100, QChar(u'Ż')) +
+      QString::fromUtf8(
+          "\r\n"
+          "\r\n"
+          "SŁOŃCE osoby A W 3. DOMU osoby B\r\n\r\nTrzeci.\r\n\r\nDalej.\r\n\r\n\r\n\r\n"
+          "\r\n\r\n\r\n\r\nKSIĘŻYC osoby B - KONIUNKCJA - SŁOŃCE osoby A\r\n\r\n\r\n\r\n"
+          "Bliskość.\r\n\r\nDruga.");
+  EXPECT_EQ(Plik(sciezka), Cp1250(oczekiwany));
+
+  // Without a cross aspect described the file ends right after the planets part.
+  lista[1] = {3, 1, 1};
+  const auto bezAspektow = ZbudujInterpretacjePorown(i, {"Anna", "", ""}, {"Bartek", "", ""});
+  ASSERT_TRUE(bezAspektow.Ok());
+  EXPECT_EQ(bezAspektow->OpisAspektow, "");
+  EXPECT_TRUE(TekstPlikuInterpretacjiPorown(*bezAspektow)->endsWith("Dalej.\r\n\r\n\r\n\r\n"));
+}
+
+TEST(ZapisPliku, NieudanyZapisZostawiaPoprzedniPlik) {
+  QTemporaryDir katalog;
+  const QString sciezka = katalog.filePath("interpretacja.txt");
+  ASSERT_TRUE(ZapiszPlik(sciezka, "stara zawartość").Ok());
+
+  // A file-size limit stands in for a full disk (it stops root as well).
+  std::signal(SIGXFSZ, SIG_IGN);
+  rlimit stary{};
+  getrlimit(RLIMIT_FSIZE, &stary);
+  rlimit maly = stary;
+  maly.rlim_cur = 64;
+  ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &maly), 0);
+  const auto s = ZapiszPlik(sciezka, QByteArray(100000, 'x'));
+  setrlimit(RLIMIT_FSIZE, &stary);
+
+  ASSERT_FALSE(s.Ok());
+  EXPECT_EQ(s.Blad().Rodzaj, kosmotyp::TRodzajBledu::BladPliku);
+  EXPECT_NE(s.Blad().Komunikat.find("interpretacja.txt"), std::string::npos);
+  EXPECT_EQ(Plik(sciezka), "stara zawartość");
+  EXPECT_EQ(QDir(katalog.path()).entryList(QDir::Files), QStringList{"interpretacja.txt"});
+
+  const auto brak = ZapiszPlik(katalog.filePath("nie/ma/takiego/katalogu.txt"), "x");
+  EXPECT_FALSE(brak.Ok());
+}
+
+TEST(ZapisPliku, ZnakSpozaStronyKodowejNieZapisujeNiczego) {
+  QTemporaryDir katalog;
+  const QString sciezka = katalog.filePath("i.txt");
+  wydruki::TDaneWydrukInterpret d;
+  d.Nazwa = QString::fromUtf8("李");
+  const auto s = ZapiszInterpretacje(sciezka, d);
+  ASSERT_FALSE(s.Ok());
+  EXPECT_NE(s.Blad().Komunikat.find("U+674E"), std::string::npos);
+  EXPECT_FALSE(QFile::exists(sciezka));
+}
+
+} // namespace
+} // namespace interpretacja

@@ -1,0 +1,159 @@
+#include "interpretacja_porown.h"
+
+#include "nazwy_opisow.h"
+#include "teksty_opisow.h"
+
+namespace interpretacja {
+
+namespace {
+
+bool CzasZnany(const wykres::TWykresUrodz& w) {
+  return w.PozycjaDomu[1].Znak != 0;
+}
+
+double Dlugosc(const wykres::TPozycjaWZnaku& p) {
+  return 30.0 * (p.Znak - 1) + p.Stopien;
+}
+
+// Grid points 11..13 of the natal grid in the numbering of the Aspekty table.
+int PunktTabeliAspektow(int punktSiatki) {
+  return punktSiatki <= 11 ? punktSiatki : punktSiatki + 1;
+}
+
+QString NazwaPunktuSiatki(int punktSiatki) {
+  return NazwaPunktu(PunktTabeliAspektow(punktSiatki));
+}
+
+} // namespace
+
+int DomPartnera(double dlugosc, const wykres::TWykresUrodz& partner) {
+  if (!CzasZnany(partner))
+    return 0;
+  int dom = 0;
+  for (int h = 1; h <= 12; ++h) {
+    const double od = Dlugosc(partner.PozycjaDomu[h]);
+    const double do_ = Dlugosc(partner.PozycjaDomu[h == 12 ? 1 : h + 1]);
+    if (do_ - od > 0) {
+      if (od <= dlugosc && dlugosc < do_)
+        dom = h;
+    } else {
+      const double l = dlugosc >= 180.0 ? dlugosc : dlugosc + 360.0;
+      if (od <= l && l < do_ + 360.0)
+        dom = h;
+    }
+  }
+  return dom;
+}
+
+TTekst OpisDomuPorown(const TZrodloOpisow& opisy, int planeta,
+                      const wykres::TWykresUrodz& wlasciciel, const wykres::TWykresUrodz& partner,
+                      QChar literaWlasciciela, QChar literaPartnera) {
+  const int p = planeta > 12 ? planeta - 12 : planeta;
+  wykres::TPozycjaWZnaku pozycja;
+  if (p >= 1 && p <= 10)
+    pozycja = wlasciciel.PozycjaPunktu[p];
+  else if ((p == 11 || p == 12) && CzasZnany(wlasciciel))
+    pozycja = wlasciciel.PozycjaDomu[p == 11 ? 1 : 10];
+  else
+    return QString();
+  const int dom = DomPartnera(Dlugosc(pozycja), partner);
+  if (dom == 0)
+    return QString();
+  const TOpis opis = opisy.DomPorown(p, dom);
+  if (!opis)
+    return opis.Blad();
+  if (!opis->has_value())
+    return QString();
+  return NazwaPunktuPorown(p) + QStringLiteral(" osoby ") + literaWlasciciela +
+         QStringLiteral(" W ") + QString::number(dom) + QStringLiteral(". DOMU osoby ") +
+         literaPartnera + LFCR + LFCRnaCRLF(ObetnijOpis(**opis) + LFCR);
+}
+
+TTekst OpisAspektowPorown(const TInterpretacjaPorown& i) {
+  QString tekst;
+  for (const TWpisAspektuPorown& w : i.ListaPorown) {
+    if (w.PunktB == 0)
+      continue;
+    const TOpis opis = i.Opisy.AspektPorown(w.PunktA, w.PunktB, w.RodzajPlus1);
+    if (!opis)
+      return opis.Blad();
+    if (!opis->has_value())
+      continue;
+    tekst += LFCR + LFCR + NazwaPunktuPorown(w.PunktB) + QStringLiteral(" osoby B - ") +
+             NazwaAspektu(w.RodzajPlus1 - 1) + QStringLiteral(" - ") + NazwaPunktuPorown(w.PunktA) +
+             QStringLiteral(" osoby A") + LFCR + LFCR + ObetnijOpis(**opis);
+  }
+  return tekst;
+}
+
+kosmotyp::TWynik<TTekstKomorki> OpisAspektuPorown(const TInterpretacjaPorown& i, int a, int b) {
+  for (const TWpisAspektuPorown& w : i.ListaPorown) {
+    if (w.PunktB == 0 || w.PunktB != b || w.PunktA != a)
+      continue;
+    QString tekst = NazwaPunktuPorown(b) + QStringLiteral(" osoby B - ") +
+                    NazwaAspektu(w.RodzajPlus1 - 1) + QStringLiteral(" - ") + NazwaPunktuPorown(a) +
+                    QStringLiteral(" osoby A");
+    TOpis opis = i.Opisy.AspektPorown(a, b, w.RodzajPlus1);
+    if (opis && !opis->has_value())
+      opis = i.Opisy.AspektPorown(b, a, w.RodzajPlus1);
+    if (!opis)
+      return opis.Blad();
+    if (opis->has_value())
+      tekst += LFCR + LFCR + LFCR + ObetnijOpis(**opis);
+    return TTekstKomorki{true, tekst};
+  }
+  return TTekstKomorki{};
+}
+
+kosmotyp::TWynik<TTekstKomorki> OpisAspektuUrodzPorown(const TInterpretacjaPorown& i, int osoba,
+                                                       int nizszy, int wyzszy) {
+  const TListaAspektowUrodz& lista = osoba == 1 ? i.ListaUrodzA : i.ListaUrodzB;
+  for (const TWpisAspektuUrodz& w : lista) {
+    if (w.PunktNizszy == 0 || w.PunktNizszy != nizszy || w.PunktWyzszy != wyzszy)
+      continue;
+    QString tekst = NazwaPunktuSiatki(nizszy) + QStringLiteral(" - ") +
+                    NazwaAspektu(w.RodzajPlus1 - 1) + QStringLiteral(" - ") +
+                    NazwaPunktuSiatki(wyzszy);
+    const TOpis opis = i.Opisy.Aspekt(PunktTabeliAspektow(nizszy), PunktTabeliAspektow(wyzszy));
+    if (!opis)
+      return opis.Blad();
+    if (opis->has_value())
+      tekst += LFCR + LFCR + LFCR + ObetnijOpis(**opis);
+    return TTekstKomorki{true, tekst};
+  }
+  return TTekstKomorki{};
+}
+
+QString LiniaOsoby(const TNaglowekOsoby& n) {
+  return Obetnij100(n.Nazwa + QStringLiteral("  ") + n.Miejsce + QStringLiteral("  ") + n.DataCzas);
+}
+
+kosmotyp::TWynik<wydruki::TDaneWydrukPorownInterpret>
+ZbudujInterpretacjePorown(const TInterpretacjaPorown& i, const TNaglowekOsoby& a,
+                          const TNaglowekOsoby& b) {
+  wydruki::TDaneWydrukPorownInterpret d;
+  d.LiniaA = LiniaOsoby(a);
+  d.Separator1 = QStringLiteral(" ");
+  d.LiniaB = LiniaOsoby(b);
+  d.Separator2 = d.Separator3 = d.Separator4 = QStringLiteral(" ");
+  for (int strona = 0; strona < 2; ++strona) {
+    const wykres::TWykresUrodz& wlasciciel = strona == 0 ? i.WykresA : i.WykresB;
+    const wykres::TWykresUrodz& partner = strona == 0 ? i.WykresB : i.WykresA;
+    for (int p = 1; p <= 10; ++p) {
+      const TTekst blok =
+          OpisDomuPorown(i.Opisy, p, wlasciciel, partner, QChar(strona == 0 ? 'A' : 'B'),
+                         QChar(strona == 0 ? 'B' : 'A'));
+      if (!blok)
+        return blok.Blad();
+      if (!blok->isEmpty())
+        d.OpisPlanet += *blok + LFCR;
+    }
+  }
+  const TTekst aspekty = OpisAspektowPorown(i);
+  if (!aspekty)
+    return aspekty.Blad();
+  d.OpisAspektow = *aspekty;
+  return d;
+}
+
+} // namespace interpretacja

@@ -1,0 +1,126 @@
+#include "interpretacja_urodz.h"
+
+#include "nazwy_opisow.h"
+#include "teksty_opisow.h"
+
+#include <cmath>
+
+namespace interpretacja {
+
+namespace {
+
+// Appends LF CR LF CR (or one LF CR) and the trimmed description when there is one.
+kosmotyp::TStatus DopiszOpis(QString& tekst, const TOpis& opis, const QString& odstep) {
+  if (!opis)
+    return opis.Blad();
+  if (opis->has_value())
+    tekst += odstep + ObetnijOpis(**opis);
+  return {};
+}
+
+bool CzasZnany(const wykres::TWykresUrodz& w) {
+  return w.PozycjaDomu[1].Znak != 0;
+}
+
+} // namespace
+
+int ObliczStopien(double x) {
+  const double calosc = std::trunc(x);
+  return int(calosc) + (x - calosc < 0.3 ? 0 : 1);
+}
+
+TTekst OpisStopnia(const TInterpretacjaUrodz& i, int punkt) {
+  const wykres::TWykresUrodz& w = i.Wykres;
+  double dlugosc = 0;
+  wykres::TPozycjaWZnaku pozycja;
+  if (punkt >= 1 && punkt <= 12) {
+    dlugosc = w.DlugEkl[punkt];
+    pozycja = w.PozycjaPunktu[punkt];
+  } else if ((punkt == 13 || punkt == 14) && CzasZnany(w)) {
+    dlugosc = punkt == 13 ? w.Wierzcholek[1] : std::fmod(w.Wierzcholek[4] + 180.0, 360.0);
+    pozycja = w.PozycjaDomu[punkt == 13 ? 1 : 10];
+  } else {
+    return QString();
+  }
+  QString tekst = NazwaPunktu(punkt) + QStringLiteral("  ") +
+                  QString::number(ObliczStopien(pozycja.Stopien)) + QStringLiteral("° ") +
+                  ZnakWDopelniaczu(pozycja.Znak);
+  if (auto s = DopiszOpis(tekst, i.Opisy.Stopien(ObliczStopien(dlugosc)), LFCR + LFCR); !s)
+    return s.Blad();
+  return tekst;
+}
+
+TTekst OpisPlanetyWZnaku(const TInterpretacjaUrodz& i, int planeta) {
+  const int znak = i.Wykres.PozycjaPunktu[planeta].Znak;
+  QString tekst = NazwaPunktu(planeta) + QStringLiteral(" W ") + ZnakWMiejscowniku(znak);
+  if (auto s = DopiszOpis(tekst, i.Opisy.PlanetaWZnaku(planeta, znak), LFCR); !s)
+    return s.Blad();
+  return tekst;
+}
+
+TTekst OpisPlanetyWDomu(const TInterpretacjaUrodz& i, int planeta) {
+  const int dom = i.Wykres.DomPunktu[planeta];
+  if (dom < 1 || dom > 12)
+    return QString();
+  QString tekst = NazwaPunktu(planeta) + QStringLiteral(" W ") + QString::number(dom) +
+                  QStringLiteral(". DOMU");
+  if (auto s = DopiszOpis(tekst, i.Opisy.PlanetaWDomu(planeta, dom), LFCR); !s)
+    return s.Blad();
+  return tekst;
+}
+
+TTekst OpisAspektu(const TInterpretacjaUrodz& i, int slot, int k, int j) {
+  const wykres::TAspekt& a = i.Pokazane[slot];
+  const QString nazwa = NazwaAspektu(a.Rodzaj);
+  if (a.Rodzaj == wykres::BrakAspektu || nazwa.isEmpty())
+    return QString();
+  int orb = int(std::nearbyint(a.Odchylenie));
+  if (a.Zbliza)
+    orb = -orb;
+  QString tekst = nazwa + QStringLiteral(" (") + QString::number(orb) + QStringLiteral("°)  ") +
+                  NazwaPunktu(k) + QStringLiteral("-") + NazwaPunktu(j);
+  if (auto s = DopiszOpis(tekst, i.Opisy.Aspekt(k, j), LFCR + LFCR); !s)
+    return s.Blad();
+  return tekst;
+}
+
+kosmotyp::TWynik<wydruki::TDaneWydrukInterpret>
+ZbudujInterpretacje(const TInterpretacjaUrodz& i, const TNaglowekOsoby& naglowek) {
+  wydruki::TDaneWydrukInterpret d;
+  d.Nazwa = Obetnij100(naglowek.Nazwa);
+  d.Miejsce = Obetnij100(naglowek.Miejsce);
+  d.DataCzas = Obetnij100(naglowek.DataCzas);
+
+  for (int p = 1; p <= 10; ++p) {
+    const TTekst znak = OpisPlanetyWZnaku(i, p);
+    if (!znak)
+      return znak.Blad();
+    d.OpisPlanet += *znak + LFCR;
+    const TTekst stopien = OpisStopnia(i, p);
+    if (!stopien)
+      return stopien.Blad();
+    d.OpisPlanet += ScalLFCR(*stopien) + LFCR;
+    const TTekst dom = OpisPlanetyWDomu(i, p);
+    if (!dom)
+      return dom.Blad();
+    // Without a birth time there is no house to name: the block is left out.
+    if (!dom->isEmpty())
+      d.OpisPlanet += *dom + LFCR;
+  }
+
+  int slot = 0;
+  for (int k = 1; k <= 10; ++k)
+    for (int j = k + 1; j <= 14; ++j) {
+      ++slot;
+      if (j == 11 || j == 12)
+        continue;
+      const TTekst blok = OpisAspektu(i, slot, k, j);
+      if (!blok)
+        return blok.Blad();
+      if (!blok->isEmpty())
+        d.OpisAspektow += *blok + LFCR + LFCR + LFCR;
+    }
+  return d;
+}
+
+} // namespace interpretacja
