@@ -39,9 +39,8 @@ std::unique_ptr<QGuiApplication> AplikacjaGraficzna() {
 
 template <typename F> TStatus Eksportuj(std::string_view katalog, F rysunki) {
   const auto aplikacja = AplikacjaGraficzna();
-  if (!grafika::ZarejestrujCzcionki())
-    return kosmotyp::Blad(TRodzajBledu::BladPliku,
-                          "nie można wczytać czcionki symboli Redudorevi.");
+  if (auto czcionki = grafika::ZarejestrujCzcionki(); !czcionki)
+    return czcionki;
   const TWyborDruku wybor = WyborDruku();
   WyborDruku() = {};
   return grafika::ZapiszRysunki(rysunki(wybor),

@@ -1,5 +1,6 @@
 #include "magazyn.h"
 
+#include "aktualizacja_opisow.h"
 #include "schemat.h"
 #include "zasiew.h"
 
@@ -174,6 +175,18 @@ TWynikOtwarcia OtworzMagazyn(const QString& katalog, const TOpcjeMagazynu& opcje
         return t.Blad();
       mag->Utworzony = nowa;
     }
+  }
+  if (opcje.Opisy) {
+    const TZbiorOpisow* zbior = opcje.ZbiorOpisow;
+    if (!zbior) {
+      if (!DostarczoneOpisy())
+        return DostarczoneOpisy().Blad();
+      zbior = &DostarczoneOpisy().Wartosc();
+    }
+    auto opisy = UzgodnijOpisy(db, *zbior);
+    if (!opisy)
+      return opisy.Blad();
+    mag->OpisyZastapione = *opisy;
   }
   return mag;
 }

@@ -10,6 +10,8 @@
 
 namespace kartoteka {
 
+struct TZbiorOpisow;
+
 inline constexpr char NazwaPlikuBazy[] = "kosmotyp.sqlite";
 
 struct TOpcjeMagazynu {
@@ -17,6 +19,10 @@ struct TOpcjeMagazynu {
   int LimitOczekiwaniaMs = 5000;
   // Fill a new database with the delivered gazetteer.
   bool Zasiej = true;
+  // Keep the description tables at the texts the program carries
+  // (ZbiorOpisow, when given, stands in for them).
+  bool Opisy = true;
+  const TZbiorOpisow* ZbiorOpisow = nullptr;
 };
 
 // An open store; destroying it closes the connection.
@@ -24,7 +30,8 @@ struct TMagazyn {
   QString Katalog;
   QString Plik;
   QString Polaczenie;
-  bool Utworzony = false; // the database was created and seeded by this opening
+  bool Utworzony = false;       // the database was created and seeded by this opening
+  bool OpisyZastapione = false; // the description texts were (re)filled by this opening
 
   TMagazyn() = default;
   TMagazyn(const TMagazyn&) = delete;

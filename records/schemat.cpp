@@ -74,12 +74,19 @@ const QStringList Wersja1 = {
 ) WITHOUT ROWID)",
 };
 
+// Version 2: which delivered texts the description tables hold.
+const QStringList Wersja2 = {
+    "CREATE TABLE WersjaOpisow (Skrot TEXT NOT NULL)",
+};
+
 } // namespace
 
 QStringList KrokiMigracji(int doWersji) {
   switch (doWersji) {
   case 1:
     return Wersja1;
+  case 2:
+    return Wersja2;
   default:
     return {};
   }

@@ -1,17 +1,22 @@
 #pragma once
-// The two fonts every drawing selects by name.
+// The fonts every drawing and every window selects by name.
+#include "wynik.h"
+
 #include <QString>
 
 namespace grafika {
 
 inline const QString CzcionkaSymboli = QStringLiteral("Redudorevi");
 inline const QString CzcionkaTekstu = QStringLiteral("Tahoma");
-// The installed sans font that stands in for "Tahoma" (fonts-noto-core):
-// measured by cell height it is about as wide as the original.
+// Where a character is missing from "Tahoma", the installed sans font
+// (fonts-noto-core) draws it.
 inline const QString ZastepstwoTekstu = QStringLiteral("Noto Sans");
 
-// Registers the bundled symbol font and the text-font substitute; call once
-// after the QGuiApplication exists. False when the symbol font cannot be loaded.
-bool ZarejestrujCzcionki();
+// Registers the bundled fonts: the symbol font and "Tahoma" (regular and
+// bold, made to the design font's metrics, with the Polish letters), with
+// Noto Sans behind "Tahoma" for missing characters. Every program with a
+// drawing or a window calls it once, after its QGuiApplication exists;
+// calling it again changes nothing. Fails with BladPliku naming the font.
+kosmotyp::TStatus ZarejestrujCzcionki();
 
 } // namespace grafika

@@ -17,6 +17,19 @@ bool ZnanyZnak(const wykres::TPozycjaWZnaku& poz) {
   return poz.Znak >= 1 && poz.Znak <= 12;
 }
 
+// The factor (at most 1) by which the fonts of a row are made smaller so that
+// a row `potrzeba` wide fits into `miejsce`. With the design font's metrics the
+// widest rows of the two narrow tables would run past their right edge.
+double Zmiesc(int potrzeba, int miejsce) {
+  return potrzeba > miejsce && potrzeba > 0 ? static_cast<double>(miejsce) / potrzeba : 1.0;
+}
+
+// A sign glyph is as wide as its size in points.
+int SzerokoscZnakuZodiaku(TPlotno& c, int wysokosc) {
+  c.UstawCzcionkeWysokosc(CzcionkaSymboli, wysokosc);
+  return c.SzerokoscTekstu(QString(QLatin1Char(ZnakiZodiaku[1])));
+}
+
 void Linia(TPlotno& c, int x1, int y1, int x2, int y2) {
   c.PrzesunDo(x1, y1);
   c.LiniaDo(x2, y2);
@@ -47,6 +60,18 @@ QPicture RysujTabelePlanet(const TPaletaWykresu& paleta, const wykres::TWykresUr
     c.UstawCzcionkeWysokosc(CzcionkaTekstu, Zaokr(rowH));
     c.Tekst(Zaokr(W2 / 20.0), 0, QStringLiteral("Planety"));
 
+    // The widest row: a position (digits share one width), its sign and "R".
+    const int potrzeba = [&] {
+      c.UstawCzcionkeWysokosc(CzcionkaTekstu, Zaokr(rowH));
+      const int tekst = c.SzerokoscTekstu(QStringLiteral("  00° 00' 00\" "));
+      const int r = c.SzerokoscTekstu(QStringLiteral("R"));
+      c.UstawCzcionkeWysokosc(CzcionkaSymboli, Zaokr(0.85 * rowH));
+      return tekst + Zaokr(1.7 * c.RozmiarCzcionki()) + r;
+    }();
+    const double skala = Zmiesc(potrzeba, W2 - textX - 3);
+    const int wysokoscTekstu = Zaokr(skala * rowH);
+    const int wysokoscZnaku = Zaokr(skala * 0.85 * rowH);
+
     for (int i = 1; i <= 14; ++i) {
       wykres::TPozycjaWZnaku poz;
       if (i <= 12) {
@@ -65,18 +90,18 @@ QPicture RysujTabelePlanet(const TPaletaWykresu& paleta, const wykres::TWykresUr
       if (!ZnanyZnak(poz))
         continue; // angles of a chart without birth time
       int x = textX;
-      c.UstawCzcionkeWysokosc(CzcionkaTekstu, Zaokr(rowH));
+      c.UstawCzcionkeWysokosc(CzcionkaTekstu, wysokoscTekstu);
       c.UstawKolorCzcionki(Qt::black);
       const QString tekst =
           QStringLiteral("  ") + TekstStopni(true, poz.Stopien) + QLatin1Char(' ');
       c.Tekst(x, y(i), tekst);
       x += c.SzerokoscTekstu(tekst);
-      c.UstawCzcionkeWysokosc(CzcionkaSymboli, Zaokr(0.85 * rowH));
+      c.UstawCzcionkeWysokosc(CzcionkaSymboli, wysokoscZnaku);
       c.UstawKolorCzcionki(paleta.KolorZnakow);
       c.Tekst(x, y(i), Znak(ZnakiZodiaku[poz.Znak]));
       x += Zaokr(1.7 * c.RozmiarCzcionki());
       if (i >= 3 && i <= 10 && wykres.Retro[i]) {
-        c.UstawCzcionkeWysokosc(CzcionkaTekstu, Zaokr(rowH));
+        c.UstawCzcionkeWysokosc(CzcionkaTekstu, wysokoscTekstu);
         c.UstawKolorCzcionki(paleta.KolorRetro);
         c.Tekst(x, y(i), QStringLiteral("R"));
       }
@@ -101,8 +126,20 @@ QPicture RysujTabeleDomowUklad(const TPaletaWykresu& paleta, const wykres::TWykr
     Linia(c, Zaokr(col1), Zaokr(headerLine), Zaokr(col1), H2);
 
     const auto y = [&](int i) { return Zaokr((i + 1) * pad + i * rowH); };
+    const QString naglowek = QString::fromUtf8(uklad.Naglowek);
+    const int xNaglowka = Zaokr(W2 / 15.0);
     c.UstawCzcionkeWysokosc(CzcionkaTekstu, Zaokr(rowH));
-    c.Tekst(Zaokr(W2 / 15.0), 0, QString::fromUtf8(uklad.Naglowek));
+    c.UstawCzcionkeWysokosc(CzcionkaTekstu,
+                            Zaokr(Zmiesc(c.SzerokoscTekstu(naglowek), W2 - xNaglowka - 3) * rowH));
+    c.Tekst(xNaglowka, 0, naglowek);
+
+    const int x2 = Zaokr(col1 + 0.1 * rest);
+    const int potrzeba = [&] {
+      c.UstawCzcionkeWysokosc(CzcionkaTekstu, Zaokr(rowH));
+      return c.SzerokoscTekstu(QStringLiteral("00° 00'  ")) +
+             SzerokoscZnakuZodiaku(c, Zaokr(0.85 * rowH));
+    }();
+    const double skala = Zmiesc(potrzeba, W2 - x2 - 3);
     for (int h = 1; h <= uklad.Liczba; ++h) {
       c.UstawCzcionkeWysokosc(CzcionkaTekstu, Zaokr(rowH));
       c.UstawKolorCzcionki(Qt::black);
@@ -111,11 +148,11 @@ QPicture RysujTabeleDomowUklad(const TPaletaWykresu& paleta, const wykres::TWykr
       const wykres::TPozycjaWZnaku& poz = wykres.PozycjaDomu[h];
       if (!ZnanyZnak(poz))
         continue; // no birth time, no cusps
-      const int x2 = Zaokr(col1 + 0.1 * rest);
+      c.UstawCzcionkeWysokosc(CzcionkaTekstu, Zaokr(skala * rowH));
       const QString tekst = TekstStopni(false, poz.Stopien) + QStringLiteral("  ");
       c.Tekst(x2, y(h), tekst);
       const int w = c.SzerokoscTekstu(tekst);
-      c.UstawCzcionkeWysokosc(CzcionkaSymboli, Zaokr(0.85 * rowH));
+      c.UstawCzcionkeWysokosc(CzcionkaSymboli, Zaokr(skala * 0.85 * rowH));
       c.UstawKolorCzcionki(paleta.KolorZnakow);
       c.Tekst(x2 + w, y(h), Znak(ZnakiZodiaku[poz.Znak]));
     }

@@ -155,8 +155,8 @@ int main(int argc, char** argv) {
   if (qgetenv("QT_QPA_PLATFORM").isEmpty())
     qputenv("QT_QPA_PLATFORM", "offscreen");
   QGuiApplication aplikacja(argc, argv);
-  if (!grafika::ZarejestrujCzcionki()) {
-    std::fprintf(stderr, "symbol font not loaded\n");
+  if (const auto czcionki = grafika::ZarejestrujCzcionki(); !czcionki) {
+    std::fprintf(stderr, "%s\n", czcionki.Blad().Komunikat.c_str());
     return 1;
   }
   benchmark::Initialize(&argc, argv);

@@ -32,7 +32,8 @@ TEST(PolecenieDane, ZakladaSprawdzaILiczy) {
   EXPECT_NE(w.Wy.find("Utworzono nową bazę danych"), std::string::npos) << w.Wy;
   EXPECT_NE(w.Wy.find("Sprawdzenie spójności: ok"), std::string::npos);
   EXPECT_NE(w.Wy.find("\nOsoby\t0\n"), std::string::npos);
-  EXPECT_NE(w.Wy.find("\nDomyPorown\t0\n"), std::string::npos);
+  // The description tables hold the texts delivered with the program.
+  EXPECT_NE(w.Wy.find("\nDomyPorown\t"), std::string::npos);
   const auto drugi = Dane({"--katalog=" + katalog});
   ASSERT_EQ(drugi.Kod, 0) << drugi.Bledy;
   EXPECT_EQ(drugi.Wy.find("Utworzono"), std::string::npos);

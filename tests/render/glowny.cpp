@@ -16,8 +16,8 @@ int main(int argc, char** argv) {
     qputenv("XDG_RUNTIME_DIR", runtime.path().toLocal8Bit());
   }
   QGuiApplication app(argc, argv);
-  if (!grafika::ZarejestrujCzcionki()) {
-    fprintf(stderr, "symbol font not loaded\n");
+  if (const auto czcionki = grafika::ZarejestrujCzcionki(); !czcionki) {
+    fprintf(stderr, "%s\n", czcionki.Blad().Komunikat.c_str());
     return 1;
   }
   testing::InitGoogleTest(&argc, argv);

@@ -2,9 +2,11 @@
 #include "eksport.h"
 #include "kolo.h"
 #include "wykres_testowy.h"
+#include "zapis_rysunku.h"
 
 #include <QDir>
 #include <QFile>
+#include <QFontMetricsF>
 #include <QImage>
 #include <QTemporaryDir>
 
@@ -115,4 +117,32 @@ TEST(Eksport, BladZapisuToKomunikat) {
   ASSERT_FALSE(zapis);
   EXPECT_EQ(zapis.Blad().Rodzaj, kosmotyp::TRodzajBledu::BladPliku);
   EXPECT_EQ(zapis.Blad().Komunikat.rfind("Nie można", 0), 0u) << zapis.Blad().Komunikat;
+}
+
+// With the design font's metrics every text of every drawing stays inside its
+// canvas: nothing is cut off at the right or the bottom edge.
+TEST(Eksport, TekstyWGranicachRysunku) {
+  TStanGrafiki stan;
+  UstawPalete(stan.Paleta, false);
+  const auto w = WykresPrzykladowy();
+  auto rysunki = RysunkiUrodz(stan, w);
+  TStanGrafikiPorown stanPorown;
+  UstawPalete(stanPorown.Paleta, false);
+  for (auto& r : RysunkiPorown(stanPorown, w, w, AspektySamZSoba()))
+    rysunki.push_back(std::move(r));
+  for (const TRysunek& r : rysunki) {
+    const TZapisRysunku zapis = ZapiszRysunek(r.Obraz, r.Plotno.width(), r.Plotno.height());
+    for (const TZapisTekstu& t : zapis.Teksty) {
+      QFont f(t.Rodzina);
+      f.setPixelSize(t.Em);
+      const QFontMetricsF fm(f);
+      const double prawa =
+          t.RogLewyGorny.x() +
+          fm.horizontalAdvance(t.Tekst.trimmed().isEmpty() ? t.Tekst : t.Tekst.trimmed());
+      EXPECT_LE(prawa, r.Plotno.width() + 1)
+          << r.Nazwa.toStdString() << ": " << t.Tekst.toStdString() << " at " << t.RogLewyGorny.x();
+      EXPECT_LE(t.RogLewyGorny.y() + fm.ascent(), r.Plotno.height() + 1)
+          << r.Nazwa.toStdString() << ": " << t.Tekst.toStdString();
+    }
+  }
 }

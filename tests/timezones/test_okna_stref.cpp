@@ -1,12 +1,16 @@
 // The zone choice and GMT-offset dialogs, driven by key and mouse events.
+#include "czcionki.h"
 #include "dialogi_stref.h"
 #include "przes_gmt.h"
 #include "przesuniecie_tekst.h"
+#include "teksty_w_kontrolkach.h"
 #include "wspolne_okien.h"
 #include "wybor_strefy.h"
 
 #include <QApplication>
 #include <QComboBox>
+#include <QFontInfo>
+#include <QFontMetrics>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMessageBox>
@@ -16,6 +20,8 @@
 #include <QTimer>
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cstdio>
 #include <functional>
 #include <memory>
 
@@ -274,12 +280,78 @@ TEST(DialogiOkienkowe, TekstBleduDlaOkna) {
   EXPECT_FALSE(PokazBladOkna(nullptr, {TRodzajBledu::Anulowano, "Nie podano.", ""}));
 }
 
+// The dialogs are laid out for "Tahoma" 8 pt with its own widths: the bundled
+// font must be the one drawn, with every Polish letter in it.
+TEST(CzcionkaOkien, TahomaZPolskimiLiterami) {
+  TFormPrzesGMT okno;
+  const QFontInfo info(okno.font());
+  EXPECT_EQ(info.family(), QStringLiteral("Tahoma"));
+  EXPECT_EQ(info.pixelSize(), 11); // 8 pt at 96 dpi
+  const QFontMetrics fm(okno.font());
+  for (const QChar z : QStringLiteral("ąćęłńóśźżĄĆĘŁŃÓŚŹŻ"))
+    EXPECT_TRUE(fm.inFont(z)) << QString(z).toStdString();
+  QFont pogrubiona = okno.font();
+  pogrubiona.setBold(true);
+  EXPECT_EQ(QFontInfo(pogrubiona).family(), QStringLiteral("Tahoma"));
+  EXPECT_TRUE(QFontInfo(pogrubiona).bold());
+}
+
+TEST(CzcionkaOkien, TekstyMieszczaSieWKontrolkach) {
+  TFormWyborStrefy wybor;
+  // Every area name the list can ever hold.
+  for (int n = 1; n <= LiczbaStref; ++n)
+    wybor.ComboBoxStrefy->addItem(Q(Strefy(n).Nazwa));
+  wybor.show();
+  const auto bledyWyboru = testy_okien::TekstyNieMieszczaceSie(wybor);
+  EXPECT_TRUE(bledyWyboru.empty()) << testy_okien::Opis(bledyWyboru);
+
+  TFormPrzesGMT przes;
+  przes.show();
+  const auto bledyPrzes = testy_okien::TekstyNieMieszczaceSie(przes);
+  EXPECT_TRUE(bledyPrzes.empty()) << testy_okien::Opis(bledyPrzes);
+
+  // KOSMOTYP_ZRZUTY=folder keeps pictures of both dialogs to look at.
+  if (const QString zrzuty = qEnvironmentVariable("KOSMOTYP_ZRZUTY"); !zrzuty.isEmpty()) {
+    wybor.ComboBoxStrefy->setCurrentIndex(3);
+    wybor.grab().save(zrzuty + QStringLiteral("/wybor_strefy.png"));
+    przes.grab().save(zrzuty + QStringLiteral("/przes_gmt.png"));
+  }
+}
+
+// The check itself catches a label cut by the window edge, a label under an
+// edit and a list item wider than its drop-down.
+TEST(CzcionkaOkien, SprawdzenieWykrywaZaWaskieKontrolki) {
+  QWidget okno;
+  okno.setFixedSize(120, 80);
+  auto* etykieta = new QLabel(QStringLiteral("Bardzo długi tekst etykiety okna"), &okno);
+  etykieta->move(10, 10);
+  etykieta->adjustSize();
+  auto* pole = new QLineEdit(&okno);
+  pole->setGeometry(60, 8, 40, 21);
+  auto* lista = new QComboBox(&okno);
+  lista->setGeometry(10, 40, 60, 21);
+  lista->addItem(QStringLiteral("Zabór rosyjski (Królestwo Kongresowe)"));
+  okno.show();
+  const auto bledy = testy_okien::TekstyNieMieszczaceSie(okno);
+  const auto jest = [&](const QString& powod) {
+    return std::any_of(bledy.begin(), bledy.end(),
+                       [&](const testy_okien::TNiemieszczacySie& b) { return b.Powod == powod; });
+  };
+  EXPECT_TRUE(jest(QStringLiteral("wystaje poza okno"))) << testy_okien::Opis(bledy);
+  EXPECT_TRUE(jest(QStringLiteral("tekst pod sąsiadem"))) << testy_okien::Opis(bledy);
+  EXPECT_TRUE(jest(QStringLiteral("pozycja listy rozwijanej"))) << testy_okien::Opis(bledy);
+}
+
 } // namespace
 
 int main(int argc, char** argv) {
   if (qgetenv("QT_QPA_PLATFORM").isEmpty())
     qputenv("QT_QPA_PLATFORM", "offscreen");
   QApplication aplikacja(argc, argv);
+  if (const auto czcionki = grafika::ZarejestrujCzcionki(); !czcionki) {
+    std::fprintf(stderr, "%s\n", czcionki.Blad().Komunikat.c_str());
+    return 1;
+  }
   ::testing::InitGoogleTest(&argc, argv);
   return RUN_ALL_TESTS();
 }

@@ -29,6 +29,8 @@ const char* Kolumny(const QString& tabela) {
 TOpisyTestowe::TOpisyTestowe() {
   kartoteka::TOpcjeMagazynu opcje;
   opcje.Zasiej = false;
+  // Empty description tables: each test adds only the rows it reads.
+  opcje.Opisy = false;
   auto w = kartoteka::OtworzMagazyn(Katalog_.filePath("dane"), opcje);
   EXPECT_TRUE(w.Ok()) << w.Blad().Komunikat;
   if (w)

@@ -1,0 +1,77 @@
+#pragma once
+// The description texts as they are written: one folder per table under
+// data/opisy/, records "@ key numbers" followed by their paragraphs (the
+// format is described in data/opisy/README.md). The program carries the
+// folders compiled in; the maintenance check can also read a folder on disk.
+#include "wynik_kartoteki.h"
+
+#include <QByteArray>
+#include <QString>
+#include <QStringList>
+
+#include <array>
+#include <map>
+#include <vector>
+
+namespace kartoteka {
+
+// Paragraphs of one text are stored joined by this separator (LF CR).
+inline constexpr char SeparatorAkapitow[] = "\n\r";
+
+struct TZakresKlucza {
+  int Od;
+  int Do;
+};
+
+// One description table: its SQL name (also the source folder's name) and key columns.
+struct TTabelaOpisowDef {
+  const char* Nazwa;
+  int LiczbaKluczy;
+  std::array<const char*, 3> Kolumny;
+  std::array<TZakresKlucza, 3> Zakresy; // what a source header may name
+};
+
+inline constexpr std::array<TTabelaOpisowDef, 6> TabeleOpisow{{
+    {"Stopnie", 1, {"Stopien"}, {{{0, 359}}}},
+    {"pwz", 2, {"IdPlanety", "NrZnaku"}, {{{1, 10}, {1, 12}}}},
+    {"pwd", 2, {"IdPlanety", "NrDomu"}, {{{1, 10}, {1, 12}}}},
+    {"Aspekty", 2, {"IdPlanety1", "IdPlanety2"}, {{{1, 14}, {1, 14}}}},
+    {"DomyPorown", 2, {"Planeta1", "Dom"}, {{{1, 12}, {1, 12}}}},
+    {"APorown", 3, {"Planeta1", "Planeta2", "Aspekt"}, {{{1, 12}, {1, 12}, {1, 16}}}},
+}};
+
+using TKluczOpisu = std::vector<int>;
+
+struct TRekordOpisu {
+  TKluczOpisu Klucz;
+  QString Tekst;   // paragraphs joined by SeparatorAkapitow
+  QString Miejsce; // "folder/file:line" of the header, for messages
+};
+
+struct TTabelaOpisow {
+  QString Nazwa;
+  std::vector<TRekordOpisu> Rekordy; // in source order
+};
+
+struct TZbiorOpisow {
+  std::vector<TTabelaOpisow> Tabele; // in the order of TabeleOpisow
+  QByteArray Skrot;                  // SHA-1 of every source file: the texts' version
+  QStringList Bledy;                 // format errors, "folder/file:line: message"
+};
+
+// Parses one source file's text into the table (errors appended to bledy).
+void ParsujPlikOpisow(const TTabelaOpisowDef& def, const QString& miejsce, const QByteArray& tresc,
+                      TTabelaOpisow& tabela, QStringList& bledy);
+
+// Reads the table folders under katalog (a missing folder is an empty table).
+TWynik<TZbiorOpisow> CzytajOpisy(const QString& katalog);
+
+// The texts compiled into the program (read once, then kept).
+const TWynik<TZbiorOpisow>& DostarczoneOpisy();
+
+// The rows a table stores: a record of Stopnie 0 also under 360 (the same
+// point of the zodiac), a cross aspect of two different points also in the
+// other orientation. Later rows never replace earlier ones.
+std::map<TKluczOpisu, QString> WierszeTabeli(const TTabelaOpisow& tabela);
+
+} // namespace kartoteka

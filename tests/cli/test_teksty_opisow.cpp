@@ -1,0 +1,256 @@
+// The description texts delivered with the program: every key the
+// interpretation and the hover can ask for has a text, the Polish spelling is
+// sound, no text repeats another, every character fits code page 1250; and
+// kosmotyp-oblicz opisy --sprawdz reports what is missing.
+#include "klucze_opisow.h"
+#include "magazyn.h"
+#include "opisy_zrodlo.h"
+#include "polecenia.h"
+#include "rekordy_wykresu.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QFile>
+#include <QProcess>
+#include <QSqlQuery>
+#include <QStandardPaths>
+#include <QTemporaryDir>
+#include <QVariant>
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <set>
+#include <sstream>
+
+namespace {
+
+using kartoteka::TKluczOpisu;
+using wiersz_polecen::KluczeTabeli;
+
+// Tables whose texts are all written: here nothing may be missing. The others
+// only report what they still lack.
+const std::set<QString> TabeleKompletne = {};
+
+QString TekstKlucza(const TKluczOpisu& k) {
+  QStringList l;
+  for (int v : k)
+    l << QString::number(v);
+  return l.join(' ');
+}
+
+const kartoteka::TZbiorOpisow& Dostarczone() {
+  const auto& z = kartoteka::DostarczoneOpisy();
+  EXPECT_TRUE(z.Ok()) << z.Blad().Komunikat;
+  return *z;
+}
+
+TEST(TekstyOpisow, DostarczoneZrodlaBezBledowZapisu) {
+  const auto& z = Dostarczone();
+  EXPECT_TRUE(z.Bledy.isEmpty()) << z.Bledy.join('\n').toStdString();
+  ASSERT_EQ(z.Tabele.size(), kartoteka::TabeleOpisow.size());
+}
+
+TEST(TekstyOpisow, KluczeZNumeracjiWykresu) {
+  // Every aspect slot of the natal chart, in the table's numbering (the
+  // Midheaven, point 15, is 14 there; the South Node is never looked up).
+  const auto aspekty = KluczeTabeli("Aspekty");
+  for (int s = 1; s <= wykres::LiczbaSlotowWykresu; ++s) {
+    auto p = wykres::ParaSlotuWykresu(s);
+    if (p.A == obliczenia::WezelPoludniowy || p.B == obliczenia::WezelPoludniowy)
+      continue;
+    if (p.B == obliczenia::MC)
+      p.B = wiersz_polecen::McWTabeliAspektow;
+    EXPECT_TRUE(std::binary_search(aspekty.begin(), aspekty.end(), TKluczOpisu{p.A, p.B}))
+        << p.A << " " << p.B;
+  }
+  EXPECT_EQ(aspekty.size(), 78u);
+  EXPECT_EQ(KluczeTabeli("Stopnie").size(), 361u);
+  EXPECT_EQ(KluczeTabeli("pwz").size(), 120u);
+  EXPECT_EQ(KluczeTabeli("pwd").size(), 120u);
+  EXPECT_EQ(KluczeTabeli("DomyPorown").size(), 144u);
+  EXPECT_EQ(KluczeTabeli("APorown").size(), 12u * 12u * 9u);
+  // Every key a source may name is within what the program asks for.
+  for (const auto& def : kartoteka::TabeleOpisow) {
+    const auto k = KluczeTabeli(def.Nazwa);
+    for (int i = 0; i < def.LiczbaKluczy; ++i)
+      EXPECT_GE(k.front()[i], def.Zakresy[i].Od) << def.Nazwa;
+  }
+}
+
+class TekstyWBazie : public ::testing::Test {
+protected:
+  QTemporaryDir Tmp;
+};
+
+TEST_F(TekstyWBazie, KazdyKluczProgramuMaTekst) {
+  auto otwarcie = kartoteka::OtworzMagazyn(Tmp.filePath("dane"));
+  ASSERT_TRUE(otwarcie.Ok()) << otwarcie.Blad().Komunikat;
+  const auto& mag = **otwarcie;
+  for (const auto& def : kartoteka::TabeleOpisow) {
+    QStringList warunki;
+    for (int i = 0; i < def.LiczbaKluczy; ++i)
+      warunki << QString("%1 = ?").arg(def.Kolumny[i]);
+    QSqlQuery q(mag.Baza());
+    ASSERT_TRUE(
+        q.prepare(QString("SELECT Opis FROM %1 WHERE %2").arg(def.Nazwa, warunki.join(" AND "))));
+    QStringList brak;
+    const auto klucze = KluczeTabeli(def.Nazwa);
+    for (const TKluczOpisu& k : klucze) {
+      for (std::size_t i = 0; i < k.size(); ++i)
+        q.bindValue(static_cast<int>(i), k[i]);
+      ASSERT_TRUE(q.exec());
+      if (!q.next() || q.value(0).toString().trimmed().isEmpty())
+        brak << TekstKlucza(k);
+    }
+    if (TabeleKompletne.count(def.Nazwa))
+      EXPECT_TRUE(brak.isEmpty()) << def.Nazwa << " bez tekstu: " << brak.join("; ").toStdString();
+    else
+      std::cout << def.Nazwa << ": bez tekstu " << brak.size() << " z " << klucze.size() << "\n";
+  }
+}
+
+// The upper half of code page 1250 (five of its bytes are unassigned).
+bool WCp1250(char16_t z) {
+  static const std::set<char16_t> gorna = {
+      0x20AC, 0x201A, 0x201E, 0x2026, 0x2020, 0x2021, 0x2030, 0x0160, 0x2039, 0x015A, 0x0164,
+      0x017D, 0x0179, 0x2018, 0x2019, 0x201C, 0x201D, 0x2022, 0x2013, 0x2014, 0x2122, 0x0161,
+      0x203A, 0x015B, 0x0165, 0x017E, 0x017A, 0x00A0, 0x02C7, 0x02D8, 0x0141, 0x00A4, 0x0104,
+      0x00A6, 0x00A7, 0x00A8, 0x00A9, 0x015E, 0x00AB, 0x00AC, 0x00AD, 0x00AE, 0x017B, 0x00B0,
+      0x00B1, 0x02DB, 0x0142, 0x00B4, 0x00B5, 0x00B6, 0x00B7, 0x00B8, 0x0105, 0x015F, 0x00BB,
+      0x013D, 0x02DD, 0x013E, 0x017C, 0x0154, 0x00C1, 0x00C2, 0x0102, 0x00C4, 0x0139, 0x0106,
+      0x00C7, 0x010C, 0x00C9, 0x0118, 0x00CB, 0x011A, 0x00CD, 0x00CE, 0x010E, 0x0110, 0x0143,
+      0x0147, 0x00D3, 0x00D4, 0x0150, 0x00D6, 0x00D7, 0x0158, 0x016E, 0x00DA, 0x0170, 0x00DC,
+      0x00DD, 0x0162, 0x00DF, 0x0155, 0x00E1, 0x00E2, 0x0103, 0x00E4, 0x013A, 0x0107, 0x00E7,
+      0x010D, 0x00E9, 0x0119, 0x00EB, 0x011B, 0x00ED, 0x00EE, 0x010F, 0x0111, 0x0144, 0x0148,
+      0x00F3, 0x00F4, 0x0151, 0x00F6, 0x00F7, 0x0159, 0x016F, 0x00FA, 0x0171, 0x00FC, 0x00FD,
+      0x0163, 0x02D9};
+  return z == '\n' || z == '\r' || (z >= 0x20 && z < 0x7F) || gorna.count(z) > 0;
+}
+
+TEST(TekstyOpisow, KazdyZnakWStronieKodowej1250IZadenTekstSieNiePowtarza) {
+  for (const auto& t : Dostarczone().Tabele) {
+    std::map<QString, QString> wedlugTekstu;
+    for (const auto& r : t.Rekordy) {
+      for (const QChar z : r.Tekst)
+        EXPECT_TRUE(WCp1250(z.unicode()))
+            << r.Miejsce.toStdString() << ": znak U+" << std::hex << int(z.unicode());
+      const auto [it, nowy] = wedlugTekstu.emplace(r.Tekst, r.Miejsce);
+      EXPECT_TRUE(nowy) << r.Miejsce.toStdString() << " powtarza " << it->second.toStdString();
+    }
+  }
+}
+
+int LiczbaSlow(const QString& tekst) {
+  int n = 0;
+  bool wSlowie = false;
+  for (const QChar z : tekst) {
+    const bool litera = z.isLetter();
+    if (litera && !wSlowie)
+      ++n;
+    wSlowie = litera;
+  }
+  return n;
+}
+
+TEST(TekstyOpisow, PisowniaWedlugSlownikaPolskiego) {
+  const QString hunspell = QStandardPaths::findExecutable("hunspell");
+  if (hunspell.isEmpty())
+    GTEST_SKIP() << "brak programu hunspell (pakiety hunspell i hunspell-pl)";
+  const QString slownik = QStringLiteral(KOSMOTYP_ZRODLA "/data/opisy/slownik-projektu.txt");
+  for (const auto& t : Dostarczone().Tabele) {
+    QString wszystko;
+    for (const auto& r : t.Rekordy)
+      wszystko += QString(r.Tekst).replace("\n\r", "\n") + "\n";
+    const int slow = LiczbaSlow(wszystko);
+    if (slow == 0)
+      continue;
+    QProcess p;
+    p.start(hunspell, {"-d", "pl_PL", "-p", slownik, "-i", "utf-8", "-l"});
+    ASSERT_TRUE(p.waitForStarted());
+    p.write(wszystko.toUtf8());
+    p.closeWriteChannel();
+    ASSERT_TRUE(p.waitForFinished(120000));
+    ASSERT_EQ(p.exitCode(), 0) << p.readAllStandardError().toStdString();
+    const QStringList nieznane =
+        QString::fromUtf8(p.readAllStandardOutput()).split('\n', Qt::SkipEmptyParts);
+    const double udzial = double(nieznane.size()) / slow;
+    std::cout << t.Nazwa.toStdString() << ": " << slow << " słów, nieznanych " << nieznane.size()
+              << " (" << 100.0 * udzial << " %)\n";
+    // A Polish dictionary that does not load would flag nearly every word.
+    EXPECT_LT(udzial, 0.01) << t.Nazwa.toStdString() << ": "
+                            << QStringList(nieznane.mid(0, 40)).join(", ").toStdString();
+  }
+}
+
+// --- kosmotyp-oblicz opisy ---------------------------------------------------
+
+struct TWynikUruchomienia {
+  int Kod;
+  std::string Wy, Bledy;
+};
+
+TWynikUruchomienia Opisy(std::vector<std::string> opcje) {
+  opcje.insert(opcje.begin(), "opisy");
+  std::istringstream we;
+  std::ostringstream wy, bledy;
+  const int kod = wiersz_polecen::Uruchom(opcje, we, wy, bledy);
+  return {kod, wy.str(), bledy.str()};
+}
+
+TEST(PolecenieOpisy, ZrodlaZBrakamiPowtorzeniamiIBledami) {
+  QTemporaryDir tmp;
+  ASSERT_TRUE(QDir().mkpath(tmp.filePath("pwz")));
+  {
+    QFile f(tmp.filePath("pwz/a.txt"));
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    QByteArray t;
+    for (int p = 1; p <= 10; ++p)
+      for (int z = 1; z <= 12; ++z)
+        if (!(p == 3 && z == 7))
+          t += QString("@ %1 %2\nTekst %1-%2.\n").arg(p).arg(z).toUtf8();
+    t.replace("Tekst 10-12.", "Tekst 10-11.");
+    f.write(t);
+  }
+  auto w = Opisy({"--sprawdz", "--zrodla", tmp.path().toStdString()});
+  EXPECT_EQ(w.Kod, 1) << w.Bledy;
+  EXPECT_NE(w.Wy.find("pwz: 119 wierszy, kluczy programu 120, bez tekstu 1, powtórzonych "
+                      "tekstów 1, długość 10–12 znaków\n  bez tekstu: 3 7\n  ten sam tekst: 10 "
+                      "11; 10 12\n"),
+            std::string::npos)
+      << w.Wy;
+  EXPECT_NE(w.Wy.find("APorown: 0 wierszy, kluczy programu 1296, bez tekstu 1296"),
+            std::string::npos);
+
+  {
+    QFile f(tmp.filePath("pwz/b.txt"));
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.write("Zgubiony akapit.\n");
+  }
+  w = Opisy({"--zrodla", tmp.path().toStdString(), "--sprawdz"});
+  EXPECT_EQ(w.Kod, 1);
+  EXPECT_NE(w.Wy.find("błąd: pwz/b.txt:1: tekst przed pierwszym nagłówkiem"), std::string::npos)
+      << w.Wy;
+}
+
+TEST(PolecenieOpisy, BazaKataloguDanychIBledneOpcje) {
+  QTemporaryDir tmp;
+  const auto w = Opisy({"--sprawdz", "--dane", tmp.filePath("dane").toStdString()});
+  EXPECT_TRUE(w.Kod == 0 || w.Kod == 1) << w.Bledy;
+  for (const auto& def : kartoteka::TabeleOpisow)
+    EXPECT_NE(w.Wy.find(std::string(def.Nazwa) + ": "), std::string::npos) << w.Wy;
+  EXPECT_NE(w.Wy.find("Stopnie: "), std::string::npos);
+
+  EXPECT_EQ(Opisy({}).Kod, 2);
+  EXPECT_EQ(Opisy({"--sprawdz", "--dane"}).Kod, 2);
+  EXPECT_EQ(Opisy({"--sprawdz", "--dane", "a", "--zrodla", "b"}).Kod, 2);
+  EXPECT_EQ(Opisy({"--sprawdz", "--zrodla", tmp.filePath("nie-ma").toStdString()}).Kod, 1);
+}
+
+} // namespace
+
+int main(int argc, char** argv) {
+  QCoreApplication aplikacja(argc, argv);
+  ::testing::InitGoogleTest(&argc, argv);
+  return RUN_ALL_TESTS();
+}

@@ -1,0 +1,260 @@
+// The source format of the description texts, and the store keeping its
+// description tables at the texts it is given.
+#include "aktualizacja_opisow.h"
+#include "katalog_testowy.h"
+#include "magazyn.h"
+#include "opisy.h"
+#include "opisy_zrodlo.h"
+
+#include <QDir>
+#include <QFile>
+#include <QSqlQuery>
+#include <QVariant>
+
+#include <gtest/gtest.h>
+
+namespace kartoteka {
+namespace {
+
+using testy::Otworz;
+
+const TTabelaOpisowDef& Def(const char* nazwa) {
+  for (const TTabelaOpisowDef& d : TabeleOpisow)
+    if (QString(d.Nazwa) == nazwa)
+      return d;
+  return TabeleOpisow[0];
+}
+
+struct TParsowanie {
+  TTabelaOpisow Tabela;
+  QStringList Bledy;
+};
+
+TParsowanie Parsuj(const char* tabela, const QByteArray& tresc) {
+  TParsowanie p;
+  p.Tabela.Nazwa = tabela;
+  ParsujPlikOpisow(Def(tabela), QString("%1/a.txt").arg(tabela), tresc, p.Tabela, p.Bledy);
+  return p;
+}
+
+TEST(ZrodloOpisow, RekordyZAkapitamiKomentarzamiIPustymiLiniami) {
+  const auto p = Parsuj("pwz", "# Słońce\n"
+                               "\n"
+                               "@ 1 5  # Słońce w Lwie\n"
+                               "Pierwszy akapit.\n"
+                               "\n"
+                               "  Drugi akapit.  \r\n"
+                               "\n"
+                               "@ 10 12\n"
+                               "Jedyny.\n");
+  ASSERT_TRUE(p.Bledy.isEmpty()) << p.Bledy.join('\n').toStdString();
+  ASSERT_EQ(p.Tabela.Rekordy.size(), 2u);
+  EXPECT_EQ(p.Tabela.Rekordy[0].Klucz, (TKluczOpisu{1, 5}));
+  EXPECT_EQ(p.Tabela.Rekordy[0].Tekst, QString("Pierwszy akapit.\n\rDrugi akapit."));
+  EXPECT_EQ(p.Tabela.Rekordy[0].Miejsce, QString("pwz/a.txt:3"));
+  EXPECT_EQ(p.Tabela.Rekordy[1].Klucz, (TKluczOpisu{10, 12}));
+  EXPECT_EQ(p.Tabela.Rekordy[1].Tekst, QString("Jedyny."));
+}
+
+TEST(ZrodloOpisow, BledyZapisuWskazujaWiersz) {
+  struct TPrzypadek {
+    const char* Tabela;
+    QByteArray Tresc;
+    const char* Fragment; // of the first error
+  };
+  const TPrzypadek przypadki[] = {
+      {"pwz", "Bez nagłówka.\n@ 1 1\nTekst.\n", "pwz/a.txt:1: tekst przed pierwszym"},
+      {"pwz", "@ 1\nTekst.\n", "pwz/a.txt:1: nagłówek „@ 1” nie podaje 2 liczb"},
+      {"pwz", "@ 1 x\nTekst.\n", "nie podaje 2 liczb"},
+      {"pwz", "@ 11 1\nTekst.\n", "klucz IdPlanety spoza zakresu 1..10"},
+      {"pwd", "@ 1 13\nTekst.\n", "klucz NrDomu spoza zakresu 1..12"},
+      {"Stopnie", "@ 360\nTekst.\n", "klucz Stopien spoza zakresu 0..359"},
+      {"Aspekty", "@ 2 1\nTekst.\n", "niższy numer"},
+      {"Aspekty", "@ 1 12\nTekst.\n", "punktu 12"},
+      {"APorown", "@ 3 2 1\nTekst.\n", "wyższego numeru"},
+      {"pwz", "@ 1 1\n\n@ 1 2\nTekst.\n", "pwz/a.txt:1: rekord bez tekstu"},
+      {"pwz", "@ 1 1\nZ\xff\xfe.\n", "UTF-8"},
+  };
+  for (const TPrzypadek& p : przypadki) {
+    const auto w = Parsuj(p.Tabela, p.Tresc);
+    ASSERT_FALSE(w.Bledy.isEmpty()) << p.Tresc.toStdString();
+    EXPECT_TRUE(w.Bledy[0].contains(QString::fromUtf8(p.Fragment)))
+        << w.Bledy[0].toStdString() << " / " << p.Fragment;
+  }
+}
+
+TEST(ZrodloOpisow, StopienZeroTakzeJako360AAspektPorownWObuKierunkach) {
+  TTabelaOpisow stopnie{"Stopnie", {{{0}, "Początek.", ""}, {{359}, "Koniec.", ""}}};
+  const auto s = WierszeTabeli(stopnie);
+  EXPECT_EQ(s.size(), 3u);
+  EXPECT_EQ(s.at({360}), QString("Początek."));
+  TTabelaOpisow porown{"APorown", {{{1, 1, 1}, "Te same.", ""}, {{2, 11, 10}, "Napięcie.", ""}}};
+  const auto a = WierszeTabeli(porown);
+  EXPECT_EQ(a.size(), 3u);
+  EXPECT_EQ(a.at({11, 2, 10}), QString("Napięcie."));
+  EXPECT_EQ(a.at({2, 11, 10}), QString("Napięcie."));
+}
+
+class KatalogOpisow : public testy::TKatalogTestowy {
+protected:
+  void Zapisz(const QString& sciezka, const QByteArray& tresc) {
+    const QString pelna = Tmp.filePath("opisy/" + sciezka);
+    ASSERT_TRUE(QDir().mkpath(QFileInfo(pelna).path()));
+    QFile f(pelna);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.write(tresc);
+  }
+  QString Opisy() const { return Tmp.filePath("opisy"); }
+};
+
+TEST_F(KatalogOpisow, PlikiWKolejnosciNazwIPowtorzonyKluczMiedzyPlikami) {
+  Zapisz("pwd/02-ksiezyc.txt", "@ 2 1\nDrugi plik.\n@ 1 4\nPowtórka.\n");
+  Zapisz("pwd/01-slonce.txt", "@ 1 4\nPierwszy plik.\n");
+  Zapisz("pwd/notatki.md", "@ 9 9\nTo nie jest plik tekstów.\n");
+  auto z = CzytajOpisy(Opisy());
+  ASSERT_TRUE(z.Ok()) << z.Blad().Komunikat;
+  ASSERT_EQ(z->Tabele.size(), TabeleOpisow.size());
+  const TTabelaOpisow& pwd = z->Tabele[2];
+  ASSERT_EQ(pwd.Nazwa, QString("pwd"));
+  ASSERT_EQ(pwd.Rekordy.size(), 3u);
+  EXPECT_EQ(pwd.Rekordy[0].Tekst, QString("Pierwszy plik."));
+  ASSERT_EQ(z->Bledy.size(), 1);
+  EXPECT_EQ(z->Bledy[0], QString("pwd/02-ksiezyc.txt:3: ten sam klucz co w pwd/01-slonce.txt:1"));
+  // The first text stays the one stored.
+  EXPECT_EQ(WierszeTabeli(pwd).at({1, 4}), QString("Pierwszy plik."));
+
+  EXPECT_FALSE(CzytajOpisy(Tmp.filePath("nie-ma")).Ok());
+}
+
+TEST_F(KatalogOpisow, WersjaZmieniaSieRazemZTrescia) {
+  Zapisz("pwz/a.txt", "@ 1 1\nTekst.\n");
+  const QByteArray przed = CzytajOpisy(Opisy())->Skrot;
+  EXPECT_EQ(CzytajOpisy(Opisy())->Skrot, przed);
+  Zapisz("pwz/a.txt", "@ 1 1\nTekst poprawiony.\n");
+  EXPECT_NE(CzytajOpisy(Opisy())->Skrot, przed);
+}
+
+// --- the store ---------------------------------------------------------------
+
+TZbiorOpisow Zbior(const QByteArray& skrot, const QString& slowo) {
+  TZbiorOpisow z;
+  for (const TTabelaOpisowDef& d : TabeleOpisow)
+    z.Tabele.push_back({d.Nazwa, {}});
+  z.Tabele[0].Rekordy = {{{0}, slowo + " stopnia zero.", ""}, {{45}, slowo + " 45.", ""}};
+  z.Tabele[1].Rekordy = {{{1, 5}, slowo + " w znaku.", ""}};
+  z.Tabele[2].Rekordy = {{{3, 7}, slowo + " w domu.", ""}};
+  z.Tabele[3].Rekordy = {{{1, 14}, slowo + " aspektu.", ""}};
+  z.Tabele[4].Rekordy = {{{11, 2}, slowo + " domu partnera.", ""}};
+  z.Tabele[5].Rekordy = {{{2, 5, 12}, slowo + " trygonu.", ""}};
+  z.Skrot = skrot;
+  return z;
+}
+
+std::unique_ptr<TMagazyn> OtworzZ(const QString& katalog, const TZbiorOpisow& z) {
+  TOpcjeMagazynu opcje;
+  opcje.Zasiej = false;
+  opcje.ZbiorOpisow = &z;
+  auto w = OtworzMagazyn(katalog, opcje);
+  EXPECT_TRUE(w.Ok()) << w.Blad().Komunikat;
+  return w ? std::move(*w) : nullptr;
+}
+
+long long Liczba(const TMagazyn& mag, const QString& sql) {
+  QSqlQuery q(mag.Baza());
+  EXPECT_TRUE(q.exec(sql)) << sql.toStdString();
+  return q.next() ? q.value(0).toLongLong() : -1;
+}
+
+QString Opis(const TOpis& o) {
+  EXPECT_TRUE(o.Ok()) << o.Blad().Komunikat;
+  return o ? o->value_or(QString()) : QString();
+}
+
+class MagazynOpisow : public testy::TKatalogTestowy {};
+
+TEST_F(MagazynOpisow, PierwszyStartWypelniaNowszaWersjaZastepujeOsobyZostaja) {
+  const TZbiorOpisow stare = Zbior("a1", "Stary opis");
+  const TZbiorOpisow nowe = Zbior("b2", "Nowy opis");
+  {
+    auto mag = OtworzZ(Katalog(), stare);
+    ASSERT_TRUE(mag);
+    EXPECT_TRUE(mag->OpisyZastapione);
+    EXPECT_EQ(Opis(OpisStopnia(*mag, 360)), "Stary opis stopnia zero.");
+    EXPECT_EQ(Opis(OpisAspektuPorown(*mag, 5, 2, 12)), "Stary opis trygonu.");
+    QSqlQuery q(mag->Baza());
+    ASSERT_TRUE(q.exec("INSERT INTO Miejsca (Nazwa, Dlugosc, Szerokosc, Rodzaj) "
+                       "VALUES ('Kraków', -1197, 3004, 1)"));
+    ASSERT_TRUE(q.exec("INSERT INTO Osoby (Nazwisko, Imie, Data, IdMiejsca) "
+                       "VALUES ('Kowalska', 'Anna', '1980-05-17', 1)"));
+  }
+  {
+    auto mag = OtworzZ(Katalog(), stare);
+    ASSERT_TRUE(mag);
+    EXPECT_FALSE(mag->OpisyZastapione);
+  }
+  auto mag = OtworzZ(Katalog(), nowe);
+  ASSERT_TRUE(mag);
+  EXPECT_TRUE(mag->OpisyZastapione);
+  EXPECT_EQ(Opis(OpisStopnia(*mag, 0)), "Nowy opis stopnia zero.");
+  EXPECT_EQ(Opis(OpisStopnia(*mag, 360)), "Nowy opis stopnia zero.");
+  EXPECT_EQ(Opis(OpisPlanetyWZnaku(*mag, 1, 5)), "Nowy opis w znaku.");
+  EXPECT_EQ(Opis(OpisPlanetyWDomu(*mag, 3, 7)), "Nowy opis w domu.");
+  EXPECT_EQ(Opis(OpisAspektu(*mag, 1, 14)), "Nowy opis aspektu.");
+  EXPECT_EQ(Opis(OpisDomuPorown(*mag, 11, 2)), "Nowy opis domu partnera.");
+  EXPECT_EQ(Opis(OpisAspektuPorown(*mag, 2, 5, 12)), "Nowy opis trygonu.");
+  EXPECT_EQ(Liczba(*mag, "SELECT count(*) FROM Stopnie"), 3);
+  EXPECT_EQ(Liczba(*mag, "SELECT count(*) FROM APorown"), 2);
+  EXPECT_EQ(Liczba(*mag, "SELECT count(*) FROM Osoby WHERE Nazwisko = 'Kowalska'"), 1);
+  EXPECT_EQ(Liczba(*mag, "SELECT count(*) FROM Miejsca"), 1);
+  QSqlDatabase db = mag->Baza();
+  EXPECT_EQ(*WersjaOpisowWBazie(db), QByteArray("b2"));
+}
+
+TEST_F(MagazynOpisow, PrzerwanaWymianaZostawiaPoprzednieTeksty) {
+  const TZbiorOpisow stare = Zbior("a1", "Stary opis");
+  { ASSERT_TRUE(OtworzZ(Katalog(), stare)); }
+  // A text the schema refuses (Aspekty requires one) stops the replacement
+  // after three tables have already been rewritten.
+  TZbiorOpisow zepsute = Zbior("c3", "Nowy opis");
+  zepsute.Tabele[3].Rekordy[0].Tekst = QString();
+  TOpcjeMagazynu opcje;
+  opcje.Zasiej = false;
+  opcje.ZbiorOpisow = &zepsute;
+  EXPECT_FALSE(OtworzMagazyn(Katalog(), opcje).Ok());
+  // Format errors are refused before anything is written.
+  TZbiorOpisow zle = Zbior("d4", "Nowy opis");
+  zle.Bledy << "pwz/a.txt:1: tekst przed pierwszym nagłówkiem „@”";
+  opcje.ZbiorOpisow = &zle;
+  const auto odmowa = OtworzMagazyn(Katalog(), opcje);
+  ASSERT_FALSE(odmowa.Ok());
+  EXPECT_NE(odmowa.Blad().Komunikat.find("pwz/a.txt:1"), std::string::npos)
+      << odmowa.Blad().Komunikat;
+
+  auto mag = OtworzZ(Katalog(), stare);
+  ASSERT_TRUE(mag);
+  EXPECT_FALSE(mag->OpisyZastapione);
+  EXPECT_EQ(Opis(OpisStopnia(*mag, 0)), "Stary opis stopnia zero.");
+  EXPECT_EQ(Opis(OpisPlanetyWZnaku(*mag, 1, 5)), "Stary opis w znaku.");
+  EXPECT_EQ(Opis(OpisAspektu(*mag, 1, 14)), "Stary opis aspektu.");
+}
+
+TEST_F(MagazynOpisow, BazaWersjiPierwszejDostajeOpisyPrzyMigracji) {
+  {
+    TOpcjeMagazynu opcje;
+    opcje.Zasiej = false;
+    opcje.Opisy = false;
+    auto mag = OtworzMagazyn(Katalog(), opcje);
+    ASSERT_TRUE(mag.Ok());
+    QSqlQuery q((*mag)->Baza());
+    // As the first version of the program left it: no version table.
+    ASSERT_TRUE(q.exec("DROP TABLE WersjaOpisow"));
+    ASSERT_TRUE(q.exec("PRAGMA user_version = 1"));
+  }
+  auto mag = OtworzZ(Katalog(), Zbior("a1", "Opis"));
+  ASSERT_TRUE(mag);
+  EXPECT_TRUE(mag->OpisyZastapione);
+  EXPECT_EQ(Opis(OpisPlanetyWZnaku(*mag, 1, 5)), "Opis w znaku.");
+}
+
+} // namespace
+} // namespace kartoteka

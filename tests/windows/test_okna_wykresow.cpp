@@ -1,0 +1,403 @@
+// The two chart windows offscreen: header, layout, hover over the real
+// drawings, the drawings handed to printing, saved files.
+#include "interpretacja_urodz.h"
+#include "nazwy_opisow.h"
+#include "obraz_wykresu.h"
+#include "okno_podpowiedzi.h"
+#include "okno_wykresu_porown.h"
+#include "okno_wykresu_urodz.h"
+#include "opisy_testowe.h"
+#include "plik_interpretacji.h"
+#include "polecenia.h"
+#include "teksty_opisow.h"
+#include "trafienia.h"
+
+#include <QFile>
+#include <QImage>
+#include <QLabel>
+#include <QPushButton>
+#include <QRegularExpression>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+#include <sstream>
+
+namespace okna {
+namespace {
+
+using interpretacja::testy::TOpisyTestowe;
+
+wykres::TDaneKosmotypuUrodz Osoba(const std::string& nazwa, bool czasZnany = true) {
+  wykres::TDaneKosmotypuUrodz d;
+  d.Nazwa = nazwa;
+  d.Miejsce = "Kraków";
+  d.DataCzas =
+      obliczenia::ZakodujDateCzas({1980, 5, 17}, {czasZnany ? 14 : 0, czasZnany ? 25 : 0, 0, 0});
+  d.CzasNieznany = !czasZnany;
+  d.PrzesGMT = 120;
+  d.Dlug = -1197;
+  d.Szer = 3004;
+  return d;
+}
+
+wykres::TDaneKosmotypuUrodz Druga() {
+  wykres::TDaneKosmotypuUrodz d = Osoba("Anna Nowak");
+  d.Miejsce = "Gdańsk";
+  d.DataCzas = obliczenia::ZakodujDateCzas({1983, 11, 2}, {6, 5, 0, 0});
+  d.PrzesGMT = 60;
+  d.Dlug = -1119;
+  d.Szer = 3261;
+  return d;
+}
+
+// What the windows asked the rest of the program, and scripted answers.
+struct TSkrypt {
+  QString Plik;
+  int Filtr = 0;
+  int Wybor = 1;
+  int Rodzaj = 1;
+  QStringList Komunikaty;
+  QStringList Rysunki;
+  std::vector<QSize> Plotna;
+  QStringList Teksty;
+  std::optional<wydruki::TDaneWydrukInterpret> Interpretacja;
+
+  TDialogiWykresu Dialogi() {
+    return {[this](QWidget*, const TZapytaniePliku&) {
+              return TWybranyPlik{Plik, Filtr};
+            },
+            [this](QWidget*, const QString& k) { Komunikaty << k; }};
+  }
+  TDrukWykresow Druk() {
+    TDrukWykresow d;
+    d.RodzajDruku = [this] { return Rodzaj; };
+    const auto zapamietaj = [this](const TRysunkiDruku& r) {
+      for (const grafika::TRysunek& x : r) {
+        Rysunki << x.Nazwa;
+        Plotna.push_back(x.Plotno);
+      }
+    };
+    d.DrukujWykresUrodz = [this, zapamietaj](const QString& n, const QString& m, const QString& dc,
+                                             const TRysunkiDruku& r) {
+      Teksty = {n, m, dc};
+      zapamietaj(r);
+    };
+    d.DrukujWykresPorown = [this, zapamietaj](const std::array<QString, 6>& t,
+                                              const TRysunkiDruku& r) {
+      Teksty = QStringList(t.begin(), t.end());
+      zapamietaj(r);
+    };
+    d.DrukujInterpretacje = [this](const wydruki::TDaneWydrukInterpret& i) { Interpretacja = i; };
+    d.WybierzWykresUrodz = [this](QWidget*) { return Wybor; };
+    d.WybierzWykresPorown = [this](QWidget*) { return Wybor; };
+    return d;
+  }
+};
+
+QByteArray Plik(const QString& sciezka) {
+  QFile f(sciezka);
+  return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+
+// A pixel inside box i of the wheel that no box of a lower index (nor i's own dot) covers.
+template <class K, class S>
+QPoint WolnyPiksel(const K& kropki, const S& symbole, int i, bool kropka, QSize obraz) {
+  const QRect cel = PudelkoWPikselach(kropka ? kropki[i] : symbole[i], obraz);
+  for (int y = cel.top(); y <= cel.bottom(); ++y)
+    for (int x = cel.left(); x <= cel.right(); ++x) {
+      bool wolny = true;
+      for (int j = 1; j <= i && wolny; ++j) {
+        if (WPudelku(PudelkoWPikselach(kropki[j], obraz), {x, y}))
+          wolny = j == i && kropka;
+        if (j < i && j <= S::Rozmiar() && WPudelku(PudelkoWPikselach(symbole[j], obraz), {x, y}))
+          wolny = false;
+      }
+      if (wolny)
+        return {x, y};
+    }
+  return {-1, -1};
+}
+
+void Rusz(QWidget* obraz, QPoint p) {
+  QTest::mouseMove(obraz, p);
+}
+
+class OknoUrodz : public ::testing::Test {
+protected:
+  OknoUrodz() {
+    Opisy.Dodaj("pwz", {1, 2}, "Słońce w Byku: cierpliwość.");
+    Opisy.Dodaj("pwd", {1, 9}, "Dziewiąty dom.");
+  }
+  TOpisyTestowe Opisy;
+  TSkrypt Skrypt;
+  TFormWykresUrodz Okno{Opisy.Zrodlo(), Skrypt.Druk(), Skrypt.Dialogi()};
+  QTemporaryDir Katalog;
+
+  QString Tekst(const char* nazwa) { return Okno.findChild<QLabel*>(nazwa)->text(); }
+};
+
+TEST_F(OknoUrodz, NaglowekZnanaINieznanaGodzina) {
+  ASSERT_TRUE(Okno.Przygotuj(Osoba("Jan Kowalski")).Ok());
+  EXPECT_EQ(Tekst("LabelNazwa"), "Jan Kowalski");
+  EXPECT_TRUE(QRegularExpression("^17\\.05\\.1980    14:25  \\(12:25 GMT\\)      czas gw\\. "
+                                 "\\d\\d:\\d\\d$")
+                  .match(Tekst("LabelDataCzas"))
+                  .hasMatch())
+      << Tekst("LabelDataCzas").toStdString();
+  EXPECT_EQ(Tekst("LabelMiejsce"), "Kraków (19° 57' E, 50° 04' N)");
+  ASSERT_TRUE(Okno.Przygotuj(Osoba("Jan Kowalski", false)).Ok());
+  EXPECT_EQ(Tekst("LabelDataCzas"), "17.05.1980");
+
+  EXPECT_EQ(Okno.windowTitle(),
+            "Kosmotyp urodzeniowy - najedź kursorem myszki na symbole w kosmotypie");
+  EXPECT_EQ(Okno.maximumSize(), QSize(1300, 950));
+  EXPECT_EQ(Okno.minimumSize(), QSize(540, 380));
+  const struct {
+    const char* nazwa;
+    QRect miejsce;
+  } uklad[] = {{"ImageTabelaPlanetWDomach", {16, 51, 193, 85}},
+               {"ImageTabelaPlanetWZnakach", {226, 51, 193, 85}},
+               {"ImageTabelaPlanet", {16, 168, 116, 223}},
+               {"ImageTabelaDomow", {154, 168, 89, 195}},
+               {"ImageTabelaAspektow", {8, 432, 521, 231}},
+               {"ImageWykresKolowy", {394, 80, 500, 500}},
+               {"ButtonZamknij", {800, 654, 75, 25}}};
+  for (const auto& u : uklad)
+    EXPECT_EQ(Okno.findChild<QWidget*>(u.nazwa)->geometry(), u.miejsce) << u.nazwa;
+  for (int n = 1; n <= 6; ++n)
+    EXPECT_NE(Okno.Obraz(n), nullptr);
+  EXPECT_EQ(Okno.Obraz(0), nullptr);
+  EXPECT_EQ(Okno.Obraz(7), nullptr);
+}
+
+TEST_F(OknoUrodz, MiejscePolarneDajeKomunikatINieOtwieraOkna) {
+  wykres::TDaneKosmotypuUrodz polarne = Osoba("Ola");
+  polarne.Szer = 78 * 60;
+  Okno.PokazWykres(polarne); // returns at once: nothing to show
+  ASSERT_EQ(Skrypt.Komunikaty.size(), 1);
+  EXPECT_FALSE(Skrypt.Komunikaty[0].isEmpty());
+  EXPECT_FALSE(Okno.isVisible());
+}
+
+TEST_F(OknoUrodz, PodpowiedziNadKolemISiatka) {
+  ASSERT_TRUE(Okno.Przygotuj(Osoba("Jan Kowalski")).Ok());
+  Okno.show();
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(&Okno));
+  TObrazWykresu* kolo = Okno.Obraz(1);
+  const QSize s = kolo->size();
+  const auto& kropki = Okno.ProstokatyKropek();
+  const auto& symbole = Okno.ProstokatySymboli();
+  const interpretacja::TInterpretacjaUrodz i{Okno.Wykres(), Okno.Pokazane(), Opisy.Zrodlo()};
+  TOknoPodpowiedzi* hint = Okno.Podpowiedz();
+
+  const QPoint kropkaSlonca = WolnyPiksel(kropki, symbole, 1, true, s);
+  Rusz(kolo, kropkaSlonca);
+  ASSERT_TRUE(hint->isVisible());
+  EXPECT_EQ(hint->text(), interpretacja::DoWyswietlenia(*interpretacja::OpisStopnia(i, 1)));
+  EXPECT_LE(hint->width(), 300);
+  const QRect p = PudelkoWPikselach(kropki[1], s);
+  EXPECT_EQ(hint->pos(), kolo->mapToGlobal(QPoint(p.right() + 15, p.bottom() + 45)));
+
+  Rusz(kolo, WolnyPiksel(kropki, symbole, 1, false, s));
+  ASSERT_TRUE(hint->isVisible());
+  EXPECT_EQ(hint->text(), "SŁOŃCE W BYKU\nSłońce w Byku: cierpliwość.\n\n"
+                          "SŁOŃCE W 9. DOMU\nDziewiąty dom.");
+  EXPECT_LE(hint->width(), 750);
+
+  Rusz(kolo, WolnyPiksel(kropki, symbole, 11, false, s));
+  EXPECT_FALSE(hint->isVisible());
+  EXPECT_EQ(Okno.OstatniSymbol(), 0);
+
+  // The aspect grid: the first cell that shows an aspect.
+  TObrazWykresu* siatka = Okno.Obraz(2);
+  int slot = 1;
+  while (slot <= 90 && Okno.Pokazane()[slot].Rodzaj == wykres::BrakAspektu)
+    ++slot;
+  ASSERT_LE(slot, 90);
+  const wykres::TParaPunktow para = wykres::ParaSlotuWykresu(slot);
+  const int wiersz = para.B == 15 ? 14 : para.B;
+  const QPoint komorka(int((para.A - 0.5) * siatka->width() / 13.0),
+                       int((wiersz - 0.5) * siatka->height() / 14.0));
+  Rusz(siatka, komorka);
+  ASSERT_TRUE(hint->isVisible());
+  EXPECT_EQ(hint->text(),
+            interpretacja::DoWyswietlenia(*interpretacja::OpisAspektu(i, slot, para.A, wiersz)));
+  EXPECT_EQ(hint->pos(), siatka->mapToGlobal(komorka));
+  Okno.hide();
+  EXPECT_FALSE(hint->isVisible());
+}
+
+TEST_F(OknoUrodz, SzescRysunkowDoDrukuWKolejnosciKolumn) {
+  ASSERT_TRUE(Okno.Przygotuj(Osoba(std::string(130, 'X'))).Ok());
+  const QPicture naEkranie = Okno.Obraz(1)->Rysunek();
+  Skrypt.Rodzaj = 2;
+  Okno.findChild<QPushButton*>("ButtonDrukujWykres")->click();
+  EXPECT_EQ(Skrypt.Rysunki, (QStringList{"kolo", "planety", "domy", "aspekty", "planety_w_domach",
+                                         "planety_w_znakach"}));
+  EXPECT_EQ(Skrypt.Plotna[0], QSize(2001, 2001));
+  EXPECT_EQ(Skrypt.Plotna[3], QSize(1042, 462));
+  EXPECT_EQ(Skrypt.Teksty[0], QString(100, 'X'));
+  // The screen keeps its own drawings.
+  EXPECT_EQ(Okno.Obraz(1)->Rysunek().size(), naEkranie.size());
+  EXPECT_EQ(QByteArray(Okno.Obraz(1)->Rysunek().data(), Okno.Obraz(1)->Rysunek().size()),
+            QByteArray(naEkranie.data(), naEkranie.size()));
+
+  Okno.findChild<QPushButton*>("ButtonDrukujInterpretacje")->click();
+  ASSERT_TRUE(Skrypt.Interpretacja.has_value());
+  EXPECT_EQ(Skrypt.Interpretacja->Nazwa, QString(100, 'X'));
+}
+
+// The window's file and the command line's file are the same bytes.
+TEST_F(OknoUrodz, ZapisanaInterpretacjaJakZWierszaPolecen) {
+  const wykres::TDaneKosmotypuUrodz dane = Osoba("Jan Kowalski");
+  ASSERT_TRUE(Okno.Przygotuj(dane).Ok());
+  Skrypt.Plik = Katalog.filePath("okno.txt");
+  Okno.findChild<QPushButton*>("ButtonZapiszInterpretacje")->click();
+  EXPECT_TRUE(Skrypt.Komunikaty.isEmpty()) << Skrypt.Komunikaty.join("; ").toStdString();
+  const QByteArray zOkna = Plik(Skrypt.Plik);
+  ASSERT_FALSE(zOkna.isEmpty());
+
+  std::istringstream we;
+  std::ostringstream wy, bledy;
+  const QString zCli = Katalog.filePath("cli.txt");
+  const int kod = wiersz_polecen::Uruchom(
+      {"urodz", "--data", "1980-05-17", "--czas", "14:25", "--przes", "120", "--dlug", "-1197",
+       "--szer", "3004", "--nazwa", "Jan Kowalski", "--miejsce", "Kraków", "--dane",
+       Opisy.Magazyn().Katalog.toStdString(), "--interpretacja", zCli.toStdString()},
+      we, wy, bledy);
+  ASSERT_EQ(kod, 0) << bledy.str();
+  EXPECT_EQ(Plik(zCli), zOkna);
+
+  // A failed write is reported and keeps the earlier file.
+  Skrypt.Plik = Katalog.filePath("brak/katalogu/okno.txt");
+  Okno.findChild<QPushButton*>("ButtonZapiszInterpretacje")->click();
+  ASSERT_EQ(Skrypt.Komunikaty.size(), 1);
+  EXPECT_TRUE(Skrypt.Komunikaty[0].startsWith("Nie udało się zapisać pliku"))
+      << Skrypt.Komunikaty[0].toStdString();
+}
+
+TEST_F(OknoUrodz, ZapisRysunkuBmpPngSvg) {
+  ASSERT_TRUE(Okno.Przygotuj(Osoba("Jan Kowalski")).Ok());
+  Skrypt.Wybor = 1;
+  Skrypt.Plik = Katalog.filePath("kolo.bmp");
+  Okno.findChild<QPushButton*>("ButtonZapiszWykres")->click();
+  EXPECT_EQ(QImage(Skrypt.Plik, "BMP").size(), QSize(500, 500));
+  Skrypt.Wybor = 2;
+  Skrypt.Plik = Katalog.filePath("aspekty");
+  Skrypt.Filtr = 1;
+  Okno.findChild<QPushButton*>("ButtonZapiszWykres")->click();
+  EXPECT_EQ(QImage(Skrypt.Plik, "PNG").size(), QSize(521, 231));
+  Skrypt.Plik = Katalog.filePath("aspekty.svg");
+  Skrypt.Filtr = 0; // the extension decides
+  Okno.findChild<QPushButton*>("ButtonZapiszWykres")->click();
+  EXPECT_TRUE(Plik(Skrypt.Plik).contains("viewBox=\"0 0 1042 462\""));
+  // Cancelling the choice saves nothing.
+  Skrypt.Wybor = 0;
+  Skrypt.Plik = Katalog.filePath("nic.bmp");
+  Okno.findChild<QPushButton*>("ButtonZapiszWykres")->click();
+  EXPECT_FALSE(QFile::exists(Skrypt.Plik));
+  EXPECT_TRUE(Skrypt.Komunikaty.isEmpty());
+}
+
+class OknoPorown : public ::testing::Test {
+protected:
+  TOpisyTestowe Opisy;
+  TSkrypt Skrypt;
+  TFormWykresPorown Okno{Opisy.Zrodlo(), Skrypt.Druk(), Skrypt.Dialogi()};
+  QTemporaryDir Katalog;
+};
+
+TEST_F(OknoPorown, NaglowkiRysunkiIDruk) {
+  ASSERT_TRUE(Okno.Przygotuj(Osoba("Jan Kowalski"), Osoba("Ewa Nowak", false)).Ok());
+  EXPECT_EQ(Okno.windowTitle(), "Kosmotyp porównawczy");
+  EXPECT_EQ(Okno.findChild<QLabel*>("LabelNazwa_2")->text(), "Jan Kowalski");
+  EXPECT_EQ(Okno.findChild<QLabel*>("LabelNazwa2_2")->text(), "Ewa Nowak");
+  EXPECT_EQ(Okno.findChild<QLabel*>("LabelDataCzas2")->text(), "17.05.1980");
+  EXPECT_EQ(Okno.maximumSize(), QSize(1400, 1050));
+  EXPECT_EQ(Okno.minimumSize(), QSize(740, 580));
+  EXPECT_EQ(Okno.Obraz(1)->objectName(), "ImageWykresKolowy");
+  EXPECT_EQ(Okno.Obraz(3)->objectName(), "ImageTabelaAspektowUrodz");
+  EXPECT_EQ(Okno.Obraz(4), nullptr);
+  EXPECT_FALSE(Okno.ObrazSlotu(5)->isVisibleTo(&Okno));
+
+  Okno.findChild<QPushButton*>("ButtonDrukujWykres")->click();
+  EXPECT_EQ(Skrypt.Rysunki,
+            (QStringList{"kolo", "aspekty_porown", "aspekty_urodz", "suma_aspektow", "planety1",
+                         "planety2", "domy1", "domy2", "pwz1", "pwz2", "pwd1", "pwd2"}));
+  EXPECT_EQ(Skrypt.Plotna[6], QSize(178, 210));
+  EXPECT_EQ(Skrypt.Teksty[3], "Ewa Nowak");
+  EXPECT_EQ(Skrypt.Teksty[5], "17.05.1980");
+}
+
+TEST_F(OknoPorown, PodpowiedziKolaISiatek) {
+  ASSERT_TRUE(Okno.Przygotuj(Osoba("Jan Kowalski"), Druga()).Ok());
+  Okno.show();
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(&Okno));
+  const wykres::TWykresPorown& w = Okno.Porownanie();
+  TOknoPodpowiedzi* hint = Okno.Podpowiedz();
+  TObrazWykresu* kolo = Okno.Obraz(1);
+  const auto& kropki = Okno.ProstokatyKropek();
+  const auto& symbole = Okno.ProstokatySymboli();
+
+  // A dot shows the degree block of that person's point.
+  Rusz(kolo, WolnyPiksel(kropki, symbole, 13, true, kolo->size()));
+  ASSERT_TRUE(hint->isVisible());
+  EXPECT_TRUE(hint->text().startsWith("SŁOŃCE  ")) << hint->text().toStdString();
+
+  // The cross grid: the first aspect the table shows.
+  const interpretacja::TWpisAspektuPorown pierwszy = Okno.ListaAspektowPorown()[1];
+  ASSERT_NE(pierwszy.PunktB, 0);
+  TObrazWykresu* porown = Okno.Obraz(2);
+  const QPoint komorka(int((pierwszy.PunktB + 0.5) * porown->width() / 13.0),
+                       int((pierwszy.PunktA + 0.5) * porown->height() / 13.0));
+  Rusz(porown, komorka);
+  ASSERT_TRUE(hint->isVisible());
+  EXPECT_TRUE(hint->text().contains(" osoby B - ")) << hint->text().toStdString();
+  EXPECT_TRUE(hint->text().endsWith(" osoby A"));
+
+  // Above the diagonal of the natal grid: person B's own aspect.
+  TObrazWykresu* urodz = Okno.Obraz(3);
+  int nizszy = 0, wyzszy = 0;
+  for (int a = 1; a <= 10 && nizszy == 0; ++a)
+    for (int b = a + 1; b <= 10 && nizszy == 0; ++b)
+      if (grafika::WpisZnakuAspektu(w.Wykres2.Aspekty[wykres::SlotWykresu(a, b)].Rodzaj) != 0) {
+        nizszy = a;
+        wyzszy = b;
+      }
+  ASSERT_NE(nizszy, 0);
+  Rusz(urodz, QPoint(int((wyzszy - 0.5) * urodz->width() / 13.0),
+                     int((nizszy - 0.5) * urodz->height() / 13.0)));
+  ASSERT_TRUE(hint->isVisible());
+  const int rodzaj = w.Wykres2.Aspekty[wykres::SlotWykresu(nizszy, wyzszy)].Rodzaj;
+  EXPECT_EQ(hint->text(), interpretacja::NazwaPunktu(nizszy) + " - " +
+                              interpretacja::NazwaAspektu(rodzaj) + " - " +
+                              interpretacja::NazwaPunktu(wyzszy));
+  // A label cell on the diagonal shows nothing.
+  Rusz(urodz, QPoint(int(0.5 * urodz->width() / 13.0), int(0.5 * urodz->height() / 13.0)));
+  EXPECT_FALSE(hint->isVisible());
+}
+
+TEST_F(OknoPorown, ZapisInterpretacjiIObrazu) {
+  Opisy.Dodaj("APorown", {1, 1, 1}, "x");
+  ASSERT_TRUE(Okno.Przygotuj(Osoba(std::string(90, 'A')), Druga()).Ok());
+  Skrypt.Plik = Katalog.filePath("porown.txt");
+  Okno.findChild<QPushButton*>("ButtonZapiszInterpretacje")->click();
+  const QByteArray plik = Plik(Skrypt.Plik);
+  const auto d = Okno.ZbudujInterpretacjePorown();
+  ASSERT_TRUE(d.Ok());
+  EXPECT_EQ(plik, *interpretacja::TekstPlikuInterpretacjiPorown(*d));
+  const QList<QByteArray> linie = plik.split('\n');
+  EXPECT_TRUE(linie[0].startsWith("OSOBA A - AAAA"));
+  EXPECT_EQ(linie[0].size(), 110 + 1); // 10 + 100 characters and the CR
+  EXPECT_TRUE(linie[1].startsWith("OSOBA B - Anna Nowak  Gda"));
+
+  Skrypt.Wybor = 3;
+  Skrypt.Plik = Katalog.filePath("urodz.bmp");
+  Okno.findChild<QPushButton*>("ButtonZapiszWykres")->click();
+  EXPECT_EQ(QImage(Skrypt.Plik, "BMP").size(), QSize(353, 257));
+}
+
+} // namespace
+} // namespace okna

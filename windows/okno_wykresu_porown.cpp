@@ -1,0 +1,295 @@
+#include "okno_wykresu_porown.h"
+
+#include "listy_z_rysunkow.h"
+#include "obraz_wykresu.h"
+#include "okno_podpowiedzi.h"
+#include "plik_interpretacji.h"
+#include "rozklady.h"
+#include "teksty_opisow.h"
+#include "wspolne_okien_wykresu.h"
+
+#include <QFrame>
+#include <QGroupBox>
+#include <QLabel>
+#include <QPushButton>
+
+namespace okna {
+
+namespace {
+
+QLabel* Etykieta(QWidget* rodzic, const QString& nazwa, QPoint miejsce, bool pogrubiona = false) {
+  auto* l = new QLabel(rodzic);
+  l->setObjectName(nazwa);
+  l->move(miejsce);
+  if (pogrubiona) {
+    QFont f = l->font();
+    f.setBold(true);
+    l->setFont(f);
+  }
+  return l;
+}
+
+QFrame* Kreska(QWidget* rodzic, const QString& nazwa, QRect miejsce) {
+  auto* f = new QFrame(rodzic);
+  f->setObjectName(nazwa);
+  f->setFrameStyle(QFrame::Box | QFrame::Plain);
+  f->setGeometry(miejsce);
+  return f;
+}
+
+struct TSlot {
+  const char* Nazwa;
+  QRect Miejsce;
+  const char* Plik;
+};
+// The twelve drawings in slot order; the last eight are drawn for the printout only.
+const TSlot Sloty[12] = {
+    {"ImageWykresKolowy", {408, 88, 500, 500}, "kolo"},
+    {"ImageTabelaAspektowPorown", {8, 160, 353, 231}, "aspekty_porown"},
+    {"ImageTabelaAspektowUrodz", {8, 424, 353, 257}, "aspekty_urodz"},
+    {"ImageTabelaAspektowSuma", {384, 524, 73, 125}, "suma_aspektow"},
+    {"ImageTabelaPlanet1", {0, 0, 116, 223}, "planety1"},
+    {"ImageTabelaPlanet2", {0, 0, 116, 223}, "planety2"},
+    {"ImageTabelaDomow1", {0, 0, 89, 105}, "domy1"},
+    {"ImageTabelaDomow2", {0, 0, 89, 105}, "domy2"},
+    {"ImageTabelaPWZ1", {0, 0, 193, 85}, "pwz1"},
+    {"ImageTabelaPWZ2", {0, 0, 193, 85}, "pwz2"},
+    {"ImageTabelaPWD1", {0, 0, 193, 85}, "pwd1"},
+    {"ImageTabelaPWD2", {0, 0, 193, 85}, "pwd2"},
+};
+
+} // namespace
+
+TFormWykresPorown::TFormWykresPorown(interpretacja::TZrodloOpisow opisy, TDrukWykresow druk,
+                                     TDialogiWykresu dialogi, QWidget* rodzic)
+    : QDialog(rodzic), Opisy_(std::move(opisy)), Druk_(std::move(druk)),
+      Dialogi_(std::move(dialogi)) {
+  setObjectName(QStringLiteral("FormWykresPorown"));
+  UstawFormeWykresu(*this, QStringLiteral("Kosmotyp porównawczy"));
+  setMaximumSize(1400, 1050);
+  setMinimumSize(740, 580);
+
+  LabelNazwa = Etykieta(this, QStringLiteral("LabelNazwa"), {8, 0}, true);
+  LabelDataCzas = Etykieta(this, QStringLiteral("LabelDataCzas"), {8, 16});
+  LabelMiejsce = Etykieta(this, QStringLiteral("LabelMiejsce"), {320, 16});
+  LabelNazwa2 = Etykieta(this, QStringLiteral("LabelNazwa2"), {8, 40}, true);
+  LabelDataCzas2 = Etykieta(this, QStringLiteral("LabelDataCzas2"), {8, 56});
+  LabelMiejsce2 = Etykieta(this, QStringLiteral("LabelMiejsce2"), {320, 56});
+  Bevel2 = new QFrame(this);
+  Bevel2->setObjectName(QStringLiteral("Bevel2"));
+  Bevel2->setFrameStyle(QFrame::HLine | QFrame::Sunken);
+  Bevel2->setGeometry(0, 80, 913, 2);
+  // The columns of the cross-aspect table are B's, the rows A's.
+  LabelNazwa2_2 = Etykieta(this, QStringLiteral("LabelNazwa2_2"), {48, 112});
+  LabelNazwa_2 = Etykieta(this, QStringLiteral("LabelNazwa_2"), {8, 136});
+  Shape1 = Kreska(this, QStringLiteral("Shape1"), {16, 120, 1, 14});
+  Shape2 = Kreska(this, QStringLiteral("Shape2"), {16, 120, 30, 1});
+  LabelAspektyUrodzeniowe = Etykieta(this, QStringLiteral("LabelAspektyUrodzeniowe"), {8, 408});
+  LabelAspektyUrodzeniowe->setText(QStringLiteral(" Aspekty urodzeniowe"));
+  LabelAspektyUrodzeniowe->adjustSize();
+
+  for (int n = 1; n <= 12; ++n) {
+    const TSlot& s = Sloty[n - 1];
+    Obrazy_[std::size_t(n - 1)] = okna::Obraz(this, QString::fromLatin1(s.Nazwa), s.Miejsce);
+    if (n > 4)
+      Obrazy_[std::size_t(n - 1)]->hide();
+  }
+
+  GroupBoxWykres =
+      GrupaPrzyciskow(this, QStringLiteral("GroupBoxWykres"), QStringLiteral("Wykres"), {464, 592},
+                      QStringLiteral("ButtonZapiszWykres"), QStringLiteral("ButtonDrukujWykres"),
+                      ButtonZapiszWykres, ButtonDrukujWykres, 1);
+  GroupBoxInterpretacja = GrupaPrzyciskow(
+      this, QStringLiteral("GroupBoxInterpretacja"), QStringLiteral("Interpretacja"), {680, 592},
+      QStringLiteral("ButtonZapiszInterpretacje"), QStringLiteral("ButtonDrukujInterpretacje"),
+      ButtonZapiszInterpretacje, ButtonDrukujInterpretacje, 1);
+  ButtonZamknij = Przycisk(this, QStringLiteral("ButtonZamknij"), QStringLiteral("Zamknij"),
+                           {792, 664, 75, 25}, 6);
+
+  Podpowiedz_ = new TOknoPodpowiedzi(this);
+
+  connect(ButtonZapiszWykres, &QPushButton::clicked, this, &TFormWykresPorown::ZapiszWykres);
+  connect(ButtonDrukujWykres, &QPushButton::clicked, this, &TFormWykresPorown::DrukujWykres);
+  connect(ButtonZapiszInterpretacje, &QPushButton::clicked, this,
+          &TFormWykresPorown::ZapiszInterpretacje);
+  connect(ButtonDrukujInterpretacje, &QPushButton::clicked, this,
+          &TFormWykresPorown::DrukujInterpretacje);
+  connect(ButtonZamknij, &QPushButton::clicked, this, &QDialog::accept);
+  connect(ObrazSlotu(1), &TObrazWykresu::RuchMyszy, this,
+          &TFormWykresPorown::ImageWykresKolowyMouseMove);
+  connect(ObrazSlotu(2), &TObrazWykresu::RuchMyszy, this,
+          &TFormWykresPorown::ImageTabelaAspektowPorownMouseMove);
+  connect(ObrazSlotu(3), &TObrazWykresu::RuchMyszy, this,
+          &TFormWykresPorown::ImageTabelaAspektowUrodzMouseMove);
+  for (int n = 1; n <= 3; ++n)
+    connect(ObrazSlotu(n), &TObrazWykresu::Opuszczony, this, &TFormWykresPorown::Schowaj);
+}
+
+kosmotyp::TStatus TFormWykresPorown::Przygotuj(const wykres::TDaneKosmotypuUrodz& a,
+                                               const wykres::TDaneKosmotypuUrodz& b) {
+  const auto wynik = wykres::ObliczWykresPorown(a, b);
+  if (!wynik)
+    return wynik.Blad();
+  DaneA_ = a;
+  DaneB_ = b;
+  Porown_ = *wynik;
+  RysujWykresy(0);
+  for (int n = 1; n <= 12; ++n)
+    WstawObraz(ObrazSlotu(n), Rysunki_[std::size_t(n - 1)]);
+  const interpretacja::TNaglowekOsoby na = interpretacja::NaglowekOsoby(DaneA_, Porown_.Wykres1);
+  const interpretacja::TNaglowekOsoby nb = interpretacja::NaglowekOsoby(DaneB_, Porown_.Wykres2);
+  LabelNazwa->setText(na.Nazwa);
+  LabelNazwa_2->setText(na.Nazwa);
+  LabelDataCzas->setText(na.DataCzas);
+  LabelMiejsce->setText(na.Miejsce);
+  LabelNazwa2->setText(nb.Nazwa);
+  LabelNazwa2_2->setText(nb.Nazwa);
+  LabelDataCzas2->setText(nb.DataCzas);
+  LabelMiejsce2->setText(nb.Miejsce);
+  for (QLabel* l : {LabelNazwa, LabelNazwa_2, LabelDataCzas, LabelMiejsce, LabelNazwa2,
+                    LabelNazwa2_2, LabelDataCzas2, LabelMiejsce2})
+    l->adjustSize();
+  OstatniSymbol_ = 0;
+  Podpowiedz_->Ukryj();
+  RozmiarIPolozenie(*this, 1300, 950);
+  return {};
+}
+
+void TFormWykresPorown::PokazWykres(const wykres::TDaneKosmotypuUrodz& a,
+                                    const wykres::TDaneKosmotypuUrodz& b) {
+  if (Zglos(parentWidget(), Dialogi_, Przygotuj(a, b)))
+    exec();
+}
+
+void TFormWykresPorown::RysujWykresy(int tryb) {
+  grafika::UstawPalete(Stan_.Paleta, tryb == 1,
+                       tryb == 1 && Druk_.RodzajDruku ? Druk_.RodzajDruku()
+                                                      : grafika::DrukKolorowy);
+  const grafika::TPaletaWykresu& p = Stan_.Paleta;
+  const wykres::TWykresUrodz& a = Porown_.Wykres1;
+  const wykres::TWykresUrodz& b = Porown_.Wykres2;
+  const auto rysunek = [this](int n, QPicture obraz) {
+    const TObrazWykresu* o = ObrazSlotu(n);
+    const QSize plotno = n == 1 ? QSize(grafika::RozmiarKola, grafika::RozmiarKola) : o->size() * 2;
+    Rysunki_[std::size_t(n - 1)] = {QString::fromLatin1(Sloty[n - 1].Plik), std::move(obraz),
+                                    plotno, o->size()};
+  };
+  const auto w2 = [this](int n) { return ObrazSlotu(n)->width() * 2; };
+  const auto h2 = [this](int n) { return ObrazSlotu(n)->height() * 2; };
+  rysunek(1, grafika::RysujKoloPorown(Stan_, a, b, Porown_.AspektyPorown, ProstokatySymboli_,
+                                      ProstokatyKropek_));
+  rysunek(2, grafika::RysujTabeleAspektowPorown(Stan_, Porown_.AspektyPorown, w2(2), h2(2),
+                                                SiatkaPorown_.UlamekKolumny,
+                                                SiatkaPorown_.UlamekWiersza));
+  rysunek(3,
+          grafika::RysujTabeleAspektowUrodz(Stan_, a, b, w2(3), h2(3), SiatkaUrodz_.UlamekKolumny,
+                                            SiatkaUrodz_.UlamekWiersza));
+  rysunek(4, grafika::RysujSumeAspektow(p, Porown_.AspektyPorown, w2(4), h2(4)));
+  for (int osoba = 0; osoba < 2; ++osoba) {
+    const wykres::TWykresUrodz& w = osoba == 0 ? a : b;
+    rysunek(5 + osoba, grafika::RysujTabelePlanet(p, w, w2(5 + osoba), h2(5 + osoba)));
+    rysunek(7 + osoba, grafika::RysujTabeleDomowPorown(p, w, w2(7 + osoba), h2(7 + osoba)));
+    rysunek(9 + osoba, grafika::RysujPlanetyWZnakach(p, w, w2(9 + osoba), h2(9 + osoba)));
+    rysunek(11 + osoba, grafika::RysujPlanetyWDomach(p, w, w2(11 + osoba), h2(11 + osoba)));
+  }
+  ListaPorown_ = interpretacja::ListaPorownZRysunku(Stan_);
+  ListaUrodzA_ = interpretacja::ListaUrodzZRysunku(Stan_.ListaAspektowUrodz1);
+  ListaUrodzB_ = interpretacja::ListaUrodzZRysunku(Stan_.ListaAspektowUrodz2);
+}
+
+void TFormWykresPorown::WstawObraz(TObrazWykresu* obraz, const grafika::TRysunek& rysunek) {
+  if (obraz)
+    obraz->WstawObraz(rysunek.Obraz, rysunek.Plotno);
+}
+
+TObrazWykresu* TFormWykresPorown::Obraz(int n) const {
+  return n >= 1 && n <= 3 ? ObrazSlotu(n) : nullptr;
+}
+
+TObrazWykresu* TFormWykresPorown::ObrazSlotu(int n) const {
+  return n >= 1 && n <= 12 ? Obrazy_[std::size_t(n - 1)] : nullptr;
+}
+
+interpretacja::TInterpretacjaPorown TFormWykresPorown::Interpretacja() const {
+  return {Porown_.Wykres1, Porown_.Wykres2, ListaPorown_, ListaUrodzA_, ListaUrodzB_, Opisy_};
+}
+
+kosmotyp::TWynik<wydruki::TDaneWydrukPorownInterpret>
+TFormWykresPorown::ZbudujInterpretacjePorown() const {
+  return interpretacja::ZbudujInterpretacjePorown(
+      Interpretacja(), {LabelNazwa->text(), LabelDataCzas->text(), LabelMiejsce->text()},
+      {LabelNazwa2->text(), LabelDataCzas2->text(), LabelMiejsce2->text()});
+}
+
+void TFormWykresPorown::ZapiszWykres() {
+  if (!Druk_.WybierzWykresPorown)
+    return;
+  const TObrazWykresu* obraz = Obraz(Druk_.WybierzWykresPorown(this));
+  if (obraz)
+    ZapiszObrazWykresu(this, Dialogi_, *obraz, QStringLiteral("BMP (*.bmp)"));
+}
+
+void TFormWykresPorown::DrukujWykres() {
+  RysujWykresy(1);
+  if (!Druk_.DrukujWykresPorown)
+    return;
+  using interpretacja::Obetnij100;
+  Druk_.DrukujWykresPorown({Obetnij100(LabelNazwa->text()), Obetnij100(LabelMiejsce->text()),
+                            Obetnij100(LabelDataCzas->text()), Obetnij100(LabelNazwa2->text()),
+                            Obetnij100(LabelMiejsce2->text()), Obetnij100(LabelDataCzas2->text())},
+                           TRysunkiDruku(Rysunki_.begin(), Rysunki_.end()));
+}
+
+void TFormWykresPorown::ZapiszInterpretacje() {
+  const auto d = ZbudujInterpretacjePorown();
+  if (!d) {
+    Zglos(this, Dialogi_, d.Blad());
+    return;
+  }
+  ZapiszPlikTekstowy(this, Dialogi_, [&](const QString& sciezka) {
+    return interpretacja::ZapiszInterpretacjePorown(sciezka, *d);
+  });
+}
+
+void TFormWykresPorown::DrukujInterpretacje() {
+  const auto d = ZbudujInterpretacjePorown();
+  if (!d) {
+    Zglos(this, Dialogi_, d.Blad());
+    return;
+  }
+  if (Druk_.DrukujInterpretacjePorown)
+    Druk_.DrukujInterpretacjePorown(*d);
+}
+
+void TFormWykresPorown::ImageWykresKolowyMouseMove(QPoint punkt) {
+  ZastosujPodpowiedz(*Podpowiedz_,
+                     PodpowiedzKolaPorown(OstatniSymbol_, ProstokatyKropek_, ProstokatySymboli_,
+                                          ObrazSlotu(1)->size(), punkt, Interpretacja()),
+                     *ObrazSlotu(1));
+}
+
+void TFormWykresPorown::ImageTabelaAspektowPorownMouseMove(QPoint punkt) {
+  ZastosujPodpowiedz(*Podpowiedz_,
+                     PodpowiedzSiatkiPorown(OstatniSymbol_, SiatkaPorown_, ObrazSlotu(2)->size(),
+                                            punkt, Interpretacja()),
+                     *ObrazSlotu(2));
+}
+
+void TFormWykresPorown::ImageTabelaAspektowUrodzMouseMove(QPoint punkt) {
+  ZastosujPodpowiedz(*Podpowiedz_,
+                     PodpowiedzSiatkiUrodzPorown(OstatniSymbol_, SiatkaUrodz_,
+                                                 ObrazSlotu(3)->size(), punkt, Interpretacja()),
+                     *ObrazSlotu(3));
+}
+
+void TFormWykresPorown::Schowaj() {
+  OstatniSymbol_ = 0;
+  Podpowiedz_->Ukryj();
+}
+
+void TFormWykresPorown::hideEvent(QHideEvent* e) {
+  Schowaj();
+  QDialog::hideEvent(e);
+}
+
+} // namespace okna

@@ -1,0 +1,101 @@
+#pragma once
+// The natal chart window: header, wheel and five tables, the drawings saved
+// or printed, the interpretation saved or printed, hover texts over the wheel
+// and the aspect table.
+#include "interpretacja_urodz.h"
+#include "kolo.h"
+#include "naglowek_wykresu.h"
+#include "podpowiedzi.h"
+#include "uslugi_okien.h"
+
+#include <QDialog>
+
+#include <array>
+
+class QFrame;
+class QGroupBox;
+class QLabel;
+class QPushButton;
+
+namespace okna {
+
+class TObrazWykresu;
+class TOknoPodpowiedzi;
+
+class TFormWykresUrodz : public QDialog {
+  Q_OBJECT
+public:
+  TFormWykresUrodz(interpretacja::TZrodloOpisow opisy, TDrukWykresow druk,
+                   TDialogiWykresu dialogi = DialogiStandardowe(), QWidget* rodzic = nullptr);
+
+  // Computes the chart and shows the window modally until it is closed. A
+  // chart that cannot be computed (polar place) is reported and not opened.
+  void PokazWykres(const wykres::TDaneKosmotypuUrodz& dane);
+  // Everything PokazWykres does before it shows the window.
+  kosmotyp::TStatus Przygotuj(const wykres::TDaneKosmotypuUrodz& dane);
+
+  // 0 screen, 1 print: the six drawings anew into their slots.
+  void RysujWykresy(int tryb);
+  void WstawObraz(TObrazWykresu* obraz, const grafika::TRysunek& rysunek);
+  // The image control of drawing 1..6; nullptr for any other number.
+  TObrazWykresu* Obraz(int n) const;
+
+  void ZapiszWykres();
+  void DrukujWykres();
+  void ZapiszInterpretacje();
+  void DrukujInterpretacje();
+
+  void ImageWykresKolowyMouseMove(QPoint punkt);
+  void ImageTabelaAspektowMouseMove(QPoint punkt);
+
+  const wykres::TWykresUrodz& Wykres() const { return Wykres_; }
+  const interpretacja::TPokazaneAspekty& Pokazane() const { return Pokazane_; }
+  const grafika::TProstokatyKropek& ProstokatyKropek() const { return ProstokatyKropek_; }
+  const grafika::TProstokatySymboli& ProstokatySymboli() const { return ProstokatySymboli_; }
+  int OstatniSymbol() const { return OstatniSymbol_; }
+  TOknoPodpowiedzi* Podpowiedz() const { return Podpowiedz_; }
+  kosmotyp::TWynik<wydruki::TDaneWydrukInterpret> ZbudujInterpretacje() const;
+
+protected:
+  void hideEvent(QHideEvent* e) override;
+
+private:
+  interpretacja::TInterpretacjaUrodz Interpretacja() const;
+  interpretacja::TNaglowekOsoby Naglowek() const;
+  void Schowaj();
+
+  interpretacja::TZrodloOpisow Opisy_;
+  TDrukWykresow Druk_;
+  TDialogiWykresu Dialogi_;
+
+  wykres::TDaneKosmotypuUrodz Dane_;
+  wykres::TWykresUrodz Wykres_;
+  grafika::TStanGrafiki Stan_;
+  std::array<grafika::TRysunek, 6> Rysunki_; // slots 1..6 at 0..5
+  interpretacja::TPokazaneAspekty Pokazane_{};
+  grafika::TProstokatySymboli ProstokatySymboli_{};
+  grafika::TProstokatyKropek ProstokatyKropek_{};
+  TSiatka SiatkaAspektow_;
+  int OstatniSymbol_ = 0;
+
+  QLabel* LabelNazwa;
+  QLabel* LabelDataCzas;
+  QLabel* LabelMiejsce;
+  QFrame* Bevel2;
+  TObrazWykresu* ImageTabelaPlanetWDomach;
+  TObrazWykresu* ImageTabelaPlanetWZnakach;
+  TObrazWykresu* ImageTabelaPlanet;
+  TObrazWykresu* ImageTabelaDomow;
+  TObrazWykresu* ImageTabelaAspektow;
+  TObrazWykresu* ImageWykresKolowy;
+  QGroupBox* GroupBoxWykres;
+  QGroupBox* GroupBoxInterpretacja;
+  QPushButton* ButtonZapiszWykres;
+  QPushButton* ButtonDrukujWykres;
+  QPushButton* ButtonZapiszInterpretacje;
+  QPushButton* ButtonDrukujInterpretacje;
+  QPushButton* ButtonZamknij;
+  TOknoPodpowiedzi* Podpowiedz_;
+};
+
+} // namespace okna

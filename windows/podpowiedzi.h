@@ -1,0 +1,45 @@
+#pragma once
+// What the hover over a chart drawing shows: for a pointer position over an
+// image, either the hint to show (text, width, anchor in image pixels), to
+// leave the one showing, or to hide it. `ostatni` is the window's
+// OstatniSymbol: the symbol or cell whose hint is showing, 0 for none.
+#include "grafika_porown.h"
+#include "interpretacja_porown.h"
+#include "interpretacja_urodz.h"
+#include "kolo.h"
+#include "trafienia.h"
+
+#include <QPoint>
+#include <QSize>
+#include <QString>
+
+namespace okna {
+
+struct TPodpowiedz {
+  enum class TAkcja { Ukryj, BezZmian, Pokaz };
+  TAkcja Akcja = TAkcja::Ukryj;
+  QString Tekst; // LF CR between lines, as the builders make it
+  int Szerokosc = 0;
+  QPoint Kotwica; // in pixels of the image
+};
+
+struct TSiatka {
+  long double UlamekKolumny = 0;
+  long double UlamekWiersza = 0;
+};
+
+TPodpowiedz PodpowiedzKolaUrodz(int& ostatni, const grafika::TProstokatyKropek& kropki,
+                                const grafika::TProstokatySymboli& symbole, QSize obraz,
+                                QPoint punkt, const interpretacja::TInterpretacjaUrodz& i);
+TPodpowiedz PodpowiedzSiatkiUrodz(int& ostatni, const TSiatka& siatka, QSize obraz, QPoint punkt,
+                                  const interpretacja::TInterpretacjaUrodz& i);
+
+TPodpowiedz PodpowiedzKolaPorown(int& ostatni, const grafika::TProstokatyKropekPorown& kropki,
+                                 const grafika::TProstokatySymboliPorown& symbole, QSize obraz,
+                                 QPoint punkt, const interpretacja::TInterpretacjaPorown& i);
+TPodpowiedz PodpowiedzSiatkiPorown(int& ostatni, const TSiatka& siatka, QSize obraz, QPoint punkt,
+                                   const interpretacja::TInterpretacjaPorown& i);
+TPodpowiedz PodpowiedzSiatkiUrodzPorown(int& ostatni, const TSiatka& siatka, QSize obraz,
+                                        QPoint punkt, const interpretacja::TInterpretacjaPorown& i);
+
+} // namespace okna

@@ -1,0 +1,60 @@
+#pragma once
+// What the chart windows ask of the rest of the program: printing, the print
+// kind, the drawing-choice dialogs, file names and messages. Callables, so the
+// same windows run under the real dialogs and reports, and under a script in
+// the tests.
+#include "eksport.h"
+#include "rekordy_wydruku.h"
+
+#include <QString>
+#include <QStringList>
+
+#include <array>
+#include <functional>
+#include <vector>
+
+class QWidget;
+
+namespace okna {
+
+// The drawings in the column order of the chart reports.
+using TRysunkiDruku = std::vector<grafika::TRysunek>;
+
+struct TDrukWykresow {
+  // 1 colour print, 2 black-and-white; anything else keeps the palette.
+  std::function<int()> RodzajDruku;
+  // Name, place and date captions (at most 100 characters each) and the six drawings.
+  std::function<void(const QString& nazwa, const QString& miejsce, const QString& dataCzas,
+                     const TRysunkiDruku& rysunki)>
+      DrukujWykresUrodz;
+  // Name, place, date of A, then of B; the twelve drawings.
+  std::function<void(const std::array<QString, 6>& teksty, const TRysunkiDruku& rysunki)>
+      DrukujWykresPorown;
+  std::function<void(const wydruki::TDaneWydrukInterpret&)> DrukujInterpretacje;
+  std::function<void(const wydruki::TDaneWydrukPorownInterpret&)> DrukujInterpretacjePorown;
+  // The drawing-choice dialogs: the number picked (natal 1..6, comparison
+  // 1..3), or 0 when the dialog was cancelled.
+  std::function<int(QWidget* rodzic)> WybierzWykresUrodz;
+  std::function<int(QWidget* rodzic)> WybierzWykresPorown;
+};
+
+struct TZapytaniePliku {
+  QString Tytul;
+  QStringList Filtry;       // "Pliki BMP (*.bmp)", …; the first is the default
+  QStringList Rozszerzenia; // one per filter: "bmp", …
+};
+struct TWybranyPlik {
+  QString Sciezka; // empty: cancelled
+  int Filtr = 0;   // index of the filter chosen
+};
+
+struct TDialogiWykresu {
+  // Asks before overwriting an existing file.
+  std::function<TWybranyPlik(QWidget* rodzic, const TZapytaniePliku& zapytanie)> PlikDoZapisu;
+  std::function<void(QWidget* rodzic, const QString& komunikat)> Komunikat;
+};
+
+// The file dialog and the message box.
+TDialogiWykresu DialogiStandardowe();
+
+} // namespace okna

@@ -1,0 +1,138 @@
+#include "wspolne_okien_wykresu.h"
+
+#include "obraz_wykresu.h"
+#include "okno_podpowiedzi.h"
+#include "zapis_obrazu.h"
+
+#include <QApplication>
+#include <QDialog>
+#include <QGroupBox>
+#include <QPushButton>
+#include <QScreen>
+#include <QStyle>
+
+namespace okna {
+
+namespace {
+
+// The glyphs of the window's image list: 0 save, 1 and 2 print, 4 and 6 close.
+QIcon Ikona(const QWidget* w, int numer) {
+  switch (numer) {
+  case 0:
+    return w->style()->standardIcon(QStyle::SP_DialogSaveButton);
+  case 1:
+  case 2:
+    return QIcon::fromTheme(QStringLiteral("document-print"),
+                            w->style()->standardIcon(QStyle::SP_FileDialogDetailedView));
+  default:
+    return w->style()->standardIcon(QStyle::SP_DialogCloseButton);
+  }
+}
+
+} // namespace
+
+void UstawFormeWykresu(QDialog& forma, const QString& tytul) {
+  forma.setWindowTitle(tytul);
+  forma.setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                       Qt::WindowSystemMenuHint | Qt::WindowMaximizeButtonHint |
+                       Qt::WindowCloseButtonHint);
+  QFont czcionka(QStringLiteral("Tahoma"));
+  czcionka.setPointSize(8);
+  forma.setFont(czcionka);
+  QPalette paleta = forma.palette();
+  paleta.setColor(QPalette::Window, QColor(192, 192, 192));
+  forma.setPalette(paleta);
+  forma.setAutoFillBackground(true);
+  forma.setModal(true);
+}
+
+void RozmiarIPolozenie(QDialog& forma, int szerokosc, int wysokosc) {
+  const QWidget* rodzic = forma.parentWidget();
+  const QScreen* ekran = rodzic ? rodzic->screen() : forma.screen();
+  if (!ekran)
+    ekran = QGuiApplication::primaryScreen();
+  const QRect obszar = ekran ? ekran->availableGeometry() : QRect(0, 0, szerokosc, wysokosc);
+  forma.resize(std::min(szerokosc, obszar.width()), std::min(wysokosc, obszar.height()));
+  const QPoint srodek = rodzic ? rodzic->frameGeometry().center() : obszar.center();
+  QRect ramka(QPoint(0, 0), forma.size());
+  ramka.moveCenter(srodek);
+  forma.move(ramka.topLeft());
+}
+
+QPushButton* Przycisk(QWidget* rodzic, const QString& nazwa, const QString& tekst, QRect miejsce,
+                      int ikona) {
+  auto* p = new QPushButton(tekst, rodzic);
+  p->setObjectName(nazwa);
+  p->setGeometry(miejsce);
+  p->setIcon(Ikona(p, ikona));
+  p->setAutoDefault(false);
+  return p;
+}
+
+QGroupBox* GrupaPrzyciskow(QWidget* rodzic, const QString& nazwa, const QString& tytul,
+                           QPoint miejsce, const QString& nazwaZapisz, const QString& nazwaDrukuj,
+                           QPushButton*& zapisz, QPushButton*& drukuj, int ikonaDrukuj) {
+  auto* g = new QGroupBox(tytul, rodzic);
+  g->setObjectName(nazwa);
+  g->setGeometry(QRect(miejsce, QSize(169, 65)));
+  zapisz = Przycisk(g, nazwaZapisz, QStringLiteral("Zapisz"), QRect(8, 28, 75, 25), 0);
+  drukuj = Przycisk(g, nazwaDrukuj, QStringLiteral("Drukuj"), QRect(86, 28, 75, 25), ikonaDrukuj);
+  return g;
+}
+
+TObrazWykresu* Obraz(QWidget* rodzic, const QString& nazwa, QRect miejsce) {
+  auto* o = new TObrazWykresu(rodzic);
+  o->setObjectName(nazwa);
+  o->setGeometry(miejsce);
+  return o;
+}
+
+void ZastosujPodpowiedz(TOknoPodpowiedzi& okno, const TPodpowiedz& p, const QWidget& obraz) {
+  switch (p.Akcja) {
+  case TPodpowiedz::TAkcja::Ukryj:
+    okno.Ukryj();
+    break;
+  case TPodpowiedz::TAkcja::BezZmian:
+    break;
+  case TPodpowiedz::TAkcja::Pokaz:
+    okno.Pokaz(p.Tekst, p.Szerokosc, obraz.mapToGlobal(p.Kotwica));
+    break;
+  }
+}
+
+bool Zglos(QWidget* rodzic, const TDialogiWykresu& dialogi, const kosmotyp::TStatus& s) {
+  if (s)
+    return true;
+  dialogi.Komunikat(rodzic, QString::fromStdString(s.Blad().Komunikat));
+  return false;
+}
+
+void ZapiszObrazWykresu(QWidget* rodzic, const TDialogiWykresu& dialogi, const TObrazWykresu& obraz,
+                        const QString& filtrBmp) {
+  const TZapytaniePliku z{QStringLiteral("Zapisz wykres"),
+                          {filtrBmp, QStringLiteral("Pliki PNG (*.png)"),
+                           QStringLiteral("Rysunek wektorowy SVG (*.svg)")},
+                          {QStringLiteral("bmp"), QStringLiteral("png"), QStringLiteral("svg")}};
+  const TWybranyPlik plik = dialogi.PlikDoZapisu(rodzic, z);
+  if (plik.Sciezka.isEmpty())
+    return;
+  const TFormatObrazu zFiltra = plik.Filtr == 1   ? TFormatObrazu::Png
+                                : plik.Filtr == 2 ? TFormatObrazu::Svg
+                                                  : TFormatObrazu::Bmp;
+  Zglos(rodzic, dialogi,
+        ZapiszObraz(plik.Sciezka, FormatZRozszerzenia(plik.Sciezka, zFiltra),
+                    obraz.JakoRysunek(obraz.objectName()), obraz.ObrazEkranu()));
+}
+
+void ZapiszPlikTekstowy(QWidget* rodzic, const TDialogiWykresu& dialogi,
+                        const std::function<kosmotyp::TStatus(const QString&)>& zapisz) {
+  const TZapytaniePliku z{QStringLiteral("Zapisz interpretację"),
+                          {QStringLiteral("Pliki tekstowe (*.txt)")},
+                          {QStringLiteral("txt")}};
+  const TWybranyPlik plik = dialogi.PlikDoZapisu(rodzic, z);
+  if (plik.Sciezka.isEmpty())
+    return;
+  Zglos(rodzic, dialogi, zapisz(plik.Sciezka));
+}
+
+} // namespace okna

@@ -1,0 +1,47 @@
+#pragma once
+// What the natal and the comparison chart windows share: the form's look and
+// size, the buttons, the hint, and saving a drawing or a text file.
+#include "../engine/wynik.h"
+#include "podpowiedzi.h"
+#include "uslugi_okien.h"
+
+#include <QString>
+
+class QDialog;
+class QGroupBox;
+class QPushButton;
+class QStyle;
+class QWidget;
+
+namespace okna {
+
+class TObrazWykresu;
+class TOknoPodpowiedzi;
+
+// Silver form, Tahoma 8 pt, title bar with the system menu and maximise.
+void UstawFormeWykresu(QDialog& forma, const QString& tytul);
+// Width and height of the work area, capped at the given size; centred on the
+// parent window (the main window), or on the screen without one.
+void RozmiarIPolozenie(QDialog& forma, int szerokosc, int wysokosc);
+
+QPushButton* Przycisk(QWidget* rodzic, const QString& nazwa, const QString& tekst, QRect miejsce,
+                      int ikona);
+// A group box with "Zapisz" and "Drukuj"; the buttons come back through the pointers.
+QGroupBox* GrupaPrzyciskow(QWidget* rodzic, const QString& nazwa, const QString& tytul,
+                           QPoint miejsce, const QString& nazwaZapisz, const QString& nazwaDrukuj,
+                           QPushButton*& zapisz, QPushButton*& drukuj, int ikonaDrukuj);
+TObrazWykresu* Obraz(QWidget* rodzic, const QString& nazwa, QRect miejsce);
+
+// Shows, leaves or hides the hint; the anchor is mapped through the image to the screen.
+void ZastosujPodpowiedz(TOknoPodpowiedzi& okno, const TPodpowiedz& p, const QWidget& obraz);
+
+// Asks for a file name and saves what the image shows (BMP, PNG) or its drawing (SVG).
+void ZapiszObrazWykresu(QWidget* rodzic, const TDialogiWykresu& dialogi, const TObrazWykresu& obraz,
+                        const QString& filtrBmp);
+// Asks for a text file name and writes the bytes the writer gives; failures are shown.
+void ZapiszPlikTekstowy(QWidget* rodzic, const TDialogiWykresu& dialogi,
+                        const std::function<kosmotyp::TStatus(const QString&)>& zapisz);
+// A failure shown as a message; false when there was one.
+bool Zglos(QWidget* rodzic, const TDialogiWykresu& dialogi, const kosmotyp::TStatus& s);
+
+} // namespace okna

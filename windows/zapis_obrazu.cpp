@@ -1,0 +1,76 @@
+#include "zapis_obrazu.h"
+
+#include "plotno.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <QPainter>
+#include <QSaveFile>
+#include <QSvgGenerator>
+
+namespace okna {
+
+namespace {
+
+kosmotyp::TStatus Blad(const QString& sciezka, const QString& powod) {
+  return kosmotyp::Blad(kosmotyp::TRodzajBledu::BladPliku,
+                        QStringLiteral("Nie udało się zapisać obrazu do pliku „%1”: %2.")
+                            .arg(QDir::toNativeSeparators(sciezka), powod)
+                            .toStdString());
+}
+
+bool ZapiszSvg(QSaveFile& plik, const grafika::TRysunek& r) {
+  QSvgGenerator generator;
+  generator.setOutputDevice(&plik);
+  generator.setSize(r.Piksele);
+  generator.setViewBox(QRect(QPoint(0, 0), r.Plotno));
+  generator.setResolution(96);
+  generator.setTitle(r.Nazwa);
+  QPainter malarz;
+  if (!malarz.begin(&generator))
+    return false;
+  grafika::OdtworzObraz(malarz, r.Obraz, r.Plotno, QRectF(QPointF(0, 0), r.Plotno));
+  return malarz.end();
+}
+
+} // namespace
+
+TFormatObrazu FormatZRozszerzenia(const QString& sciezka, TFormatObrazu domyslny) {
+  const QString rozszerzenie = QFileInfo(sciezka).suffix().toLower();
+  if (rozszerzenie == QLatin1String("bmp"))
+    return TFormatObrazu::Bmp;
+  if (rozszerzenie == QLatin1String("png"))
+    return TFormatObrazu::Png;
+  if (rozszerzenie == QLatin1String("svg"))
+    return TFormatObrazu::Svg;
+  return domyslny;
+}
+
+kosmotyp::TStatus ZapiszObraz(const QString& sciezka, TFormatObrazu format,
+                              const grafika::TRysunek& rysunek, const QImage& naEkranie) {
+  QSaveFile plik(sciezka);
+  if (!plik.open(QIODevice::WriteOnly))
+    return Blad(sciezka, plik.errorString());
+  bool zapisany = false;
+  switch (format) {
+  case TFormatObrazu::Bmp:
+    zapisany = naEkranie.save(&plik, "BMP");
+    break;
+  case TFormatObrazu::Png:
+    zapisany = naEkranie.save(&plik, "PNG");
+    break;
+  case TFormatObrazu::Svg:
+    zapisany = ZapiszSvg(plik, rysunek);
+    break;
+  }
+  if (!zapisany) {
+    const QString powod = plik.errorString();
+    plik.cancelWriting();
+    return Blad(sciezka, powod.isEmpty() ? QStringLiteral("błąd zapisu") : powod);
+  }
+  if (!plik.commit())
+    return Blad(sciezka, plik.errorString());
+  return {};
+}
+
+} // namespace okna
