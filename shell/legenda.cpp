@@ -77,7 +77,6 @@ QLabel* Symbol(QWidget* rodzic, const QString& nazwa, const TPozycjaLegendy& p, 
 TFormLegenda::TFormLegenda(QWidget* rodzic) : QDialog(rodzic) {
   setObjectName(QStringLiteral("FormLegenda"));
   UstawDialog(*this, QStringLiteral("Legenda symboli astrologicznych"), 333, 408);
-  grafika::ZarejestrujCzcionki();
 
   Napis(this, QStringLiteral("Planety"), 16, 8, true);
   Napis(this, QStringLiteral("Aspekty"), 184, 8, true);

@@ -33,7 +33,9 @@ int main(int argc, char** argv) {
   QCoreApplication::setApplicationName(QStringLiteral("kosmotyp"));
   QGuiApplication::setApplicationDisplayName(QStringLiteral("Kosmotyp"));
   QGuiApplication::setDesktopFileName(QStringLiteral("kosmotyp"));
-  grafika::ZarejestrujCzcionki();
+  // Without the bundled fonts the program still works, with stand-in glyphs.
+  if (auto czcionki = grafika::ZarejestrujCzcionki(); !czcionki)
+    Zglos(powloka::TekstBledu(czcionki.Blad()));
 
   const QString katalog =
       kartoteka::UstalKatalogDanych(kartoteka::KatalogZArgumentow(aplikacja.arguments().mid(1)));

@@ -37,9 +37,9 @@ TProgram::~TProgram() = default;
 
 kosmotyp::TStatus TProgram::Otworz() {
   auto magazyn = kartoteka::OtworzMagazyn(Ustawienia_.KatalogDanych);
-  if (!magazyn.Ok())
-    return kosmotyp::Blad(kosmotyp::TRodzajBledu::BladBazy, magazyn.Blad.toStdString());
-  Magazyn_ = std::move(magazyn.Wartosc);
+  if (!magazyn)
+    return magazyn.Blad();
+  Magazyn_ = std::move(*magazyn);
   UtworzOkna();
   PolaczMenu();
   return {};

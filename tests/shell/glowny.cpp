@@ -1,5 +1,7 @@
 // Test main of the shell's suites: a widget application on the offscreen
 // platform unless a display was chosen, and the user's folders pointed away.
+#include "czcionki.h"
+
 #include <QApplication>
 #include <QStandardPaths>
 #include <QTemporaryDir>
@@ -16,6 +18,8 @@ int main(int argc, char** argv) {
   qputenv("XDG_CACHE_HOME", (dom.path() + "/cache").toUtf8());
   QStandardPaths::setTestModeEnabled(true);
   QApplication aplikacja(argc, argv);
+  if (!grafika::ZarejestrujCzcionki())
+    return 1;
   ::testing::InitGoogleTest(&argc, argv);
   return RUN_ALL_TESTS();
 }
