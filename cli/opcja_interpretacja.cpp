@@ -10,6 +10,7 @@
 #include "opcje_wykresu.h"
 #include "plik_interpretacji.h"
 #include "polecenia.h"
+#include "wybor_druku.h"
 
 #include <QCoreApplication>
 
@@ -17,14 +18,12 @@
 
 namespace wiersz_polecen {
 
-namespace {
-
-// "--dane" comes before "--interpretacja" in the option list and leaves the
-// directory here for it.
 std::optional<QString>& KatalogDanych() {
   static std::optional<QString> katalog;
   return katalog;
 }
+
+namespace {
 
 QString ZUtf8(std::string_view s) {
   return QString::fromUtf8(s.data(), qsizetype(s.size()));
@@ -58,7 +57,6 @@ template <typename F> TStatus Zapisz(std::string_view plik, F zapisz) {
   if (!QCoreApplication::instance())
     aplikacja = std::make_unique<QCoreApplication>(argc, argv);
   const QString katalog = kartoteka::UstalKatalogDanych(KatalogDanych());
-  KatalogDanych().reset();
   auto magazyn = kartoteka::OtworzMagazyn(katalog);
   if (!magazyn)
     return magazyn.Blad();
@@ -105,7 +103,9 @@ extern const TOpcjaWykresu OpcjaDaneInterpretacji = {
     {"--dane", "KATALOG"},
     DaneUrodz,
     DanePorown,
-    "katalog danych z opisami dla --interpretacja (domyślnie $KOSMOTYP_DANE albo „dane”)"};
+    "katalog danych z opisami dla --interpretacja i --interpretacja-pdf (domyślnie "
+    "$KOSMOTYP_DANE albo „dane”)",
+    [] { KatalogDanych().reset(); }};
 extern const TOpcjaWykresu OpcjaInterpretacja = {
     {"--interpretacja", "PLIK"},
     InterpretacjaUrodz,

@@ -4,6 +4,7 @@
 #include "eksport.h"
 #include "opcje_wykresu.h"
 #include "polecenia.h"
+#include "wybor_druku.h"
 
 #include <QGuiApplication>
 
@@ -11,18 +12,12 @@
 
 namespace wiersz_polecen {
 
-namespace {
-
-// "--druk" is handled first (it comes first in the option list) and leaves
-// the palette choice here for "--rysunki" of the same run.
-struct TWyborDruku {
-  bool Druk = false;
-  int Rodzaj = grafika::DrukKolorowy;
-};
 TWyborDruku& WyborDruku() {
   static TWyborDruku wybor;
   return wybor;
 }
+
+namespace {
 
 // The drawings need a GUI application for their fonts; the offscreen
 // platform needs no display.
@@ -42,7 +37,6 @@ template <typename F> TStatus Eksportuj(std::string_view katalog, F rysunki) {
   if (auto czcionki = grafika::ZarejestrujCzcionki(); !czcionki)
     return czcionki;
   const TWyborDruku wybor = WyborDruku();
-  WyborDruku() = {};
   return grafika::ZapiszRysunki(rysunki(wybor),
                                 QString::fromUtf8(katalog.data(), qsizetype(katalog.size())));
 }
@@ -92,7 +86,8 @@ extern const TOpcjaWykresu OpcjaDruk = {
     {"--druk", "kolor|czb"},
     DrukUrodz,
     DrukPorown,
-    "rysunki z --rysunki w barwach wydruku: kolorowego albo czarno-białego"};
+    "rysunki z --rysunki i --pdf w barwach wydruku: kolorowego albo czarno-białego",
+    [] { WyborDruku() = {}; }};
 extern const TOpcjaWykresu OpcjaRysunki = {
     {"--rysunki", "KATALOG"},
     RysunkiUrodz,

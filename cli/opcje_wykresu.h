@@ -25,6 +25,18 @@ struct TOpcjaWykresu {
                       const wykres::TDaneKosmotypuUrodz& osoba2,
                       const wykres::TWykresPorown& porown);
   std::string_view Opis = {}; // one line for --help
+  // Forgets what the option handed to a later one ("--druk" to "--rysunki"
+  // and "--pdf"), so the next run in the same process starts clean.
+  void (*Sprzatnij)() = nullptr;
+};
+
+// Held for the whole run of urodz or porown: on leaving, however the run
+// ended, every option forgets what it handed on.
+struct TSprzatanieOpcji {
+  TSprzatanieOpcji() = default;
+  TSprzatanieOpcji(const TSprzatanieOpcji&) = delete;
+  TSprzatanieOpcji& operator=(const TSprzatanieOpcji&) = delete;
+  ~TSprzatanieOpcji();
 };
 
 std::span<const TOpcjaWykresu* const> OpcjeWykresu();

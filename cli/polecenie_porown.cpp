@@ -52,6 +52,7 @@ TWynik<TDaneKosmotypuUrodz> ParsujOsobe(std::string_view tekst, const std::strin
 }
 
 int WykonajPorown(TKontekst& k) {
+  const TSprzatanieOpcji sprzatanie;
   std::vector<TSpecyfikacjaOpcji> spec = {
       {"--osoba1", "\"RRRR-MM-DD;GG:MM;PRZES;DLUG;SZER\"", true},
       {"--osoba2", "\"RRRR-MM-DD;GG:MM;PRZES;DLUG;SZER\"", true}};

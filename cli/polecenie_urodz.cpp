@@ -36,6 +36,7 @@ std::string PomocUrodz() {
 }
 
 int WykonajUrodz(TKontekst& k) {
+  const TSprzatanieOpcji sprzatanie;
   std::vector<TSpecyfikacjaOpcji> spec(std::begin(OpcjeDanychUrodz), std::end(OpcjeDanychUrodz));
   for (const TOpcjaWykresu* o : OpcjeWykresu())
     if (o->PoUrodz)

@@ -55,14 +55,14 @@ TSprawdzenieTabeli SprawdzTabele(const QString& nazwa,
 }
 
 QString TekstSprawdzenia(const TSprawdzenieTabeli& s) {
-  QString t = QString("%1: %2 wierszy, kluczy programu %3, bez tekstu %4, powtórzonych tekstów %5")
+  QString t = QString("%1: wierszy %2, kluczy programu %3, bez tekstu %4, powtórzonych tekstów %5")
                   .arg(s.Nazwa)
                   .arg(s.Wierszy)
                   .arg(s.Kluczy)
                   .arg(s.Brakujace.size())
                   .arg(s.Powtorzone.size());
   if (s.Wierszy > 0)
-    t += QString(", długość %1–%2 znaków").arg(s.MinZnakow).arg(s.MaxZnakow);
+    t += QString(", długość od %1 do %2 znaków").arg(s.MinZnakow).arg(s.MaxZnakow);
   t += "\n";
   if (!s.Brakujace.empty()) {
     QStringList l;

@@ -28,10 +28,6 @@ namespace {
 using kartoteka::TKluczOpisu;
 using wiersz_polecen::KluczeTabeli;
 
-// Tables whose texts are all written: here nothing may be missing. The others
-// only report what they still lack.
-const std::set<QString> TabeleKompletne = {};
-
 QString TekstKlucza(const TKluczOpisu& k) {
   QStringList l;
   for (int v : k)
@@ -103,10 +99,7 @@ TEST_F(TekstyWBazie, KazdyKluczProgramuMaTekst) {
       if (!q.next() || q.value(0).toString().trimmed().isEmpty())
         brak << TekstKlucza(k);
     }
-    if (TabeleKompletne.count(def.Nazwa))
-      EXPECT_TRUE(brak.isEmpty()) << def.Nazwa << " bez tekstu: " << brak.join("; ").toStdString();
-    else
-      std::cout << def.Nazwa << ": bez tekstu " << brak.size() << " z " << klucze.size() << "\n";
+    EXPECT_TRUE(brak.isEmpty()) << def.Nazwa << " bez tekstu: " << brak.join("; ").toStdString();
   }
 }
 
@@ -214,12 +207,12 @@ TEST(PolecenieOpisy, ZrodlaZBrakamiPowtorzeniamiIBledami) {
   }
   auto w = Opisy({"--sprawdz", "--zrodla", tmp.path().toStdString()});
   EXPECT_EQ(w.Kod, 1) << w.Bledy;
-  EXPECT_NE(w.Wy.find("pwz: 119 wierszy, kluczy programu 120, bez tekstu 1, powtórzonych "
-                      "tekstów 1, długość 10–12 znaków\n  bez tekstu: 3 7\n  ten sam tekst: 10 "
-                      "11; 10 12\n"),
+  EXPECT_NE(w.Wy.find("pwz: wierszy 119, kluczy programu 120, bez tekstu 1, powtórzonych "
+                      "tekstów 1, długość od 10 do 12 znaków\n  bez tekstu: 3 7\n  ten sam tekst: "
+                      "10 11; 10 12\n"),
             std::string::npos)
       << w.Wy;
-  EXPECT_NE(w.Wy.find("APorown: 0 wierszy, kluczy programu 1296, bez tekstu 1296"),
+  EXPECT_NE(w.Wy.find("APorown: wierszy 0, kluczy programu 1296, bez tekstu 1296"),
             std::string::npos);
 
   {
@@ -236,10 +229,12 @@ TEST(PolecenieOpisy, ZrodlaZBrakamiPowtorzeniamiIBledami) {
 TEST(PolecenieOpisy, BazaKataloguDanychIBledneOpcje) {
   QTemporaryDir tmp;
   const auto w = Opisy({"--sprawdz", "--dane", tmp.filePath("dane").toStdString()});
-  EXPECT_TRUE(w.Kod == 0 || w.Kod == 1) << w.Bledy;
+  // A new data directory gets every delivered text.
+  EXPECT_EQ(w.Kod, 0) << w.Bledy << w.Wy;
   for (const auto& def : kartoteka::TabeleOpisow)
-    EXPECT_NE(w.Wy.find(std::string(def.Nazwa) + ": "), std::string::npos) << w.Wy;
-  EXPECT_NE(w.Wy.find("Stopnie: "), std::string::npos);
+    EXPECT_NE(w.Wy.find(std::string(def.Nazwa) + ": wierszy "), std::string::npos) << w.Wy;
+  EXPECT_NE(w.Wy.find("Stopnie: wierszy 361, kluczy programu 361, bez tekstu 0"), std::string::npos)
+      << w.Wy;
 
   EXPECT_EQ(Opisy({}).Kod, 2);
   EXPECT_EQ(Opisy({"--sprawdz", "--dane"}).Kod, 2);

@@ -249,16 +249,10 @@ TEST_F(OknoUrodz, SzescRysunkowDoDrukuWKolejnosciKolumn) {
   EXPECT_EQ(Skrypt.Interpretacja->Nazwa, QString(100, 'X'));
 }
 
-// The window's file and the command line's file are the same bytes.
+// The window's file and the command line's file are the same bytes. The
+// command line opens the directory first: it fills in the delivered texts,
+// which the window then reads too.
 TEST_F(OknoUrodz, ZapisanaInterpretacjaJakZWierszaPolecen) {
-  const wykres::TDaneKosmotypuUrodz dane = Osoba("Jan Kowalski");
-  ASSERT_TRUE(Okno.Przygotuj(dane).Ok());
-  Skrypt.Plik = Katalog.filePath("okno.txt");
-  Okno.findChild<QPushButton*>("ButtonZapiszInterpretacje")->click();
-  EXPECT_TRUE(Skrypt.Komunikaty.isEmpty()) << Skrypt.Komunikaty.join("; ").toStdString();
-  const QByteArray zOkna = Plik(Skrypt.Plik);
-  ASSERT_FALSE(zOkna.isEmpty());
-
   std::istringstream we;
   std::ostringstream wy, bledy;
   const QString zCli = Katalog.filePath("cli.txt");
@@ -268,6 +262,13 @@ TEST_F(OknoUrodz, ZapisanaInterpretacjaJakZWierszaPolecen) {
        Opisy.Magazyn().Katalog.toStdString(), "--interpretacja", zCli.toStdString()},
       we, wy, bledy);
   ASSERT_EQ(kod, 0) << bledy.str();
+
+  ASSERT_TRUE(Okno.Przygotuj(Osoba("Jan Kowalski")).Ok());
+  Skrypt.Plik = Katalog.filePath("okno.txt");
+  Okno.findChild<QPushButton*>("ButtonZapiszInterpretacje")->click();
+  EXPECT_TRUE(Skrypt.Komunikaty.isEmpty()) << Skrypt.Komunikaty.join("; ").toStdString();
+  const QByteArray zOkna = Plik(Skrypt.Plik);
+  ASSERT_FALSE(zOkna.isEmpty());
   EXPECT_EQ(Plik(zCli), zOkna);
 
   // A failed write is reported and keeps the earlier file.

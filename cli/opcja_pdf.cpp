@@ -1,0 +1,134 @@
+// "--pdf PLIK [--druk kolor|czb]" and "--interpretacja-pdf PLIK [--dane
+// KATALOG]" of urodz and porown: the chart report and the interpretation
+// report written to PDF through the same report layer and layouts the
+// program prints with, without a display.
+#include "czcionki.h"
+#include "interpretacja_porown.h"
+#include "interpretacja_urodz.h"
+#include "katalog_danych.h"
+#include "listy_z_rysunkow.h"
+#include "magazyn.h"
+#include "naglowek_wykresu.h"
+#include "opcje_wykresu.h"
+#include "polecenia.h"
+#include "rysunki_druku.h"
+#include "wybor_druku.h"
+#include "wydruki.h"
+
+#include <QGuiApplication>
+
+#include <memory>
+
+namespace wiersz_polecen {
+
+namespace {
+
+QString ZUtf8(std::string_view s) {
+  return QString::fromUtf8(s.data(), qsizetype(s.size()));
+}
+
+// The reports need a GUI application for their fonts; the offscreen platform
+// needs no display.
+std::unique_ptr<QGuiApplication> AplikacjaGraficzna() {
+  if (QGuiApplication::instance() != nullptr)
+    return nullptr;
+  if (qgetenv("QT_QPA_PLATFORM").isEmpty())
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+  static int argc = 1;
+  static char nazwa[] = "kosmotyp-oblicz";
+  static char* argv[] = {nazwa, nullptr};
+  return std::make_unique<QGuiApplication>(argc, argv);
+}
+
+// Runs `drukuj` on an engine that writes into the file.
+template <typename F> TStatus DoPdf(std::string_view plik, const char* opcja, F drukuj) {
+  if (plik.empty())
+    return BladDanych(std::string("opcja ") + opcja + " wymaga nazwy pliku", opcja);
+  const auto aplikacja = AplikacjaGraficzna();
+  if (auto czcionki = grafika::ZarejestrujCzcionki(); !czcionki)
+    return czcionki;
+  wydruki::TSilnikWydrukow silnik;
+  silnik.KatalogProjektow = wydruki::KatalogProjektowDomyslny();
+  silnik.Wyjscie = wydruki::WyjscieDoPdf(ZUtf8(plik));
+  return drukuj(silnik);
+}
+
+int RodzajDruku() {
+  return WyborDruku().Druk ? WyborDruku().Rodzaj : wydruki::RodzajDrukuKolorowy;
+}
+
+TStatus PdfUrodz(std::string_view plik, const wykres::TDaneKosmotypuUrodz& dane,
+                 const wykres::TWykresUrodz& wykres) {
+  return DoPdf(plik, "--pdf", [&](wydruki::TSilnikWydrukow& silnik) {
+    const auto n = interpretacja::NaglowekOsoby(dane, wykres);
+    return wydruki::DrukujWykresUrodz(silnik, n.Nazwa, n.Miejsce, n.DataCzas,
+                                      wydruki::RysunkiDrukuUrodz(wykres, RodzajDruku()));
+  });
+}
+
+TStatus PdfPorown(std::string_view plik, const wykres::TDaneKosmotypuUrodz& osoba1,
+                  const wykres::TDaneKosmotypuUrodz& osoba2, const wykres::TWykresPorown& porown) {
+  return DoPdf(plik, "--pdf", [&](wydruki::TSilnikWydrukow& silnik) {
+    const auto a = interpretacja::NaglowekOsoby(osoba1, porown.Wykres1);
+    const auto b = interpretacja::NaglowekOsoby(osoba2, porown.Wykres2);
+    return wydruki::DrukujWykresPorown(
+        silnik, {a.Nazwa, a.Miejsce, a.DataCzas, b.Nazwa, b.Miejsce, b.DataCzas},
+        wydruki::RysunkiDrukuPorown(porown, RodzajDruku()));
+  });
+}
+
+// The description tables of the data directory ("--dane", else the default).
+template <typename F> TStatus ZOpisami(F dalej) {
+  auto magazyn = kartoteka::OtworzMagazyn(kartoteka::UstalKatalogDanych(KatalogDanych()));
+  if (!magazyn)
+    return magazyn.Blad();
+  return dalej(interpretacja::ZrodloZMagazynu(**magazyn));
+}
+
+TStatus InterpretacjaPdfUrodz(std::string_view plik, const wykres::TDaneKosmotypuUrodz& dane,
+                              const wykres::TWykresUrodz& wykres) {
+  return DoPdf(plik, "--interpretacja-pdf", [&](wydruki::TSilnikWydrukow& silnik) {
+    return ZOpisami([&](const interpretacja::TZrodloOpisow& opisy) -> TStatus {
+      const interpretacja::TPokazaneAspekty pokazane = interpretacja::PokazaneAspekty(wykres);
+      const auto d = interpretacja::ZbudujInterpretacje({wykres, pokazane, opisy},
+                                                        interpretacja::NaglowekOsoby(dane, wykres));
+      if (!d)
+        return d.Blad();
+      return wydruki::DrukujInterpretacje(silnik, *d);
+    });
+  });
+}
+
+TStatus InterpretacjaPdfPorown(std::string_view plik, const wykres::TDaneKosmotypuUrodz& osoba1,
+                               const wykres::TDaneKosmotypuUrodz& osoba2,
+                               const wykres::TWykresPorown& porown) {
+  return DoPdf(plik, "--interpretacja-pdf", [&](wydruki::TSilnikWydrukow& silnik) {
+    return ZOpisami([&](const interpretacja::TZrodloOpisow& opisy) -> TStatus {
+      const interpretacja::TListaAspektowPorown lista =
+          interpretacja::ListaAspektowPorown(porown.AspektyPorown);
+      const interpretacja::TListaAspektowUrodz pusta{};
+      const auto d = interpretacja::ZbudujInterpretacjePorown(
+          {porown.Wykres1, porown.Wykres2, lista, pusta, pusta, opisy},
+          interpretacja::NaglowekOsoby(osoba1, porown.Wykres1),
+          interpretacja::NaglowekOsoby(osoba2, porown.Wykres2));
+      if (!d)
+        return d.Blad();
+      return wydruki::DrukujInterpretacjePorown(silnik, *d);
+    });
+  });
+}
+
+} // namespace
+
+extern const TOpcjaWykresu OpcjaPdf = {
+    {"--pdf", "PLIK"},
+    PdfUrodz,
+    PdfPorown,
+    "zapisuje wydruk wykresu do pliku PDF (układ z „wydruki.rav”; barwy: --druk)"};
+extern const TOpcjaWykresu OpcjaInterpretacjaPdf = {
+    {"--interpretacja-pdf", "PLIK"},
+    InterpretacjaPdfUrodz,
+    InterpretacjaPdfPorown,
+    "zapisuje wydruk interpretacji do pliku PDF (opisy z katalogu --dane)"};
+
+} // namespace wiersz_polecen

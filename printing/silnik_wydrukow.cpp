@@ -1,0 +1,119 @@
+#include "silnik_wydrukow.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QFileInfo>
+
+namespace wydruki {
+
+namespace {
+
+using kosmotyp::Blad;
+using kosmotyp::TRodzajBledu;
+
+std::string Tekst(const QString& s) {
+  return s.toStdString();
+}
+
+// The columns the layout reads must all be offered by the connection, each of
+// the kind the element shows.
+kosmotyp::TStatus SprawdzUklad(const TRaport& raport, const QString& plik,
+                               const QString& polaczenie, const std::vector<TKolumna>& kolumny) {
+  if (raport.Polaczenie != polaczenie)
+    return Blad(TRodzajBledu::BledneDane,
+                Tekst(QStringLiteral("Raport „%1” w pliku „%2” czyta połączenie „%3”, a program "
+                                     "dostarcza mu dane połączenia „%4”.")
+                          .arg(raport.Nazwa, plik, raport.Polaczenie, polaczenie)));
+  for (const TElementRaportu& e : raport.Elementy) {
+    if (e.Kolumna.isEmpty())
+      continue;
+    const TKolumna* k = nullptr;
+    for (const TKolumna& kol : kolumny)
+      if (kol.Nazwa == e.Kolumna)
+        k = &kol;
+    if (k == nullptr)
+      return Blad(TRodzajBledu::BledneDane,
+                  Tekst(QStringLiteral("Raport „%1” w pliku „%2” używa kolumny „%3”, której "
+                                       "połączenie %4 nie ma.")
+                            .arg(raport.Nazwa, plik, e.Kolumna, polaczenie)));
+    const bool grafika = e.Rodzaj == TRodzajElementu::Grafika;
+    if (grafika != (k->Rodzaj == TRodzajKolumny::Grafika))
+      return Blad(TRodzajBledu::BledneDane,
+                  Tekst(QStringLiteral("Raport „%1” w pliku „%2” pokazuje kolumnę „%3” jako %4.")
+                            .arg(raport.Nazwa, plik, e.Kolumna,
+                                 grafika ? QStringLiteral("rysunek") : QStringLiteral("tekst"))));
+  }
+  return {};
+}
+
+} // namespace
+
+QString KatalogProjektowDomyslny() {
+  const QString program = QCoreApplication::applicationDirPath();
+  const QStringList kandydaci = {
+      program,
+      QDir(program).filePath(QStringLiteral("../share/kosmotyp")),
+#ifdef KOSMOTYP_RAPORTY_BUDOWY
+      QStringLiteral(KOSMOTYP_RAPORTY_BUDOWY),
+#endif
+  };
+  for (const QString& k : kandydaci)
+    if (QFileInfo::exists(QDir(k).filePath(PlikProjektuWydrukow)))
+      return QDir::cleanPath(k);
+  return program;
+}
+
+TSilnikWydrukow UtworzSilnikWydrukow() {
+  TSilnikWydrukow s;
+  s.KatalogProjektow = KatalogProjektowDomyslny();
+  s.UstawieniaDruku = WczytajUstawieniaDruku(PlikIniDruku());
+  return s;
+}
+
+TWyjscieWydruku WyjscieDoPdf(const QString& plik, TPostepWydruku postep) {
+  return [plik, postep](const TDokumentWydruku& d) -> kosmotyp::TStatus {
+    const auto strony = ZapiszPdf(d, plik, postep);
+    if (!strony)
+      return strony.Blad();
+    return {};
+  };
+}
+
+kosmotyp::TStatus UruchomRaport(TSilnikWydrukow& silnik, const QString& plikProjektu,
+                                const QString& nazwaRaportu, const QString& polaczenie,
+                                const std::vector<TKolumna>& kolumny,
+                                const std::function<TWiersz()>& wiersz) {
+  auto otwarty = silnik.OtwarteProjekty.find(plikProjektu);
+  if (otwarty == silnik.OtwarteProjekty.end()) {
+    auto projekt = WczytajProjekt(QDir(silnik.KatalogProjektow).filePath(plikProjektu));
+    if (!projekt)
+      return Blad(projekt.Blad().Rodzaj,
+                  projekt.Blad().Komunikat +
+                      Tekst(QStringLiteral(" Nie wydrukowano raportu „%1”.").arg(nazwaRaportu)));
+    otwarty = silnik.OtwarteProjekty.emplace(plikProjektu, std::move(projekt).Wartosc()).first;
+  }
+  const TProjektRaportow& projekt = otwarty->second;
+  const TRaport* raport = ZnajdzRaport(projekt, nazwaRaportu);
+  if (raport == nullptr)
+    return Blad(TRodzajBledu::NieZnaleziono,
+                Tekst(QStringLiteral("Plik raportów „%1” nie zawiera raportu „%2”.")
+                          .arg(projekt.Plik, nazwaRaportu)));
+  if (auto s = SprawdzUklad(*raport, projekt.Plik, polaczenie, kolumny); !s)
+    return s;
+  TDokumentWydruku dokument;
+  dokument.Raport = *raport;
+  dokument.Kolumny = kolumny;
+  TWiersz w = wiersz();
+  for (TWartosc& v : w) {
+    TWartoscDokumentu d;
+    d.Tekst = std::move(v.Tekst);
+    d.Obraz = OdczytajObraz(v.Grafika);
+    v.Grafika = QByteArray(); // the decoded picture is all the report needs
+    dokument.Wartosci.push_back(std::move(d));
+  }
+  if (!silnik.Wyjscie)
+    return Blad(TRodzajBledu::BledneDane, "Program nie wie, dokąd wysłać wydruk.");
+  return silnik.Wyjscie(dokument);
+}
+
+} // namespace wydruki
