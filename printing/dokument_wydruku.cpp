@@ -75,14 +75,19 @@ QStringList Akapity(const QString& tekst) {
   return akapity;
 }
 
+// A heading of the interpretation: a short line that opens with a word in
+// capitals ("SŁOŃCE W BYKU", "KSIĘŻYC osoby A W 9. DOMU osoby B").
 bool Naglowek(const QString& akapit) {
-  bool litera = false;
-  for (const QChar z : akapit) {
+  if (akapit.size() > 120)
+    return false;
+  const QString slowo = akapit.section(QLatin1Char(' '), 0, 0, QString::SectionSkipEmpty);
+  int litery = 0;
+  for (const QChar z : slowo) {
     if (z.isLower())
       return false;
-    litera = litera || z.isLetter();
+    litery += z.isLetter() ? 1 : 0;
   }
-  return litera;
+  return litery >= 2;
 }
 
 class TMalarzStron {
@@ -234,6 +239,7 @@ private:
     int Numer;
     double Wysokosc; // device units
     bool Naglowek;
+    bool OdstepPrzed; // a heading after text gets a little air above it
   };
 
   bool Memo(const TElementRaportu& e, const QRectF& pudelko) {
@@ -262,8 +268,10 @@ private:
         y += l.height();
       }
       uklad->endLayout();
+      const bool poTekscie = !linie.empty() && !linie.back().Uklad->text().isEmpty();
       for (int i = 0; i < uklad->lineCount(); ++i)
-        linie.push_back({uklad.get(), i, uklad->lineAt(i).height(), naglowek});
+        linie.push_back(
+            {uklad.get(), i, uklad->lineAt(i).height(), naglowek, i == 0 && naglowek && poTekscie});
       uklady.push_back(std::move(uklad));
     }
     double y = r.top(); // device units on the current page
@@ -271,7 +279,8 @@ private:
     for (std::size_t i = 0; i < linie.size(); ++i) {
       const TLinia& l = linie[i];
       const bool pusta = l.Uklad->text().isEmpty();
-      double potrzeba = l.Wysokosc;
+      const double odstep = l.OdstepPrzed ? l.Wysokosc * 0.5 : 0.0;
+      double potrzeba = odstep + l.Wysokosc;
       // A heading stays with the first line of what it heads.
       if (l.Naglowek && i + 1 < linie.size() && !linie[i + 1].Naglowek)
         potrzeba += linie[i + 1].Wysokosc;
@@ -281,6 +290,8 @@ private:
         y = Kursor_ * Ky_;
         if (pusta)
           continue; // no blank line at the top of a page
+      } else {
+        y += odstep;
       }
       if (!pusta) {
         P_.setPen(Qt::black);

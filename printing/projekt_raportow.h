@@ -24,8 +24,10 @@ enum class TRodzajElementu {
 
 enum class TWyrownanie { DoLewej, DoSrodka, DoPrawej };
 
+// The reports' own texts are set in Noto Sans: its bold face prints as bold
+// in every PDF viewer, which the stand-in for Tahoma does not.
 struct TCzcionkaElementu {
-  QString Rodzina = QStringLiteral("Tahoma");
+  QString Rodzina = QStringLiteral("Noto Sans");
   double Rozmiar = 10.0; // points
   bool Pogrubiona = false;
   bool Kursywa = false;
@@ -62,7 +64,7 @@ struct TStronaRaportu {
 
 struct TStopkaRaportu {
   QString Tekst = QStringLiteral("Strona: %p"); // %p: the page number
-  TCzcionkaElementu Czcionka{QStringLiteral("Tahoma"), 8.0, false, false};
+  TCzcionkaElementu Czcionka{QStringLiteral("Noto Sans"), 8.0, false, false};
   TWyrownanie Wyrownanie = TWyrownanie::DoPrawej;
   double Wysokosc = 6.0; // mm kept free above the bottom margin
 };

@@ -9,7 +9,6 @@ namespace okna {
 
 TObrazWykresu::TObrazWykresu(QWidget* rodzic) : QWidget(rodzic) {
   setMouseTracking(true);
-  setAttribute(Qt::WA_OpaquePaintEvent);
 }
 
 void TObrazWykresu::WstawObraz(const QPicture& obraz, QSize plotno) {

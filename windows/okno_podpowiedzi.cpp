@@ -2,6 +2,8 @@
 
 #include "teksty_opisow.h"
 
+#include <QGuiApplication>
+#include <QScreen>
 #include <QToolTip>
 
 namespace okna {
@@ -32,7 +34,14 @@ void TOknoPodpowiedzi::Pokaz(const QString& tekst, int szerokosc, QPoint naEkran
   const QRect potrzebny = fontMetrics().boundingRect(
       QRect(0, 0, std::max(1, szerokosc - ramka), 100000), Qt::TextWordWrap, wyswietlany);
   resize(potrzebny.width() + ramka + 1, potrzebny.height() + ramka);
-  move(naEkranie);
+  // Kept on the screen: a hint near the right or bottom edge moves in.
+  QPoint miejsce = naEkranie;
+  if (const QScreen* ekran = QGuiApplication::screenAt(naEkranie)) {
+    const QRect obszar = ekran->availableGeometry();
+    miejsce.setX(std::max(obszar.left(), std::min(miejsce.x(), obszar.right() + 1 - width())));
+    miejsce.setY(std::max(obszar.top(), std::min(miejsce.y(), obszar.bottom() + 1 - height())));
+  }
+  move(miejsce);
   show();
   raise();
 }

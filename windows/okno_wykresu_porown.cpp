@@ -234,10 +234,12 @@ void TFormWykresPorown::DrukujWykres() {
   if (!Druk_.DrukujWykresPorown)
     return;
   using interpretacja::Obetnij100;
-  Druk_.DrukujWykresPorown({Obetnij100(LabelNazwa->text()), Obetnij100(LabelMiejsce->text()),
-                            Obetnij100(LabelDataCzas->text()), Obetnij100(LabelNazwa2->text()),
-                            Obetnij100(LabelMiejsce2->text()), Obetnij100(LabelDataCzas2->text())},
-                           TRysunkiDruku(Rysunki_.begin(), Rysunki_.end()));
+  ZglosWydruk(this, Dialogi_,
+              Druk_.DrukujWykresPorown(
+                  {Obetnij100(LabelNazwa->text()), Obetnij100(LabelMiejsce->text()),
+                   Obetnij100(LabelDataCzas->text()), Obetnij100(LabelNazwa2->text()),
+                   Obetnij100(LabelMiejsce2->text()), Obetnij100(LabelDataCzas2->text())},
+                  TRysunkiDruku(Rysunki_.begin(), Rysunki_.end())));
 }
 
 void TFormWykresPorown::ZapiszInterpretacje() {
@@ -258,7 +260,7 @@ void TFormWykresPorown::DrukujInterpretacje() {
     return;
   }
   if (Druk_.DrukujInterpretacjePorown)
-    Druk_.DrukujInterpretacjePorown(*d);
+    ZglosWydruk(this, Dialogi_, Druk_.DrukujInterpretacjePorown(*d));
 }
 
 void TFormWykresPorown::ImageWykresKolowyMouseMove(QPoint punkt) {

@@ -202,10 +202,11 @@ void TFormWykresUrodz::DrukujWykres() {
   if (!Druk_.DrukujWykresUrodz)
     return;
   const auto r = [this](int n) { return Rysunki_[std::size_t(n - 1)]; };
-  Druk_.DrukujWykresUrodz(interpretacja::Obetnij100(LabelNazwa->text()),
-                          interpretacja::Obetnij100(LabelMiejsce->text()),
-                          interpretacja::Obetnij100(LabelDataCzas->text()),
-                          {r(1), r(4), r(3), r(2), r(5), r(6)});
+  ZglosWydruk(this, Dialogi_,
+              Druk_.DrukujWykresUrodz(interpretacja::Obetnij100(LabelNazwa->text()),
+                                      interpretacja::Obetnij100(LabelMiejsce->text()),
+                                      interpretacja::Obetnij100(LabelDataCzas->text()),
+                                      {r(1), r(4), r(3), r(2), r(5), r(6)}));
 }
 
 void TFormWykresUrodz::ZapiszInterpretacje() {
@@ -226,7 +227,7 @@ void TFormWykresUrodz::DrukujInterpretacje() {
     return;
   }
   if (Druk_.DrukujInterpretacje)
-    Druk_.DrukujInterpretacje(*d);
+    ZglosWydruk(this, Dialogi_, Druk_.DrukujInterpretacje(*d));
 }
 
 void TFormWykresUrodz::ImageWykresKolowyMouseMove(QPoint punkt) {

@@ -3,6 +3,7 @@
 // kind, the drawing-choice dialogs, file names and messages. Callables, so the
 // same windows run under the real dialogs and reports, and under a script in
 // the tests.
+#include "../engine/wynik.h"
 #include "eksport.h"
 #include "rekordy_wydruku.h"
 
@@ -23,15 +24,18 @@ using TRysunkiDruku = std::vector<grafika::TRysunek>;
 struct TDrukWykresow {
   // 1 colour print, 2 black-and-white; anything else keeps the palette.
   std::function<int()> RodzajDruku;
+  // Each print returns its failure (Anulowano: the user closed a dialog of the print).
   // Name, place and date captions (at most 100 characters each) and the six drawings.
-  std::function<void(const QString& nazwa, const QString& miejsce, const QString& dataCzas,
-                     const TRysunkiDruku& rysunki)>
+  std::function<kosmotyp::TStatus(const QString& nazwa, const QString& miejsce,
+                                  const QString& dataCzas, const TRysunkiDruku& rysunki)>
       DrukujWykresUrodz;
   // Name, place, date of A, then of B; the twelve drawings.
-  std::function<void(const std::array<QString, 6>& teksty, const TRysunkiDruku& rysunki)>
+  std::function<kosmotyp::TStatus(const std::array<QString, 6>& teksty,
+                                  const TRysunkiDruku& rysunki)>
       DrukujWykresPorown;
-  std::function<void(const wydruki::TDaneWydrukInterpret&)> DrukujInterpretacje;
-  std::function<void(const wydruki::TDaneWydrukPorownInterpret&)> DrukujInterpretacjePorown;
+  std::function<kosmotyp::TStatus(const wydruki::TDaneWydrukInterpret&)> DrukujInterpretacje;
+  std::function<kosmotyp::TStatus(const wydruki::TDaneWydrukPorownInterpret&)>
+      DrukujInterpretacjePorown;
   // The drawing-choice dialogs: the number picked (natal 1..6, comparison
   // 1..3), or 0 when the dialog was cancelled.
   std::function<int(QWidget* rodzic)> WybierzWykresUrodz;

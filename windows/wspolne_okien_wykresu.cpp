@@ -107,6 +107,11 @@ bool Zglos(QWidget* rodzic, const TDialogiWykresu& dialogi, const kosmotyp::TSta
   return false;
 }
 
+void ZglosWydruk(QWidget* rodzic, const TDialogiWykresu& dialogi, const kosmotyp::TStatus& s) {
+  if (!s && s.Blad().Rodzaj != kosmotyp::TRodzajBledu::Anulowano)
+    Zglos(rodzic, dialogi, s);
+}
+
 void ZapiszObrazWykresu(QWidget* rodzic, const TDialogiWykresu& dialogi, const TObrazWykresu& obraz,
                         const QString& filtrBmp) {
   const TZapytaniePliku z{QStringLiteral("Zapisz wykres"),

@@ -43,5 +43,7 @@ void ZapiszPlikTekstowy(QWidget* rodzic, const TDialogiWykresu& dialogi,
                         const std::function<kosmotyp::TStatus(const QString&)>& zapisz);
 // A failure shown as a message; false when there was one.
 bool Zglos(QWidget* rodzic, const TDialogiWykresu& dialogi, const kosmotyp::TStatus& s);
+// The same for a print, where a dialog the user closed is no failure to show.
+void ZglosWydruk(QWidget* rodzic, const TDialogiWykresu& dialogi, const kosmotyp::TStatus& s);
 
 } // namespace okna

@@ -1,5 +1,6 @@
 // The two chart windows offscreen: header, layout, hover over the real
 // drawings, the drawings handed to printing, saved files.
+#include "druk_okien.h"
 #include "interpretacja_urodz.h"
 #include "nazwy_opisow.h"
 #include "obraz_wykresu.h"
@@ -11,12 +12,15 @@
 #include "polecenia.h"
 #include "teksty_opisow.h"
 #include "trafienia.h"
+#include "wybor_wykresu.h"
 
 #include <QFile>
 #include <QImage>
 #include <QLabel>
+#include <QProcess>
 #include <QPushButton>
 #include <QRegularExpression>
+#include <QScreen>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -63,6 +67,7 @@ struct TSkrypt {
   std::vector<QSize> Plotna;
   QStringList Teksty;
   std::optional<wydruki::TDaneWydrukInterpret> Interpretacja;
+  kosmotyp::TStatus Wynik; // what the prints report
 
   TDialogiWykresu Dialogi() {
     return {[this](QWidget*, const TZapytaniePliku&) {
@@ -83,13 +88,18 @@ struct TSkrypt {
                                              const TRysunkiDruku& r) {
       Teksty = {n, m, dc};
       zapamietaj(r);
+      return kosmotyp::TStatus{};
     };
     d.DrukujWykresPorown = [this, zapamietaj](const std::array<QString, 6>& t,
                                               const TRysunkiDruku& r) {
       Teksty = QStringList(t.begin(), t.end());
       zapamietaj(r);
+      return Wynik;
     };
-    d.DrukujInterpretacje = [this](const wydruki::TDaneWydrukInterpret& i) { Interpretacja = i; };
+    d.DrukujInterpretacje = [this](const wydruki::TDaneWydrukInterpret& i) {
+      Interpretacja = i;
+      return Wynik;
+    };
     d.WybierzWykresUrodz = [this](QWidget*) { return Wybor; };
     d.WybierzWykresPorown = [this](QWidget*) { return Wybor; };
     return d;
@@ -198,7 +208,12 @@ TEST_F(OknoUrodz, PodpowiedziNadKolemISiatka) {
   EXPECT_EQ(hint->text(), interpretacja::DoWyswietlenia(*interpretacja::OpisStopnia(i, 1)));
   EXPECT_LE(hint->width(), 300);
   const QRect p = PudelkoWPikselach(kropki[1], s);
-  EXPECT_EQ(hint->pos(), kolo->mapToGlobal(QPoint(p.right() + 15, p.bottom() + 45)));
+  // At the anchor, moved in only as far as the screen's edge needs.
+  const QPoint kotwica = kolo->mapToGlobal(QPoint(p.right() + 15, p.bottom() + 45));
+  const QRect ekran = kolo->screen()->availableGeometry();
+  EXPECT_EQ(hint->pos(), QPoint(std::min(kotwica.x(), ekran.right() + 1 - hint->width()),
+                                std::min(kotwica.y(), ekran.bottom() + 1 - hint->height())));
+  EXPECT_TRUE(ekran.contains(hint->geometry()));
 
   Rusz(kolo, WolnyPiksel(kropki, symbole, 1, false, s));
   ASSERT_TRUE(hint->isVisible());
@@ -224,7 +239,9 @@ TEST_F(OknoUrodz, PodpowiedziNadKolemISiatka) {
   ASSERT_TRUE(hint->isVisible());
   EXPECT_EQ(hint->text(),
             interpretacja::DoWyswietlenia(*interpretacja::OpisAspektu(i, slot, para.A, wiersz)));
-  EXPECT_EQ(hint->pos(), siatka->mapToGlobal(komorka));
+  const QPoint przyKomorce = siatka->mapToGlobal(komorka);
+  EXPECT_EQ(hint->pos(), QPoint(std::min(przyKomorce.x(), ekran.right() + 1 - hint->width()),
+                                std::min(przyKomorce.y(), ekran.bottom() + 1 - hint->height())));
   Okno.hide();
   EXPECT_FALSE(hint->isVisible());
 }
@@ -247,6 +264,14 @@ TEST_F(OknoUrodz, SzescRysunkowDoDrukuWKolejnosciKolumn) {
   Okno.findChild<QPushButton*>("ButtonDrukujInterpretacje")->click();
   ASSERT_TRUE(Skrypt.Interpretacja.has_value());
   EXPECT_EQ(Skrypt.Interpretacja->Nazwa, QString(100, 'X'));
+
+  // A print the user cancelled says nothing; a failed one is shown.
+  Skrypt.Wynik = kosmotyp::Blad(kosmotyp::TRodzajBledu::Anulowano, "anulowano");
+  Okno.findChild<QPushButton*>("ButtonDrukujInterpretacje")->click();
+  EXPECT_TRUE(Skrypt.Komunikaty.isEmpty());
+  Skrypt.Wynik = kosmotyp::Blad(kosmotyp::TRodzajBledu::BladPliku, "Brak pliku „wydruki.rav”.");
+  Okno.findChild<QPushButton*>("ButtonDrukujInterpretacje")->click();
+  EXPECT_EQ(Skrypt.Komunikaty, QStringList{"Brak pliku „wydruki.rav”."});
 }
 
 // The window's file and the command line's file are the same bytes. The
@@ -300,6 +325,34 @@ TEST_F(OknoUrodz, ZapisRysunkuBmpPngSvg) {
   Okno.findChild<QPushButton*>("ButtonZapiszWykres")->click();
   EXPECT_FALSE(QFile::exists(Skrypt.Plik));
   EXPECT_TRUE(Skrypt.Komunikaty.isEmpty());
+}
+
+QString TekstPdf(const QString& pdf) {
+  QProcess p;
+  p.start(QStringLiteral("pdftotext"), {pdf, QStringLiteral("-")});
+  p.waitForFinished();
+  return QString::fromUtf8(p.readAllStandardOutput());
+}
+
+// Through the report engine into a PDF: the chart and its interpretation.
+TEST(DrukRaportami, WykresIInterpretacjaDoPdf) {
+  TOpisyTestowe opisy;
+  opisy.Dodaj("pwz", {1, 2}, "Słońce w Byku: cierpliwość.");
+  QTemporaryDir katalog;
+  const QString pdf = katalog.filePath("wydruk.pdf");
+  wydruki::TSilnikWydrukow silnik = wydruki::UtworzSilnikWydrukow();
+  silnik.Wyjscie = wydruki::WyjscieDoPdf(pdf);
+  wydruki::TForm1 wybor1;
+  wydruki::TForm2 wybor2;
+  TSkrypt skrypt;
+  TFormWykresUrodz okno(opisy.Zrodlo(), DrukRaportami(silnik, wybor1, wybor2), skrypt.Dialogi());
+  ASSERT_TRUE(okno.Przygotuj(Osoba("Jan Kowalski")).Ok());
+  okno.findChild<QPushButton*>("ButtonDrukujWykres")->click();
+  EXPECT_TRUE(skrypt.Komunikaty.isEmpty()) << skrypt.Komunikaty.join("; ").toStdString();
+  EXPECT_TRUE(TekstPdf(pdf).contains("Jan Kowalski"));
+  okno.findChild<QPushButton*>("ButtonDrukujInterpretacje")->click();
+  EXPECT_TRUE(skrypt.Komunikaty.isEmpty()) << skrypt.Komunikaty.join("; ").toStdString();
+  EXPECT_TRUE(TekstPdf(pdf).contains("cierpliwość")) << TekstPdf(pdf).left(400).toStdString();
 }
 
 class OknoPorown : public ::testing::Test {

@@ -1,0 +1,80 @@
+// The comparison chart report to PDF: drawing the twelve print drawings,
+// laying out both pages and writing the file. Reports the PDF's size and the
+// process's peak resident memory.
+#include "czcionki.h"
+#include "rysunki_druku.h"
+#include "wydruki.h"
+#include "wykres_porown.h"
+
+#include <QFileInfo>
+#include <QGuiApplication>
+#include <QTemporaryDir>
+
+#include <benchmark/benchmark.h>
+
+#include <sys/resource.h>
+
+namespace {
+
+wykres::TDaneKosmotypuUrodz Osoba(int rok, int mies, int dzien, int godz, int min, int przes,
+                                  int dlug, int szer) {
+  wykres::TDaneKosmotypuUrodz d;
+  d.Nazwa = "Osoba";
+  d.Miejsce = "Miejsce";
+  d.DataCzas = obliczenia::ZakodujDateCzas({rok, mies, dzien}, {godz, min, 0, 0});
+  d.PrzesGMT = przes;
+  d.Dlug = dlug;
+  d.Szer = szer;
+  return d;
+}
+
+double SzczytPamieciMB() {
+  rusage u{};
+  getrusage(RUSAGE_SELF, &u);
+  return u.ru_maxrss / 1024.0;
+}
+
+void PdfPorown(benchmark::State& stan, bool zRysowaniem) {
+  const auto porown = wykres::ObliczWykresPorown(Osoba(1980, 5, 17, 14, 25, 120, -1197, 3004),
+                                                 Osoba(1977, 11, 2, 6, 10, 60, -1119, 3261));
+  QTemporaryDir tmp;
+  const QString pdf = tmp.filePath(QStringLiteral("porown.pdf"));
+  wydruki::TSilnikWydrukow silnik;
+  silnik.KatalogProjektow = QStringLiteral(KOSMOTYP_RAPORTY_BUDOWY);
+  silnik.Wyjscie = wydruki::WyjscieDoPdf(pdf);
+  const wydruki::TTekstyPorown teksty = {
+      "Anna Kowalska", "Kraków (19° 57' E, 50° 04' N)", "17.05.1980    14:25",
+      "Piotr Nowak",   "Gdańsk (18° 39' E, 54° 21' N)", "02.11.1977    6:10"};
+  auto rysunki = wydruki::RysunkiDrukuPorown(*porown, wydruki::RodzajDrukuKolorowy);
+  for (auto _ : stan) {
+    if (zRysowaniem)
+      rysunki = wydruki::RysunkiDrukuPorown(*porown, wydruki::RodzajDrukuKolorowy);
+    const auto s = wydruki::DrukujWykresPorown(silnik, teksty, rysunki);
+    if (!s.Ok())
+      stan.SkipWithError(s.Blad().Komunikat.c_str());
+  }
+  stan.counters["pdf_kB"] = QFileInfo(pdf).size() / 1024.0;
+  stan.counters["szczyt_RSS_MB"] = SzczytPamieciMB();
+}
+
+void BM_PdfPorown(benchmark::State& s) {
+  PdfPorown(s, false);
+}
+void BM_PdfPorownZRysunkami(benchmark::State& s) {
+  PdfPorown(s, true);
+}
+BENCHMARK(BM_PdfPorown)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_PdfPorownZRysunkami)->Unit(benchmark::kMillisecond);
+
+} // namespace
+
+int main(int argc, char** argv) {
+  if (qgetenv("QT_QPA_PLATFORM").isEmpty())
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+  QGuiApplication aplikacja(argc, argv);
+  if (!grafika::ZarejestrujCzcionki())
+    return 1;
+  benchmark::Initialize(&argc, argv);
+  benchmark::RunSpecifiedBenchmarks();
+  return 0;
+}

@@ -1,0 +1,94 @@
+// kosmotyp-oblicz urodz/porown --pdf and --interpretacja-pdf: the reports
+// written through the same layer, in-process.
+#include "polecenia.h"
+#include "pomoc_wydrukow.h"
+
+#include <QDir>
+#include <QImage>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+#include <sstream>
+
+namespace wydruki::testy {
+namespace {
+
+struct TWynikUruchomienia {
+  int Kod;
+  std::string Bledy;
+};
+
+TWynikUruchomienia Uruchom(std::vector<std::string> argumenty) {
+  std::istringstream we;
+  std::ostringstream wy, bl;
+  const int kod = wiersz_polecen::Uruchom(argumenty, we, wy, bl);
+  return {kod, bl.str()};
+}
+
+std::vector<std::string> Urodz(std::vector<std::string> reszta) {
+  std::vector<std::string> a = {"urodz",   "--data",  "1980-05-17",    "--czas",    "14:25",
+                                "--przes", "120",     "--dlug",        "-1197",     "--szer",
+                                "3004",    "--nazwa", "Anna Kowalska", "--miejsce", "Kraków"};
+  a.insert(a.end(), reszta.begin(), reszta.end());
+  return a;
+}
+
+std::vector<std::string> Porown(std::vector<std::string> reszta) {
+  std::vector<std::string> a = {"porown", "--osoba1", "1980-05-17;14:25;120;-1197;3004", "--osoba2",
+                                "1977-11-02;06:10;60;-1119;3261"};
+  a.insert(a.end(), reszta.begin(), reszta.end());
+  return a;
+}
+
+class PdfCli : public ::testing::Test {
+protected:
+  QTemporaryDir Tmp;
+  std::string Plik(const char* nazwa) const {
+    return Tmp.filePath(QString::fromLatin1(nazwa)).toStdString();
+  }
+  QString QPlik(const char* nazwa) const { return Tmp.filePath(QString::fromLatin1(nazwa)); }
+};
+
+TEST_F(PdfCli, DrukChoiceReachesPdfAndDrawingsAndIsForgottenAfterTheRun) {
+  auto w =
+      Uruchom(Urodz({"--druk", "czb", "--rysunki", Plik("rysunki"), "--pdf", Plik("czb.pdf")}));
+  ASSERT_EQ(w.Kod, 0) << w.Bledy;
+  EXPECT_EQ(LiczbaStronPdf(QPlik("czb.pdf")), 1);
+  EXPECT_FALSE(MaKolor(StronaPdf(QPlik("czb.pdf"), 1, 40)));
+  EXPECT_FALSE(MaKolor(QImage(QDir(QPlik("rysunki")).filePath("kolo.png"))));
+  const QString tekst = TekstPdf(QPlik("czb.pdf")).simplified();
+  EXPECT_TRUE(tekst.contains(QStringLiteral("Anna Kowalska")));
+  EXPECT_TRUE(tekst.contains(QStringLiteral("Kraków (19° 57' E, 50° 04' N)")));
+  EXPECT_TRUE(tekst.contains(QStringLiteral("17.05.1980 14:25 (12:25 GMT)")));
+
+  w = Uruchom(Urodz({"--pdf", Plik("kolor.pdf")}));
+  ASSERT_EQ(w.Kod, 0) << w.Bledy;
+  EXPECT_TRUE(MaKolor(StronaPdf(QPlik("kolor.pdf"), 1, 40)));
+}
+
+TEST_F(PdfCli, ComparisonAndBothInterpretations) {
+  ASSERT_EQ(Uruchom({"dane", "--katalog", Plik("dane")}).Kod, 0);
+  auto w = Uruchom(Porown({"--pdf", Plik("porown.pdf"), "--dane", Plik("dane"),
+                           "--interpretacja-pdf", Plik("ip.pdf")}));
+  ASSERT_EQ(w.Kod, 0) << w.Bledy;
+  EXPECT_EQ(LiczbaStronPdf(QPlik("porown.pdf")), 2);
+  const int strony = LiczbaStronPdf(QPlik("ip.pdf"));
+  EXPECT_GE(strony, 2);
+  EXPECT_TRUE(TekstPdf(QPlik("ip.pdf"), strony).contains(QStringLiteral("Strona: %1").arg(strony)));
+  EXPECT_TRUE(TekstPdf(QPlik("ip.pdf"), 1).contains(QStringLiteral("SŁOŃCE osoby A")));
+
+  w = Uruchom(Urodz({"--dane", Plik("dane"), "--interpretacja-pdf", Plik("iu.pdf")}));
+  ASSERT_EQ(w.Kod, 0) << w.Bledy;
+  EXPECT_GE(LiczbaStronPdf(QPlik("iu.pdf")), 2);
+  EXPECT_TRUE(TekstPdf(QPlik("iu.pdf"), 1).contains(QStringLiteral("Anna Kowalska")));
+}
+
+TEST_F(PdfCli, UnwritablePdfFailsWithTheFileNamed) {
+  const auto w = Uruchom(Urodz({"--pdf", Plik("brak/katalogu/x.pdf")}));
+  EXPECT_NE(w.Kod, 0);
+  EXPECT_NE(w.Bledy.find("x.pdf"), std::string::npos) << w.Bledy;
+}
+
+} // namespace
+} // namespace wydruki::testy
