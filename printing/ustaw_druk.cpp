@@ -31,7 +31,16 @@ QString PlikIniDruku() {
 TUstawieniaDruku WczytajUstawieniaDruku(const QString& plikIni) {
   TUstawieniaDruku u;
   u.PlikIni = plikIni;
-  const QSettings ini(plikIni, QSettings::IniFormat);
+  // An installation whose folder is read-only may still carry its own file
+  // beside the program: read it until the user's copy exists.
+  const QFileInfo program(QCoreApplication::applicationFilePath());
+  const QString obokProgramu =
+      program.absoluteDir().filePath(program.completeBaseName() + QStringLiteral(".ini"));
+  const QString zrodlo =
+      !QFileInfo::exists(plikIni) && QFileInfo::exists(obokProgramu) && plikIni == PlikIniDruku()
+          ? obokProgramu
+          : plikIni;
+  const QSettings ini(zrodlo, QSettings::IniFormat);
   bool liczba = false;
   const int rodzaj = ini.value(Sekcja, RodzajDrukuKolorowy).toInt(&liczba);
   u.RodzajDruk = liczba ? rodzaj : RodzajDrukuKolorowy;

@@ -1,0 +1,94 @@
+// The engine's windows: "Ustawienia wydruku" sending a report to a PDF file
+// with the status window counting pages, and the preview "Podgląd wydruku".
+#include "okna_wydruku.h"
+#include "pomoc_wydrukow.h"
+#include "wydruki.h"
+
+#include <QApplication>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPrintPreviewDialog>
+#include <QPrintPreviewWidget>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTimer>
+
+#include <gtest/gtest.h>
+
+namespace wydruki::testy {
+namespace {
+
+TDaneWydrukInterpret Interpretacja() {
+  TDaneWydrukInterpret d;
+  d.Nazwa = QStringLiteral("Anna Kowalska");
+  d.OpisPlanet = QStringLiteral("SŁOŃCE W BYKU\n\rTwoja siła rośnie powoli.\n\r").repeated(60);
+  return d;
+}
+
+// Runs `zrob` on the next modal window to open.
+void NaModalnym(std::function<void(QWidget*)> zrob) {
+  QTimer::singleShot(0, [zrob] {
+    QWidget* w = QApplication::activeModalWidget();
+    ASSERT_NE(w, nullptr);
+    zrob(w);
+  });
+}
+
+TEST(OknaWydruku, SetupDialogSendsTheReportToAPdfAndCountsPages) {
+  QTemporaryDir tmp;
+  TSilnikWydrukow silnik = SilnikDoPdf(QString());
+  UstawOknaWydruku(silnik, nullptr);
+  const QString pdf = tmp.filePath(QStringLiteral("z okna.pdf"));
+  NaModalnym([&](QWidget* w) {
+    EXPECT_EQ(w->windowTitle(), QStringLiteral("Ustawienia wydruku"));
+    w->findChild<QRadioButton*>(QStringLiteral("RadioPlik"))->click();
+    w->findChild<QLineEdit*>(QStringLiteral("EditPlik"))->setText(pdf);
+    QTest::mouseClick(w->findChild<QPushButton*>(QStringLiteral("ButtonOK")), Qt::LeftButton);
+  });
+  const auto status = DrukujInterpretacje(silnik, Interpretacja());
+  ASSERT_TRUE(status.Ok()) << status.Blad().Komunikat;
+  EXPECT_GE(LiczbaStronPdf(pdf), 2);
+
+  // The second print opens the dialog with the file kept; Anuluj prints nothing.
+  NaModalnym([&](QWidget* w) {
+    EXPECT_EQ(w->findChild<QLineEdit*>(QStringLiteral("EditPlik"))->text(), pdf);
+    EXPECT_TRUE(w->findChild<QRadioButton*>(QStringLiteral("RadioPlik"))->isChecked());
+    QTest::mouseClick(w->findChild<QPushButton*>(QStringLiteral("ButtonAnuluj")), Qt::LeftButton);
+  });
+  const auto anulowany = DrukujInterpretacje(silnik, Interpretacja());
+  ASSERT_FALSE(anulowany.Ok());
+  EXPECT_EQ(anulowany.Blad().Rodzaj, kosmotyp::TRodzajBledu::Anulowano);
+}
+
+TEST(OknaWydruku, StatusWindowShowsThePage) {
+  TFormStatusWydruku okno;
+  EXPECT_EQ(okno.windowTitle(), QStringLiteral("Wydruk"));
+  okno.PokazStrone(3);
+  EXPECT_EQ(okno.findChild<QLabel*>(QStringLiteral("LabelStrona"))->text(),
+            QStringLiteral("Strona: 3"));
+}
+
+TEST(OknaWydruku, PreviewOpensMaximisedAtFullSize) {
+  TSilnikWydrukow silnik = SilnikDoPdf(QString());
+  UstawOknaWydruku(silnik, nullptr);
+  NaModalnym([](QWidget* w) {
+    w->findChild<QRadioButton*>(QStringLiteral("RadioPodglad"))->click();
+    NaModalnym([](QWidget* podglad) {
+      EXPECT_EQ(podglad->windowTitle(), QStringLiteral("Podgląd wydruku"));
+      EXPECT_TRUE(podglad->windowState() & Qt::WindowMaximized);
+      auto* widok = podglad->findChild<QPrintPreviewWidget*>();
+      ASSERT_NE(widok, nullptr);
+      EXPECT_DOUBLE_EQ(widok->zoomFactor(), 1.0);
+      EXPECT_GE(widok->pageCount(), 2);
+      podglad->close();
+    });
+    QTest::mouseClick(w->findChild<QPushButton*>(QStringLiteral("ButtonOK")), Qt::LeftButton);
+  });
+  const auto status = DrukujInterpretacje(silnik, Interpretacja());
+  EXPECT_TRUE(status.Ok()) << status.Blad().Komunikat;
+}
+
+} // namespace
+} // namespace wydruki::testy
