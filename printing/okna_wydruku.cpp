@@ -8,6 +8,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMessageBox>
+#include <QPointer>
 #include <QPrintDialog>
 #include <QPrintPreviewDialog>
 #include <QPrintPreviewWidget>
@@ -163,13 +164,29 @@ kosmotyp::TStatus NaPodglad(const TDokumentWydruku& d, QWidget* rodzic) {
 
 } // namespace
 
+namespace {
+
+// The setup dialog of the run. Its parent may go first (and take the dialog
+// with it) or the engine may: either way it is deleted once.
+struct TOknoUstawien {
+  QPointer<TFormUstawieniaWydruku> Okno;
+  TOknoUstawien() = default;
+  TOknoUstawien(const TOknoUstawien&) = delete;
+  TOknoUstawien& operator=(const TOknoUstawien&) = delete;
+  ~TOknoUstawien() { delete Okno.data(); }
+};
+
+} // namespace
+
 void UstawOknaWydruku(TSilnikWydrukow& silnik, QWidget* rodzic) {
   // One setup dialog for the run: it keeps the last destination and file.
-  auto ustawienia = std::make_shared<std::unique_ptr<TFormUstawieniaWydruku>>();
-  silnik.Wyjscie = [ustawienia, rodzic](const TDokumentWydruku& d) -> kosmotyp::TStatus {
-    if (!*ustawienia)
-      *ustawienia = std::make_unique<TFormUstawieniaWydruku>(rodzic);
-    TFormUstawieniaWydruku& okno = **ustawienia;
+  auto ustawienia = std::make_shared<TOknoUstawien>();
+  QPointer<QWidget> wlasciciel(rodzic);
+  silnik.Wyjscie = [ustawienia, wlasciciel](const TDokumentWydruku& d) -> kosmotyp::TStatus {
+    QWidget* rodzic = wlasciciel.data();
+    if (!ustawienia->Okno)
+      ustawienia->Okno = new TFormUstawieniaWydruku(rodzic);
+    TFormUstawieniaWydruku& okno = *ustawienia->Okno;
     if (okno.exec() != QDialog::Accepted)
       return Anulowano();
     switch (okno.Cel()) {

@@ -92,3 +92,24 @@ TEST(OknaWydruku, PreviewOpensMaximisedAtFullSize) {
 
 } // namespace
 } // namespace wydruki::testy
+
+namespace wydruki::testy {
+namespace {
+
+TEST(OknaWydruku, SetupDialogSurvivesItsParentGoingFirst) {
+  TSilnikWydrukow silnik = SilnikDoPdf(QString());
+  {
+    QWidget rodzic;
+    UstawOknaWydruku(silnik, &rodzic);
+    NaModalnym([](QWidget* w) { QMetaObject::invokeMethod(w, "reject"); });
+    EXPECT_FALSE(DrukujInterpretacje(silnik, Interpretacja()).Ok());
+  }
+  // The parent took its dialog along; the next print makes a new one.
+  NaModalnym([](QWidget* w) { QMetaObject::invokeMethod(w, "reject"); });
+  const auto status = DrukujInterpretacje(silnik, Interpretacja());
+  ASSERT_FALSE(status.Ok());
+  EXPECT_EQ(status.Blad().Rodzaj, kosmotyp::TRodzajBledu::Anulowano);
+}
+
+} // namespace
+} // namespace wydruki::testy
