@@ -1,6 +1,7 @@
 // "--interpretacja PLIK [--dane KATALOG]" of urodz and porown: the
 // interpretation text file exactly as the chart window saves it, from the
-// description tables of the data directory.
+// description tables of the data directory. The program's main() provides
+// the application object the SQL driver plugin needs.
 #include "interpretacja_porown.h"
 #include "interpretacja_urodz.h"
 #include "katalog_danych.h"
@@ -14,14 +15,7 @@
 
 #include <QCoreApplication>
 
-#include <memory>
-
 namespace wiersz_polecen {
-
-std::optional<QString>& KatalogDanych() {
-  static std::optional<QString> katalog;
-  return katalog;
-}
 
 namespace {
 
@@ -29,45 +23,52 @@ QString ZUtf8(std::string_view s) {
   return QString::fromUtf8(s.data(), qsizetype(s.size()));
 }
 
-TStatus UstawKatalog(std::string_view katalog) {
-  if (katalog.empty())
+} // namespace
+
+TWynik<QString> KatalogDanych(const TOpcje& opcje) {
+  const auto it = opcje.find("--dane");
+  if (it == opcje.end())
+    return kartoteka::UstalKatalogDanych(std::nullopt);
+  if (it->second.empty())
     return BladDanych("opcja --dane wymaga nazwy katalogu", "--dane");
-  KatalogDanych() = ZUtf8(katalog);
-  return {};
+  return kartoteka::UstalKatalogDanych(ZUtf8(it->second));
 }
 
-TStatus DaneUrodz(std::string_view w, const wykres::TDaneKosmotypuUrodz&,
+namespace {
+
+TStatus DaneUrodz(std::string_view, const TOpcje& opcje, const wykres::TDaneKosmotypuUrodz&,
                   const wykres::TWykresUrodz&) {
-  return UstawKatalog(w);
+  const auto katalog = KatalogDanych(opcje);
+  return katalog ? TStatus{} : TStatus{katalog.Blad()};
 }
-TStatus DanePorown(std::string_view w, const wykres::TDaneKosmotypuUrodz&,
+TStatus DanePorown(std::string_view, const TOpcje& opcje, const wykres::TDaneKosmotypuUrodz&,
                    const wykres::TDaneKosmotypuUrodz&, const wykres::TWykresPorown&) {
-  return UstawKatalog(w);
+  const auto katalog = KatalogDanych(opcje);
+  return katalog ? TStatus{} : TStatus{katalog.Blad()};
 }
 
-// Opens the store (the SQL driver is a plugin: it loads only under an
-// application object), builds the record and writes the file.
-template <typename F> TStatus Zapisz(std::string_view plik, F zapisz) {
+// Opens the store, builds the record and writes the file.
+template <typename F> TStatus Zapisz(std::string_view plik, const TOpcje& opcje, F zapisz) {
   if (plik.empty())
     return BladDanych("opcja --interpretacja wymaga nazwy pliku", "--interpretacja");
-  std::unique_ptr<QCoreApplication> aplikacja;
-  static int argc = 1;
-  static char nazwa[] = "kosmotyp-oblicz";
-  static char* argv[] = {nazwa, nullptr};
+  const auto katalog = KatalogDanych(opcje);
+  if (!katalog)
+    return katalog.Blad();
   if (!QCoreApplication::instance())
-    aplikacja = std::make_unique<QCoreApplication>(argc, argv);
-  const QString katalog = kartoteka::UstalKatalogDanych(KatalogDanych());
-  auto magazyn = kartoteka::OtworzMagazyn(katalog);
+    return kosmotyp::Blad(TRodzajBledu::BladBazy,
+                          "baza danych wymaga obiektu aplikacji (QCoreApplication).");
+  auto magazyn = kartoteka::OtworzMagazyn(*katalog);
   if (!magazyn)
     return magazyn.Blad();
   const interpretacja::TZrodloOpisow opisy = interpretacja::ZrodloZMagazynu(**magazyn);
   return zapisz(opisy, ZUtf8(plik));
 }
 
-TStatus InterpretacjaUrodz(std::string_view plik, const wykres::TDaneKosmotypuUrodz& dane,
+TStatus InterpretacjaUrodz(std::string_view plik, const TOpcje& opcje,
+                           const wykres::TDaneKosmotypuUrodz& dane,
                            const wykres::TWykresUrodz& wykres) {
   return Zapisz(
-      plik,
+      plik, opcje,
       [&](const interpretacja::TZrodloOpisow& opisy, const QString& sciezka) -> kosmotyp::TStatus {
         const interpretacja::TPokazaneAspekty pokazane = interpretacja::PokazaneAspekty(wykres);
         const auto d = interpretacja::ZbudujInterpretacje(
@@ -78,11 +79,12 @@ TStatus InterpretacjaUrodz(std::string_view plik, const wykres::TDaneKosmotypuUr
       });
 }
 
-TStatus InterpretacjaPorown(std::string_view plik, const wykres::TDaneKosmotypuUrodz& osoba1,
+TStatus InterpretacjaPorown(std::string_view plik, const TOpcje& opcje,
+                            const wykres::TDaneKosmotypuUrodz& osoba1,
                             const wykres::TDaneKosmotypuUrodz& osoba2,
                             const wykres::TWykresPorown& porown) {
   return Zapisz(
-      plik,
+      plik, opcje,
       [&](const interpretacja::TZrodloOpisow& opisy, const QString& sciezka) -> kosmotyp::TStatus {
         const interpretacja::TListaAspektowPorown lista =
             interpretacja::ListaAspektowPorown(porown.AspektyPorown);
@@ -104,8 +106,7 @@ extern const TOpcjaWykresu OpcjaDaneInterpretacji = {
     DaneUrodz,
     DanePorown,
     "katalog danych z opisami dla --interpretacja i --interpretacja-pdf (domyślnie "
-    "$KOSMOTYP_DANE albo „dane”)",
-    [] { KatalogDanych().reset(); }};
+    "$KOSMOTYP_DANE albo „dane”)"};
 extern const TOpcjaWykresu OpcjaInterpretacja = {
     {"--interpretacja", "PLIK"},
     InterpretacjaUrodz,

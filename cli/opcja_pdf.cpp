@@ -17,8 +17,6 @@
 
 #include <QGuiApplication>
 
-#include <memory>
-
 namespace wiersz_polecen {
 
 namespace {
@@ -27,24 +25,14 @@ QString ZUtf8(std::string_view s) {
   return QString::fromUtf8(s.data(), qsizetype(s.size()));
 }
 
-// The reports need a GUI application for their fonts; the offscreen platform
-// needs no display.
-std::unique_ptr<QGuiApplication> AplikacjaGraficzna() {
-  if (QGuiApplication::instance() != nullptr)
-    return nullptr;
-  if (qgetenv("QT_QPA_PLATFORM").isEmpty())
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-  static int argc = 1;
-  static char nazwa[] = "kosmotyp-oblicz";
-  static char* argv[] = {nazwa, nullptr};
-  return std::make_unique<QGuiApplication>(argc, argv);
-}
-
 // Runs `drukuj` on an engine that writes into the file.
 template <typename F> TStatus DoPdf(std::string_view plik, const char* opcja, F drukuj) {
   if (plik.empty())
     return BladDanych(std::string("opcja ") + opcja + " wymaga nazwy pliku", opcja);
-  const auto aplikacja = AplikacjaGraficzna();
+  // The reports need the GUI application of the program's main() for their fonts.
+  if (!qobject_cast<QGuiApplication*>(QCoreApplication::instance()))
+    return kosmotyp::Blad(TRodzajBledu::BladPliku,
+                          "wydruki wymagają aplikacji graficznej (QGuiApplication).");
   if (auto czcionki = grafika::ZarejestrujCzcionki(); !czcionki)
     return czcionki;
   wydruki::TSilnikWydrukow silnik;
@@ -53,42 +41,51 @@ template <typename F> TStatus DoPdf(std::string_view plik, const char* opcja, F 
   return drukuj(silnik);
 }
 
-int RodzajDruku() {
-  return WyborDruku().Druk ? WyborDruku().Rodzaj : wydruki::RodzajDrukuKolorowy;
-}
-
-TStatus PdfUrodz(std::string_view plik, const wykres::TDaneKosmotypuUrodz& dane,
-                 const wykres::TWykresUrodz& wykres) {
+TStatus PdfUrodz(std::string_view plik, const TOpcje& opcje,
+                 const wykres::TDaneKosmotypuUrodz& dane, const wykres::TWykresUrodz& wykres) {
+  const auto wybor = WyborDruku(opcje);
+  if (!wybor)
+    return wybor.Blad();
+  const int rodzaj = wybor->Druk ? wybor->Rodzaj : wydruki::RodzajDrukuKolorowy;
   return DoPdf(plik, "--pdf", [&](wydruki::TSilnikWydrukow& silnik) {
     const auto n = interpretacja::NaglowekOsoby(dane, wykres);
     return wydruki::DrukujWykresUrodz(silnik, n.Nazwa, n.Miejsce, n.DataCzas,
-                                      wydruki::RysunkiDrukuUrodz(wykres, RodzajDruku()));
+                                      wydruki::RysunkiDrukuUrodz(wykres, rodzaj));
   });
 }
 
-TStatus PdfPorown(std::string_view plik, const wykres::TDaneKosmotypuUrodz& osoba1,
+TStatus PdfPorown(std::string_view plik, const TOpcje& opcje,
+                  const wykres::TDaneKosmotypuUrodz& osoba1,
                   const wykres::TDaneKosmotypuUrodz& osoba2, const wykres::TWykresPorown& porown) {
+  const auto wybor = WyborDruku(opcje);
+  if (!wybor)
+    return wybor.Blad();
+  const int rodzaj = wybor->Druk ? wybor->Rodzaj : wydruki::RodzajDrukuKolorowy;
   return DoPdf(plik, "--pdf", [&](wydruki::TSilnikWydrukow& silnik) {
     const auto a = interpretacja::NaglowekOsoby(osoba1, porown.Wykres1);
     const auto b = interpretacja::NaglowekOsoby(osoba2, porown.Wykres2);
     return wydruki::DrukujWykresPorown(
         silnik, {a.Nazwa, a.Miejsce, a.DataCzas, b.Nazwa, b.Miejsce, b.DataCzas},
-        wydruki::RysunkiDrukuPorown(porown, RodzajDruku()));
+        wydruki::RysunkiDrukuPorown(porown, rodzaj));
   });
 }
 
 // The description tables of the data directory ("--dane", else the default).
-template <typename F> TStatus ZOpisami(F dalej) {
-  auto magazyn = kartoteka::OtworzMagazyn(kartoteka::UstalKatalogDanych(KatalogDanych()));
+template <typename F> TStatus ZOpisami(const TOpcje& opcje, F dalej) {
+  const auto katalog = KatalogDanych(opcje);
+  if (!katalog)
+    return katalog.Blad();
+  auto magazyn = kartoteka::OtworzMagazyn(*katalog);
   if (!magazyn)
     return magazyn.Blad();
   return dalej(interpretacja::ZrodloZMagazynu(**magazyn));
 }
 
-TStatus InterpretacjaPdfUrodz(std::string_view plik, const wykres::TDaneKosmotypuUrodz& dane,
+TStatus InterpretacjaPdfUrodz(std::string_view plik, const TOpcje& opcje,
+                              const wykres::TDaneKosmotypuUrodz& dane,
                               const wykres::TWykresUrodz& wykres) {
   return DoPdf(plik, "--interpretacja-pdf", [&](wydruki::TSilnikWydrukow& silnik) {
-    return ZOpisami([&](const interpretacja::TZrodloOpisow& opisy) -> TStatus {
+    return ZOpisami(opcje, [&](const interpretacja::TZrodloOpisow& opisy) -> TStatus {
       const interpretacja::TPokazaneAspekty pokazane = interpretacja::PokazaneAspekty(wykres);
       const auto d = interpretacja::ZbudujInterpretacje({wykres, pokazane, opisy},
                                                         interpretacja::NaglowekOsoby(dane, wykres));
@@ -99,11 +96,12 @@ TStatus InterpretacjaPdfUrodz(std::string_view plik, const wykres::TDaneKosmotyp
   });
 }
 
-TStatus InterpretacjaPdfPorown(std::string_view plik, const wykres::TDaneKosmotypuUrodz& osoba1,
+TStatus InterpretacjaPdfPorown(std::string_view plik, const TOpcje& opcje,
+                               const wykres::TDaneKosmotypuUrodz& osoba1,
                                const wykres::TDaneKosmotypuUrodz& osoba2,
                                const wykres::TWykresPorown& porown) {
   return DoPdf(plik, "--interpretacja-pdf", [&](wydruki::TSilnikWydrukow& silnik) {
-    return ZOpisami([&](const interpretacja::TZrodloOpisow& opisy) -> TStatus {
+    return ZOpisami(opcje, [&](const interpretacja::TZrodloOpisow& opisy) -> TStatus {
       const interpretacja::TListaAspektowPorown lista =
           interpretacja::ListaAspektowPorown(porown.AspektyPorown);
       const interpretacja::TListaAspektowUrodz pusta{};

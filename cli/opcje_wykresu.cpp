@@ -19,12 +19,6 @@ std::span<const TOpcjaWykresu* const> OpcjeWykresu() {
   return {TablicaOpcji, std::size(TablicaOpcji) - 1};
 }
 
-TSprzatanieOpcji::~TSprzatanieOpcji() {
-  for (const TOpcjaWykresu* o : OpcjeWykresu())
-    if (o->Sprzatnij)
-      o->Sprzatnij();
-}
-
 std::string PomocOpcjiWykresu(bool urodz) {
   std::string pomoc;
   for (const TOpcjaWykresu* o : OpcjeWykresu())

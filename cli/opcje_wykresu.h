@@ -16,27 +16,18 @@ namespace wiersz_polecen {
 
 struct TOpcjaWykresu {
   TSpecyfikacjaOpcji Opcja;
-  // Run after the chart is computed and before its JSON is written; nullptr
-  // when the option does not belong to that subcommand. A failure of kind
-  // BledneDane exits with KodBladDanych, any other with KodBladObliczen.
-  TStatus (*PoUrodz)(std::string_view wartosc, const wykres::TDaneKosmotypuUrodz& dane,
-                     const wykres::TWykresUrodz& wykres);
-  TStatus (*PoPorown)(std::string_view wartosc, const wykres::TDaneKosmotypuUrodz& osoba1,
+  // Run after the chart is computed and before its JSON is written, with the
+  // option's value and all options of the call (an option that modifies
+  // another reads it there); nullptr when the option does not belong to that
+  // subcommand. A failure of kind BledneDane exits with KodBladDanych, any
+  // other with KodBladObliczen.
+  TStatus (*PoUrodz)(std::string_view wartosc, const TOpcje& opcje,
+                     const wykres::TDaneKosmotypuUrodz& dane, const wykres::TWykresUrodz& wykres);
+  TStatus (*PoPorown)(std::string_view wartosc, const TOpcje& opcje,
+                      const wykres::TDaneKosmotypuUrodz& osoba1,
                       const wykres::TDaneKosmotypuUrodz& osoba2,
                       const wykres::TWykresPorown& porown);
   std::string_view Opis = {}; // one line for --help
-  // Forgets what the option handed to a later one ("--druk" to "--rysunki"
-  // and "--pdf"), so the next run in the same process starts clean.
-  void (*Sprzatnij)() = nullptr;
-};
-
-// Held for the whole run of urodz or porown: on leaving, however the run
-// ended, every option forgets what it handed on.
-struct TSprzatanieOpcji {
-  TSprzatanieOpcji() = default;
-  TSprzatanieOpcji(const TSprzatanieOpcji&) = delete;
-  TSprzatanieOpcji& operator=(const TSprzatanieOpcji&) = delete;
-  ~TSprzatanieOpcji();
 };
 
 std::span<const TOpcjaWykresu* const> OpcjeWykresu();

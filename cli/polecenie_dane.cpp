@@ -7,7 +7,6 @@
 
 #include <QCoreApplication>
 
-#include <memory>
 #include <optional>
 #include <ostream>
 
@@ -41,13 +40,11 @@ int WykonajDane(TKontekst& k) {
       return ZglosBlad(k, "opcja --katalog wymaga nazwy katalogu", KodBladDanych);
     katalog = QString::fromStdString(it->second);
   }
-  // The SQL driver is a plugin, and plugins load only under an application object.
-  std::unique_ptr<QCoreApplication> aplikacja;
-  static int argc = 1;
-  static char nazwa[] = "kosmotyp-oblicz";
-  static char* argv[] = {nazwa, nullptr};
+  // The SQL driver is a plugin: it loads only under the application object
+  // that the program's main() creates.
   if (!QCoreApplication::instance())
-    aplikacja = std::make_unique<QCoreApplication>(argc, argv);
+    return ZglosBlad(k, "baza danych wymaga obiektu aplikacji (QCoreApplication).",
+                     KodBladObliczen);
   const auto przeglad = kartoteka::PrzejrzyjDane(kartoteka::UstalKatalogDanych(katalog));
   if (!przeglad.Ok())
     return ZglosBlad(k, przeglad.Blad().Komunikat, KodBladObliczen);

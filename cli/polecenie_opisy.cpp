@@ -88,13 +88,11 @@ int WykonajOpisy(TKontekst& k) {
     if (it != opcje->end() && it->second.empty())
       return ZglosBlad(k, "opcja " + it->first + " wymaga nazwy katalogu", KodBladDanych);
 
-  // The SQL driver is a plugin, and plugins load only under an application object.
-  std::unique_ptr<QCoreApplication> aplikacja;
-  static int argc = 1;
-  static char nazwa[] = "kosmotyp-oblicz";
-  static char* argv[] = {nazwa, nullptr};
+  // The SQL driver is a plugin: it loads only under the application object
+  // that the program's main() creates.
   if (!QCoreApplication::instance())
-    aplikacja = std::make_unique<QCoreApplication>(argc, argv);
+    return ZglosBlad(k, "baza danych wymaga obiektu aplikacji (QCoreApplication).",
+                     KodBladObliczen);
 
   std::vector<TWiersze> tabele;
   int kod = KodSukces;

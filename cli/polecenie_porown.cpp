@@ -52,7 +52,6 @@ TWynik<TDaneKosmotypuUrodz> ParsujOsobe(std::string_view tekst, const std::strin
 }
 
 int WykonajPorown(TKontekst& k) {
-  const TSprzatanieOpcji sprzatanie;
   std::vector<TSpecyfikacjaOpcji> spec = {
       {"--osoba1", "\"RRRR-MM-DD;GG:MM;PRZES;DLUG;SZER\"", true},
       {"--osoba2", "\"RRRR-MM-DD;GG:MM;PRZES;DLUG;SZER\"", true}};
@@ -75,7 +74,7 @@ int WykonajPorown(TKontekst& k) {
     const auto it = o->PoPorown ? opcje->find(o->Opcja.Nazwa) : opcje->end();
     if (it == opcje->end())
       continue;
-    if (const auto s = o->PoPorown(it->second, *osoba1, *osoba2, *porown); !s)
+    if (const auto s = o->PoPorown(it->second, *opcje, *osoba1, *osoba2, *porown); !s)
       return ZglosBlad(k, s.Blad());
   }
   std::string json;

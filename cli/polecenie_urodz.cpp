@@ -36,7 +36,6 @@ std::string PomocUrodz() {
 }
 
 int WykonajUrodz(TKontekst& k) {
-  const TSprzatanieOpcji sprzatanie;
   std::vector<TSpecyfikacjaOpcji> spec(std::begin(OpcjeDanychUrodz), std::end(OpcjeDanychUrodz));
   for (const TOpcjaWykresu* o : OpcjeWykresu())
     if (o->PoUrodz)
@@ -54,7 +53,7 @@ int WykonajUrodz(TKontekst& k) {
     const auto it = o->PoUrodz ? opcje->find(o->Opcja.Nazwa) : opcje->end();
     if (it == opcje->end())
       continue;
-    if (const auto s = o->PoUrodz(it->second, *dane, *wykres); !s)
+    if (const auto s = o->PoUrodz(it->second, *opcje, *dane, *wykres); !s)
       return ZglosBlad(k, s.Blad());
   }
   std::string json;

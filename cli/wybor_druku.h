@@ -1,10 +1,10 @@
 #pragma once
-// What one chart option hands to the later ones of the same run: "--druk"
-// the palette of the drawings, "--dane" the data directory. The options come
-// in the order of lista_opcji_wykresu.h; each run forgets them on leaving.
-#include <QString>
+// What a chart option reads from the other options of the same call: "--druk"
+// the palette of the drawings, "--dane" the data directory. Each call reads
+// them from its own options, so nothing passes from one call to the next.
+#include "opcje.h"
 
-#include <optional>
+#include <QString>
 
 namespace wiersz_polecen {
 
@@ -12,8 +12,10 @@ struct TWyborDruku {
   bool Druk = false;
   int Rodzaj = 1; // grafika::DrukKolorowy
 };
-TWyborDruku& WyborDruku();
+// The screen's palette, or the print kind of "--druk".
+TWynik<TWyborDruku> WyborDruku(const TOpcje& opcje);
 
-std::optional<QString>& KatalogDanych();
+// "--dane", else the environment or "dane" under the current folder.
+TWynik<QString> KatalogDanych(const TOpcje& opcje);
 
 } // namespace wiersz_polecen

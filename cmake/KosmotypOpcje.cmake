@@ -4,9 +4,13 @@ if(KOSMOTYP_SANITYZERY)
   add_link_options(-fsanitize=address,undefined)
 endif()
 
-# Warnings as errors on our own code only (not on generated moc/rcc sources).
+# Warnings on our own code only (not on generated moc/rcc sources); errors
+# with KOSMOTYP_WERROR, as the build scripts and CI configure.
 function(kosmotyp_opcje cel)
-  target_compile_options(${cel} PRIVATE -Wall -Wextra -Werror)
+  target_compile_options(${cel} PRIVATE -Wall -Wextra)
+  if(KOSMOTYP_WERROR)
+    target_compile_options(${cel} PRIVATE -Werror)
+  endif()
 endfunction()
 
 # One GoogleTest executable per unit; discovered at build time, so Qt tests

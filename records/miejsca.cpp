@@ -127,7 +127,9 @@ TStatus UsunMiejsce(TMagazyn& mag, std::int32_t idMiejsca) {
   if (const int n = ile.value(0).toInt(); n > 0)
     return BladKartoteki(
         TRodzajBledu::WUzyciu,
-        QString("Nie można usunąć miejscowości: jest miejscem urodzenia %1 osób.").arg(n));
+        QString("Nie można usunąć miejscowości: jest miejscem urodzenia %1 %2.")
+            .arg(n)
+            .arg(n == 1 ? "osoby" : "osób")); // the genitive: 1 osoby, 2 osób, 5 osób
   QSqlQuery usun(mag.Baza());
   usun.prepare("DELETE FROM Miejsca WHERE IdMiejsca = :IdMiejsca");
   usun.bindValue(":IdMiejsca", idMiejsca);

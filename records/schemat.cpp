@@ -2,6 +2,8 @@
 
 #include "magazyn.h"
 
+#include <QRegularExpression>
+#include <QSet>
 #include <QSqlError>
 #include <QSqlQuery>
 
@@ -97,11 +99,53 @@ QStringList NazwyTabel() {
           "pwz",   "pwd",     "Aspekty", "APorown",  "DomyPorown"};
 }
 
+namespace {
+
+TBlad Obca(const QSqlDatabase& db) {
+  return BladKartoteki(
+      TRodzajBledu::BazaObca,
+      QString("Plik „%1” nie jest bazą danych tego programu.").arg(db.databaseName()));
+}
+
+// The tables a database of the given version holds: those its migration
+// steps create.
+QSet<QString> TabeleWersji(int wersja) {
+  static const QRegularExpression utworz(QStringLiteral("^CREATE TABLE (\\w+)"));
+  QSet<QString> tabele;
+  for (int w = 1; w <= wersja; ++w)
+    for (const QString& polecenie : KrokiMigracji(w))
+      if (const auto m = utworz.match(polecenie); m.hasMatch())
+        tabele.insert(m.captured(1));
+  return tabele;
+}
+
+// A database of a known version holds exactly its tables: no more (someone
+// else's file that happens to carry the same version number), no fewer.
+TStatus SprawdzTabele(QSqlDatabase& db, int wersja) {
+  QSqlQuery q(db);
+  if (!q.exec("SELECT type, name FROM sqlite_master WHERE type IN ('table', 'view', 'trigger') "
+              "AND name NOT LIKE 'sqlite\\_%' ESCAPE '\\'"))
+    return BladBazy(q.lastError(), db.databaseName());
+  QSet<QString> tabele;
+  while (q.next()) {
+    if (q.value(0).toString() != QLatin1String("table"))
+      return Obca(db);
+    tabele.insert(q.value(1).toString());
+  }
+  if (tabele != TabeleWersji(wersja))
+    return Obca(db);
+  return {};
+}
+
+} // namespace
+
 TWynik<int> SprawdzWersjeSchematu(QSqlDatabase& db) {
   QSqlQuery q(db);
   if (!q.exec("PRAGMA user_version") || !q.next())
     return BladBazy(q.lastError(), db.databaseName());
   const int wersja = q.value(0).toInt();
+  if (wersja < 0)
+    return Obca(db);
   if (wersja > WersjaSchematu)
     return BladKartoteki(
         TRodzajBledu::BazaObca,
@@ -117,9 +161,9 @@ TWynik<int> SprawdzWersjeSchematu(QSqlDatabase& db) {
     if (!t.exec("SELECT count(*) FROM sqlite_master") || !t.next())
       return BladBazy(t.lastError(), db.databaseName());
     if (t.value(0).toInt() != 0)
-      return BladKartoteki(
-          TRodzajBledu::BazaObca,
-          QString("Plik „%1” nie jest bazą danych tego programu.").arg(db.databaseName()));
+      return Obca(db);
+  } else if (auto s = SprawdzTabele(db, wersja); !s) {
+    return s.Blad();
   }
   return wersja;
 }

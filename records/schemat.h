@@ -15,7 +15,9 @@ QStringList KrokiMigracji(int doWersji);
 // Names of the eleven tables (user's records first, then the descriptions).
 QStringList NazwyTabel();
 
-// Reads user_version; a version newer than this program knows is refused.
+// Reads user_version and the list of tables. Refused (BazaObca, nothing
+// written): a version newer than this program knows or below 0, version 0
+// with anything in it, a known version whose tables are not exactly ours.
 // Result: the version found (0 for a new, empty database).
 TWynik<int> SprawdzWersjeSchematu(QSqlDatabase& db);
 

@@ -39,18 +39,18 @@ QFont CzcionkaOEm(const QString& nazwa, int em) {
 
 } // namespace
 
-int EmDlaWysokosciKomorki(const QString& nazwa, int wysokosc) {
+int TMiaryCzcionek::EmDlaWysokosciKomorki(const QString& nazwa, int wysokosc) {
   // Cell height per em of a family, measured once at a large size.
-  static QHash<QString, double> komorkaNaEm;
-  auto it = komorkaNaEm.find(nazwa);
-  if (it == komorkaNaEm.end()) {
+  auto it = KomorkaNaEm_.find(nazwa);
+  if (it == KomorkaNaEm_.end()) {
     const QFontMetricsF fm(CzcionkaOEm(nazwa, 1000), UrzadzenieWzorcowe());
-    it = komorkaNaEm.insert(nazwa, fm.height() / 1000.0);
+    it = KomorkaNaEm_.insert(nazwa, fm.height() / 1000.0);
   }
   return Zaokr(wysokosc / it.value());
 }
 
-int SzerokoscTekstuWysokosci(const QString& nazwa, int wysokosc, const QString& tekst) {
+int TMiaryCzcionek::SzerokoscTekstuWysokosci(const QString& nazwa, int wysokosc,
+                                             const QString& tekst) {
   return QFontMetrics(CzcionkaOEm(nazwa, EmDlaWysokosciKomorki(nazwa, wysokosc)),
                       UrzadzenieWzorcowe())
       .horizontalAdvance(tekst);
@@ -103,7 +103,7 @@ void TPlotno::OdswiezPedzel() {
 }
 
 void TPlotno::OdswiezCzcionke() {
-  const int em = WysokoscKomorki_ ? EmDlaWysokosciKomorki(NazwaCzcionki_, Wartosc_)
+  const int em = WysokoscKomorki_ ? Miary_.EmDlaWysokosciKomorki(NazwaCzcionki_, Wartosc_)
                                   : Zaokr(Wartosc_ * 96.0 / 72.0);
   const bool podkreslenie = Czcionka_.underline();
   Czcionka_ = CzcionkaOEm(NazwaCzcionki_, em);

@@ -5,6 +5,7 @@
 #include <QColor>
 #include <QFont>
 #include <QFontMetrics>
+#include <QHash>
 #include <QPainter>
 #include <QPicture>
 #include <QPoint>
@@ -17,6 +18,20 @@ namespace grafika {
 
 // Rounds to the nearest integer, halves to the even neighbour (1000.5 -> 1000).
 int Zaokr(double x);
+
+// Font measurements on the 96-dpi reference device. The cell height per em of
+// a family is measured once per object and kept here: every canvas owns one,
+// so nothing in the renderer is shared between drawings.
+class TMiaryCzcionek {
+public:
+  // Em size in pixels that gives a character cell of `wysokosc` in that font.
+  int EmDlaWysokosciKomorki(const QString& nazwa, int wysokosc);
+  // Width of a text in a font of the given cell height, without a canvas.
+  int SzerokoscTekstuWysokosci(const QString& nazwa, int wysokosc, const QString& tekst);
+
+private:
+  QHash<QString, double> KomorkaNaEm_;
+};
 
 enum class TStylPedzla { Pelny, Pusty };
 
@@ -90,12 +105,8 @@ private:
   QColor KolorPioraTekstu_;
   bool CzcionkaNieaktualna_ = true;
   mutable std::optional<QFontMetrics> Miara_; // of Czcionka_ on the reference device
+  TMiaryCzcionek Miary_;
 };
-
-// Em size in pixels that gives a character cell of `wysokosc` in that font.
-int EmDlaWysokosciKomorki(const QString& nazwa, int wysokosc);
-// Width of a text in a font of the given cell height, without a canvas.
-int SzerokoscTekstuWysokosci(const QString& nazwa, int wysokosc, const QString& tekst);
 
 // Replays a picture of the given canvas size stretched into the target
 // rectangle of a painter, whatever the painter's device resolution.

@@ -128,7 +128,8 @@ TTabela ZmierzKolumny(const TPaletaWykresu&, const TTabela2& komorki, int wysoko
                       int calosc) {
   // The strip's width, measured run by run as PasekSymboli draws it.
   const QString spacja(QLatin1Char(' '));
-  const int wSpacji = SzerokoscTekstuWysokosci(CzcionkaTekstu, wysokosc, spacja);
+  TMiaryCzcionek miary;
+  const int wSpacji = miary.SzerokoscTekstuWysokosci(CzcionkaTekstu, wysokosc, spacja);
   TTabela potrzeby;
   for (const TTabela& komorka : komorki) {
     int w = 0;
@@ -136,11 +137,11 @@ TTabela ZmierzKolumny(const TPaletaWykresu&, const TTabela2& komorki, int wysoko
       w = 3 * wSpacji;
       for (const int p : komorka)
         w += wSpacji + (p >= 1 && p <= 12
-                            ? SzerokoscTekstuWysokosci(CzcionkaSymboli, wysokosc,
-                                                       QString(QLatin1Char(ZnakiPunktow[p])))
-                            : SzerokoscTekstuWysokosci(CzcionkaTekstu, wysokosc,
-                                                       p == 13 ? QStringLiteral("ASC")
-                                                               : QStringLiteral("MC")));
+                            ? miary.SzerokoscTekstuWysokosci(CzcionkaSymboli, wysokosc,
+                                                             QString(QLatin1Char(ZnakiPunktow[p])))
+                            : miary.SzerokoscTekstuWysokosci(CzcionkaTekstu, wysokosc,
+                                                             p == 13 ? QStringLiteral("ASC")
+                                                                     : QStringLiteral("MC")));
     }
     potrzeby.push_back(w);
   }

@@ -24,5 +24,5 @@ katalog=${1:?build directory}
 shift
 launcher=()
 command -v ccache >/dev/null && launcher=(-DCMAKE_CXX_COMPILER_LAUNCHER=ccache -DCMAKE_C_COMPILER_LAUNCHER=ccache)
-cmake -S . -B "$katalog" -DCMAKE_BUILD_TYPE=RelWithDebInfo "${launcher[@]}" "$@" >/dev/null
+cmake -S . -B "$katalog" -DCMAKE_BUILD_TYPE=RelWithDebInfo -DKOSMOTYP_WERROR=ON "${launcher[@]}" "$@" >/dev/null
 cmake --build "$katalog" -j"$(nproc)"

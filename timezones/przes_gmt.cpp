@@ -56,7 +56,9 @@ TFormPrzesGMT::TFormPrzesGMT(QWidget* rodzic) : QDialog(rodzic) {
   ButtonAnuluj = new QPushButton(QStringLiteral("Anuluj"), this);
   ButtonAnuluj->setObjectName(QStringLiteral("ButtonAnuluj"));
   ButtonAnuluj->setGeometry(152, 136, 75, 25);
-  ButtonAnuluj->setAutoDefault(false);
+  // Enter on a focused button presses that button, as everywhere on the
+  // desktop; elsewhere in the dialog it presses OK, the default button.
+  ButtonAnuluj->setAutoDefault(true);
   connect(ButtonAnuluj, &QPushButton::clicked, this, &QDialog::reject); // Esc does the same
 }
 

@@ -112,17 +112,38 @@ kosmotyp::TWynik<TPrzesuniecieReguly> PrzesuniecieOkresu(const TOkresStrefy& okr
   return TPrzesuniecieReguly{okres.Standard, false};
 }
 
-kosmotyp::TWynik<TPrzesuniecieReguly> PrzesuniecieWStrefie(std::int32_t strefa, TDataCzas moment) {
-  const TStrefaCzasowa& s = Strefy(strefa);
+namespace {
+
+const TOkresStrefy& OkresWChwili(const TStrefaCzasowa& s, TDataCzas moment) {
   for (const TOkresStrefy& okres : s.Okresy) {
     const bool odSpelnione =
         okres.Od.Otwarta || PorownajMomenty(moment, MomentGranicy(okres.Od)) >= 0;
     const bool doSpelnione =
         okres.Do.Otwarta || PorownajMomenty(moment, MomentGranicy(okres.Do)) < 0;
     if (odSpelnione && doSpelnione)
-      return PrzesuniecieOkresu(okres, moment);
+      return okres;
   }
-  return PrzesuniecieOkresu(s.Domyslny, moment);
+  return s.Domyslny;
+}
+
+} // namespace
+
+kosmotyp::TWynik<TPrzesuniecieReguly> PrzesuniecieWStrefie(std::int32_t strefa, TDataCzas moment) {
+  const TOkresStrefy& okres = OkresWChwili(Strefy(strefa), moment);
+  auto wynik = PrzesuniecieOkresu(okres, moment);
+  if (wynik)
+    return wynik;
+  // Summer time "begins" by the rules, but the clocks only moved as far as the
+  // offset in force the minute before required: on 1 January 1922 and 1942 the
+  // year before had kept +120 already, so no hour was skipped at all.
+  const TDataCzas poczatek = MomentZmiany(obliczenia::RozkodujDate(moment).Rok, okres.PoczatekLata);
+  const auto przed = PrzesuniecieWStrefie(strefa, PoMinutach(poczatek, -1));
+  if (!przed || przed->Nieustalone)
+    return wynik;
+  const std::int32_t lato = okres.Standard + okres.Przesuniecie;
+  if (PorownajMomenty(moment, PoMinutach(poczatek, lato - przed->Minuty)) < 0)
+    return wynik;
+  return TPrzesuniecieReguly{lato, false};
 }
 
 std::vector<TOpisStrefy> StrefyDoWyboru(TDataCzas moment) {

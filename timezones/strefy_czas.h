@@ -112,7 +112,9 @@ std::int32_t StrefaBezWyboru(TDataCzas moment);
 // 1 … 9, 0 when no area applies, -1 when the user cancelled the choice.
 std::int32_t WybierzStrefe(TDataCzas moment, const TDialogiStref& dialogi);
 
-// These fail with BladPominietejGodziny() for a skipped local time.
+// These fail with BladPominietejGodziny() for a skipped local time. Within an
+// area a summer-time start that only confirms the offset already in force
+// skips nothing (1 January 1922 and 1942); a rule on its own cannot know that.
 kosmotyp::TWynik<TPrzesuniecieReguly> PrzesuniecieWStrefie(std::int32_t strefa, TDataCzas moment);
 kosmotyp::TWynik<TPrzesuniecieReguly> PrzesuniecieOkresu(const TOkresStrefy& okres,
                                                          TDataCzas moment);

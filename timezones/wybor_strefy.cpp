@@ -32,7 +32,9 @@ TFormWyborStrefy::TFormWyborStrefy(QWidget* rodzic) : QDialog(rodzic) {
   ButtonAnuluj = new QPushButton(QStringLiteral("Anuluj"), this);
   ButtonAnuluj->setObjectName(QStringLiteral("ButtonAnuluj"));
   ButtonAnuluj->setGeometry(136, 96, 75, 25);
-  ButtonAnuluj->setAutoDefault(false);
+  // Enter on a focused button presses that button, as everywhere on the
+  // desktop; elsewhere in the dialog it presses OK, the default button.
+  ButtonAnuluj->setAutoDefault(true);
   connect(ButtonAnuluj, &QPushButton::clicked, this, &QDialog::reject); // Esc does the same
 }
 

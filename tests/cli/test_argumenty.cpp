@@ -2,6 +2,9 @@
 #include "dane_urodz.h"
 #include "polecenia.h"
 
+#include <QCoreApplication>
+#include <QDir>
+
 #include <gtest/gtest.h>
 
 #include <sstream>
@@ -224,4 +227,16 @@ TEST(Wsadowo, ZnacznikKolejnosciBajtowPrzedDanymi) {
   EXPECT_EQ(w.Kod, KodSukces);
   EXPECT_EQ(w.Wy.find("blad"), std::string::npos) << w.Wy.substr(0, 200);
   EXPECT_EQ(w.Wy.rfind("{\"Nazwa\":", 0), 0u) << w.Wy.substr(0, 200);
+}
+
+// The libraries never create the application object: without one (this test
+// program has none) drawings and the data store fail with a message.
+TEST(Argumenty, BezAplikacjiBibliotekaJejNieTworzy) {
+  const auto rysunki = Uruchom(Urodz({"--rysunki", QDir::tempPath().toStdString() + "/nigdy"}));
+  EXPECT_EQ(rysunki.Kod, KodBladObliczen);
+  EXPECT_NE(rysunki.Bledy.find("QGuiApplication"), std::string::npos) << rysunki.Bledy;
+  const auto dane = Uruchom({"dane", "--katalog", QDir::tempPath().toStdString() + "/nigdy"});
+  EXPECT_EQ(dane.Kod, KodBladObliczen);
+  EXPECT_EQ(QCoreApplication::instance(), nullptr);
+  EXPECT_FALSE(QDir(QDir::tempPath() + "/nigdy").exists());
 }

@@ -47,11 +47,18 @@ protected:
   TWynikProcesu Uruchom(const std::vector<std::string>& argumenty,
                         const std::string& wejscie = "") {
     std::ofstream(Katalog / "we") << wejscie;
+    // Appended piece by piece: GCC 12 at -O3 misreads `" " + std::string`
+    // inside a loop as an overlapping copy (-Wrestrict).
     std::string polecenie = Cytuj(KOSMOTYP_OBLICZ);
-    for (const auto& a : argumenty)
-      polecenie += " " + Cytuj(a);
-    polecenie += " < " + Cytuj(Katalog / "we") + " > " + Cytuj(Katalog / "wy") + " 2> " +
-                 Cytuj(Katalog / "bledy");
+    for (const auto& a : argumenty) {
+      polecenie += ' ';
+      polecenie += Cytuj(a);
+    }
+    for (const auto& [przekierowanie, plik] :
+         {std::pair{" < ", "we"}, std::pair{" > ", "wy"}, std::pair{" 2> ", "bledy"}}) {
+      polecenie += przekierowanie;
+      polecenie += Cytuj(Katalog / plik);
+    }
     const int status = std::system(polecenie.c_str());
     TWynikProcesu w;
     w.Kod = WIFEXITED(status) ? WEXITSTATUS(status) : -1;

@@ -106,3 +106,43 @@ TEST(RysunkiCli, BlednyDrukToBladDanych) {
   EXPECT_NE(w.Bledy.find("--druk"), std::string::npos) << w.Bledy;
   EXPECT_FALSE(QFile::exists(tmp.filePath("kolo.png")));
 }
+
+// One call's "--druk" never colours another call's drawings, whichever of the
+// two options came first.
+TEST(RysunkiCli, DrukDotyczyTylkoSwojegoWywolania) {
+  QTemporaryDir tmp;
+  auto druk = Argumenty("urodz", Osoba1);
+  druk.insert(druk.end(), {"--druk", "czb"});
+  ASSERT_EQ(Uruchom(druk).Kod, 0);
+  const auto rysunki = [&](const char* katalog, std::vector<std::string> reszta) {
+    auto a = Argumenty("urodz", Osoba1);
+    a.insert(a.end(), reszta.begin(), reszta.end());
+    a.insert(a.end(), {"--rysunki", tmp.filePath(katalog).toStdString()});
+    EXPECT_EQ(Uruchom(a).Kod, 0);
+    return QImage(tmp.filePath(QString(katalog) + "/kolo.png"));
+  };
+  const QImage poDruku = rysunki("po_druku", {});
+  const QImage ekran = rysunki("ekran", {});
+  const QImage czb = rysunki("czb", {"--druk", "czb"});
+  EXPECT_EQ(poDruku, ekran);
+  EXPECT_NE(czb, ekran);
+  auto odwrotnie = Argumenty("urodz", Osoba1);
+  odwrotnie.insert(odwrotnie.end(),
+                   {"--rysunki", tmp.filePath("czb2").toStdString(), "--druk", "czb"});
+  ASSERT_EQ(Uruchom(odwrotnie).Kod, 0);
+  EXPECT_EQ(QImage(tmp.filePath("czb2/kolo.png")), czb);
+}
+
+// An empty folder name is refused: nothing is written into the current folder.
+TEST(RysunkiCli, PustyKatalogJestOdrzucany) {
+  QTemporaryDir tmp;
+  const QString bylo = QDir::currentPath();
+  ASSERT_TRUE(QDir::setCurrent(tmp.path()));
+  auto a = Argumenty("urodz", Osoba1);
+  a.insert(a.end(), {"--rysunki", ""});
+  const auto w = Uruchom(a);
+  QDir::setCurrent(bylo);
+  EXPECT_EQ(w.Kod, 2);
+  EXPECT_NE(w.Bledy.find("--rysunki"), std::string::npos) << w.Bledy;
+  EXPECT_TRUE(QDir(tmp.path()).entryList(QDir::NoDotAndDotDot | QDir::AllEntries).isEmpty());
+}

@@ -1,23 +1,14 @@
 #include "czas.h"
+#include "moment_testowy.h"
 
 #include <gtest/gtest.h>
 
 #include <cmath>
 
 using namespace obliczenia;
+using obliczenia::testy::Moment;
 
 namespace {
-
-TMomentUrodz Moment(int rok, int miesiac, int dzien, int minuty, int korekta, int dlug = 0) {
-  TMomentUrodz m;
-  m.Rok = rok;
-  m.Miesiac = static_cast<std::uint8_t>(miesiac);
-  m.Dzien = static_cast<std::uint8_t>(dzien);
-  m.Minuty = static_cast<std::uint16_t>(minuty);
-  m.KorektaUT = korekta;
-  m.Dlug = dlug;
-  return m;
-}
 
 struct TPrzypadekRozbicia {
   TMomentUrodz Wejscie;

@@ -1,6 +1,7 @@
 #include "czas.h"
 #include "domy.h"
 #include "katy.h"
+#include "moment_testowy.h"
 
 #include <gtest/gtest.h>
 #include <swephexp.h>
@@ -10,20 +11,9 @@
 #include <random>
 
 using namespace obliczenia;
+using obliczenia::testy::Moment;
 
 namespace {
-
-TMomentUrodz Moment(int rok, int miesiac, int dzien, int minuty, int korekta, int dlug, int szer) {
-  TMomentUrodz m;
-  m.Rok = rok;
-  m.Miesiac = static_cast<std::uint8_t>(miesiac);
-  m.Dzien = static_cast<std::uint8_t>(dzien);
-  m.Minuty = static_cast<std::uint16_t>(minuty);
-  m.KorektaUT = korekta;
-  m.Dlug = dlug;
-  m.Szer = szer;
-  return m;
-}
 
 // Signed difference a - b of two angles in degrees, in (-180, 180].
 double RoznicaStopni(double a, double b) {

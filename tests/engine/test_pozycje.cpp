@@ -1,6 +1,7 @@
 #include "czas.h"
 #include "domy.h"
 #include "ksiezyc.h"
+#include "moment_testowy.h"
 #include "pluton_dlugi.h"
 #include "pozycje.h"
 
@@ -14,21 +15,14 @@
 #include <string>
 
 using namespace obliczenia;
+using obliczenia::testy::Moment;
 
 namespace {
+// The latitude of the tests that do not name one: 52° N.
+constexpr int SzerTestowa = 52 * 60;
+} // namespace
 
-TMomentUrodz Moment(int rok, int miesiac, int dzien, int minuty, int korekta = 0, int dlug = 0,
-                    int szer = 52 * 60) {
-  TMomentUrodz m;
-  m.Rok = rok;
-  m.Miesiac = static_cast<std::uint8_t>(miesiac);
-  m.Dzien = static_cast<std::uint8_t>(dzien);
-  m.Minuty = static_cast<std::uint16_t>(minuty);
-  m.KorektaUT = korekta;
-  m.Dlug = dlug;
-  m.Szer = szer;
-  return m;
-}
+namespace {
 
 double RoznicaStopni(double a, double b) {
   return std::remainder(a - b, 360.0);
@@ -143,14 +137,15 @@ TEST(ObliczPozycje, ZgodneZEfemerydaSzwajcarska) {
 
 TEST(ObliczPozycje, PlutonWOknieSzereguIPozaNim) {
   // 1 January 2000 12:00 UT (T = 0): all ten bodies from the series.
-  const TPozycjeCial j2000 = Wykres(Moment(2000, 1, 1, 12 * 60));
+  const TPozycjeCial j2000 = Wykres(Moment(2000, 1, 1, 12 * 60, 0, 0, SzerTestowa));
   EXPECT_NE(j2000.DlugEkl[Pluton], j2000.DlugEklPozniej[Pluton]);
   EXPECT_NEAR(j2000.DlugEkl[Pluton], 251.45, 0.05);
   // The window opens at T = -1.1, 1889-12-31 0h UT.
-  const TPozycjeCial poczatek = Wykres(Moment(1889, 12, 31, 720));
+  const TPozycjeCial poczatek = Wykres(Moment(1889, 12, 31, 720, 0, 0, SzerTestowa));
   EXPECT_NE(poczatek.DlugEkl[Pluton], poczatek.DlugEklPozniej[Pluton]);
   for (const TMomentUrodz& m :
-       {Moment(1850, 6, 1, 600), Moment(2101, 3, 10, 1000, -60), Moment(1889, 12, 30, 720)}) {
+       {Moment(1850, 6, 1, 600, 0, 0, SzerTestowa), Moment(2101, 3, 10, 1000, -60, 0, SzerTestowa),
+        Moment(1889, 12, 30, 720, 0, 0, SzerTestowa)}) {
     const TPozycjeCial p = Wykres(m);
     const TDataUT ut = RozbijDate(m);
     const TPlutonDlugookresowy pl = PlutonDlugookresowy(ut.Rok, ut.Miesiac, ut.Dzien, ut.Godziny);
@@ -166,8 +161,10 @@ TEST(ObliczPozycje, PlutonWOknieSzereguIPozaNim) {
   // 2100); a series left in B1950 would jump by 0.8 degrees in 1890, 2.1 in 2100.
   struct {
     TMomentUrodz Szereg, Dlugi;
-  } const granice[] = {{Moment(1889, 12, 31, 60), Moment(1889, 12, 30, 23 * 60)},
-                       {Moment(2100, 1, 1, 11 * 60), Moment(2100, 1, 1, 13 * 60)}};
+  } const granice[] = {{Moment(1889, 12, 31, 60, 0, 0, SzerTestowa),
+                        Moment(1889, 12, 30, 23 * 60, 0, 0, SzerTestowa)},
+                       {Moment(2100, 1, 1, 11 * 60, 0, 0, SzerTestowa),
+                        Moment(2100, 1, 1, 13 * 60, 0, 0, SzerTestowa)}};
   for (const auto& g : granice) {
     const TPozycjeCial a = Wykres(g.Szereg), b = Wykres(g.Dlugi);
     ASSERT_NE(a.DlugEkl[Pluton], a.DlugEklPozniej[Pluton]);
@@ -249,7 +246,7 @@ TEST(ObliczPozycje, WezlyKatyIRuchWsteczny) {
   int wstecz = 0;
   for (int dzien = 0; dzien < 400; dzien += 3) {
     const TDataUT d = DataZMJD(ObliczMJD(1, 1, 2001, 0.0) + dzien);
-    const TPozycjeCial p = Wykres(Moment(d.Rok, d.Miesiac, d.Dzien, 720));
+    const TPozycjeCial p = Wykres(Moment(d.Rok, d.Miesiac, d.Dzien, 720, 0, 0, SzerTestowa));
     const bool ruchWstecz = RoznicaStopni(p.DlugEklPozniej[Merkury], p.DlugEkl[Merkury]) <= 0.0;
     EXPECT_EQ(p.Retro[Merkury], ruchWstecz) << dzien;
     wstecz += p.Retro[Merkury];

@@ -206,6 +206,22 @@ TEST_F(Kartoteka, PanstwaUnikalneBezWzgleduNaWielkoscLiterPolskichTez) {
   EXPECT_FALSE(ZnajdzPanstwoWgNazwy(*Mag, "Śląsk").Wartosc());
 }
 
+TEST_F(Kartoteka, OdmowaUsunieciaOdmieniaLiczbeOsob) {
+  const auto krakow = Miejsce("Kraków");
+  const struct {
+    int Osob;
+    const char* Slowa;
+  } przypadki[] = {{1, "1 osoby"}, {2, "2 osób"}, {5, "5 osób"}, {22, "22 osób"}};
+  int dodane = 0;
+  for (const auto& p : przypadki) {
+    for (; dodane < p.Osob; ++dodane)
+      ASSERT_TRUE(ZapiszOsobe(*Mag, Osoba("Nowak", QString("Imię%1").arg(dodane), krakow)));
+    EXPECT_EQ(Komunikat(UsunMiejsce(*Mag, krakow)),
+              QString("Nie można usunąć miejscowości: jest miejscem urodzenia %1.")
+                  .arg(QString::fromUtf8(p.Slowa)));
+  }
+}
+
 TEST_F(Kartoteka, UsuniecieMiejscowosciZOsobamiJestOdmawiane) {
   const auto krakow = Miejsce("Kraków");
   const auto niemcy = Panstwo("Niemcy");

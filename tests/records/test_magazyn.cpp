@@ -191,6 +191,57 @@ TEST_F(Magazyn, ObcaBazaSqliteJestOdrzucana) {
       << w.Blad().Komunikat;
 }
 
+// Someone else's SQLite file, whatever its version number says, is refused
+// with a Polish message and left exactly as it was: no journal mode, no
+// version, no table of ours written into it.
+TEST_F(Magazyn, CudzyPlikJestOdrzucanyINietkniety) {
+  const struct {
+    const char* Opis;
+    bool NaszeTabele; // start from a database of ours
+    std::vector<const char*> Polecenia;
+  } przypadki[] = {
+      {"ujemna wersja", false, {"CREATE TABLE cudza (x)", "PRAGMA user_version = -5"}},
+      {"ujemna wersja, pusta", false, {"PRAGMA user_version = -1"}},
+      {"absurdalna wersja", false, {"CREATE TABLE cudza (x)", "PRAGMA user_version = 2000000000"}},
+      {"nasza wersja, cudze tabele", false, {"CREATE TABLE cudza (x)", "PRAGMA user_version = 1"}},
+      {"nasza baza z cudzą tabelą", true, {"CREATE TABLE cudza (x)"}},
+      {"nasza baza z widokiem", true, {"CREATE VIEW v AS SELECT 1"}},
+      {"nasza baza bez tabeli", true, {"DROP TABLE DomyPorown"}},
+  };
+  int n = 0;
+  for (const auto& p : przypadki) {
+    SCOPED_TRACE(p.Opis);
+    const QString katalog = Tmp.filePath(QString("obcy%1").arg(++n));
+    ASSERT_TRUE(QDir().mkpath(katalog));
+    const QString plik = QDir(katalog).filePath(NazwaPlikuBazy);
+    if (p.NaszeTabele) {
+      ASSERT_TRUE(Otworz(katalog));
+    }
+    {
+      TObcePolaczenie obce(plik);
+      if (p.NaszeTabele) {
+        ASSERT_TRUE(obce.Wykonaj("PRAGMA journal_mode = DELETE"));
+      }
+      for (const char* sql : p.Polecenia)
+        ASSERT_TRUE(obce.Wykonaj(sql)) << sql;
+    }
+    QFile f(plik);
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    const QByteArray przed = f.readAll();
+    f.close();
+
+    auto w = OtworzMagazyn(katalog);
+    ASSERT_FALSE(w);
+    EXPECT_EQ(w.Blad().Rodzaj, TRodzajBledu::BazaObca);
+    EXPECT_TRUE(TekstBledu(w.Blad()).startsWith(QStringLiteral("Plik „")) ||
+                TekstBledu(w.Blad()).contains(QStringLiteral("nowszej wersji programu")))
+        << w.Blad().Komunikat;
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    EXPECT_EQ(f.readAll(), przed);
+    EXPECT_FALSE(QFile::exists(plik + "-wal"));
+  }
+}
+
 TEST_F(Magazyn, BazaZablokowanaPrzezInnyProgramPrzyOtwarciu) {
   QString plik;
   {

@@ -209,8 +209,9 @@ TEST(SiatkiPorown, WDrukuMniejszeLiczby) {
     ASSERT_EQ(l.size(), 1u);
     em[druk] = l[0].Em;
   }
-  EXPECT_EQ(em[0], EmDlaWysokosciKomorki("Tahoma", Zaokr(0.85 * 26)));
-  EXPECT_EQ(em[1], EmDlaWysokosciKomorki("Tahoma", Zaokr(0.8 * 26)));
+  TMiaryCzcionek miary;
+  EXPECT_EQ(em[0], miary.EmDlaWysokosciKomorki("Tahoma", Zaokr(0.85 * 26)));
+  EXPECT_EQ(em[1], miary.EmDlaWysokosciKomorki("Tahoma", Zaokr(0.8 * 26)));
 }
 
 TEST(SumaAspektow, PomijaPolkwadratIPoltorakwadrat) {

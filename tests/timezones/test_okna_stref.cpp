@@ -139,6 +139,26 @@ TEST(FormWyborStrefy, AnulowanieDajeMinusJeden) {
   EXPECT_EQ(okno.WybierzObszar(Wrzesien39), -1);
 }
 
+// Enter on a focused "Anuluj" cancels (keyboard and keypad Enter); on a
+// focused "OK" or in the list it confirms.
+TEST(FormWyborStrefy, EnterNaAnulujAnuluje) {
+  TFormWyborStrefy okno;
+  for (const Qt::Key klawisz : {Qt::Key_Return, Qt::Key_Enter}) {
+    GdyOtwarte<TFormWyborStrefy>([klawisz](TFormWyborStrefy* o) {
+      QTest::keyClick(o->ComboBoxStrefy, Qt::Key_Down);
+      o->ButtonAnuluj->setFocus();
+      QTest::keyClick(o->ButtonAnuluj, klawisz);
+    });
+    EXPECT_EQ(okno.WybierzObszar(Wrzesien39), -1) << klawisz;
+  }
+  GdyOtwarte<TFormWyborStrefy>([](TFormWyborStrefy* o) {
+    QTest::keyClick(o->ComboBoxStrefy, Qt::Key_Down);
+    o->ButtonOK->setFocus();
+    QTest::keyClick(o->ButtonOK, Qt::Key_Return);
+  });
+  EXPECT_EQ(okno.WybierzObszar(Wrzesien39), 1);
+}
+
 TEST(FormPrzesGMT, WygladOkna) {
   TFormPrzesGMT okno;
   EXPECT_EQ(okno.windowTitle(), QStringLiteral("Przesunięcie GMT"));
@@ -222,6 +242,23 @@ TEST(FormPrzesGMT, AnulowanieBezSprawdzania) {
   const TPodanePrzesuniecie wynik = okno.PodajPrzesuniecie();
   EXPECT_TRUE(wynik.Anulowane);
   EXPECT_EQ(wynik.Minuty, 0);
+}
+
+TEST(FormPrzesGMT, EnterNaAnulujAnuluje) {
+  TFormPrzesGMT okno;
+  for (const Qt::Key klawisz : {Qt::Key_Return, Qt::Key_Enter}) {
+    GdyOtwarte<TFormPrzesGMT>([klawisz](TFormPrzesGMT* o) {
+      o->ButtonAnuluj->setFocus();
+      QTest::keyClick(o->ButtonAnuluj, klawisz);
+    });
+    EXPECT_TRUE(okno.PodajPrzesuniecie().Anulowane) << klawisz;
+  }
+  // In the edit Enter still confirms the preset "+1".
+  GdyOtwarte<TFormPrzesGMT>(
+      [](TFormPrzesGMT* o) { QTest::keyClick(o->EditPrzes, Qt::Key_Return); });
+  const TPodanePrzesuniecie wynik = okno.PodajPrzesuniecie();
+  EXPECT_FALSE(wynik.Anulowane);
+  EXPECT_EQ(wynik.Minuty, 60);
 }
 
 // The rules asking through the real dialogs.

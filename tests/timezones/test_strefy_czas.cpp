@@ -115,8 +115,11 @@ TEST(StrefyCzas, PrzypadkiGraniczne) {
     {"2004-10-31 02:30 powtórzona: letni", Chwila(2004, 10, 31, 2, 30), -1, {}, {},        false, TPrzypadek::Minuty, 120},
     {"2004-10-31 03:00 zimowy",            Chwila(2004, 10, 31, 3),  -1, {},  {},          false, TPrzypadek::Minuty, 60},
     {"2009-10-28: koniec lata 25.10",      Chwila(2009, 10, 28, 12), -1, {},  {},          false, TPrzypadek::Minuty, 60},
-    {"1922-01-01 00:30 nie istnieje",      Chwila(1922, 1, 1, 0, 30), -1, {}, {},          false, TPrzypadek::PominietaGodzina, 0},
-    {"1942-01-01 00:30 okupacja niem.",    Chwila(1942, 1, 1, 0, 30), 8, {},  okupacja,    false, TPrzypadek::PominietaGodzina, 0},
+    // The year before kept +120 already: no clock moved, the hour exists.
+    {"1922-01-01 00:00 jak w 1921",        Chwila(1922, 1, 1),       -1, {},  {},          false, TPrzypadek::Minuty, 120},
+    {"1922-01-01 00:30 jak w 1921",        Chwila(1922, 1, 1, 0, 30), -1, {}, {},          false, TPrzypadek::Minuty, 120},
+    {"1921-12-31 23:59",                   Chwila(1921, 12, 31, 23, 59), -1, {}, {},       false, TPrzypadek::Minuty, 120},
+    {"1942-01-01 00:30 okupacja niem.",    Chwila(1942, 1, 1, 0, 30), 8, {},  okupacja,    false, TPrzypadek::Minuty, 120},
     {"1942-01-01 01:00 okupacja niem.",    Chwila(1942, 1, 1, 1),    8,  {},  okupacja,    false, TPrzypadek::Minuty, 120},
     {"1919-04-15 02:00 nie istnieje",      Chwila(1919, 4, 15, 2),   -1, {},  {},          false, TPrzypadek::PominietaGodzina, 0},
     {"1919-04-15 03:00 letni",             Chwila(1919, 4, 15, 3),   -1, {},  {},          false, TPrzypadek::Minuty, 120},
