@@ -110,22 +110,24 @@ constexpr std::size_t MaksWykresu = 512 + 12 * (MaksLiczby + 1) + 12 * (MaksPozy
                                     12 * 4 + 14 * (MaksLiczby + 1) + 6 * (MaksLiczby + 1) +
                                     12 * (MaksPozycji + 1) + 2 * 90 * (MaksAspektu + 1);
 
-// Opens room for at most `ile` characters at the end of `cel`.
-char* Miejsce(std::string& cel, std::size_t ile) {
-  const std::size_t stary = cel.size();
-  cel.resize(stary + ile);
-  return cel.data() + stary;
-}
-void Zamknij(std::string& cel, const char* koniec) {
-  cel.resize(static_cast<std::size_t>(koniec - cel.data()));
-}
+// The writer fills an uninitialised buffer on the stack and the string takes
+// only what was written: growing the string by the upper bound first would
+// zero-fill some 15 kB per chart for nothing.
+template <std::size_t N> struct TBufor {
+  char Znaki[N];
+  TPisarz Pisarz() { return TPisarz{Znaki}; }
+  void Dopisz(std::string& cel, const TPisarz& p) {
+    cel.append(Znaki, static_cast<std::size_t>(p.p - Znaki));
+  }
+};
 
 } // namespace
 
 void DopiszLiczbeJson(std::string& cel, double x) {
-  TPisarz w{Miejsce(cel, MaksLiczby)};
+  TBufor<MaksLiczby> b;
+  TPisarz w = b.Pisarz();
   w.Liczba(x);
-  Zamknij(cel, w.p);
+  b.Dopisz(cel, w);
 }
 
 void DopiszWykresUrodzJson(std::string& cel, const TDaneKosmotypuUrodz& dane,
@@ -134,7 +136,8 @@ void DopiszWykresUrodzJson(std::string& cel, const TDaneKosmotypuUrodz& dane,
   DopiszTekstJson(cel, dane.Nazwa);
   cel += ",\"Miejsce\":";
   DopiszTekstJson(cel, dane.Miejsce);
-  TPisarz p{Miejsce(cel, MaksWykresu)};
+  TBufor<MaksWykresu> b;
+  TPisarz p = b.Pisarz();
   p.Tekst(",\"CzasNieznany\":");
   p.Logiczna(dane.CzasNieznany);
   p.Znak(',');
@@ -155,7 +158,7 @@ void DopiszWykresUrodzJson(std::string& cel, const TDaneKosmotypuUrodz& dane,
   p.Znak(static_cast<char>('0' + cg.Minuta / 10));
   p.Znak(static_cast<char>('0' + cg.Minuta % 10));
   p.Tekst("\"}");
-  Zamknij(cel, p.p);
+  b.Dopisz(cel, p);
 }
 
 void DopiszWykresPorownJson(std::string& cel, const TDaneKosmotypuUrodz& osoba1,
@@ -165,20 +168,22 @@ void DopiszWykresPorownJson(std::string& cel, const TDaneKosmotypuUrodz& osoba1,
   cel += ",\"Wykres2\":";
   DopiszWykresUrodzJson(cel, osoba2, porown.Wykres2);
   cel += ',';
-  TPisarz p{Miejsce(cel, 64 + LiczbaSlotowPorown * (MaksAspektu + 1))};
+  TBufor<64 + LiczbaSlotowPorown * (MaksAspektu + 1)> b;
+  TPisarz p = b.Pisarz();
   p.Tablica("AspektyPorown", porown.AspektyPorown, &TPisarz::Aspekt);
   p.p[-1] = '}'; // in place of the comma after the last array
-  Zamknij(cel, p.p);
+  b.Dopisz(cel, p);
 }
 
 void DopiszBladWierszaJson(std::string& cel, std::string_view komunikat, long long wiersz) {
   cel += "{\"blad\":";
   DopiszTekstJson(cel, komunikat);
-  TPisarz p{Miejsce(cel, 40)};
+  TBufor<40> b;
+  TPisarz p = b.Pisarz();
   p.Tekst(",\"wiersz\":");
   p.Calkowita(wiersz);
   p.Znak('}');
-  Zamknij(cel, p.p);
+  b.Dopisz(cel, p);
 }
 
 } // namespace wiersz_polecen

@@ -3,16 +3,37 @@
 
 #include <QGuiApplication>
 
+#include <cerrno>
+#include <fcntl.h>
 #include <iostream>
+#include <unistd.h>
 
 namespace {
+
+// A closed standard stream would give its number to the next file opened (Qt
+// opens several): /dev/null holds the place, and the caller marks the stream
+// unusable, so reading or writing it fails as it would have.
+bool ZajmijZamkniety(int fd) {
+  if (fcntl(fd, F_GETFD) != -1 || errno != EBADF)
+    return false;
+  open("/dev/null", fd == STDIN_FILENO ? O_RDONLY : O_WRONLY);
+  return true;
+}
+
 // Qt's own diagnostics are English and meant for developers; every failure the
 // user must know of comes back as a Polish message of the subcommand.
 void BezKomunikatowQt(QtMsgType, const QMessageLogContext&, const QString&) {}
 } // namespace
 
 int main(int argc, char** argv) {
-  std::ios::sync_with_stdio(false);
+  const bool bezWejscia = ZajmijZamkniety(STDIN_FILENO);
+  const bool bezWyjscia = ZajmijZamkniety(STDOUT_FILENO);
+  ZajmijZamkniety(STDERR_FILENO);
+  std::ios::sync_with_stdio(false); // gives the streams new buffers and clears their state
+  if (bezWejscia)
+    std::cin.setstate(std::ios::badbit);
+  if (bezWyjscia)
+    std::cout.setstate(std::ios::badbit);
   qInstallMessageHandler(BezKomunikatowQt);
   // The drawings need a GUI application for their fonts, the data store an
   // application for its SQL driver; the offscreen platform needs no display.

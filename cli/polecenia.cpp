@@ -93,10 +93,16 @@ int Uruchom(const std::vector<std::string>& argumenty, std::istream& we, std::os
                          " (szczegóły: " + std::string(NazwaProgramu) + " --help).",
                      KodBladDanych);
   }
-  if (std::any_of(kontekst.Argumenty.begin(), kontekst.Argumenty.end(),
-                  [](const std::string& a) { return a == "--help" || a == "-h"; })) {
-    wy << polecenie->Pomoc();
-    return KodSukces;
+  // A request for help stands where an option's name stands; "--nazwa --help"
+  // names a person "--help". Every option takes a value, joined by '=' or next.
+  for (std::size_t i = 0; i < kontekst.Argumenty.size(); ++i) {
+    const std::string& a = kontekst.Argumenty[i];
+    if (a == "--help" || a == "-h") {
+      wy << polecenie->Pomoc();
+      return KodSukces;
+    }
+    if (a.starts_with("--") && a.find('=') == std::string::npos)
+      ++i;
   }
   return polecenie->Wykonaj(kontekst);
 }

@@ -33,16 +33,33 @@ std::string PomocWsadowo() {
 
 enum class TStanWiersza { Wiersz, ZaDlugi, Koniec };
 
-// One line without its end; a line longer than the limit is skipped to its end.
-TStanWiersza CzytajWiersz(std::istream& we, std::string& wiersz) {
+// Reads lines ending in LF, CR LF or a lone CR. A CR ends its line at once; an
+// LF right after it is then skipped, so a caller feeding one line at a time
+// still gets its answer without the next line.
+struct TCzytnikWierszy {
+  std::istream& We;
+  bool PoCR = false;
+
+  // One line without its end; a line longer than the limit is skipped to its end.
+  TStanWiersza Czytaj(std::string& wiersz);
+};
+
+TStanWiersza TCzytnikWierszy::Czytaj(std::string& wiersz) {
   wiersz.clear();
-  auto* bufor = we.rdbuf();
+  auto* bufor = We.rdbuf();
   bool zaDlugi = false;
   for (;;) {
-    const int c = bufor->sbumpc();
+    int c = bufor->sbumpc();
+    if (PoCR && c == '\n')
+      c = bufor->sbumpc();
+    PoCR = false;
     if (c == std::char_traits<char>::eof()) {
       if (wiersz.empty() && !zaDlugi)
         return TStanWiersza::Koniec;
+      break;
+    }
+    if (c == '\r') {
+      PoCR = true;
       break;
     }
     if (c == '\n')
@@ -102,17 +119,31 @@ int WykonajWsadowo(TKontekst& k) {
                          TekstDoKomunikatu(k.Argumenty[0]) +
                          "”); dane czyta ze standardowego wejścia.",
                      KodBladDanych);
+  const auto bladWejscia = [&] {
+    return ZglosBlad(k, "nie można czytać standardowego wejścia (czy to plik lub potok?).",
+                     KodBladObliczen);
+  };
+  if (!k.We || k.We.rdbuf() == nullptr)
+    return bladWejscia();
   std::string wiersz, wyjscie;
   wyjscie.reserve(2 * ProgWypisania);
   long long numer = 0;
   bool pierwszy = true;
+  TCzytnikWierszy czytnik{k.We};
   for (;;) {
-    const TStanWiersza stan = CzytajWiersz(k.We, wiersz);
+    TStanWiersza stan;
+    // The stream library reports a failed read (a folder given as input) by
+    // throwing from inside the buffer.
+    try {
+      stan = czytnik.Czytaj(wiersz);
+    } catch (const std::ios_base::failure&) {
+      k.Wy.write(wyjscie.data(), static_cast<std::streamsize>(wyjscie.size()));
+      k.Wy.flush();
+      return bladWejscia();
+    }
     if (stan == TStanWiersza::Koniec)
       break;
     ++numer;
-    if (!wiersz.empty() && wiersz.back() == '\r')
-      wiersz.pop_back();
     // Spreadsheets often save UTF-8 with a byte order mark, header or not.
     if (numer == 1 && wiersz.starts_with("\xEF\xBB\xBF"))
       wiersz.erase(0, 3);

@@ -238,13 +238,13 @@ kosmotyp::TStatus ObliczDomy(const TMomentUrodz& moment, TPozycjeCial& pozycje, 
   }
   const TDataUT ut = RozbijDate(moment);
   const double jd = ObliczJD(ut.Rok, ut.Miesiac, ut.Dzien, ut.Godziny);
-  // The second pass is a real moment 33 minutes later, past midnight if need be.
-  double godzinyPozniej = ut.Godziny + 33.0 / 60.0;
-  if (godzinyPozniej >= 24.0) {
-    godzinyPozniej -= 24.0;
-  }
+  // The second pass takes the time argument 33 minutes later but the same UT
+  // hours in the sidereal formula: the meridian moves by about two hundredths
+  // of a degree (the sidereal time's secular term), not by the 8 degrees of 33
+  // minutes of the Earth's turning. The applying flags of aspects to the angles
+  // are read from this small step.
   const auto teraz = JedenMoment(jd, ut.Godziny, moment, system);
-  const auto pozniej = JedenMoment(jd + Minuty33, godzinyPozniej, moment, system);
+  const auto pozniej = JedenMoment(jd + Minuty33, ut.Godziny, moment, system);
   if (!teraz || !pozniej)
     return kosmotyp::Blad(
         kosmotyp::TRodzajBledu::BrakDomow,

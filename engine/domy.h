@@ -24,7 +24,8 @@ std::optional<TWierzcholkiDomow> WierzcholkiDomow(double ramc, double eps, doubl
 double NachylenieDomow(double t1900);
 
 // Fills Domy and DomyPozniej (degrees) and DlugEkl / DlugEklPozniej of points
-// 13..16 (radians); the second set is for 33 minutes later. Fails with
+// 13..16 (radians); the second set is for a time argument 33 minutes later
+// with the same UT hours in the sidereal time (a meridian about 0.02° east). Fails with
 // BrakDomow where the system has no cusps (beyond the polar circles; the
 // message names the latitude and the limit) and with BledneDane (field
 // "System") for an unknown letter. On failure the record is not changed.

@@ -168,28 +168,13 @@ TGeocentryczne Geocentryczne(double T, double L, double B, double R, double LS, 
   return g;
 }
 
-TDeklinacjaPunktu DeklinacjaPunktu(double lambda, double T, const TObrotyDaty& obroty) {
-  constexpr double Rok = 365.2425;
-  const int rok = DataZMJD(T * DniWStuleciu + MJDEpokiJ2000).Rok;
-  const double mjd0 = ObliczMJD(20, 3, rok, 12.0);
-  double t = lambda / DwaPi * Rok;
-  double ls = 0.0, bs = 0.0, rs = 1.0;
-  // Each step removes the remaining difference of at most half a revolution;
-  // the cap only guards against a non-finite longitude.
-  for (int krok = 0; krok < 50; ++krok) {
-    SunSeries((mjd0 + t - MJDEpokiJ2000) / DniWStuleciu, ls, bs, rs);
-    double d = std::remainder(lambda - ls, DwaPi);
-    if (d <= -Pi) {
-      d += DwaPi;
-    }
-    if (std::fabs(d) <= 1.43e-5) {
-      break;
-    }
-    t += d / DwaPi * Rok;
-  }
-  const TGeocentryczne g =
-      Geocentryczne(T, 0.0, 0.0, 0.0, ls, bs, rs, CialoSlonce, TTrybGeocentryczny::Geometryczny);
-  const TPozornie p = Pozornie(obroty, g.Wektor);
+TDeklinacjaPunktu DeklinacjaPunktu(double lambda, double /*T*/, const TObrotyDaty& obroty) {
+  // The Sun standing at the longitude, as the declination is defined, lies on
+  // the ecliptic within its own latitude (under 1"), and only its direction
+  // enters the rotations. So the point itself goes through the chart's
+  // rotations (nutation in longitude, true obliquity): the same result within
+  // 2" as searching the Sun's series for that moment, without the search.
+  const TPozornie p = Pozornie(obroty, Kartezjanskie(1.0, 0.0, lambda));
   return {p.Deklinacja, p.Szer};
 }
 

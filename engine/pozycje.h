@@ -43,8 +43,10 @@ struct TDeklinacjaPunktu {
   double Szer = 0.0;       // radians
 };
 
-// Declination of an ecliptic longitude (radians, 0 <= lambda < 2pi), taken
-// from the Sun when it stands at that longitude in the chart's year.
+// Declination of an ecliptic longitude (radians, 0 <= lambda < 2pi), as the
+// Sun has it when it stands at that longitude: the point on the ecliptic of
+// date through the chart's rotations (and the ecliptic latitude it comes back
+// with, up to the nutation in obliquity).
 TDeklinacjaPunktu DeklinacjaPunktu(double lambda, double T);
 // The same with the rotations of T already prepared.
 TDeklinacjaPunktu DeklinacjaPunktu(double lambda, double T, const TObrotyDaty& obroty);

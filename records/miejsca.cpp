@@ -17,12 +17,13 @@ TBlad IstniejeMiejscowosc() {
 TBlad Dane(const QString& tekst, const char* pole) {
   return BladKartoteki(TRodzajBledu::BledneDane, tekst, pole);
 }
-const char KolumnyMiejsca[] = "SELECT IdMiejsca, Nazwa, Dlugosc, Szerokosc, Rodzaj, IdPanstwa "
-                              "FROM Miejsca ";
+const char KolumnyMiejsca[] = "SELECT IdMiejsca, Nazwa, Dlugosc, Szerokosc, Rodzaj, IdPanstwa, "
+                              "Strefa FROM Miejsca ";
 
 TMiejsce Miejsce(const QSqlQuery& q) {
-  return {q.value(0).toInt(), q.value(1).toString(), q.value(2).toInt(),
-          q.value(3).toInt(), q.value(4).toInt(),    pomoc::Opcjonalna(q.value(5))};
+  return {q.value(0).toInt(),   q.value(1).toString(), q.value(2).toInt(),
+          q.value(3).toInt(),   q.value(4).toInt(),    pomoc::Opcjonalna(q.value(5)),
+          q.value(6).toString()};
 }
 
 TWynik<std::optional<TMiejsce>> Jedno(QSqlQuery& q, const TMagazyn& mag) {
@@ -47,11 +48,12 @@ TWynik<std::int32_t> Zapisz(TMagazyn& mag, TMiejsce m) {
 
   QSqlQuery q(mag.Baza());
   if (m.IdMiejsca == 0)
-    q.prepare("INSERT INTO Miejsca (Nazwa, Dlugosc, Szerokosc, Rodzaj, IdPanstwa) "
-              "VALUES (:Nazwa, :Dlugosc, :Szerokosc, :Rodzaj, :IdPanstwa)");
+    q.prepare("INSERT INTO Miejsca (Nazwa, Dlugosc, Szerokosc, Rodzaj, IdPanstwa, Strefa) "
+              "VALUES (:Nazwa, :Dlugosc, :Szerokosc, :Rodzaj, :IdPanstwa, :Strefa)");
   else {
     q.prepare("UPDATE Miejsca SET Nazwa = :Nazwa, Dlugosc = :Dlugosc, Szerokosc = :Szerokosc, "
-              "Rodzaj = :Rodzaj, IdPanstwa = :IdPanstwa WHERE IdMiejsca = :IdMiejsca");
+              "Rodzaj = :Rodzaj, IdPanstwa = :IdPanstwa, Strefa = :Strefa "
+              "WHERE IdMiejsca = :IdMiejsca");
     q.bindValue(":IdMiejsca", m.IdMiejsca);
   }
   q.bindValue(":Nazwa", m.Nazwa);
@@ -59,6 +61,8 @@ TWynik<std::int32_t> Zapisz(TMagazyn& mag, TMiejsce m) {
   q.bindValue(":Szerokosc", m.Szerokosc);
   q.bindValue(":Rodzaj", m.Rodzaj);
   q.bindValue(":IdPanstwa", pomoc::Wartosc(m.IdPanstwa));
+  q.bindValue(":Strefa",
+              m.Strefa.isEmpty() ? QVariant(QMetaType::fromType<QString>()) : QVariant(m.Strefa));
   if (!q.exec())
     return CzyNaruszenieOgraniczenia(q.lastError()) ? IstniejeMiejscowosc()
                                                     : BladBazy(q.lastError(), mag.Plik);
@@ -85,6 +89,12 @@ TStatus SprawdzMiejsce(const TMiejsce& m) {
     return Dane("Nieznany rodzaj miejscowości.", "Rodzaj");
   if (m.Rodzaj == RodzajPolski && m.IdPanstwa)
     return Dane("Miejscowość polska nie należy do żadnego państwa z listy.", "IdPanstwa");
+  if (m.Rodzaj == RodzajPolski && !m.Strefa.isEmpty())
+    return Dane("Strefa czasowa miejscowości polskiej wynika z polskich przepisów o czasie.",
+                "Strefa");
+  if (m.Strefa.size() > DlugoscStrefy)
+    return Dane(QString("Nazwa strefy czasowej może mieć najwyżej %1 znaków.").arg(DlugoscStrefy),
+                "Strefa");
   return {};
 }
 

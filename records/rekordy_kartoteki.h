@@ -17,6 +17,7 @@ constexpr int DlugoscNazwiska = 30;
 constexpr int DlugoscImienia = 30;
 constexpr int DlugoscNazwyMiejsca = 100;
 constexpr int DlugoscNazwyPanstwa = 50;
+constexpr int DlugoscStrefy = 64;
 
 // Coordinates in arc minutes: latitude north positive, longitude WEST positive.
 constexpr std::int32_t NajwiekszaDlugosc = 10800;
@@ -43,6 +44,7 @@ struct TMiejsce {
   std::int32_t Szerokosc = 0;
   int Rodzaj = RodzajPolski;
   std::optional<std::int32_t> IdPanstwa; // foreign places only
+  QString Strefa = {}; // IANA zone of a foreign place ("Europe/Berlin"); empty: unknown
   friend bool operator==(const TMiejsce&, const TMiejsce&) = default;
 };
 

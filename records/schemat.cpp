@@ -1,6 +1,7 @@
 #include "schemat.h"
 
 #include "magazyn.h"
+#include "zasiew.h"
 
 #include <QRegularExpression>
 #include <QSet>
@@ -81,6 +82,23 @@ const QStringList Wersja2 = {
     "CREATE TABLE WersjaOpisow (Skrot TEXT NOT NULL)",
 };
 
+// Version 3: the IANA zone of a foreign place, from which the person editor
+// preselects the offset in force at the birth moment.
+const QStringList Wersja3 = {
+    "ALTER TABLE Miejsca ADD COLUMN Strefa TEXT "
+    "CHECK (Strefa IS NULL OR (length(Strefa) BETWEEN 1 AND 64 AND Rodzaj = 2))",
+};
+
+bool KolumnaIstnieje(QSqlDatabase& db, const QString& tabela, const QString& kolumna) {
+  QSqlQuery q(db);
+  if (!q.exec("PRAGMA table_info(" + tabela + ")"))
+    return false;
+  while (q.next())
+    if (q.value(1).toString() == kolumna)
+      return true;
+  return false;
+}
+
 } // namespace
 
 QStringList KrokiMigracji(int doWersji) {
@@ -89,6 +107,8 @@ QStringList KrokiMigracji(int doWersji) {
     return Wersja1;
   case 2:
     return Wersja2;
+  case 3:
+    return Wersja3;
   default:
     return {};
   }
@@ -170,11 +190,16 @@ TWynik<int> SprawdzWersjeSchematu(QSqlDatabase& db) {
 
 TStatus MigrujSchemat(QSqlDatabase& db, int odWersji) {
   for (int w = odWersji + 1; w <= WersjaSchematu; ++w) {
-    for (const QString& polecenie : KrokiMigracji(w)) {
+    // A file whose version number was set back by hand may hold the zone column already.
+    const bool pomin = w == 3 && KolumnaIstnieje(db, "Miejsca", "Strefa");
+    for (const QString& polecenie : pomin ? QStringList() : KrokiMigracji(w)) {
       QSqlQuery q(db);
       if (!q.exec(polecenie))
         return BladBazy(q.lastError(), db.databaseName());
     }
+    if (w == 3 && odWersji >= 1)
+      if (auto s = UzupelnijStrefyMiejscowosci(db); !s.Ok())
+        return s;
     QSqlQuery q(db);
     if (!q.exec(QString("PRAGMA user_version = %1").arg(w)))
       return BladBazy(q.lastError(), db.databaseName());

@@ -54,7 +54,7 @@ TStatus ZasiejMiejscowosci(QSqlDatabase& db) {
   const QString plikBazy = db.databaseName();
   auto panstwa = CzytajTsv("panstwa.tsv", 2);
   auto polskie = CzytajTsv("miejsca_polskie.tsv", 4);
-  auto obce = CzytajTsv("miejsca_zagraniczne.tsv", 6);
+  auto obce = CzytajTsv("miejsca_zagraniczne.tsv", 7);
   for (const auto* w : {&panstwa, &polskie, &obce})
     if (!*w)
       return w->Blad();
@@ -76,8 +76,8 @@ TStatus ZasiejMiejscowosci(QSqlDatabase& db) {
   }
 
   QSqlQuery qm(db);
-  qm.prepare("INSERT INTO Miejsca (Nazwa, Dlugosc, Szerokosc, Rodzaj, IdPanstwa) "
-             "VALUES (:Nazwa, :Dlugosc, :Szerokosc, :Rodzaj, :IdPanstwa)");
+  qm.prepare("INSERT INTO Miejsca (Nazwa, Dlugosc, Szerokosc, Rodzaj, IdPanstwa, Strefa) "
+             "VALUES (:Nazwa, :Dlugosc, :Szerokosc, :Rodzaj, :IdPanstwa, :Strefa)");
   for (const QStringList& w : polskie->Wiersze) {
     int szer = 0, dlug = 0;
     if (!Liczba(w[2], &szer) || !Liczba(w[3], &dlug))
@@ -87,6 +87,7 @@ TStatus ZasiejMiejscowosci(QSqlDatabase& db) {
     qm.bindValue(":Szerokosc", szer);
     qm.bindValue(":Rodzaj", RodzajPolski);
     qm.bindValue(":IdPanstwa", QVariant(QMetaType::fromType<int>()));
+    qm.bindValue(":Strefa", QVariant(QMetaType::fromType<QString>()));
     if (!qm.exec())
       return BladBazy(qm.lastError(), plikBazy);
   }
@@ -102,6 +103,7 @@ TStatus ZasiejMiejscowosci(QSqlDatabase& db) {
     qm.bindValue(":Szerokosc", szer);
     qm.bindValue(":Rodzaj", RodzajZagraniczny);
     qm.bindValue(":IdPanstwa", idPanstwa.value(w[2]));
+    qm.bindValue(":Strefa", w[6].isEmpty() ? QVariant(QMetaType::fromType<QString>()) : w[6]);
     if (!qm.exec())
       return BladBazy(qm.lastError(), plikBazy);
     const int idMiejsca = qm.lastInsertId().toInt();
@@ -114,6 +116,39 @@ TStatus ZasiejMiejscowosci(QSqlDatabase& db) {
       if (!qo.exec())
         return BladBazy(qo.lastError(), plikBazy);
     }
+  }
+  return {};
+}
+
+TStatus UzupelnijStrefyMiejscowosci(QSqlDatabase& db) {
+  const QString plikBazy = db.databaseName();
+  auto panstwa = CzytajTsv("panstwa.tsv", 2);
+  auto obce = CzytajTsv("miejsca_zagraniczne.tsv", 7);
+  for (const auto* w : {&panstwa, &obce})
+    if (!*w)
+      return w->Blad();
+  QHash<QString, QString> nazwyPanstw;
+  for (const QStringList& w : panstwa->Wiersze)
+    nazwyPanstw.insert(w[0], w[1]);
+  // Only rows that still match the delivered place exactly (name, country,
+  // coordinates) get its zone; places the user added or moved stay without.
+  QSqlQuery q(db);
+  q.prepare("UPDATE Miejsca SET Strefa = :Strefa WHERE Rodzaj = 2 AND Strefa IS NULL "
+            "AND Nazwa = :Nazwa AND Szerokosc = :Szerokosc AND Dlugosc = :Dlugosc "
+            "AND IdPanstwa IN (SELECT IdPanstwa FROM Panstwa WHERE Nazwa = :Panstwo)");
+  for (const QStringList& w : obce->Wiersze) {
+    if (w[6].isEmpty())
+      continue;
+    int szer = 0, dlug = 0;
+    if (!Liczba(w[3], &szer) || !Liczba(w[4], &dlug))
+      continue;
+    q.bindValue(":Strefa", w[6]);
+    q.bindValue(":Nazwa", w[1]);
+    q.bindValue(":Szerokosc", szer);
+    q.bindValue(":Dlugosc", dlug);
+    q.bindValue(":Panstwo", nazwyPanstw.value(w[2]));
+    if (!q.exec())
+      return BladBazy(q.lastError(), plikBazy);
   }
   return {};
 }

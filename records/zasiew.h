@@ -10,4 +10,8 @@ namespace kartoteka {
 // Loads the delivered gazetteer into an empty schema, inside the caller's transaction.
 TStatus ZasiejMiejscowosci(QSqlDatabase& db);
 
+// Gives the foreign places of a database from before zones were kept the
+// zone of the matching delivered place (inside the caller's transaction).
+TStatus UzupelnijStrefyMiejscowosci(QSqlDatabase& db);
+
 } // namespace kartoteka

@@ -5,10 +5,12 @@
 #include "rozklady.h"
 #include "tabele.h"
 
+#include <QBuffer>
 #include <QDir>
 #include <QFile>
 #include <QImage>
 #include <QPainter>
+#include <QSaveFile>
 #include <QSvgGenerator>
 
 namespace grafika {
@@ -87,36 +89,64 @@ QImage ObrazRastrowy(const TRysunek& rysunek) {
   return obraz;
 }
 
-kosmotyp::TStatus ZapiszRysunki(const std::vector<TRysunek>& rysunki, const QString& katalog) {
-  auto blad = [](const QString& tekst) {
-    return kosmotyp::Blad(kosmotyp::TRodzajBledu::BladPliku, tekst.toStdString());
-  };
-  QDir dir(katalog);
-  if (!dir.exists() && !QDir().mkpath(katalog)) {
-    return blad(QStringLiteral("Nie można utworzyć katalogu „%1”.").arg(katalog));
+namespace {
+
+// The whole file or nothing: written to a temporary file beside it and
+// renamed only when every byte reached the disk (a full disk fails here).
+// Unbuffered, so that a write the disk refuses is seen at once: a failure in
+// the buffer's last flush would slip past the commit.
+kosmotyp::TStatus ZapiszPlik(const QString& sciezka, const QByteArray& dane) {
+  QSaveFile plik(sciezka);
+  if (!plik.open(QIODevice::WriteOnly | QIODevice::Unbuffered) || plik.write(dane) != dane.size() ||
+      plik.error() != QFileDevice::NoError || !plik.commit())
+    return kosmotyp::Blad(
+        kosmotyp::TRodzajBledu::BladPliku,
+        QStringLiteral("Nie można zapisać pliku „%1” (brak miejsca na dysku albo brak dostępu).")
+            .arg(sciezka)
+            .toStdString());
+  return {};
+}
+
+QByteArray Png(const TRysunek& r) {
+  QByteArray dane;
+  QBuffer bufor(&dane);
+  bufor.open(QIODevice::WriteOnly);
+  ObrazRastrowy(r).save(&bufor, "PNG");
+  return dane;
+}
+
+QByteArray Svg(const TRysunek& r) {
+  QByteArray dane;
+  QBuffer bufor(&dane);
+  QSvgGenerator generator;
+  generator.setOutputDevice(&bufor);
+  generator.setSize(r.Piksele);
+  generator.setViewBox(QRect(QPoint(0, 0), r.Plotno));
+  generator.setResolution(96);
+  generator.setTitle(r.Nazwa);
+  QPainter malarz;
+  if (malarz.begin(&generator)) {
+    OdtworzObraz(malarz, r.Obraz, r.Plotno, QRectF(QPointF(0, 0), r.Plotno));
+    malarz.end();
   }
+  return dane;
+}
+
+} // namespace
+
+kosmotyp::TStatus ZapiszRysunki(const std::vector<TRysunek>& rysunki, const QString& katalog) {
+  if (katalog.isEmpty())
+    return kosmotyp::Blad(kosmotyp::TRodzajBledu::BledneDane, "Nie podano katalogu rysunków.");
+  QDir dir(katalog);
+  if (!dir.exists() && !QDir().mkpath(katalog))
+    return kosmotyp::Blad(
+        kosmotyp::TRodzajBledu::BladPliku,
+        QStringLiteral("Nie można utworzyć katalogu „%1”.").arg(katalog).toStdString());
   for (const TRysunek& r : rysunki) {
-    const QString png = dir.filePath(r.Nazwa + QStringLiteral(".png"));
-    if (!ObrazRastrowy(r).save(png, "PNG")) {
-      return blad(QStringLiteral("Nie można zapisać pliku „%1”.").arg(png));
-    }
-    const QString svg = dir.filePath(r.Nazwa + QStringLiteral(".svg"));
-    QSvgGenerator generator;
-    generator.setFileName(svg);
-    generator.setSize(r.Piksele);
-    generator.setViewBox(QRect(QPoint(0, 0), r.Plotno));
-    generator.setResolution(96);
-    generator.setTitle(r.Nazwa);
-    {
-      QPainter malarz;
-      if (!malarz.begin(&generator)) {
-        return blad(QStringLiteral("Nie można zapisać pliku „%1”.").arg(svg));
-      }
-      OdtworzObraz(malarz, r.Obraz, r.Plotno, QRectF(QPointF(0, 0), r.Plotno));
-    }
-    if (!QFile::exists(svg)) {
-      return blad(QStringLiteral("Nie można zapisać pliku „%1”.").arg(svg));
-    }
+    if (auto s = ZapiszPlik(dir.filePath(r.Nazwa + QStringLiteral(".png")), Png(r)); !s)
+      return s;
+    if (auto s = ZapiszPlik(dir.filePath(r.Nazwa + QStringLiteral(".svg")), Svg(r)); !s)
+      return s;
   }
   return {};
 }

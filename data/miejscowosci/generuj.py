@@ -423,9 +423,9 @@ def main():
            [(w["id"], w["Nazwa"], minuty_luku(w["szer"]), -minuty_luku(w["dlug"])) for w in pl])
     za = zagraniczne(miasta, panstwa)
     zapisz("miejsca_zagraniczne.tsv",
-           ["GeoNamesId", "Nazwa", "KodPanstwa", "Szerokosc", "Dlugosc", "Przesuniecia"],
+           ["GeoNamesId", "Nazwa", "KodPanstwa", "Szerokosc", "Dlugosc", "Przesuniecia", "Strefa"],
            [(w["id"], w["Nazwa"], w["kraj"], minuty_luku(w["szer"]), -minuty_luku(w["dlug"]),
-             ",".join(str(p) for p in w["przes"])) for w in za])
+             ",".join(str(p) for p in w["przes"]), w["strefa"]) for w in za])
     print("państwa %d, polskie %d, zagraniczne %d" % (len(panstwa), len(pl), len(za)))
 
 

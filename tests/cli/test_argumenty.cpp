@@ -7,7 +7,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <sstream>
+#include <vector>
 
 using namespace wiersz_polecen;
 
@@ -219,6 +221,41 @@ TEST(Wsadowo, BledneWierszeNieZatrzymujaPrzetwarzania) {
     EXPECT_NE(wiersz.find(fragment), std::string::npos) << fragment << " in " << wiersz;
   }
   EXPECT_FALSE(std::getline(s, wiersz)) << wiersz;
+}
+
+// Spreadsheets of old save a lone CR; every ending gives its records and the
+// line numbers count each ending once.
+TEST(Wsadowo, KonceWierszyCrLfICrLf) {
+  const std::string dobry = "1980-05-17,14:25,120,-1257,3014";
+  for (const std::string koniec : {"\r", "\n", "\r\n"}) {
+    const std::string wejscie = "data,czas,przes,dlug,szer" + koniec + dobry + koniec +
+                                "1980-13-01,12:00,60,0,0" + koniec + koniec + dobry;
+    const auto w = Uruchom({"wsadowo"}, wejscie);
+    EXPECT_EQ(w.Kod, KodSukces);
+    std::istringstream s(w.Wy);
+    std::vector<std::string> wiersze;
+    for (std::string l; std::getline(s, l);)
+      wiersze.push_back(l);
+    ASSERT_EQ(wiersze.size(), 3u) << w.Wy.substr(0, 300);
+    EXPECT_EQ(wiersze[0].rfind("{\"Nazwa\":", 0), 0u);
+    EXPECT_NE(wiersze[1].find("\"wiersz\":3}"), std::string::npos) << wiersze[1];
+    EXPECT_EQ(wiersze[2].rfind("{\"Nazwa\":", 0), 0u);
+  }
+  // Mixed in one input.
+  const auto w = Uruchom({"wsadowo"}, dobry + "\r" + dobry + "\n" + dobry + "\r\n" + dobry);
+  EXPECT_EQ(std::count(w.Wy.begin(), w.Wy.end(), '\n'), 4) << w.Wy.substr(0, 300);
+  EXPECT_EQ(w.Wy.find("blad"), std::string::npos);
+}
+
+// An option's value may be "--help" or "-h": it is a value, not a request.
+TEST(DaneUrodz, PomocJakoWartoscOpcji) {
+  for (const auto& nazwa : std::vector<std::vector<std::string>>{
+           {"--nazwa", "--help"}, {"--nazwa=--help"}, {"--miejsce", "-h"}}) {
+    const auto w = Uruchom(Urodz(nazwa));
+    EXPECT_EQ(w.Kod, KodSukces) << w.Bledy;
+    EXPECT_EQ(w.Wy.rfind("{\"Nazwa\":", 0), 0u) << w.Wy.substr(0, 100);
+  }
+  EXPECT_NE(Uruchom(Urodz({"--nazwa", "Jan", "--help"})).Wy.find("Użycie"), std::string::npos);
 }
 
 TEST(Wsadowo, ZnacznikKolejnosciBajtowPrzedDanymi) {

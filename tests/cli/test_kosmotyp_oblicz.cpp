@@ -246,3 +246,18 @@ TEST_F(KosmotypOblicz, KodyWyjscia) {
     }
   }
 }
+
+// Standard input that cannot be read (a folder, or closed): a Polish message
+// and status 1, not an abort; nothing of Qt's own English on standard error.
+TEST_F(KosmotypOblicz, WsadowoBezCzytelnegoWejscia) {
+  for (const char* wejscie : {"< /tmp", "<&-"}) {
+    const std::string polecenie = Cytuj(KOSMOTYP_OBLICZ) + " wsadowo " + wejscie + " > " +
+                                  Cytuj(Katalog / "wy") + " 2> " + Cytuj(Katalog / "bledy");
+    const int status = std::system(polecenie.c_str());
+    ASSERT_TRUE(WIFEXITED(status)) << wejscie;
+    EXPECT_EQ(WEXITSTATUS(status), 1) << wejscie;
+    EXPECT_EQ(Czytaj(Katalog / "bledy"),
+              "kosmotyp-oblicz: nie można czytać standardowego wejścia (czy to plik lub potok?).\n")
+        << wejscie;
+  }
+}

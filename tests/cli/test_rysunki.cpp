@@ -6,6 +6,7 @@
 #include <QImage>
 #include <QTemporaryDir>
 
+#include <cstdlib>
 #include <sstream>
 
 #include <gtest/gtest.h>
@@ -145,4 +146,38 @@ TEST(RysunkiCli, PustyKatalogJestOdrzucany) {
   EXPECT_EQ(w.Kod, 2);
   EXPECT_NE(w.Bledy.find("--rysunki"), std::string::npos) << w.Bledy;
   EXPECT_TRUE(QDir(tmp.path()).entryList(QDir::NoDotAndDotDot | QDir::AllEntries).isEmpty());
+}
+
+// A disk that fills up half-way: exit 1 with a Polish message, and no file is
+// left truncated (each is whole or absent). Needs a small file system of its
+// own, so it runs where a tmpfs can be mounted (as root, in CI containers).
+TEST(RysunkiCli, PelnyDyskToBladBezUcietychPlikow) {
+  QTemporaryDir tmp;
+  const QString maly = tmp.filePath("maly");
+  ASSERT_TRUE(QDir().mkpath(maly));
+  const std::string zamontuj =
+      "mount -t tmpfs -o size=96k tmpfs '" + maly.toStdString() + "' 2>/dev/null";
+  if (std::system(zamontuj.c_str()) != 0)
+    GTEST_SKIP() << "no tmpfs can be mounted here";
+  auto a = Argumenty("urodz", Osoba1);
+  a.insert(a.end(), {"--rysunki", maly.toStdString()});
+  const auto w = Uruchom(a);
+  QStringList pliki = QDir(maly).entryList(QDir::Files);
+  std::vector<std::pair<QString, QByteArray>> tresci;
+  for (const QString& p : pliki) {
+    QFile f(QDir(maly).filePath(p));
+    EXPECT_TRUE(f.open(QIODevice::ReadOnly));
+    tresci.emplace_back(p, f.readAll());
+  }
+  EXPECT_EQ(std::system(("umount '" + maly.toStdString() + "'").c_str()), 0);
+  EXPECT_EQ(w.Kod, 1) << w.Bledy;
+  EXPECT_NE(w.Bledy.find("Nie można zapisać pliku"), std::string::npos) << w.Bledy;
+  for (const auto& [nazwa, dane] : tresci) {
+    if (nazwa.endsWith(".png"))
+      EXPECT_FALSE(QImage::fromData(dane, "PNG").isNull()) << nazwa.toStdString();
+    else if (nazwa.endsWith(".svg"))
+      EXPECT_TRUE(dane.trimmed().endsWith("</svg>")) << nazwa.toStdString();
+    else
+      ADD_FAILURE() << "left behind: " << nazwa.toStdString();
+  }
 }

@@ -1,9 +1,11 @@
 #include "czas.h"
 #include "domy.h"
+#include "katy.h"
 #include "ksiezyc.h"
 #include "moment_testowy.h"
 #include "pluton_dlugi.h"
 #include "pozycje.h"
+#include "slonce.h"
 
 #include <gtest/gtest.h>
 #include <swephexp.h>
@@ -206,6 +208,46 @@ TEST(DeklinacjaPunktu, PunktyKardynalne) {
       EXPECT_LT(std::fabs(NaStopnie(d.Szer)), 12.0 / 3600.0);
     }
   }
+}
+
+// The declination of a point was once found by searching the Sun's series for
+// the moment the Sun stands at the longitude. The closed form differs from that
+// search by the Sun's own latitude and the search's tolerance only.
+TEST(DeklinacjaPunktu, JakSloncePoszukiwaneWSzeregu) {
+  const auto zSzukania = [](double lambda, double T) {
+    constexpr double Rok = 365.2425;
+    const int rok = DataZMJD(T * DniWStuleciu + MJDEpokiJ2000).Rok;
+    const double mjd0 = ObliczMJD(20, 3, rok, 12.0);
+    double t = lambda / DwaPi * Rok, ls = 0.0, bs = 0.0, rs = 1.0;
+    for (int krok = 0; krok < 50; ++krok) {
+      SunSeries((mjd0 + t - MJDEpokiJ2000) / DniWStuleciu, ls, bs, rs);
+      double d = std::remainder(lambda - ls, DwaPi);
+      if (d <= -Pi)
+        d += DwaPi;
+      if (std::fabs(d) <= 1.43e-5)
+        break;
+      t += d / DwaPi * Rok;
+    }
+    const TObrotyDaty o = ObrotyDaty(T);
+    const TWektor rown = Nutacja(o, EklNaRown(o, Kartezjanskie(rs, bs, ls)));
+    return TDeklinacjaPunktu{Biegunowe(rown).Szer, Biegunowe(RownNaEkl(o, rown)).Szer};
+  };
+  std::mt19937 los(15);
+  std::uniform_real_distribution<double> dlug(0.0, DwaPi), czas(-1.0, 0.5);
+  double maksDeklinacji = 0.0, maksSzer = 0.0;
+  for (int n = 0; n < 10000; ++n) {
+    const double lambda = dlug(los), T = czas(los);
+    const TDeklinacjaPunktu teraz = DeklinacjaPunktu(lambda, T);
+    const TDeklinacjaPunktu dawniej = zSzukania(lambda, T);
+    maksDeklinacji =
+        std::max(maksDeklinacji, std::fabs(NaStopnie(teraz.Deklinacja - dawniej.Deklinacja)));
+    maksSzer = std::max(maksSzer, std::fabs(NaStopnie(teraz.Szer - dawniej.Szer)));
+  }
+  std::printf("closed form against the search, 10000 births: declination %.2f\", latitude "
+              "%.2f\"\n",
+              maksDeklinacji * 3600.0, maksSzer * 3600.0);
+  EXPECT_LT(maksDeklinacji * 3600.0, 2.5);
+  EXPECT_LT(maksSzer * 3600.0, 2.5);
 }
 
 TEST(ObliczPozycje, WezlyKatyIRuchWsteczny) {

@@ -1,0 +1,450 @@
+#include "form_osoba.h"
+
+#include "miejsca.h"
+#include "okna_wynik.h"
+#include "osoby.h"
+#include "panstwa.h"
+#include "pola_pokazowe.h"
+#include "porzadek_polski.h"
+#include "przesuniecia.h"
+#include "wspolne_okien.h"
+
+#include <QAbstractItemView>
+#include <QApplication>
+#include <QButtonGroup>
+#include <QComboBox>
+#include <QFocusEvent>
+#include <QGroupBox>
+#include <QHash>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTimer>
+
+namespace kartoteka::okna {
+
+namespace {
+
+const QString PodpowiedzMiejsca =
+    "Aby szybko wybrać miejscowość, kliknij na liście miejscowości, a następnie wciskaj kolejno "
+    "początkowe litery miejscowości.";
+
+template <class T> T* Utworz(QWidget* rodzic, const char* nazwa, QRect miejsce) {
+  auto* w = new T(rodzic);
+  w->setObjectName(nazwa);
+  w->setGeometry(miejsce);
+  return w;
+}
+
+QLabel* Etykieta(QWidget* rodzic, const char* nazwa, const QString& tekst, QRect miejsce) {
+  auto* e = Utworz<QLabel>(rodzic, nazwa, miejsce);
+  e->setText(tekst);
+  return e;
+}
+
+} // namespace
+
+TFormOsoba::TFormOsoba(TMagazyn& magazyn, strefy::TDialogiStref dialogi, QWidget* rodzic)
+    : QDialog(rodzic), Magazyn(magazyn), Dialogi(std::move(dialogi)) {
+  setObjectName("FormOsoba");
+  strefy::UstawOknoDialogu(*this, "Osoba", 376, 279);
+
+  LabelNazwisko = Etykieta(this, "LabelNazwisko", "Nazwisko:", {16, 14, 80, 17});
+  EditNazwisko = Utworz<QLineEdit>(this, "DBEditNazwisko", {104, 10, 257, 22});
+  EditNazwisko->setMaxLength(DlugoscNazwiska);
+  LabelImie = Etykieta(this, "LabelImie", "Imię:", {16, 40, 80, 17});
+  EditImie = Utworz<QLineEdit>(this, "DBEditImie", {104, 36, 257, 22});
+  EditImie->setMaxLength(DlugoscImienia);
+
+  GroupBoxMiejsce = Utworz<QGroupBox>(this, "GroupBoxMiejsce", {8, 64, 360, 76});
+  GroupBoxMiejsce->setTitle(" Miejsce urodzenia ");
+  LabelMiejscowosc = Etykieta(GroupBoxMiejsce, "LabelMiejscowosc", "Miejscowość:", {8, 22, 88, 17});
+  RadioButtonPolska = Utworz<QRadioButton>(GroupBoxMiejsce, "RadioButtonPolska", {96, 20, 80, 20});
+  RadioButtonPolska->setText("polska");
+  RadioButtonZagraniczna =
+      Utworz<QRadioButton>(GroupBoxMiejsce, "RadioButtonZagraniczna", {184, 20, 110, 20});
+  RadioButtonZagraniczna->setText("zagraniczna");
+  GrupaRodzaju = new QButtonGroup(this);
+  GrupaRodzaju->addButton(RadioButtonPolska, RodzajPolski);
+  GrupaRodzaju->addButton(RadioButtonZagraniczna, RodzajZagraniczny);
+  LabelNazwa = Etykieta(GroupBoxMiejsce, "LabelNazwa", "Nazwa:", {8, 48, 88, 17});
+  DBLookupComboBoxMiejsce =
+      Utworz<QComboBox>(GroupBoxMiejsce, "DBLookupComboBoxMiejsce", {96, 44, 257, 22});
+  DBLookupComboBoxMiejsce->setToolTip(PodpowiedzMiejsca);
+  DBLookupComboBoxMiejsce->setMaxVisibleItems(16);
+
+  GroupBoxData = Utworz<QGroupBox>(this, "GroupBoxData", {8, 146, 360, 96});
+  GroupBoxData->setTitle(" Data i czas urodzenia ");
+  LabelData = Etykieta(GroupBoxData, "LabelData", "Data:", {8, 22, 88, 17});
+  DBEditData = Utworz<QLineEdit>(GroupBoxData, "DBEditData", {96, 18, 80, 22});
+  DBEditData->setInputMask("9999-99-99;_");
+  LabelFormatDaty = Etykieta(GroupBoxData, "LabelFormatDaty", "(rrrr-mm-dd)", {184, 22, 90, 17});
+  LabelGodzina = Etykieta(GroupBoxData, "LabelGodzina", "Godzina:", {8, 48, 88, 17});
+  DBEditCzas = Utworz<QLineEdit>(GroupBoxData, "DBEditCzas", {96, 44, 48, 22});
+  DBEditCzas->setInputMask("09:99;_");
+  LabelPrzesGMT = Etykieta(GroupBoxData, "LabelPrzesGMT", "Przesunięcie GMT:", {160, 48, 112, 17});
+  EditPrzesGMT = Utworz<QLineEdit>(GroupBoxData, "EditPrzesGMT", {276, 44, 76, 22});
+  EditPrzesGMT->setReadOnly(true);
+  EditPrzesGMT->setFocusPolicy(Qt::NoFocus);
+  EditPrzesGMT->setAlignment(Qt::AlignRight);
+  {
+    QPalette p = EditPrzesGMT->palette();
+    p.setColor(QPalette::Base, palette().color(QPalette::Window));
+    EditPrzesGMT->setPalette(p);
+  }
+  DBLookupComboBoxPrzesGMT =
+      Utworz<QComboBox>(GroupBoxData, "DBLookupComboBoxPrzesGMT", {276, 44, 76, 22});
+  LabelStrefa = Etykieta(GroupBoxData, "LabelStrefa", {}, {8, 72, 344, 17});
+
+  ButtonOK = Utworz<QPushButton>(this, "ButtonOK", {212, 248, 75, 25});
+  ButtonOK->setText("OK");
+  ButtonAnuluj = Utworz<QPushButton>(this, "ButtonAnuluj", {293, 248, 75, 25});
+  ButtonAnuluj->setText("Anuluj");
+  ButtonOK->setAutoDefault(false);
+  ButtonAnuluj->setAutoDefault(false);
+
+  setTabOrder(EditNazwisko, EditImie);
+  setTabOrder(EditImie, RadioButtonPolska);
+  setTabOrder(RadioButtonPolska, RadioButtonZagraniczna);
+  setTabOrder(RadioButtonZagraniczna, DBLookupComboBoxMiejsce);
+  setTabOrder(DBLookupComboBoxMiejsce, DBEditData);
+  setTabOrder(DBEditData, DBEditCzas);
+  setTabOrder(DBEditCzas, DBLookupComboBoxPrzesGMT);
+  setTabOrder(DBLookupComboBoxPrzesGMT, ButtonOK);
+  setTabOrder(ButtonOK, ButtonAnuluj);
+
+  EnterJakTab = new TEnterJakTab(*this);
+  EnterJakTab->Zainstaluj();
+  DBEditData->installEventFilter(this);
+  DBEditCzas->installEventFilter(this);
+
+  connect(ButtonOK, &QPushButton::clicked, this, &TFormOsoba::NacisnietoOK);
+  connect(ButtonAnuluj, &QPushButton::clicked, this, &QDialog::reject);
+  connect(GrupaRodzaju, &QButtonGroup::idClicked, this, [this] { ZmienionoRodzaj(); });
+  connect(DBLookupComboBoxMiejsce, &QComboBox::currentIndexChanged, this, [this] {
+    if (!Wypelnianie)
+      ZatwierdzonoPole();
+  });
+  connect(DBEditData, &QLineEdit::editingFinished, this, [this] { ZatwierdzonoPole(); });
+  connect(DBEditCzas, &QLineEdit::editingFinished, this, [this] { ZatwierdzonoPole(); });
+}
+
+std::optional<std::int32_t> TFormOsoba::DodajOsobe() {
+  RozpocznijDodawanie();
+  strefy::WysrodkujNaEkranie(*this);
+  if (exec() != QDialog::Accepted)
+    return std::nullopt;
+  return IdOstatniej_;
+}
+
+std::optional<std::int32_t> TFormOsoba::ZmienOsobe(std::int32_t idOsoby) {
+  if (!RozpocznijZmiane(idOsoby))
+    return std::nullopt;
+  strefy::WysrodkujNaEkranie(*this);
+  if (exec() != QDialog::Accepted)
+    return std::nullopt;
+  return IdOstatniej_;
+}
+
+bool TFormOsoba::UsunOsobe(std::int32_t idOsoby) {
+  QWidget* nad = parentWidget() ? parentWidget() : QApplication::activeWindow();
+  if (!Komunikaty.Potwierdz(nad, PytanieUsuniecia))
+    return false;
+  auto s = kartoteka::UsunOsobe(Magazyn, idOsoby);
+  if (!Udane(s)) {
+    Komunikaty.Pokaz(nad, TekstBledu(s));
+    return false;
+  }
+  return true;
+}
+
+void TFormOsoba::RozpocznijDodawanie() {
+  IdOsoby = 0;
+  LabelFormatDaty->show();
+  Przygotuj(TOsoba{});
+}
+
+bool TFormOsoba::RozpocznijZmiane(std::int32_t idOsoby) {
+  auto o = ZnajdzOsobe(Magazyn, idOsoby);
+  if (!Udane(o) || !Wartosc(o)) {
+    Komunikaty.Pokaz(this,
+                     Udane(o) ? QString("Nie znaleziono osoby w bazie danych.") : TekstBledu(o));
+    return false;
+  }
+  IdOsoby = idOsoby;
+  LabelFormatDaty->hide();
+  Przygotuj(*Wartosc(o));
+  return true;
+}
+
+void TFormOsoba::Przygotuj(const TOsoba& osoba) {
+  Wypelnianie = true;
+  EditNazwisko->setText(osoba.Nazwisko);
+  EditImie->setText(osoba.Imie);
+  int rodzaj = RodzajPolski;
+  StrefaMiejsca.clear();
+  if (osoba.IdMiejsca != 0) {
+    auto m = ZnajdzMiejsce(Magazyn, osoba.IdMiejsca);
+    if (Udane(m) && Wartosc(m))
+      rodzaj = Wartosc(m)->Rodzaj;
+  }
+  GrupaRodzaju->button(rodzaj)->setChecked(true);
+  WczytajMiejsca(rodzaj);
+  // A place deleted since (or never found) leaves the list empty.
+  DBLookupComboBoxMiejsce->setCurrentIndex(DBLookupComboBoxMiejsce->findData(osoba.IdMiejsca));
+  DBEditData->setText(osoba.IdOsoby != 0 ? TekstDatyPola(osoba.Data) : QString());
+  DBEditCzas->setText(TekstCzasuPola(osoba.Czas));
+  PrzesGMT = osoba.PrzesGMT;
+  ZatwierdzonaData = DBEditData->text();
+  ZatwierdzonyCzas = DBEditCzas->text();
+  ZatwierdzoneMiejsce = IdMiejsca();
+  LabelStrefa->clear();
+  Wypelnianie = false;
+  OdswiezPrzesuniecie();
+}
+
+bool TFormOsoba::Polska() const {
+  return RadioButtonPolska->isChecked();
+}
+
+std::int32_t TFormOsoba::IdMiejsca() const {
+  const QVariant v = DBLookupComboBoxMiejsce->currentData();
+  return v.isValid() ? v.toInt() : 0;
+}
+
+void TFormOsoba::WczytajMiejsca(int rodzaj) {
+  const bool bylo = Wypelnianie;
+  Wypelnianie = true;
+  DBLookupComboBoxMiejsce->clear();
+  auto lista = ListaMiejsc(Magazyn, rodzaj);
+  if (!Udane(lista)) {
+    Pokaz(TekstBledu(lista));
+    Wypelnianie = bylo;
+    return;
+  }
+  std::vector<TMiejsce>& miejsca = Wartosc(lista);
+  SortujMiejsca(miejsca);
+  // Foreign names may repeat in different countries: those get the country.
+  QHash<QString, int> ile;
+  for (const TMiejsce& m : miejsca)
+    ++ile[m.Nazwa];
+  QHash<std::int32_t, QString> panstwa;
+  if (rodzaj == RodzajZagraniczny) {
+    auto p = ListaPanstw(Magazyn);
+    if (Udane(p))
+      for (const TPanstwo& x : Wartosc(p))
+        panstwa.insert(x.IdPanstwa, x.Nazwa);
+  }
+  for (const TMiejsce& m : miejsca) {
+    QString tekst = m.Nazwa;
+    if (ile.value(m.Nazwa) > 1 && m.IdPanstwa)
+      tekst += " (" + panstwa.value(*m.IdPanstwa) + ")";
+    DBLookupComboBoxMiejsce->addItem(tekst, m.IdMiejsca);
+    DBLookupComboBoxMiejsce->setItemData(DBLookupComboBoxMiejsce->count() - 1, m.Strefa,
+                                         Qt::UserRole + 1);
+  }
+  DBLookupComboBoxMiejsce->setCurrentIndex(-1);
+  Wypelnianie = bylo;
+}
+
+void TFormOsoba::ZmienionoRodzaj() {
+  const int rodzaj = Polska() ? RodzajPolski : RodzajZagraniczny;
+  const std::int32_t id = IdMiejsca();
+  Wypelnianie = true;
+  WczytajMiejsca(rodzaj);
+  // The place stays when it is of the new kind, else the person has none.
+  DBLookupComboBoxMiejsce->setCurrentIndex(id != 0 ? DBLookupComboBoxMiejsce->findData(id) : -1);
+  Wypelnianie = false;
+  ZatwierdzoneMiejsce = -1; // the kind changed: settle the offset again
+  ZatwierdzonoPole();
+}
+
+void TFormOsoba::ZatwierdzonoPole() {
+  if (Wypelnianie)
+    return;
+  const QString data = DBEditData->text();
+  const QString czas = DBEditCzas->text();
+  const std::int32_t miejsce = IdMiejsca();
+  if (data == ZatwierdzonaData && czas == ZatwierdzonyCzas && miejsce == ZatwierdzoneMiejsce)
+    return;
+  ZatwierdzonaData = data;
+  ZatwierdzonyCzas = czas;
+  ZatwierdzoneMiejsce = miejsce;
+  // Settled after the event that committed the field: the rules may open a dialog.
+  QTimer::singleShot(0, this, [this] { PrzeliczPrzesuniecie(); });
+}
+
+void TFormOsoba::PrzeliczPrzesuniecie() {
+  PrzesGMT.reset();
+  LabelStrefa->clear();
+  const auto data = DataZPola(DBEditData->text());
+  const auto czas = CzasZPola(DBEditCzas->text());
+  if (IdMiejsca() != 0 && data && czas && Polska()) {
+    const TUstalenieGMT u = UstalPrzesuniecie(obliczenia::ZakodujDateCzas(*data, *czas), Dialogi);
+    PrzesGMT = u.Minuty;
+    if (!u.Komunikat.isEmpty())
+      Pokaz(u.Komunikat);
+  }
+  OdswiezPrzesuniecie();
+}
+
+void TFormOsoba::OdswiezPrzesuniecie() {
+  const bool polska = Polska();
+  EditPrzesGMT->setVisible(polska);
+  DBLookupComboBoxPrzesGMT->setVisible(!polska);
+  if (polska) {
+    EditPrzesGMT->setText(PrzesGMT ? PrzesFormat(*PrzesGMT) : QString());
+    LabelStrefa->clear();
+    return;
+  }
+  DBLookupComboBoxPrzesGMT->clear();
+  DBLookupComboBoxPrzesGMT->setEnabled(false);
+  const std::int32_t idMiejsca = IdMiejsca();
+  if (idMiejsca == 0)
+    return;
+  auto lista = PrzesunieciaMiejsca(Magazyn, idMiejsca);
+  if (!Udane(lista)) {
+    Pokaz(TekstBledu(lista));
+    return;
+  }
+  const std::vector<int>& przes = Wartosc(lista);
+  if (przes.empty())
+    return;
+  for (int p : przes)
+    DBLookupComboBoxPrzesGMT->addItem(PrzesFormat(p), p);
+  DBLookupComboBoxPrzesGMT->setEnabled(true);
+  DBLookupComboBoxPrzesGMT->setCurrentIndex(-1);
+  std::optional<std::int32_t> wybrane = PrzesGMT;
+  const auto data = DataZPola(DBEditData->text());
+  const auto czas = CzasZPola(DBEditCzas->text());
+  if (!wybrane && data && czas) {
+    const QString strefa = DBLookupComboBoxMiejsce->currentData(Qt::UserRole + 1).toString();
+    const TPodpowiedzPrzesuniecia p = PodpowiedzPrzesuniecia(strefa, *data, *czas, przes);
+    wybrane = p.Minuty;
+    LabelStrefa->setText(p.Opis);
+    LabelStrefa->setToolTip(p.Opis);
+  }
+  if (wybrane)
+    DBLookupComboBoxPrzesGMT->setCurrentIndex(DBLookupComboBoxPrzesGMT->findData(*wybrane));
+}
+
+TFormularzOsoby TFormOsoba::Formularz() const {
+  TFormularzOsoby f;
+  f.IdOsoby = IdOsoby;
+  f.Nazwisko = EditNazwisko->text();
+  f.Imie = EditImie->text();
+  f.IdMiejsca = IdMiejsca();
+  f.Polska = Polska();
+  f.Data = DBEditData->text();
+  f.Czas = DBEditCzas->text();
+  f.PrzesGMT = PrzesGMT;
+  f.ListaPrzesuniecAktywna = DBLookupComboBoxPrzesGMT->isEnabled();
+  if (const QVariant v = DBLookupComboBoxPrzesGMT->currentData(); v.isValid())
+    f.WybranePrzesuniecie = v.toInt();
+  return f;
+}
+
+void TFormOsoba::NacisnietoOK() {
+  // A field whose edit is still open counts as committed by OK.
+  ZatwierdzonaData = DBEditData->text();
+  ZatwierdzonyCzas = DBEditCzas->text();
+  const TSprawdzenieOsoby s = SprawdzFormularzOsoby(Magazyn, Formularz());
+  if (EditNazwisko->text() != EditNazwisko->text().trimmed())
+    EditNazwisko->setText(EditNazwisko->text().trimmed());
+  if (EditImie->text() != EditImie->text().trimmed())
+    EditImie->setText(EditImie->text().trimmed());
+  switch (s.Rodzaj) {
+  case TSprawdzenieOsoby::Blad:
+    Pokaz(s.Komunikat);
+    UstawFokus(s.Pole);
+    return;
+  case TSprawdzenieOsoby::Przelicz:
+    // The user sees the settled offset and confirms once more.
+    PrzeliczPrzesuniecie();
+    return;
+  case TSprawdzenieOsoby::Poprawna:
+    break;
+  }
+  auto zapis = ZapiszOsobe(Magazyn, s.Osoba);
+  if (!Udane(zapis)) {
+    Pokaz(TekstBledu(zapis));
+    return;
+  }
+  IdOstatniej_ = Wartosc(zapis);
+  accept();
+}
+
+void TFormOsoba::Pokaz(const QString& tekst) {
+  WKomunikacie = true;
+  Komunikaty.Pokaz(this, tekst);
+  WKomunikacie = false;
+}
+
+void TFormOsoba::UstawFokus(TPoleOsoby pole) {
+  QWidget* cel = nullptr;
+  switch (pole) {
+  case TPoleOsoby::Nazwisko:
+    cel = EditNazwisko;
+    break;
+  case TPoleOsoby::Miejsce:
+    cel = DBLookupComboBoxMiejsce;
+    break;
+  case TPoleOsoby::Data:
+    cel = DBEditData;
+    break;
+  case TPoleOsoby::Czas:
+    cel = DBEditCzas;
+    break;
+  case TPoleOsoby::Przesuniecie:
+    cel = DBLookupComboBoxPrzesGMT;
+    break;
+  case TPoleOsoby::Brak:
+    break;
+  }
+  if (cel)
+    cel->setFocus(Qt::OtherFocusReason);
+}
+
+bool TFormOsoba::SprawdzPoleKonwersji(QLineEdit* pole) {
+  const QString t = pole->text();
+  if (PustyTekst(t))
+    return true;
+  const bool dobre = pole == DBEditData ? DataZPola(t).has_value() : CzasZPola(t).has_value();
+  return dobre;
+}
+
+bool TFormOsoba::eventFilter(QObject* obiekt, QEvent* zdarzenie) {
+  if (zdarzenie->type() == QEvent::FocusOut && !WKomunikacie && isVisible() &&
+      (obiekt == DBEditData || obiekt == DBEditCzas)) {
+    auto* pole = static_cast<QLineEdit*>(obiekt);
+    const auto powod = static_cast<QFocusEvent*>(zdarzenie)->reason();
+    // Leaving for "Anuluj" or another window is no commit of the field.
+    QWidget* dokad = QApplication::focusWidget();
+    if (powod != Qt::ActiveWindowFocusReason && powod != Qt::PopupFocusReason &&
+        dokad != ButtonAnuluj && !SprawdzPoleKonwersji(pole)) {
+      const QString tekst = pole == DBEditData ? KomunikatBlednaData : KomunikatBlednyCzas;
+      QTimer::singleShot(0, this, [this, pole, tekst] {
+        if (!isVisible())
+          return;
+        Pokaz(tekst);
+        pole->setFocus(Qt::OtherFocusReason);
+      });
+    } else if (SprawdzPoleKonwersji(pole)) {
+      ZatwierdzonoPole();
+    }
+  }
+  return QDialog::eventFilter(obiekt, zdarzenie);
+}
+
+void TFormOsoba::showEvent(QShowEvent* zdarzenie) {
+  QDialog::showEvent(zdarzenie);
+  EditNazwisko->setFocus(Qt::OtherFocusReason);
+}
+
+void TFormOsoba::done(int wynik) {
+  // Cancel drops the row as typed; nothing was written before OK.
+  QDialog::done(wynik);
+}
+
+} // namespace kartoteka::okna

@@ -1,0 +1,215 @@
+#include "okna_kartoteki.h"
+
+#include "wspolne_okien.h"
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QComboBox>
+#include <QDialog>
+#include <QHeaderView>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QSortFilterProxyModel>
+#include <QTimer>
+#include <QVBoxLayout>
+
+namespace kartoteka::okna {
+
+TKomunikaty KomunikatyOkienkowe() {
+  TKomunikaty k;
+  k.Pokaz = [](QWidget* rodzic, const QString& tekst) {
+    strefy::PokazKomunikatOkna(rodzic, tekst);
+  };
+  k.Potwierdz = [](QWidget* rodzic, const QString& tekst) {
+    QMessageBox m(QMessageBox::Question, strefy::TytulKomunikatu, tekst,
+                  QMessageBox::Yes | QMessageBox::No, rodzic);
+    m.button(QMessageBox::Yes)->setText("&Tak");
+    m.button(QMessageBox::No)->setText("&Nie");
+    m.setDefaultButton(QMessageBox::No);
+    return m.exec() == QMessageBox::Yes;
+  };
+  return k;
+}
+
+TEnterJakTab::TEnterJakTab(QDialog& okno) : QObject(&okno), Okno(okno) {}
+
+void TEnterJakTab::Zainstaluj() {
+  for (QWidget* w : Okno.findChildren<QWidget*>())
+    if (w->focusPolicy() != Qt::NoFocus && !qobject_cast<QAbstractButton*>(w))
+      w->installEventFilter(this);
+}
+
+bool TEnterJakTab::eventFilter(QObject* obiekt, QEvent* zdarzenie) {
+  const auto typ = zdarzenie->type();
+  if (typ != QEvent::KeyPress && typ != QEvent::KeyRelease && typ != QEvent::ShortcutOverride)
+    return false;
+  const auto* k = static_cast<QKeyEvent*>(zdarzenie);
+  if (k->key() != Qt::Key_Return && k->key() != Qt::Key_Enter)
+    return false;
+  if (auto* lista = qobject_cast<QComboBox*>(obiekt); lista && lista->view()->isVisible())
+    return false; // Enter picks the item in the open drop-down
+  if (typ == QEvent::KeyRelease && !k->isAutoRepeat()) {
+    QWidget* w = QApplication::focusWidget();
+    if (!w || !Okno.isAncestorOf(w))
+      return true;
+    QWidget* n = w->nextInFocusChain();
+    while (n != w && !(n->isVisible() && n->isEnabled() && (n->focusPolicy() & Qt::TabFocus) &&
+                       Okno.isAncestorOf(n)))
+      n = n->nextInFocusChain();
+    n->setFocus(Qt::TabFocusReason);
+  }
+  return true;
+}
+
+TModelListy::TModelListy(QStringList naglowki, std::vector<int> prawe, QObject* rodzic)
+    : QAbstractTableModel(rodzic), Naglowki(std::move(naglowki)), Prawe(std::move(prawe)) {}
+
+void TModelListy::Ustaw(std::vector<std::int32_t> identyfikatory, TTekst tekst) {
+  beginResetModel();
+  Identyfikatory = std::move(identyfikatory);
+  Tekst = std::move(tekst);
+  endResetModel();
+}
+
+int TModelListy::Wiersz(std::int32_t id) const {
+  for (std::size_t i = 0; i < Identyfikatory.size(); ++i)
+    if (Identyfikatory[i] == id)
+      return static_cast<int>(i);
+  return -1;
+}
+
+int TModelListy::rowCount(const QModelIndex& rodzic) const {
+  return rodzic.isValid() ? 0 : static_cast<int>(Identyfikatory.size());
+}
+
+int TModelListy::columnCount(const QModelIndex& rodzic) const {
+  return rodzic.isValid() ? 0 : static_cast<int>(Naglowki.size());
+}
+
+QVariant TModelListy::data(const QModelIndex& indeks, int rola) const {
+  if (!indeks.isValid())
+    return {};
+  if (rola == Qt::DisplayRole)
+    return Tekst(indeks.row(), indeks.column());
+  if (rola == Qt::TextAlignmentRole)
+    return std::find(Prawe.begin(), Prawe.end(), indeks.column()) != Prawe.end()
+               ? QVariant(Qt::AlignRight | Qt::AlignVCenter)
+               : QVariant(Qt::AlignLeft | Qt::AlignVCenter);
+  return {};
+}
+
+QVariant TModelListy::headerData(int sekcja, Qt::Orientation o, int rola) const {
+  if (o == Qt::Horizontal && rola == Qt::DisplayRole && sekcja < Naglowki.size())
+    return Naglowki[sekcja];
+  return {};
+}
+
+TSiatka::TSiatka(QWidget* rodzic) : QTableView(rodzic) {
+  setSelectionBehavior(QAbstractItemView::SelectRows);
+  setSelectionMode(QAbstractItemView::SingleSelection);
+  setEditTriggers(QAbstractItemView::NoEditTriggers);
+  setTabKeyNavigation(false);
+  setWordWrap(false);
+  verticalHeader()->hide();
+  verticalHeader()->setDefaultSectionSize(fontMetrics().height() + 4);
+  horizontalHeader()->setHighlightSections(false);
+}
+
+void TSiatka::keyboardSearch(const QString& szukane) {
+  // Qt's search looks in the current column; the names are in the first.
+  const QModelIndex biezacy = currentIndex();
+  if (biezacy.isValid() && biezacy.column() != 0)
+    selectionModel()->setCurrentIndex(biezacy.siblingAtColumn(0), QItemSelectionModel::NoUpdate);
+  QTableView::keyboardSearch(szukane);
+}
+
+TPanelListy::TPanelListy(QStringList naglowki, std::vector<int> prawe, QWidget* rodzic)
+    : QWidget(rodzic) {
+  auto* uklad = new QVBoxLayout(this);
+  uklad->setContentsMargins(0, 0, 0, 0);
+  uklad->setSpacing(4);
+  auto* wiersz = new QHBoxLayout;
+  auto* etykieta = new QLabel("&Szukaj:", this);
+  EditFiltr = new QLineEdit(this);
+  EditFiltr->setObjectName("EditFiltr");
+  EditFiltr->setClearButtonEnabled(true);
+  EditFiltr->setToolTip("Wpisz część nazwy, aby zawęzić listę.");
+  etykieta->setBuddy(EditFiltr);
+  wiersz->addWidget(etykieta);
+  wiersz->addWidget(EditFiltr, 1);
+  uklad->addLayout(wiersz);
+
+  ModelDanych = new TModelListy(std::move(naglowki), std::move(prawe), this);
+  Filtr = new QSortFilterProxyModel(this);
+  Filtr->setSourceModel(ModelDanych);
+  Filtr->setFilterKeyColumn(0);
+  Filtr->setFilterCaseSensitivity(Qt::CaseInsensitive);
+  Filtr->setDynamicSortFilter(false);
+  Siatka = new TSiatka(this);
+  Siatka->setObjectName("DBGrid1");
+  Siatka->setModel(Filtr);
+  uklad->addWidget(Siatka, 1);
+
+  // A short pause before filtering, so that typing a name stays fluent.
+  Zwloka = new QTimer(this);
+  Zwloka->setSingleShot(true);
+  Zwloka->setInterval(150);
+  connect(Zwloka, &QTimer::timeout, this, [this] { Filtruj(EditFiltr->text()); });
+  connect(EditFiltr, &QLineEdit::textChanged, Zwloka, qOverload<>(&QTimer::start));
+}
+
+void TPanelListy::Filtruj(const QString& tekst) {
+  Zwloka->stop();
+  const auto id = Biezacy();
+  Filtr->setFilterFixedString(tekst.trimmed());
+  if (id)
+    UstawBiezacy(*id);
+  if (!Siatka->currentIndex().isValid() && Filtr->rowCount() > 0)
+    Siatka->setCurrentIndex(Filtr->index(0, 0));
+}
+
+std::optional<std::int32_t> TPanelListy::Biezacy() const {
+  const QModelIndex i = Siatka->currentIndex();
+  if (!i.isValid())
+    return std::nullopt;
+  return ModelDanych->Id(Filtr->mapToSource(i).row());
+}
+
+void TPanelListy::UstawBiezacy(std::int32_t id) {
+  const int wiersz = ModelDanych->Wiersz(id);
+  if (wiersz < 0)
+    return;
+  const QModelIndex i = Filtr->mapFromSource(ModelDanych->index(wiersz, 0));
+  if (!i.isValid())
+    return;
+  Siatka->setCurrentIndex(i);
+  Siatka->scrollTo(i);
+}
+
+bool TPanelListy::Pusta() const {
+  return !Biezacy().has_value();
+}
+
+std::vector<int> TPanelListy::ZaznaczoneWiersze() const {
+  std::vector<int> wynik;
+  for (const QModelIndex& i : Siatka->selectionModel()->selectedRows())
+    wynik.push_back(Filtr->mapToSource(i).row());
+  std::sort(wynik.begin(), wynik.end());
+  return wynik;
+}
+
+int TPanelListy::WierszModelu(const QModelIndex& indeksWidoku) const {
+  return indeksWidoku.isValid() ? Filtr->mapToSource(indeksWidoku).row() : -1;
+}
+
+void UstawOknoListy(QDialog& okno, const QString& tytul) {
+  okno.setWindowTitle(tytul);
+  QFont czcionka(QStringLiteral("Tahoma"));
+  czcionka.setPointSize(8);
+  okno.setFont(czcionka);
+}
+
+} // namespace kartoteka::okna

@@ -1,0 +1,104 @@
+#pragma once
+// What the card index windows share: how they tell and ask the user, Enter
+// as Tab in the editors, and the list panel (filter box over a grid).
+#include <QAbstractTableModel>
+#include <QObject>
+#include <QString>
+#include <QTableView>
+#include <QWidget>
+
+#include <cstdint>
+#include <functional>
+#include <optional>
+#include <vector>
+
+class QDialog;
+class QLineEdit;
+class QSortFilterProxyModel;
+class QTimer;
+
+namespace kartoteka::okna {
+
+// The windows' messages and questions go through these, so that a test or a
+// script can answer them; the defaults are plain message boxes.
+struct TKomunikaty {
+  std::function<void(QWidget*, const QString&)> Pokaz;
+  std::function<bool(QWidget*, const QString&)> Potwierdz; // Yes: true
+};
+TKomunikaty KomunikatyOkienkowe();
+
+inline const QString PytanieUsuniecia = QStringLiteral("Czy na pewno usunąć pozycję?");
+
+// Releasing Enter in any of the dialog's controls moves the focus on; the
+// key itself never reaches the default button.
+class TEnterJakTab : public QObject {
+public:
+  explicit TEnterJakTab(QDialog& okno);
+  // Installs itself on every focusable child of the dialog.
+  void Zainstaluj();
+
+protected:
+  bool eventFilter(QObject* obiekt, QEvent* zdarzenie) override;
+
+private:
+  QDialog& Okno;
+};
+
+// Rows of a list: identifiers and a function that gives a cell's text.
+class TModelListy : public QAbstractTableModel {
+public:
+  using TTekst = std::function<QString(int wiersz, int kolumna)>;
+  TModelListy(QStringList naglowki, std::vector<int> prawe, QObject* rodzic = nullptr);
+  void Ustaw(std::vector<std::int32_t> identyfikatory, TTekst tekst);
+  std::int32_t Id(int wiersz) const { return Identyfikatory[static_cast<std::size_t>(wiersz)]; }
+  int Wiersz(std::int32_t id) const; // -1 when absent
+
+  int rowCount(const QModelIndex& rodzic = {}) const override;
+  int columnCount(const QModelIndex& rodzic = {}) const override;
+  QVariant data(const QModelIndex& indeks, int rola) const override;
+  QVariant headerData(int sekcja, Qt::Orientation o, int rola) const override;
+
+private:
+  QStringList Naglowki;
+  std::vector<int> Prawe; // right-aligned columns
+  std::vector<std::int32_t> Identyfikatory;
+  TTekst Tekst;
+};
+
+// A read-only grid of whole rows; typing letters moves to the first row whose
+// first column starts with them.
+class TSiatka : public QTableView {
+public:
+  explicit TSiatka(QWidget* rodzic = nullptr);
+  void keyboardSearch(const QString& szukane) override;
+};
+
+// A filter box ("Szukaj:") above a grid; the box narrows the rows to those
+// whose first column contains what was typed.
+class TPanelListy : public QWidget {
+public:
+  TPanelListy(QStringList naglowki, std::vector<int> prawe, QWidget* rodzic = nullptr);
+  TModelListy& Model() { return *ModelDanych; }
+  TSiatka* Siatka;
+  QLineEdit* EditFiltr;
+
+  // The identifier of the current row.
+  std::optional<std::int32_t> Biezacy() const;
+  void UstawBiezacy(std::int32_t id);
+  bool Pusta() const;
+  // Rows of the whole list behind the view's selected rows.
+  std::vector<int> ZaznaczoneWiersze() const;
+  int WierszModelu(const QModelIndex& indeksWidoku) const;
+  // Applies the filter at once (typing applies it after a short pause).
+  void Filtruj(const QString& tekst);
+
+private:
+  TModelListy* ModelDanych;
+  QSortFilterProxyModel* Filtr;
+  QTimer* Zwloka;
+};
+
+// Sets a list window's font (Tahoma 8 pt) and caption.
+void UstawOknoListy(QDialog& okno, const QString& tytul);
+
+} // namespace kartoteka::okna

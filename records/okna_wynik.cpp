@@ -1,0 +1,21 @@
+#include "okna_wynik.h"
+
+#include "wspolne_okien.h"
+
+namespace kartoteka::okna {
+
+QString TekstBleduOkna(const kosmotyp::TBlad& blad) {
+  return strefy::TekstBleduOkna(blad);
+}
+
+TUstalenieGMT UstalPrzesuniecie(obliczenia::TDataCzas moment,
+                                const strefy::TDialogiStref& dialogi) {
+  auto w = strefy::UstalPrzesuniecieGMT(moment, dialogi);
+  if (w)
+    return {*w, {}};
+  if (w.Blad().Rodzaj == kosmotyp::TRodzajBledu::Anulowano)
+    return {};
+  return {std::nullopt, TekstBleduOkna(w.Blad())};
+}
+
+} // namespace kartoteka::okna

@@ -1,0 +1,34 @@
+#pragma once
+// How the card index windows read the store's results and the zone rules'
+// answer: one place to follow when those shapes change.
+#include "strefy_czas.h"
+#include "wynik_kartoteki.h"
+
+#include <QString>
+
+#include <optional>
+
+namespace kartoteka::okna {
+
+template <class W> bool Udane(const W& w) {
+  return w.Ok();
+}
+QString TekstBleduOkna(const kosmotyp::TBlad& blad);
+// The failure's text as a window shows it (meaningful only when !Udane(w)).
+template <class W> QString TekstBledu(const W& w) {
+  return TekstBleduOkna(w.Blad());
+}
+template <class W> auto& Wartosc(W& w) {
+  return w.Wartosc();
+}
+
+// The offset of a Polish place settled by the rules, asking the user through
+// the dialogs. No value: cancelled or failed; Komunikat is what is still to be
+// shown (empty when the user cancelled).
+struct TUstalenieGMT {
+  std::optional<std::int32_t> Minuty;
+  QString Komunikat;
+};
+TUstalenieGMT UstalPrzesuniecie(obliczenia::TDataCzas moment, const strefy::TDialogiStref& dialogi);
+
+} // namespace kartoteka::okna

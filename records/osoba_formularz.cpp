@@ -1,0 +1,156 @@
+#include "osoba_formularz.h"
+
+#include "okna_wynik.h"
+#include "osoby.h"
+#include "pola_pokazowe.h"
+#include "strefa_iana.h"
+
+#include <QRegularExpression>
+
+#include <algorithm>
+
+namespace kartoteka::okna {
+
+namespace {
+
+TSprawdzenieOsoby Blad(QString komunikat, TPoleOsoby pole) {
+  TSprawdzenieOsoby s;
+  s.Rodzaj = TSprawdzenieOsoby::Blad;
+  s.Komunikat = std::move(komunikat);
+  s.Pole = pole;
+  return s;
+}
+
+bool Cyfry(const QString& t, int ile) {
+  if (t.size() != ile)
+    return false;
+  return std::all_of(t.begin(), t.end(), [](QChar z) { return z >= '0' && z <= '9'; });
+}
+
+} // namespace
+
+bool PustyTekst(const QString& tekst) {
+  return std::all_of(tekst.begin(), tekst.end(),
+                     [](QChar z) { return z.isSpace() || z == '-' || z == ':' || z == '_'; });
+}
+
+std::optional<obliczenia::TDataKalendarzowa> DataZPola(const QString& tekst) {
+  const QStringList c = tekst.trimmed().split('-');
+  if (c.size() != 3 || !Cyfry(c[0], 4) || !Cyfry(c[1], 2) || !Cyfry(c[2], 2))
+    return std::nullopt;
+  const obliczenia::TDataKalendarzowa d{c[0].toInt(), c[1].toInt(), c[2].toInt()};
+  if (!obliczenia::CzyPoprawnaData(d.Rok, d.Miesiac, d.Dzien))
+    return std::nullopt;
+  return d;
+}
+
+std::optional<obliczenia::TCzasZegarowy> CzasZPola(const QString& tekst) {
+  const QStringList c = QString(tekst).remove(' ').split(':');
+  if (c.size() != 2 || !(Cyfry(c[0], 1) || Cyfry(c[0], 2)) || !Cyfry(c[1], 2))
+    return std::nullopt;
+  const obliczenia::TCzasZegarowy z{c[0].toInt(), c[1].toInt(), 0, 0};
+  if (!obliczenia::CzyPoprawnyCzas(z.Godzina, z.Minuta))
+    return std::nullopt;
+  return z;
+}
+
+QString TekstDatyPola(const obliczenia::TDataKalendarzowa& d) {
+  if (!obliczenia::CzyPoprawnaData(d.Rok, d.Miesiac, d.Dzien))
+    return {};
+  return QString("%1-%2-%3")
+      .arg(d.Rok, 4, 10, QChar('0'))
+      .arg(d.Miesiac, 2, 10, QChar('0'))
+      .arg(d.Dzien, 2, 10, QChar('0'));
+}
+
+QString TekstCzasuPola(const std::optional<obliczenia::TCzasZegarowy>& c) {
+  if (!c)
+    return {};
+  return QString("%1:%2").arg(c->Godzina, 2, 10, QChar('0')).arg(c->Minuta, 2, 10, QChar('0'));
+}
+
+TSprawdzenieOsoby SprawdzFormularzOsoby(const TMagazyn& mag, const TFormularzOsoby& f) {
+  TOsoba o;
+  o.IdOsoby = f.IdOsoby;
+  o.Nazwisko = f.Nazwisko.trimmed();
+  o.Imie = f.Imie.trimmed();
+  if (o.Nazwisko.isEmpty())
+    return Blad("Podaj nazwisko.", TPoleOsoby::Nazwisko);
+  auto inna = ZnajdzOsobeWgNazwiskaImienia(mag, o.Nazwisko, o.Imie);
+  if (!Udane(inna))
+    return Blad(TekstBledu(inna), TPoleOsoby::Brak);
+  if (Wartosc(inna) && Wartosc(inna)->IdOsoby != o.IdOsoby)
+    return Blad("Istnieje już osoba z podanym nazwiskiem i imieniem.", TPoleOsoby::Nazwisko);
+  if (f.IdMiejsca == 0)
+    return Blad("Wybierz miejsce urodzenia.", TPoleOsoby::Miejsce);
+  o.IdMiejsca = f.IdMiejsca;
+  if (PustyTekst(f.Data))
+    return Blad("Podaj datę urodzenia.", TPoleOsoby::Data);
+  const auto data = DataZPola(f.Data);
+  if (!data)
+    return Blad(KomunikatBlednaData, TPoleOsoby::Data);
+  if (data->Rok < NajmniejszyRokUrodzenia || data->Rok > NajwiekszyRokUrodzenia)
+    return Blad("Rok urodzenia musi być z zakresu 1900..2050.", TPoleOsoby::Data);
+  o.Data = *data;
+  if (PustyTekst(f.Czas))
+    return Blad("Podaj godzinę urodzenia.", TPoleOsoby::Czas);
+  o.Czas = CzasZPola(f.Czas);
+  if (!o.Czas)
+    return Blad(KomunikatBlednyCzas, TPoleOsoby::Czas);
+  if (!f.Polska) {
+    if (!f.ListaPrzesuniecAktywna)
+      return Blad("Brak przesunięć GMT dla wybranej miejscowości.", TPoleOsoby::Miejsce);
+    if (!f.WybranePrzesuniecie)
+      return Blad("Wybierz przesunięcie GMT.", TPoleOsoby::Przesuniecie);
+    o.PrzesGMT = f.WybranePrzesuniecie;
+  } else {
+    if (!f.PrzesGMT) {
+      TSprawdzenieOsoby s;
+      s.Rodzaj = TSprawdzenieOsoby::Przelicz;
+      s.Osoba = o;
+      return s;
+    }
+    o.PrzesGMT = f.PrzesGMT;
+  }
+  // The store's own checks last: they guard what no edit can produce here.
+  if (auto s = SprawdzOsobe(o); !Udane(s))
+    return Blad(TekstBledu(s), TPoleOsoby::Brak);
+  TSprawdzenieOsoby s;
+  s.Rodzaj = TSprawdzenieOsoby::Poprawna;
+  s.Osoba = o;
+  return s;
+}
+
+TPodpowiedzPrzesuniecia PodpowiedzPrzesuniecia(const QString& strefa,
+                                               const obliczenia::TDataKalendarzowa& data,
+                                               const obliczenia::TCzasZegarowy& czas,
+                                               const std::vector<int>& lista) {
+  TPodpowiedzPrzesuniecia p;
+  if (strefa.isEmpty())
+    return p;
+  const TPrzesuniecieStrefy s = PrzesuniecieWgStrefy(strefa, data, czas);
+  switch (s.Rodzaj) {
+  case TPrzesuniecieStrefy::Jednoznaczne:
+    if (std::find(lista.begin(), lista.end(), s.Minuty) != lista.end()) {
+      p.Minuty = s.Minuty;
+      p.Opis = QString("wg strefy %1").arg(strefa);
+    } else {
+      p.Opis = QString("Strefa %1 podaje %2, czego nie ma na liście.")
+                   .arg(strefa, PrzesFormat(s.Minuty));
+    }
+    break;
+  case TPrzesuniecieStrefy::Niejednoznaczne:
+    p.Opis = QString("W strefie %1 ta godzina wystąpiła dwa razy (cofnięcie zegarów).").arg(strefa);
+    break;
+  case TPrzesuniecieStrefy::Pominiete:
+    p.Opis =
+        QString("W strefie %1 tej godziny nie było (przesunięcie zegarów do przodu).").arg(strefa);
+    break;
+  case TPrzesuniecieStrefy::NieznanaStrefa:
+    p.Opis = QString("Nieznana strefa czasowa %1.").arg(strefa);
+    break;
+  }
+  return p;
+}
+
+} // namespace kartoteka::okna

@@ -1,0 +1,23 @@
+// Test main of the card index windows: offscreen, a Polish locale, a fresh
+// temporary home so that nothing of the user's is touched.
+#include <QApplication>
+#include <QLocale>
+#include <QStandardPaths>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+int main(int argc, char** argv) {
+  if (qgetenv("QT_QPA_PLATFORM").isEmpty())
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+  QTemporaryDir dom;
+  qputenv("HOME", dom.path().toUtf8());
+  qputenv("XDG_CONFIG_HOME", (dom.path() + "/config").toUtf8());
+  qputenv("XDG_DATA_HOME", (dom.path() + "/data").toUtf8());
+  qputenv("XDG_RUNTIME_DIR", dom.path().toUtf8());
+  QStandardPaths::setTestModeEnabled(true);
+  QLocale::setDefault(QLocale(QLocale::Polish, QLocale::Poland));
+  QApplication aplikacja(argc, argv);
+  ::testing::InitGoogleTest(&argc, argv);
+  return RUN_ALL_TESTS();
+}

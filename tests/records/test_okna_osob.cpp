@@ -1,0 +1,358 @@
+// The person editor and the person lists, driven by Qt Test events offscreen.
+#include "form_osoba.h"
+#include "form_osoby.h"
+#include "okna_testowe.h"
+#include "pola_pokazowe.h"
+
+#include <QLabel>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTimer>
+
+#include <gtest/gtest.h>
+
+using namespace kartoteka;
+using namespace kartoteka::okna;
+
+namespace {
+
+class OknaOsob : public testy::TOknaTestowe {
+protected:
+  std::unique_ptr<TFormOsoba> Edytor() {
+    auto e = std::make_unique<TFormOsoba>(*Mag, Dialogi());
+    e->Komunikaty = Zbieraj();
+    return e;
+  }
+
+  // Fills the editor as a user would leave it; empty texts stay untouched.
+  void Wypelnij(TFormOsoba& e, const QString& nazwisko, const QString& imie, bool polska,
+                std::int32_t miejsce, const QString& data, const QString& czas) {
+    e.EditNazwisko->setText(nazwisko);
+    e.EditImie->setText(imie);
+    QTest::mouseClick(polska ? e.RadioButtonPolska : e.RadioButtonZagraniczna, Qt::LeftButton);
+    Zdarzenia();
+    if (miejsce)
+      Wybierz(e.DBLookupComboBoxMiejsce, miejsce);
+    e.DBEditData->setText(data);
+    e.DBEditCzas->setText(czas);
+    emit e.DBEditCzas->editingFinished();
+    Zdarzenia();
+  }
+
+  void OK(TFormOsoba& e) {
+    QTest::mouseClick(e.ButtonOK, Qt::LeftButton);
+    Zdarzenia();
+  }
+
+  std::int32_t Osoba(const QString& nazwisko, const QString& imie, std::int32_t miejsce,
+                     obliczenia::TDataKalendarzowa data,
+                     std::optional<obliczenia::TCzasZegarowy> czas, std::optional<int> przes) {
+    TOsoba o;
+    o.Nazwisko = nazwisko;
+    o.Imie = imie;
+    o.IdMiejsca = miejsce;
+    o.Data = data;
+    o.Czas = czas;
+    o.PrzesGMT = przes;
+    return Id(ZapiszOsobe(*Mag, o));
+  }
+};
+
+// Every check of the editor, in its order: the message and where the focus goes.
+TEST_F(OknaOsob, KazdyKomunikatEdytoraZFokusem) {
+  Osoba("Kowalski", "Jan", Krakow, {1970, 1, 1}, obliczenia::TCzasZegarowy{12, 0, 0, 0}, 60);
+  struct {
+    const char* opis;
+    QString nazwisko, imie;
+    bool polska;
+    std::int32_t miejsce;
+    QString data, czas;
+    QString komunikat;
+    const char* fokus;
+  } przypadki[] = {
+      {"brak nazwiska", "   ", "Jan", true, Krakow, "1970-01-01", "12:00", "Podaj nazwisko.",
+       "DBEditNazwisko"},
+      {"ta sama osoba", " Kowalski ", "Jan ", true, Krakow, "1970-01-01", "12:00",
+       "Istnieje już osoba z podanym nazwiskiem i imieniem.", "DBEditNazwisko"},
+      {"brak miejsca", "Nowak", "", true, 0, "1970-01-01", "12:00", "Wybierz miejsce urodzenia.",
+       "DBLookupComboBoxMiejsce"},
+      {"brak daty", "Nowak", "", true, Krakow, "", "12:00", "Podaj datę urodzenia.", "DBEditData"},
+      {"data niemożliwa", "Nowak", "", true, Krakow, "1970-02-30", "12:00",
+       "Podaj prawidłową datę lub wciśnij Esc.", "DBEditData"},
+      {"rok 1899", "Nowak", "", true, Krakow, "1899-12-31", "12:00",
+       "Rok urodzenia musi być z zakresu 1900..2050.", "DBEditData"},
+      {"rok 2051", "Nowak", "", true, Krakow, "2051-01-01", "12:00",
+       "Rok urodzenia musi być z zakresu 1900..2050.", "DBEditData"},
+      {"brak godziny", "Nowak", "", true, Krakow, "1970-01-01", "", "Podaj godzinę urodzenia.",
+       "DBEditCzas"},
+      {"godzina niemożliwa", "Nowak", "", true, Krakow, "1970-01-01", "25:10",
+       "Podaj prawidłową godzinę lub wciśnij Esc.", "DBEditCzas"},
+      {"obca bez przesunięć", "Nowak", "", false, Pustkowo, "1970-01-01", "12:00",
+       "Brak przesunięć GMT dla wybranej miejscowości.", "DBLookupComboBoxMiejsce"},
+      // 02:30 of the autumn change happened twice in Berlin: nothing is preselected.
+      {"obca bez wybranego", "Nowak", "", false, Berlin, "2021-10-31", "02:30",
+       "Wybierz przesunięcie GMT.", "DBLookupComboBoxPrzesGMT"},
+  };
+  auto e = Edytor();
+  for (const auto& p : przypadki) {
+    SCOPED_TRACE(p.opis);
+    Komunikaty.clear();
+    e->RozpocznijDodawanie();
+    e->show();
+    QApplication::setActiveWindow(e.get());
+    Wypelnij(*e, p.nazwisko, p.imie, p.polska, p.miejsce, p.data, p.czas);
+    Komunikaty.clear();
+    OK(*e);
+    ASSERT_EQ(Komunikaty.size(), 1u);
+    EXPECT_EQ(Komunikaty[0].toStdString(), p.komunikat.toStdString());
+    ASSERT_TRUE(QApplication::focusWidget());
+    EXPECT_EQ(QApplication::focusWidget()->objectName().toStdString(), p.fokus);
+    EXPECT_TRUE(e->isVisible());
+    EXPECT_EQ(e->EditNazwisko->text(), p.nazwisko.trimmed());
+    e->reject();
+  }
+  auto lista = ListaOsob(*Mag);
+  ASSERT_TRUE(lista.Ok());
+  EXPECT_EQ(lista->size(), 1u); // nothing written
+}
+
+// A Polish place: the first OK settles and shows the offset, the second saves it.
+TEST_F(OknaOsob, MiejscePolskieDwaRazyOK) {
+  auto e = Edytor();
+  e->RozpocznijDodawanie();
+  e->show();
+  Wypelnij(*e, "Nowak", "Anna", true, Krakow, "1930-06-01", "12:00");
+  // The rules settled it already when the time was committed; clear to see OK do it.
+  e->DBEditCzas->setText("12:00");
+  OK(*e);
+  EXPECT_EQ(e->result(), QDialog::Accepted);
+  auto zapisana = ZnajdzOsobe(*Mag, e->IdOstatniej());
+  ASSERT_TRUE(zapisana.Ok() && *zapisana);
+  EXPECT_EQ((*zapisana)->PrzesGMT, 60);
+
+  // Without a committed time the first OK only settles the offset.
+  e->RozpocznijDodawanie();
+  e->show();
+  e->EditNazwisko->setText("Wiśniewska");
+  Wybierz(e->DBLookupComboBoxMiejsce, Lodz);
+  e->DBEditData->setText("1980-07-01");
+  e->DBEditCzas->setText("08:15");
+  Zdarzenia();
+  EXPECT_TRUE(e->EditPrzesGMT->text().isEmpty());
+  OK(*e);
+  EXPECT_TRUE(e->isVisible());
+  EXPECT_TRUE(Komunikaty.empty());
+  EXPECT_EQ(e->EditPrzesGMT->text(), "+2:00");
+  OK(*e);
+  EXPECT_EQ(e->result(), QDialog::Accepted);
+  auto druga = ZnajdzOsobe(*Mag, e->IdOstatniej());
+  ASSERT_TRUE(druga.Ok() && *druga);
+  EXPECT_EQ((*druga)->PrzesGMT, 120);
+  EXPECT_EQ((*druga)->Czas, (obliczenia::TCzasZegarowy{8, 15, 0, 0}));
+}
+
+// September 1939 asks for the area; cancelling leaves the offset empty, and OK asks again.
+TEST_F(OknaOsob, AnulowanyDialogStrefyZostawiaPustePrzesuniecie) {
+  auto e = Edytor();
+  e->RozpocznijDodawanie();
+  e->show();
+  WybranyObszar = -1;
+  Wypelnij(*e, "Zieliński", "Piotr", true, Krakow, "1939-09-15", "12:00");
+  EXPECT_EQ(PytaniaOObszar, 1);
+  EXPECT_TRUE(e->EditPrzesGMT->text().isEmpty());
+  OK(*e);
+  EXPECT_EQ(PytaniaOObszar, 2);
+  EXPECT_TRUE(e->isVisible());
+  WybranyObszar = 9; // Soviet occupation
+  OK(*e);
+  EXPECT_EQ(e->EditPrzesGMT->text(), "+2:00");
+  OK(*e);
+  EXPECT_EQ(e->result(), QDialog::Accepted);
+}
+
+TEST_F(OknaOsob, Lata1900I2050Przyjete) {
+  auto e = Edytor();
+  for (const char* data : {"1900-01-01", "2050-12-31"}) {
+    e->RozpocznijDodawanie();
+    e->show();
+    Wypelnij(*e, QString("Rok ") + data, "", false, Berlin, data, "12:00");
+    OK(*e);
+    EXPECT_EQ(e->result(), QDialog::Accepted) << data;
+    EXPECT_TRUE(Komunikaty.empty()) << Komunikaty.front().toStdString();
+  }
+}
+
+// A foreign place's offset is preselected from its zone, with the zone named.
+TEST_F(OknaOsob, PrzesuniecieZeStrefyMiejscaZagranicznego) {
+  auto e = Edytor();
+  e->RozpocznijDodawanie();
+  e->show();
+  Wypelnij(*e, "Müller", "Hans", false, Berlin, "1990-01-15", "12:00");
+  EXPECT_TRUE(e->DBLookupComboBoxPrzesGMT->isVisible());
+  EXPECT_FALSE(e->EditPrzesGMT->isVisible());
+  EXPECT_EQ(e->DBLookupComboBoxPrzesGMT->currentText(), "+1:00");
+  EXPECT_EQ(e->LabelStrefa->text(), "wg strefy Europe/Berlin");
+  e->DBEditData->setText("1990-07-15");
+  emit e->DBEditData->editingFinished();
+  Zdarzenia();
+  EXPECT_EQ(e->DBLookupComboBoxPrzesGMT->currentText(), "+2:00");
+  e->DBEditCzas->setText("02:30");
+  e->DBEditData->setText("2021-03-28");
+  emit e->DBEditData->editingFinished();
+  Zdarzenia();
+  EXPECT_EQ(e->DBLookupComboBoxPrzesGMT->currentIndex(), -1);
+  EXPECT_TRUE(e->LabelStrefa->text().contains("nie było"));
+  // The user may still pick one.
+  e->DBLookupComboBoxPrzesGMT->setCurrentIndex(e->DBLookupComboBoxPrzesGMT->findData(120));
+  OK(*e);
+  EXPECT_EQ(e->result(), QDialog::Accepted);
+  auto o = ZnajdzOsobe(*Mag, e->IdOstatniej());
+  ASSERT_TRUE(o.Ok() && *o);
+  EXPECT_EQ((*o)->PrzesGMT, 120);
+
+  // Switching the kind clears a place of the other kind, and the offset with it.
+  ASSERT_TRUE(e->RozpocznijZmiane(e->IdOstatniej()));
+  EXPECT_TRUE(e->RadioButtonZagraniczna->isChecked());
+  EXPECT_EQ(e->DBLookupComboBoxPrzesGMT->currentText(), "+2:00");
+  QTest::mouseClick(e->RadioButtonPolska, Qt::LeftButton);
+  Zdarzenia();
+  EXPECT_EQ(e->DBLookupComboBoxMiejsce->currentIndex(), -1);
+  EXPECT_TRUE(e->EditPrzesGMT->text().isEmpty());
+}
+
+// Enter moves on and never presses OK; Esc cancels.
+TEST_F(OknaOsob, EnterPrzechodziDalejEscAnuluje) {
+  auto e = Edytor();
+  e->RozpocznijDodawanie();
+  e->show();
+  QApplication::setActiveWindow(e.get());
+  e->EditNazwisko->setFocus();
+  QTest::keyClick(e->EditNazwisko, Qt::Key_Return);
+  EXPECT_EQ(QApplication::focusWidget(), e->EditImie);
+  EXPECT_TRUE(e->isVisible());
+  EXPECT_TRUE(Komunikaty.empty());
+  QTest::keyClick(e->EditImie, Qt::Key_Escape);
+  EXPECT_FALSE(e->isVisible());
+  EXPECT_EQ(e->result(), QDialog::Rejected);
+}
+
+// Leaving a half-typed date shows the conversion message and returns to the edit.
+TEST_F(OknaOsob, NiepelnaDataPrzyOpuszczeniuPola) {
+  auto e = Edytor();
+  e->RozpocznijDodawanie();
+  e->show();
+  QApplication::setActiveWindow(e.get());
+  e->DBEditData->setFocus();
+  e->DBEditData->setCursorPosition(0);
+  QTest::keyClicks(e->DBEditData, "19");
+  e->DBEditCzas->setFocus();
+  Zdarzenia();
+  ASSERT_EQ(Komunikaty.size(), 1u);
+  EXPECT_EQ(Komunikaty[0], "Podaj prawidłową datę lub wciśnij Esc.");
+  EXPECT_EQ(QApplication::focusWidget(), e->DBEditData);
+}
+
+class ListyOsob : public OknaOsob {};
+
+TEST_F(ListyOsob, PolskiPorzadekFiltrISzukanie) {
+  for (const char* n : {"Żak", "Łoś", "Lis", "Mazur", "Śliwa", "Sowa"})
+    Osoba(QString::fromUtf8(n), "Ewa", Krakow, {1980, 5, 1}, std::nullopt, std::nullopt);
+  auto e = Edytor();
+  TFormOsoby lista(*Mag, *e);
+  lista.show();
+  auto* m = lista.Panel->Siatka->model();
+  QStringList nazwy;
+  for (int i = 0; i < m->rowCount(); ++i)
+    nazwy << m->index(i, 0).data().toString();
+  EXPECT_EQ(nazwy.join("|"), "Lis Ewa|Łoś Ewa|Mazur Ewa|Sowa Ewa|Śliwa Ewa|Żak Ewa");
+  EXPECT_EQ(m->headerData(2, Qt::Horizontal).toString(), "Data i czas urodzenia");
+  // Unknown time and offset: the date, blanks, and 00:00 GMT.
+  EXPECT_EQ(m->index(0, 2).data().toString(), "1980-05-01     (00:00 GMT)");
+  EXPECT_EQ(m->index(0, 1).data().toString(), "Kraków");
+
+  lista.Panel->Siatka->setFocus();
+  lista.Panel->Siatka->keyboardSearch(QString::fromUtf8("ś"));
+  EXPECT_EQ(lista.Panel->Siatka->currentIndex().data().toString(), "Śliwa Ewa");
+
+  lista.Panel->Filtruj("ło");
+  ASSERT_EQ(m->rowCount(), 1);
+  EXPECT_EQ(m->index(0, 0).data().toString(), "Łoś Ewa");
+  lista.Panel->Filtruj("");
+  EXPECT_EQ(m->rowCount(), 6);
+}
+
+TEST_F(ListyOsob, KosmotypUrodzeniowyZListy) {
+  auto e = Edytor();
+  TFormOsobyUrodz lista(*Mag, *e);
+  std::vector<wykres::TDaneKosmotypuUrodz> wykresy;
+  lista.PokazWykres = [&](const wykres::TDaneKosmotypuUrodz& d) { wykresy.push_back(d); };
+  lista.show();
+  QTest::mouseClick(lista.ButtonOK, Qt::LeftButton);
+  EXPECT_TRUE(wykresy.empty()); // an empty list computes nothing
+  EXPECT_TRUE(lista.isVisible());
+
+  const auto id = Osoba("Kowalska", "Zofia", Berlin, {1990, 7, 15},
+                        obliczenia::TCzasZegarowy{14, 30, 0, 0}, 120);
+  lista.Odswiez(id);
+  QTest::mouseClick(lista.ButtonOK, Qt::LeftButton);
+  ASSERT_EQ(wykresy.size(), 1u);
+  EXPECT_FALSE(lista.isVisible());
+  const auto& d = wykresy[0];
+  EXPECT_EQ(d.Nazwa, "Zofia Kowalska");
+  EXPECT_EQ(d.Miejsce, "Berlin");
+  EXPECT_EQ(d.PrzesGMT, 120);
+  EXPECT_EQ(d.Dlug, -804);
+  EXPECT_EQ(d.Szer, 3151);
+  EXPECT_FALSE(d.CzasNieznany);
+  EXPECT_EQ(d.DataCzas, obliczenia::ZakodujDateCzas({1990, 7, 15}, {14, 30, 0, 0}));
+}
+
+// The person clicked first is person 1 even when the second one is higher in the list.
+TEST_F(ListyOsob, PorownawczyKolejnoscIKomunikaty) {
+  Osoba("Adamski", "Adam", Krakow, {1970, 1, 1}, obliczenia::TCzasZegarowy{1, 0, 0, 0}, 60);
+  Osoba("Borowski", "Bogdan", Krakow, {1971, 1, 1}, obliczenia::TCzasZegarowy{2, 0, 0, 0}, 60);
+  Osoba("Cybulski", "Cezary", Krakow, {1972, 1, 1}, obliczenia::TCzasZegarowy{3, 0, 0, 0}, 60);
+  auto e = Edytor();
+  TFormOsobyPorown lista(*Mag, *e);
+  lista.Komunikaty = Zbieraj();
+  std::vector<std::pair<std::string, std::string>> pary;
+  lista.PokazWykresPorown = [&](const wykres::TDaneKosmotypuUrodz& a,
+                                const wykres::TDaneKosmotypuUrodz& b) {
+    pary.emplace_back(a.Nazwa, b.Nazwa);
+  };
+  lista.show();
+  auto* siatka = lista.Panel->Siatka;
+  auto kliknij = [&](int wiersz, Qt::KeyboardModifiers mod) {
+    const QRect r = siatka->visualRect(siatka->model()->index(wiersz, 0));
+    QTest::mouseClick(siatka->viewport(), Qt::LeftButton, mod, r.center());
+  };
+  QTest::mouseClick(lista.ButtonPorownawczy, Qt::LeftButton);
+  ASSERT_EQ(Komunikaty.size(), 1u);
+  EXPECT_TRUE(Komunikaty[0].startsWith("Aby wykonać kosmotyp porównawczy, należy zaznaczyć"));
+
+  kliknij(2, Qt::NoModifier);
+  kliknij(0, Qt::ControlModifier);
+  kliknij(1, Qt::ControlModifier);
+  ASSERT_EQ(Komunikaty.size(), 2u);
+  EXPECT_EQ(Komunikaty[1], "Należy zaznaczyć na liście dwie osoby.");
+  EXPECT_TRUE(siatka->selectionModel()->selectedRows().isEmpty());
+
+  kliknij(2, Qt::NoModifier);
+  kliknij(0, Qt::ControlModifier);
+  QTest::keyClick(siatka, Qt::Key_Return);
+  ASSERT_EQ(pary.size(), 1u);
+  EXPECT_EQ(pary[0].first, "Cezary Cybulski");
+  EXPECT_EQ(pary[0].second, "Adam Adamski");
+  EXPECT_FALSE(lista.isVisible());
+
+  // Shown again: the selection starts afresh; clicked in list order, the order follows.
+  lista.show();
+  kliknij(0, Qt::NoModifier);
+  kliknij(1, Qt::ControlModifier);
+  QTest::mouseClick(lista.ButtonPorownawczy, Qt::LeftButton);
+  ASSERT_EQ(pary.size(), 2u);
+  EXPECT_EQ(pary[1].first, "Adam Adamski");
+  EXPECT_EQ(pary[1].second, "Bogdan Borowski");
+}
+
+} // namespace

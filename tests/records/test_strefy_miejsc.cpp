@@ -1,0 +1,171 @@
+// Foreign places' IANA zones: the schema upgrade of an older database, the
+// offset a zone gives a local moment, and the Polish order of names.
+#include "katalog_testowy.h"
+#include "magazyn.h"
+#include "miejsca.h"
+#include "osoba_formularz.h"
+#include "porzadek_polski.h"
+#include "schemat.h"
+#include "strefa_iana.h"
+
+#include <QSqlQuery>
+
+#include <gtest/gtest.h>
+
+using namespace kartoteka;
+
+namespace {
+
+long long Licz(const TMagazyn& mag, const QString& sql) {
+  QSqlQuery q(mag.Baza());
+  EXPECT_TRUE(q.exec(sql)) << sql.toStdString();
+  return q.next() ? q.value(0).toLongLong() : -1;
+}
+
+class StrefyMiejsc : public testy::TKatalogTestowy {};
+
+// A database of the first version (no zone column) with the delivered places,
+// a place of the user's and persons is upgraded in place: every row stays and
+// the delivered foreign places get their zones.
+TEST_F(StrefyMiejsc, BazaWersji1UzupelnionaNaMiejscu) {
+  QStringList tabele;
+  std::vector<long long> przed;
+  {
+    auto mag = testy::Otworz(Katalog(), true);
+    ASSERT_TRUE(mag);
+    auto berlin =
+        ZnajdzMiejsceZagraniczne(*mag,
+                                 static_cast<std::int32_t>(Licz(
+                                     *mag, "SELECT IdPanstwa FROM Panstwa WHERE Nazwa = 'Niemcy'")),
+                                 "Berlin");
+    ASSERT_TRUE(berlin.Ok() && *berlin);
+    TMiejsce wlasne{0, "Moja Wieś", -600, 2000, RodzajZagraniczny, (*berlin)->IdPanstwa, {}};
+    ASSERT_TRUE(ZapiszMiejsce(*mag, wlasne).Ok());
+    QSqlQuery q(mag->Baza());
+    ASSERT_TRUE(q.exec("INSERT INTO Osoby (Nazwisko, Imie, Data, Czas, PrzesGMT, IdMiejsca) "
+                       "VALUES ('Nowak', 'Anna', '1970-01-02', '10:00', 60, " +
+                       QString::number((*berlin)->IdMiejsca) + ")"));
+    // Back to version 1 as it was written: no zone column.
+    ASSERT_TRUE(q.exec("ALTER TABLE Miejsca DROP COLUMN Strefa"));
+    ASSERT_TRUE(q.exec("DROP TABLE WersjaOpisow"));
+    ASSERT_TRUE(q.exec("PRAGMA user_version = 1"));
+    tabele = NazwyTabel();
+    for (const QString& t : tabele)
+      przed.push_back(Licz(*mag, "SELECT count(*) FROM " + t));
+  }
+  auto mag = testy::Otworz(Katalog());
+  ASSERT_TRUE(mag);
+  EXPECT_EQ(Licz(*mag, "PRAGMA user_version"), WersjaSchematu);
+  for (qsizetype i = 0; i < tabele.size(); ++i)
+    EXPECT_EQ(Licz(*mag, "SELECT count(*) FROM " + tabele[i]), przed[static_cast<std::size_t>(i)])
+        << tabele[i].toStdString();
+  const long long zagraniczne = Licz(*mag, "SELECT count(*) FROM Miejsca WHERE Rodzaj = 2");
+  const long long zeStrefa = Licz(*mag, "SELECT count(*) FROM Miejsca WHERE Strefa IS NOT NULL");
+  std::printf("wersja 1 -> %d: wierszy Miejsca %lld (zagranicznych %lld, ze strefą %lld), "
+              "Osoby %lld\n",
+              WersjaSchematu, Licz(*mag, "SELECT count(*) FROM Miejsca"), zagraniczne, zeStrefa,
+              Licz(*mag, "SELECT count(*) FROM Osoby"));
+  EXPECT_GT(zeStrefa, 4000);
+  EXPECT_EQ(zeStrefa, zagraniczne - 1); // all but the user's own place
+  auto wies = ListaMiejsc(*mag, RodzajZagraniczny);
+  ASSERT_TRUE(wies.Ok());
+  for (const TMiejsce& m : *wies) {
+    if (m.Nazwa == "Moja Wieś") {
+      EXPECT_TRUE(m.Strefa.isEmpty());
+    }
+    if (m.Nazwa == "Berlin") {
+      EXPECT_EQ(m.Strefa, "Europe/Berlin");
+    }
+  }
+  EXPECT_EQ(Licz(*mag, "SELECT count(*) FROM Miejsca WHERE Rodzaj = 1 AND Strefa IS NOT NULL"), 0);
+}
+
+// A new database gets the zones straight from the delivered gazetteer, and a
+// place keeps its zone through an update.
+TEST_F(StrefyMiejsc, NowaBazaIZapis) {
+  auto mag = testy::Otworz(Katalog(), true);
+  ASSERT_TRUE(mag);
+  EXPECT_EQ(Licz(*mag, "SELECT count(*) FROM Miejsca WHERE Rodzaj = 2 AND Strefa IS NULL"), 0);
+  TMiejsce m{0, "Testowo", 100, 200, RodzajZagraniczny, std::nullopt, "America/New_York"};
+  auto id = ZapiszMiejsce(*mag, m);
+  ASSERT_TRUE(id.Ok()) << id.Blad().Komunikat;
+  auto z = ZnajdzMiejsce(*mag, *id);
+  ASSERT_TRUE(z.Ok() && *z);
+  EXPECT_EQ((*z)->Strefa, "America/New_York");
+  TMiejsce polskie{0, "Testowo", -1200, 3000, RodzajPolski, std::nullopt, "Europe/Warsaw"};
+  EXPECT_FALSE(ZapiszMiejsce(*mag, polskie).Ok());
+}
+
+TEST(StrefaIana, PrzesuniecieWChwiliLokalnej) {
+  struct {
+    const char* strefa;
+    obliczenia::TDataKalendarzowa data;
+    obliczenia::TCzasZegarowy czas;
+    TPrzesuniecieStrefy::TRodzaj rodzaj;
+    int minuty;
+  } przypadki[] = {
+      {"Europe/Berlin", {1990, 1, 15}, {12, 0, 0, 0}, TPrzesuniecieStrefy::Jednoznaczne, 60},
+      {"Europe/Berlin", {1990, 7, 15}, {12, 0, 0, 0}, TPrzesuniecieStrefy::Jednoznaczne, 120},
+      {"Europe/Berlin", {2021, 3, 28}, {2, 30, 0, 0}, TPrzesuniecieStrefy::Pominiete, 0},
+      {"Europe/Berlin", {2021, 3, 28}, {3, 0, 0, 0}, TPrzesuniecieStrefy::Jednoznaczne, 120},
+      {"Europe/Berlin", {2021, 10, 31}, {2, 30, 0, 0}, TPrzesuniecieStrefy::Niejednoznaczne, 0},
+      {"Europe/Berlin", {1945, 6, 1}, {12, 0, 0, 0}, TPrzesuniecieStrefy::Jednoznaczne, 180},
+      {"Asia/Kolkata", {2000, 1, 1}, {0, 0, 0, 0}, TPrzesuniecieStrefy::Jednoznaczne, 330},
+      {"America/New_York", {1970, 7, 4}, {23, 59, 0, 0}, TPrzesuniecieStrefy::Jednoznaczne, -240},
+      {"Nigdzie/Nic", {2000, 1, 1}, {12, 0, 0, 0}, TPrzesuniecieStrefy::NieznanaStrefa, 0},
+      {"", {2000, 1, 1}, {12, 0, 0, 0}, TPrzesuniecieStrefy::NieznanaStrefa, 0},
+  };
+  for (const auto& p : przypadki) {
+    const auto w = PrzesuniecieWgStrefy(p.strefa, p.data, p.czas);
+    EXPECT_EQ(w.Rodzaj, p.rodzaj) << p.strefa << " " << p.data.Rok << "-" << p.data.Miesiac;
+    if (p.rodzaj == TPrzesuniecieStrefy::Jednoznaczne) {
+      EXPECT_EQ(w.Minuty, p.minuty) << p.strefa << " " << p.data.Rok << "-" << p.data.Miesiac;
+    }
+  }
+}
+
+// The person editor preselects only an offset of the place's list, and says why not otherwise.
+TEST(StrefaIana, PodpowiedzEdytoraOsoby) {
+  const std::vector<int> lista{60, 120};
+  auto styczen = okna::PodpowiedzPrzesuniecia("Europe/Berlin", {1990, 1, 15}, {12, 0, 0, 0}, lista);
+  EXPECT_EQ(styczen.Minuty, 60);
+  EXPECT_EQ(styczen.Opis, "wg strefy Europe/Berlin");
+  auto lipiec = okna::PodpowiedzPrzesuniecia("Europe/Berlin", {1990, 7, 15}, {12, 0, 0, 0}, lista);
+  EXPECT_EQ(lipiec.Minuty, 120);
+  auto pominieta =
+      okna::PodpowiedzPrzesuniecia("Europe/Berlin", {2021, 3, 28}, {2, 30, 0, 0}, lista);
+  EXPECT_FALSE(pominieta.Minuty);
+  EXPECT_TRUE(pominieta.Opis.contains("nie było")) << pominieta.Opis.toStdString();
+  auto podwojna =
+      okna::PodpowiedzPrzesuniecia("Europe/Berlin", {2021, 10, 31}, {2, 30, 0, 0}, lista);
+  EXPECT_FALSE(podwojna.Minuty);
+  EXPECT_TRUE(podwojna.Opis.contains("dwa razy")) << podwojna.Opis.toStdString();
+  auto brak = okna::PodpowiedzPrzesuniecia("Europe/Berlin", {1945, 6, 1}, {12, 0, 0, 0}, lista);
+  EXPECT_FALSE(brak.Minuty);
+  EXPECT_TRUE(brak.Opis.contains("+3:00")) << brak.Opis.toStdString();
+  EXPECT_TRUE(okna::PodpowiedzPrzesuniecia("", {1990, 1, 15}, {12, 0, 0, 0}, lista).Opis.isEmpty());
+}
+
+TEST(PorzadekPolski, LiteryZOgonkamiPoSwoichLiterach) {
+  std::vector<TWierszOsoby> osoby;
+  for (const char* n :
+       {"Żak", "Śliwa", "Łoś", "Zięba", "Sowa", "Luty", "Lis", "Mazur", "Ćwik", "Cichy", "łada"}) {
+    TWierszOsoby w;
+    w.Osoba.Nazwisko = QString::fromUtf8(n);
+    osoby.push_back(w);
+  }
+  TWierszOsoby jan, adam;
+  jan.Osoba.Nazwisko = adam.Osoba.Nazwisko = "Lis";
+  jan.Osoba.Imie = "Jan";
+  adam.Osoba.Imie = "Ádam"; // the first name orders within one surname
+  osoby.push_back(jan);
+  osoby.push_back(adam);
+  SortujOsoby(osoby);
+  QStringList wynik;
+  for (const auto& w : osoby)
+    wynik << (w.Osoba.Nazwisko + (w.Osoba.Imie.isEmpty() ? "" : " " + w.Osoba.Imie));
+  EXPECT_EQ(wynik.join(", ").toStdString(),
+            "Cichy, Ćwik, Lis, Lis Ádam, Lis Jan, Luty, łada, Łoś, Mazur, Sowa, Śliwa, Zięba, Żak");
+}
+
+} // namespace
