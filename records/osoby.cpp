@@ -97,7 +97,8 @@ TWynik<std::int32_t> ZapiszOsobe(TMagazyn& mag, const TOsoba& osoba) {
     q.bindValue(":IdOsoby", o.IdOsoby);
   }
   q.bindValue(":Nazwisko", o.Nazwisko);
-  q.bindValue(":Imie", o.Imie);
+  // A null QString would bind as NULL, which the column refuses; no first name is "".
+  q.bindValue(":Imie", o.Imie.isNull() ? QStringLiteral("") : o.Imie);
   q.bindValue(":Data", pomoc::DataNaTekst(o.Data));
   q.bindValue(":Czas", o.Czas ? QVariant(pomoc::CzasNaTekst(*o.Czas))
                               : QVariant(QMetaType::fromType<QString>()));
@@ -133,7 +134,7 @@ ZnajdzOsobeWgNazwiskaImienia(const TMagazyn& mag, const QString& nazwisko, const
   QSqlQuery q(mag.Baza());
   q.prepare(QString(KolumnyOsoby) + "WHERE o.Nazwisko = :Nazwisko AND o.Imie = :Imie");
   q.bindValue(":Nazwisko", nazwisko);
-  q.bindValue(":Imie", imie);
+  q.bindValue(":Imie", imie.isNull() ? QStringLiteral("") : imie);
   return Jedna(q, mag);
 }
 
