@@ -68,42 +68,43 @@ TFormWykresPorown::TFormWykresPorown(interpretacja::TZrodloOpisow opisy, TDrukWy
   UstawFormeWykresu(*this, QStringLiteral("Kosmotyp porównawczy"));
   setMaximumSize(1400, 1050);
   setMinimumSize(740, 580);
+  QWidget* tlo = PowierzchniaFormy(*this, {913, 700});
 
-  LabelNazwa = Etykieta(this, QStringLiteral("LabelNazwa"), {8, 0}, true);
-  LabelDataCzas = Etykieta(this, QStringLiteral("LabelDataCzas"), {8, 16});
-  LabelMiejsce = Etykieta(this, QStringLiteral("LabelMiejsce"), {320, 16});
-  LabelNazwa2 = Etykieta(this, QStringLiteral("LabelNazwa2"), {8, 40}, true);
-  LabelDataCzas2 = Etykieta(this, QStringLiteral("LabelDataCzas2"), {8, 56});
-  LabelMiejsce2 = Etykieta(this, QStringLiteral("LabelMiejsce2"), {320, 56});
-  Bevel2 = new QFrame(this);
+  LabelNazwa = Etykieta(tlo, QStringLiteral("LabelNazwa"), {8, 0}, true);
+  LabelDataCzas = Etykieta(tlo, QStringLiteral("LabelDataCzas"), {8, 16});
+  LabelMiejsce = Etykieta(tlo, QStringLiteral("LabelMiejsce"), {320, 16});
+  LabelNazwa2 = Etykieta(tlo, QStringLiteral("LabelNazwa2"), {8, 40}, true);
+  LabelDataCzas2 = Etykieta(tlo, QStringLiteral("LabelDataCzas2"), {8, 56});
+  LabelMiejsce2 = Etykieta(tlo, QStringLiteral("LabelMiejsce2"), {320, 56});
+  Bevel2 = new QFrame(tlo);
   Bevel2->setObjectName(QStringLiteral("Bevel2"));
   Bevel2->setFrameStyle(QFrame::HLine | QFrame::Sunken);
   Bevel2->setGeometry(0, 80, 913, 2);
   // The columns of the cross-aspect table are B's, the rows A's.
-  LabelNazwa2_2 = Etykieta(this, QStringLiteral("LabelNazwa2_2"), {48, 112});
-  LabelNazwa_2 = Etykieta(this, QStringLiteral("LabelNazwa_2"), {8, 136});
-  Shape1 = Kreska(this, QStringLiteral("Shape1"), {16, 120, 1, 14});
-  Shape2 = Kreska(this, QStringLiteral("Shape2"), {16, 120, 30, 1});
-  LabelAspektyUrodzeniowe = Etykieta(this, QStringLiteral("LabelAspektyUrodzeniowe"), {8, 408});
+  LabelNazwa2_2 = Etykieta(tlo, QStringLiteral("LabelNazwa2_2"), {48, 112});
+  LabelNazwa_2 = Etykieta(tlo, QStringLiteral("LabelNazwa_2"), {8, 136});
+  Shape1 = Kreska(tlo, QStringLiteral("Shape1"), {16, 120, 1, 14});
+  Shape2 = Kreska(tlo, QStringLiteral("Shape2"), {16, 120, 30, 1});
+  LabelAspektyUrodzeniowe = Etykieta(tlo, QStringLiteral("LabelAspektyUrodzeniowe"), {8, 408});
   LabelAspektyUrodzeniowe->setText(QStringLiteral(" Aspekty urodzeniowe"));
   LabelAspektyUrodzeniowe->adjustSize();
 
   for (int n = 1; n <= 12; ++n) {
     const TSlot& s = Sloty[n - 1];
-    Obrazy_[std::size_t(n - 1)] = okna::Obraz(this, QString::fromLatin1(s.Nazwa), s.Miejsce);
+    Obrazy_[std::size_t(n - 1)] = okna::Obraz(tlo, QString::fromLatin1(s.Nazwa), s.Miejsce);
     if (n > 4)
       Obrazy_[std::size_t(n - 1)]->hide();
   }
 
   GroupBoxWykres =
-      GrupaPrzyciskow(this, QStringLiteral("GroupBoxWykres"), QStringLiteral("Wykres"), {464, 592},
+      GrupaPrzyciskow(tlo, QStringLiteral("GroupBoxWykres"), QStringLiteral("Wykres"), {464, 592},
                       QStringLiteral("ButtonZapiszWykres"), QStringLiteral("ButtonDrukujWykres"),
                       ButtonZapiszWykres, ButtonDrukujWykres, 1);
   GroupBoxInterpretacja = GrupaPrzyciskow(
       this, QStringLiteral("GroupBoxInterpretacja"), QStringLiteral("Interpretacja"), {680, 592},
       QStringLiteral("ButtonZapiszInterpretacje"), QStringLiteral("ButtonDrukujInterpretacje"),
       ButtonZapiszInterpretacje, ButtonDrukujInterpretacje, 1);
-  ButtonZamknij = Przycisk(this, QStringLiteral("ButtonZamknij"), QStringLiteral("Zamknij"),
+  ButtonZamknij = Przycisk(tlo, QStringLiteral("ButtonZamknij"), QStringLiteral("Zamknij"),
                            {792, 664, 75, 25}, 6);
 
   Podpowiedz_ = new TOknoPodpowiedzi(this);

@@ -42,34 +42,34 @@ TFormWykresUrodz::TFormWykresUrodz(interpretacja::TZrodloOpisow opisy, TDrukWykr
       QStringLiteral("Kosmotyp urodzeniowy - najedź kursorem myszki na symbole w kosmotypie"));
   setMaximumSize(1300, 950);
   setMinimumSize(540, 380);
+  QWidget* tlo = PowierzchniaFormy(*this, {900, 690});
 
-  LabelNazwa = Etykieta(this, QStringLiteral("LabelNazwa"), {18, 0}, true);
-  LabelDataCzas = Etykieta(this, QStringLiteral("LabelDataCzas"), {18, 16});
-  LabelMiejsce = Etykieta(this, QStringLiteral("LabelMiejsce"), {330, 16});
-  Bevel2 = new QFrame(this);
+  LabelNazwa = Etykieta(tlo, QStringLiteral("LabelNazwa"), {18, 0}, true);
+  LabelDataCzas = Etykieta(tlo, QStringLiteral("LabelDataCzas"), {18, 16});
+  LabelMiejsce = Etykieta(tlo, QStringLiteral("LabelMiejsce"), {330, 16});
+  Bevel2 = new QFrame(tlo);
   Bevel2->setObjectName(QStringLiteral("Bevel2"));
   Bevel2->setFrameStyle(QFrame::HLine | QFrame::Sunken);
   Bevel2->setGeometry(10, 40, 890, 2);
 
   ImageTabelaPlanetWDomach =
-      okna::Obraz(this, QStringLiteral("ImageTabelaPlanetWDomach"), {16, 51, 193, 85});
+      okna::Obraz(tlo, QStringLiteral("ImageTabelaPlanetWDomach"), {16, 51, 193, 85});
   ImageTabelaPlanetWZnakach =
-      okna::Obraz(this, QStringLiteral("ImageTabelaPlanetWZnakach"), {226, 51, 193, 85});
-  ImageTabelaPlanet = okna::Obraz(this, QStringLiteral("ImageTabelaPlanet"), {16, 168, 116, 223});
-  ImageTabelaDomow = okna::Obraz(this, QStringLiteral("ImageTabelaDomow"), {154, 168, 89, 195});
-  ImageTabelaAspektow =
-      okna::Obraz(this, QStringLiteral("ImageTabelaAspektow"), {8, 432, 521, 231});
-  ImageWykresKolowy = okna::Obraz(this, QStringLiteral("ImageWykresKolowy"), {394, 80, 500, 500});
+      okna::Obraz(tlo, QStringLiteral("ImageTabelaPlanetWZnakach"), {226, 51, 193, 85});
+  ImageTabelaPlanet = okna::Obraz(tlo, QStringLiteral("ImageTabelaPlanet"), {16, 168, 116, 223});
+  ImageTabelaDomow = okna::Obraz(tlo, QStringLiteral("ImageTabelaDomow"), {154, 168, 89, 195});
+  ImageTabelaAspektow = okna::Obraz(tlo, QStringLiteral("ImageTabelaAspektow"), {8, 432, 521, 231});
+  ImageWykresKolowy = okna::Obraz(tlo, QStringLiteral("ImageWykresKolowy"), {394, 80, 500, 500});
 
   GroupBoxWykres =
-      GrupaPrzyciskow(this, QStringLiteral("GroupBoxWykres"), QStringLiteral("Wykres"), {536, 584},
+      GrupaPrzyciskow(tlo, QStringLiteral("GroupBoxWykres"), QStringLiteral("Wykres"), {536, 584},
                       QStringLiteral("ButtonZapiszWykres"), QStringLiteral("ButtonDrukujWykres"),
                       ButtonZapiszWykres, ButtonDrukujWykres, 2);
   GroupBoxInterpretacja = GrupaPrzyciskow(
       this, QStringLiteral("GroupBoxInterpretacja"), QStringLiteral("Interpretacja"), {712, 584},
       QStringLiteral("ButtonZapiszInterpretacje"), QStringLiteral("ButtonDrukujInterpretacje"),
       ButtonZapiszInterpretacje, ButtonDrukujInterpretacje, 2);
-  ButtonZamknij = Przycisk(this, QStringLiteral("ButtonZamknij"), QStringLiteral("Zamknij"),
+  ButtonZamknij = Przycisk(tlo, QStringLiteral("ButtonZamknij"), QStringLiteral("Zamknij"),
                            {800, 654, 75, 25}, 4);
 
   Podpowiedz_ = new TOknoPodpowiedzi(this);

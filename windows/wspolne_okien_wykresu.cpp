@@ -9,7 +9,9 @@
 #include <QGroupBox>
 #include <QPushButton>
 #include <QScreen>
+#include <QScrollArea>
 #include <QStyle>
+#include <QVBoxLayout>
 
 namespace okna {
 
@@ -44,6 +46,21 @@ void UstawFormeWykresu(QDialog& forma, const QString& tytul) {
   forma.setPalette(paleta);
   forma.setAutoFillBackground(true);
   forma.setModal(true);
+}
+
+QWidget* PowierzchniaFormy(QDialog& forma, QSize projekt) {
+  auto* przewijanie = new QScrollArea(&forma);
+  przewijanie->setObjectName(QStringLiteral("Przewijanie"));
+  przewijanie->setFrameShape(QFrame::NoFrame);
+  przewijanie->setBackgroundRole(QPalette::Window);
+  auto* tlo = new QWidget;
+  tlo->setObjectName(QStringLiteral("Tlo"));
+  tlo->setFixedSize(projekt);
+  przewijanie->setWidget(tlo);
+  auto* uklad = new QVBoxLayout(&forma);
+  uklad->setContentsMargins(0, 0, 0, 0);
+  uklad->addWidget(przewijanie);
+  return tlo;
 }
 
 void RozmiarIPolozenie(QDialog& forma, int szerokosc, int wysokosc) {

@@ -20,6 +20,9 @@ class TOknoPodpowiedzi;
 
 // Silver form, Tahoma 8 pt, title bar with the system menu and maximise.
 void UstawFormeWykresu(QDialog& forma, const QString& tytul);
+// The surface the controls stand on at their design positions: it scrolls
+// when the window is made smaller than the design.
+QWidget* PowierzchniaFormy(QDialog& forma, QSize projekt);
 // Width and height of the work area, capped at the given size; centred on the
 // parent window (the main window), or on the screen without one.
 void RozmiarIPolozenie(QDialog& forma, int szerokosc, int wysokosc);

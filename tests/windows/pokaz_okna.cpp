@@ -89,16 +89,6 @@ int main(int argc, char** argv) {
   u.show();
   (void)QTest::qWaitForWindowExposed(&u);
   Zrzut(u, "urodz");
-  if (qEnvironmentVariableIsSet("UKRYJ")) {
-    for (const QString& n : qEnvironmentVariable("UKRYJ").split(','))
-      u.findChild<QWidget*>(n)->hide();
-    Zrzut(u, "urodz_ukryte");
-  }
-  if (qEnvironmentVariableIsSet("POKAZ_DZIECI"))
-    for (QWidget* w : u.findChildren<QWidget*>())
-      std::fprintf(stderr, "%s %s %d,%d %dx%d %d\n", w->metaObject()->className(),
-                   qPrintable(w->objectName()), w->x(), w->y(), w->width(), w->height(),
-                   int(w->isVisible()));
   auto* kolo = u.Obraz(1);
   u.ImageWykresKolowyMouseMove(
       Srodek(u.ProstokatyKropek(), u.ProstokatySymboli(), 1, true, kolo->size()));

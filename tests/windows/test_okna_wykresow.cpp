@@ -11,6 +11,7 @@
 #include "plik_interpretacji.h"
 #include "polecenia.h"
 #include "teksty_opisow.h"
+#include "teksty_w_kontrolkach.h"
 #include "trafienia.h"
 #include "wybor_wykresu.h"
 
@@ -180,6 +181,13 @@ TEST_F(OknoUrodz, NaglowekZnanaINieznanaGodzina) {
     EXPECT_NE(Okno.Obraz(n), nullptr);
   EXPECT_EQ(Okno.Obraz(0), nullptr);
   EXPECT_EQ(Okno.Obraz(7), nullptr);
+}
+
+TEST_F(OknoUrodz, TekstyMieszczaSie) {
+  ASSERT_TRUE(Okno.Przygotuj(Osoba("Konstanty Ildefons Gałczyński-Wielkopolski")).Ok());
+  Okno.show();
+  EXPECT_TRUE(testy_okien::TekstyNieMieszczaceSie(Okno).empty())
+      << testy_okien::Opis(testy_okien::TekstyNieMieszczaceSie(Okno));
 }
 
 TEST_F(OknoUrodz, MiejscePolarneDajeKomunikatINieOtwieraOkna) {
@@ -383,6 +391,13 @@ TEST_F(OknoPorown, NaglowkiRysunkiIDruk) {
   EXPECT_EQ(Skrypt.Plotna[6], QSize(178, 210));
   EXPECT_EQ(Skrypt.Teksty[3], "Ewa Nowak");
   EXPECT_EQ(Skrypt.Teksty[5], "17.05.1980");
+}
+
+TEST_F(OknoPorown, TekstyMieszczaSie) {
+  ASSERT_TRUE(Okno.Przygotuj(Osoba("Konstanty Ildefons Gałczyński"), Druga()).Ok());
+  Okno.show();
+  EXPECT_TRUE(testy_okien::TekstyNieMieszczaceSie(Okno).empty())
+      << testy_okien::Opis(testy_okien::TekstyNieMieszczaceSie(Okno));
 }
 
 TEST_F(OknoPorown, PodpowiedziKolaISiatek) {
