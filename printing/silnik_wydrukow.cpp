@@ -1,8 +1,8 @@
 #include "silnik_wydrukow.h"
 
-#include <QCoreApplication>
+#include "dostarczone.h"
+
 #include <QDir>
-#include <QFileInfo>
 
 namespace wydruki {
 
@@ -49,18 +49,7 @@ kosmotyp::TStatus SprawdzUklad(const TRaport& raport, const QString& plik,
 } // namespace
 
 QString KatalogProjektowDomyslny() {
-  const QString program = QCoreApplication::applicationDirPath();
-  const QStringList kandydaci = {
-      program,
-      QDir(program).filePath(QStringLiteral("../share/kosmotyp")),
-#ifdef KOSMOTYP_RAPORTY_BUDOWY
-      QStringLiteral(KOSMOTYP_RAPORTY_BUDOWY),
-#endif
-  };
-  for (const QString& k : kandydaci)
-    if (QFileInfo::exists(QDir(k).filePath(PlikProjektuWydrukow)))
-      return QDir::cleanPath(k);
-  return program;
+  return kosmotyp::KatalogDostarczonych();
 }
 
 TSilnikWydrukow UtworzSilnikWydrukow() {

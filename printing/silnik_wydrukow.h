@@ -37,8 +37,8 @@ struct TSilnikWydrukow {
   TWyjscieWydruku Wyjscie;
 };
 
-// The folder of the report projects: beside the program, or where an
-// installation keeps its data (../share/kosmotyp), or the build tree's copy.
+// The folder of the report projects: the folder of the files delivered with
+// the program (../share/kosmotyp installed, its staged copy in the build tree).
 QString KatalogProjektowDomyslny();
 
 // A ready state: projects from KatalogProjektowDomyslny(), the print kind

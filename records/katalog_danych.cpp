@@ -1,6 +1,8 @@
 #include "katalog_danych.h"
 
 #include <QDir>
+#include <QFileInfo>
+#include <QStandardPaths>
 
 namespace kartoteka {
 
@@ -16,14 +18,23 @@ std::optional<QString> KatalogZArgumentow(const QStringList& argumenty) {
   return wynik;
 }
 
+QString KatalogDanychUzytkownika() {
+  const QString dane = QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation);
+  if (dane.isEmpty()) // no home folder at all: the current directory is all there is
+    return QDir::cleanPath(QDir::current().absoluteFilePath(DomyslnyKatalogDanych));
+  return QDir::cleanPath(dane + QStringLiteral("/kosmotyp/") + DomyslnyKatalogDanych);
+}
+
 QString UstalKatalogDanych(const std::optional<QString>& zOpcji) {
   QString katalog;
   if (zOpcji && !zOpcji->isEmpty())
     katalog = *zOpcji;
   else if (const QString z = qEnvironmentVariable(ZmiennaKataloguDanych); !z.isEmpty())
     katalog = z;
-  else
+  else if (QFileInfo(QDir::current().filePath(DomyslnyKatalogDanych)).isDir())
     katalog = DomyslnyKatalogDanych;
+  else
+    return KatalogDanychUzytkownika();
   return QDir::cleanPath(QDir::current().absoluteFilePath(katalog));
 }
 

@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
-# Builds and runs every test: a normal build, then the same tests under
-# AddressSanitizer + UndefinedBehaviorSanitizer.
+# Builds and runs every test: a normal build, its Debian package, then the
+# same tests under AddressSanitizer + UndefinedBehaviorSanitizer.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 export QT_QPA_PLATFORM=offscreen
@@ -9,6 +9,9 @@ chmod 700 "$XDG_RUNTIME_DIR"
 
 scripts/przygotuj.sh build
 ctest --test-dir build --output-on-failure -j"$(nproc)"
+
+# The Debian package: built from the same build, checked with lintian, tried unpacked.
+scripts/test_pakietu.sh "$(scripts/pakiet.sh build)"
 
 scripts/przygotuj.sh build-asan -DKOSMOTYP_SANITYZERY=ON -DKOSMOTYP_BENCH=OFF -DCMAKE_BUILD_TYPE=Debug
 ASAN_OPTIONS=detect_leaks=0 UBSAN_OPTIONS=print_stacktrace=1 \

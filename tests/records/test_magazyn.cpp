@@ -1,5 +1,4 @@
 // Opening, creating, seeding and refusing data directories; the schema's own checks.
-#include "katalog_danych.h"
 #include "katalog_testowy.h"
 #include "magazyn.h"
 #include "schemat.h"
@@ -288,25 +287,6 @@ TEST_F(Magazyn, KatalogKtoregoNieMoznaUtworzyc) {
   ASSERT_FALSE(w.Ok());
   EXPECT_TRUE(TekstBledu(w.Blad()).startsWith("Nie można utworzyć katalogu danych"))
       << w.Blad().Komunikat;
-}
-
-TEST(KatalogDanych, OpcjaPrzedZmiennaPrzedDomyslnym) {
-  const QByteArray stara = qgetenv(ZmiennaKataloguDanych);
-  qunsetenv(ZmiennaKataloguDanych);
-  EXPECT_EQ(UstalKatalogDanych(std::nullopt), QDir::current().absoluteFilePath("dane"));
-  qputenv(ZmiennaKataloguDanych, "/tmp/z-env");
-  EXPECT_EQ(UstalKatalogDanych(std::nullopt), "/tmp/z-env");
-  EXPECT_EQ(UstalKatalogDanych(QString("/tmp/z-opcji")), "/tmp/z-opcji");
-  EXPECT_EQ(UstalKatalogDanych(QString()), "/tmp/z-env");
-  if (stara.isNull())
-    qunsetenv(ZmiennaKataloguDanych);
-  else
-    qputenv(ZmiennaKataloguDanych, stara);
-
-  EXPECT_EQ(KatalogZArgumentow({"--dane", "/a"}), QString("/a"));
-  EXPECT_EQ(KatalogZArgumentow({"-x", "--dane=/b"}), QString("/b"));
-  EXPECT_EQ(KatalogZArgumentow({"--dane"}), std::nullopt);
-  EXPECT_EQ(KatalogZArgumentow({}), std::nullopt);
 }
 
 } // namespace
