@@ -42,8 +42,8 @@ TListaOsob::TListaOsob(TMagazyn& magazyn, TFormOsoba& edytor, QWidget* rodzic)
     : QDialog(rodzic), Magazyn(magazyn), Edytor(edytor) {
   Panel =
       new TPanelListy({"Nazwisko i imię", "Miejsce urodzenia", "Data i czas urodzenia"}, {}, this);
-  Panel->Siatka->horizontalHeader()->resizeSection(0, 250);
-  Panel->Siatka->horizontalHeader()->resizeSection(1, 200);
+  Panel->Siatka->horizontalHeader()->resizeSection(0, 230);
+  Panel->Siatka->horizontalHeader()->resizeSection(1, 280);
   Panel->Siatka->horizontalHeader()->setStretchLastSection(true);
   ButtonDodaj = Przycisk(this, "ButtonDodaj", "&Dodaj");
   ButtonZmien = Przycisk(this, "ButtonZmien", "&Zmień");
@@ -227,6 +227,8 @@ TFormOsobyPorown::TFormOsobyPorown(TMagazyn& magazyn, TFormOsoba& edytor, QWidge
   LabelInstrukcja->setWordWrap(true);
   ButtonPorownawczy = Przycisk(this, "ButtonPorownawczy", "Kosmotyp &porównawczy");
   ButtonPorownawczy->setDefault(true);
+  ButtonPorownawczy->setMinimumWidth(
+      ButtonPorownawczy->fontMetrics().horizontalAdvance(ButtonPorownawczy->text()) + 24);
   ButtonAnuluj = Przycisk(this, "ButtonAnuluj", "Anuluj");
   connect(ButtonPorownawczy, &QPushButton::clicked, this, &TFormOsobyPorown::ObliczKosmotyp);
   connect(ButtonAnuluj, &QPushButton::clicked, this, &QDialog::reject);

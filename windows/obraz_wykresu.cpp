@@ -2,6 +2,7 @@
 
 #include "plotno.h"
 
+#include <QCursor>
 #include <QMouseEvent>
 #include <QPainter>
 
@@ -51,8 +52,10 @@ void TObrazWykresu::mouseMoveEvent(QMouseEvent* e) {
   QWidget::mouseMoveEvent(e);
 }
 
+// A hint shown over the pointer must not count as leaving the image.
 void TObrazWykresu::leaveEvent(QEvent* e) {
-  emit Opuszczony();
+  if (!rect().contains(mapFromGlobal(QCursor::pos())))
+    emit Opuszczony();
   QWidget::leaveEvent(e);
 }
 

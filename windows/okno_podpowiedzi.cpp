@@ -13,7 +13,8 @@ constexpr int Margines = 3;
 }
 
 TOknoPodpowiedzi::TOknoPodpowiedzi(QWidget* rodzic)
-    : QLabel(rodzic, Qt::ToolTip | Qt::FramelessWindowHint | Qt::WindowDoesNotAcceptFocus) {
+    : QLabel(rodzic, Qt::ToolTip | Qt::FramelessWindowHint | Qt::WindowDoesNotAcceptFocus |
+                         Qt::WindowTransparentForInput) {
   setObjectName(QStringLiteral("OknoPodpowiedzi"));
   setPalette(QToolTip::palette());
   setAutoFillBackground(true);

@@ -76,6 +76,12 @@ int LiczbaStronPdf(const QString& pdf) {
   return m.hasMatch() ? m.captured(1).toInt() : -1;
 }
 
+int LiczbaObrazowPdf(const QString& pdf) {
+  const QStringList wiersze = Uruchom(QStringLiteral("pdfimages"), {QStringLiteral("-list"), pdf})
+                                  .split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+  return int(wiersze.size()) - 2; // two header lines
+}
+
 QImage StronaPdf(const QString& pdf, int strona, int dpi) {
   QTemporaryDir tmp;
   const QString przedrostek = tmp.filePath(QStringLiteral("s"));

@@ -24,6 +24,8 @@ TSilnikWydrukow SilnikDoPdf(const QString& pdf);
 // pdftotext of one page (0: all pages), layout kept.
 QString TekstPdf(const QString& pdf, int strona = 0);
 int LiczbaStronPdf(const QString& pdf);
+// Raster images in the PDF (pdfimages -list): none when every drawing stayed vector.
+int LiczbaObrazowPdf(const QString& pdf);
 // pdftoppm of one page at the given resolution.
 QImage StronaPdf(const QString& pdf, int strona, int dpi);
 // Share of pixels in the box (millimetres on the page) that are not white.

@@ -72,6 +72,7 @@ TEST_F(Wydruki, NatalChartCarriesHeaderCutTo100AndSixVectorDrawings) {
   // The tables' own texts are text in the PDF, not pixels.
   EXPECT_TRUE(tekst.contains(QStringLiteral("Domy (Placidus)"))) << tekst.toStdString();
   EXPECT_TRUE(tekst.contains(QStringLiteral("Strona: 1")));
+  EXPECT_EQ(LiczbaObrazowPdf(Pdf), 0);
 
   const int dpi = 40;
   const QImage strona = StronaPdf(Pdf, 1, dpi);

@@ -1,11 +1,15 @@
 // Test main of the card index windows: offscreen, a Polish locale, a fresh
 // temporary home so that nothing of the user's is touched.
+#include "czcionki.h"
+
 #include <QApplication>
 #include <QLocale>
 #include <QStandardPaths>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
+
+#include <cstdio>
 
 int main(int argc, char** argv) {
   if (qgetenv("QT_QPA_PLATFORM").isEmpty())
@@ -18,6 +22,10 @@ int main(int argc, char** argv) {
   QStandardPaths::setTestModeEnabled(true);
   QLocale::setDefault(QLocale(QLocale::Polish, QLocale::Poland));
   QApplication aplikacja(argc, argv);
+  if (const auto czcionki = grafika::ZarejestrujCzcionki(); !czcionki) {
+    std::fprintf(stderr, "%s\n", czcionki.Blad().Komunikat.c_str());
+    return 1;
+  }
   ::testing::InitGoogleTest(&argc, argv);
   return RUN_ALL_TESTS();
 }

@@ -36,7 +36,7 @@ QDir Zrzuty;
 
 void Zrzut(QWidget& okno, const char* nazwa) {
   QCoreApplication::processEvents();
-  QTest::qWait(50);
+  QTest::qWait(250);
   QPixmap obraz;
   if (QGuiApplication::platformName() == QLatin1String("xcb"))
     obraz = okno.screen()->grabWindow(0);
@@ -134,6 +134,8 @@ int main(int argc, char** argv) {
   p.ImageWykresKolowyMouseMove(
       Srodek(p.ProstokatyKropek(), p.ProstokatySymboli(), 1, false, kp->size()));
   Zrzut(p, "porown_znak_slonca_a");
+  std::fprintf(stderr, "podpowiedz: %d %s\n", int(p.Podpowiedz()->isVisible()),
+               qPrintable(p.Podpowiedz()->text().left(60)));
   p.ImageWykresKolowyMouseMove(
       Srodek(p.ProstokatyKropek(), p.ProstokatySymboli(), 14, true, kp->size()));
   Zrzut(p, "porown_kropka_ksiezyca_b");

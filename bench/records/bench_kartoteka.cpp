@@ -1,0 +1,93 @@
+// The person list with 100 000 persons: opening it (read, Polish sort, model)
+// and narrowing it by the filter box.
+#include "form_osoba.h"
+#include "form_osoby.h"
+#include "magazyn.h"
+#include "miejsca.h"
+
+#include <QApplication>
+#include <QLineEdit>
+#include <QSqlQuery>
+#include <QTemporaryDir>
+
+#include <benchmark/benchmark.h>
+
+#include <memory>
+
+namespace {
+
+using namespace kartoteka;
+
+constexpr int LiczbaOsob = 100000;
+
+struct TDane {
+  QTemporaryDir Katalog;
+  std::unique_ptr<TMagazyn> Mag;
+  std::unique_ptr<okna::TFormOsoba> Edytor;
+};
+
+TDane& Dane() {
+  static TDane d = [] {
+    TDane d;
+    TOpcjeMagazynu o;
+    o.Zasiej = false;
+    d.Mag = std::move(OtworzMagazyn(d.Katalog.filePath("dane"), o)).Wartosc();
+    auto miejsce = ZapiszMiejsce(*d.Mag, {0, "Kraków", -1197, 3004, RodzajPolski, {}, {}});
+    QSqlDatabase db = d.Mag->Baza();
+    db.transaction();
+    QSqlQuery q(db);
+    q.prepare("INSERT INTO Osoby (Nazwisko, Imie, Data, Czas, PrzesGMT, IdMiejsca) "
+              "VALUES (?, ?, ?, ?, ?, ?)");
+    const QStringList nazwiska = {"Łukasz", "Śliwa", "Kowalski", "Nowak", "Żak", "Zieliński"};
+    for (int i = 0; i < LiczbaOsob; ++i) {
+      q.addBindValue(nazwiska[i % nazwiska.size()] + QString::number(i));
+      q.addBindValue(QString("Imię%1").arg(i % 97));
+      q.addBindValue(QString("%1-%2-%3")
+                         .arg(1900 + i % 150)
+                         .arg(1 + i % 12, 2, 10, QChar('0'))
+                         .arg(1 + i % 28, 2, 10, QChar('0')));
+      q.addBindValue(
+          QString("%1:%2").arg(i % 24, 2, 10, QChar('0')).arg(i % 60, 2, 10, QChar('0')));
+      q.addBindValue(60);
+      q.addBindValue(*miejsce);
+      q.exec();
+    }
+    db.commit();
+    d.Edytor = std::make_unique<okna::TFormOsoba>(*d.Mag, strefy::TDialogiStref{});
+    return d;
+  }();
+  return d;
+}
+
+void OtwarcieListy(benchmark::State& stan) {
+  TDane& d = Dane();
+  for (auto _ : stan) {
+    okna::TFormOsoby lista(*d.Mag, *d.Edytor);
+    benchmark::DoNotOptimize(lista.Panel->Siatka->model()->rowCount());
+  }
+}
+BENCHMARK(OtwarcieListy)->Unit(benchmark::kMillisecond);
+
+void FiltrowanieListy(benchmark::State& stan) {
+  TDane& d = Dane();
+  okna::TFormOsoby lista(*d.Mag, *d.Edytor);
+  const QStringList wpisy = {"ś", "śl", "śli", "śliwa1", ""};
+  int i = 0;
+  for (auto _ : stan) {
+    lista.Panel->Filtruj(wpisy[i++ % wpisy.size()]);
+    benchmark::DoNotOptimize(lista.Panel->Siatka->model()->rowCount());
+  }
+}
+BENCHMARK(FiltrowanieListy)->Unit(benchmark::kMillisecond);
+
+} // namespace
+
+int main(int argc, char** argv) {
+  if (qgetenv("QT_QPA_PLATFORM").isEmpty())
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+  QApplication aplikacja(argc, argv);
+  benchmark::Initialize(&argc, argv);
+  benchmark::RunSpecifiedBenchmarks();
+  benchmark::Shutdown();
+  return 0;
+}

@@ -1,0 +1,39 @@
+#pragma once
+// The start menu "Menu": two paragraphs of guidance and four buttons.
+#include <QDialog>
+
+class QLabel;
+class QPushButton;
+
+namespace powloka {
+
+class TFormMenu : public QDialog {
+  Q_OBJECT
+public:
+  explicit TFormMenu(QWidget* rodzic = nullptr);
+
+  // Closes the menu on behalf of a chart window that is opening.
+  void ZamknijDlaOknaWykresu();
+
+  QLabel* Label1;
+  QPushButton* ButtonNowaOsoba;
+  QPushButton* ButtonWpisanaOsoba;
+  QPushButton* ButtonPorownawczy;
+  QPushButton* ButtonZamknij;
+
+signals:
+  void NowaOsoba();
+  void WpisanaOsoba();
+  void Porownawczy();
+  // The menu closed: by the user ("Zamknij", Esc, the title bar) or not.
+  void Zamkniete(bool przezUzytkownika);
+
+protected:
+  void showEvent(QShowEvent* zdarzenie) override;
+  void done(int wynik) override;
+
+private:
+  bool ZamykaOknoWykresu_ = false;
+};
+
+} // namespace powloka

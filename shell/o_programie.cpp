@@ -1,0 +1,78 @@
+#include "o_programie.h"
+
+#include "wyglad_okien.h"
+
+#include <QLabel>
+#include <QPushButton>
+
+// Set by the packager (CMake cache variables of the same names).
+#ifndef KOSMOTYP_STRONA_PROJEKTU
+#define KOSMOTYP_STRONA_PROJEKTU "https://example.org/kosmotyp"
+#endif
+#ifndef KOSMOTYP_LICENCJA
+#define KOSMOTYP_LICENCJA "GNU GPL w wersji 3 lub późniejszej"
+#endif
+
+namespace powloka {
+
+namespace {
+constexpr int Ramka = 5; // the form's inner border
+}
+
+TFormOProgramie::TFormOProgramie(QWidget* rodzic) : QDialog(rodzic) {
+  setObjectName(QStringLiteral("FormOProgramie"));
+  UstawDialog(*this, QStringLiteral("O programie"), 429, 333);
+  setWindowIcon(IkonaProgramu());
+  const int szer = width() - 2 * Ramka;
+
+  auto* ikona = new QLabel(this);
+  ikona->setObjectName(QStringLiteral("ImageIkona"));
+  ikona->setPixmap(IkonaProgramu().pixmap(64, 64));
+  ikona->setGeometry(Ramka + 12, Ramka + 14, 64, 64);
+
+  LabelTytul = new QLabel(QStringLiteral("KOSMOTYP"), this);
+  LabelTytul->setObjectName(QStringLiteral("LabelTytul"));
+  QFont duza = CzcionkaFormularza(26);
+  duza.setBold(true);
+  LabelTytul->setFont(duza);
+  LabelTytul->setAlignment(Qt::AlignCenter);
+  LabelTytul->setGeometry(Ramka, Ramka + 16, szer, 44);
+
+  LabelWersja = new QLabel(QStringLiteral("wersja x.x"), this);
+  LabelWersja->setObjectName(QStringLiteral("LabelWersja"));
+  LabelWersja->setFont(CzcionkaFormularza(10));
+  LabelWersja->setAlignment(Qt::AlignCenter);
+  LabelWersja->setGeometry(Ramka, Ramka + 62, szer, 20);
+
+  LabelKontakt = new QLabel(this);
+  LabelKontakt->setObjectName(QStringLiteral("LabelKontakt"));
+  LabelKontakt->setWordWrap(true);
+  LabelKontakt->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
+  LabelKontakt->setTextFormat(Qt::RichText);
+  LabelKontakt->setOpenExternalLinks(true);
+  const QString strona = QStringLiteral(KOSMOTYP_STRONA_PROJEKTU);
+  LabelKontakt->setText(
+      QStringLiteral("<p>Program astrologiczny: kosmotyp urodzeniowy i porównawczy,<br>"
+                     "kartoteka osób i miejscowości, wydruki i interpretacje.</p>"
+                     "<p><b>Projekt Kosmotyp</b><br>Strona projektu: <a href=\"%1\">%1</a><br>"
+                     "Licencja programu: %2</p>"
+                     "<p>Dane miejscowości: GeoNames (www.geonames.org),<br>licencja CC BY 4.0, "
+                     "zmodyfikowane.<br>Czcionka symboli „Redudorevi”: z czcionek Noto,<br>"
+                     "licencja SIL Open Font License 1.1.</p>")
+          .arg(strona.toHtmlEscaped(), QStringLiteral(KOSMOTYP_LICENCJA)));
+  LabelKontakt->setGeometry(Ramka + 10, Ramka + 96, szer - 20, 180);
+
+  ButtonZamknij = new QPushButton(QStringLiteral("Zamknij"), this);
+  ButtonZamknij->setObjectName(QStringLiteral("ButtonZamknij"));
+  ButtonZamknij->setGeometry((width() - 90) / 2, height() - Ramka - 36, 90, 26);
+  ButtonZamknij->setDefault(true);
+  connect(ButtonZamknij, &QPushButton::clicked, this, &QDialog::accept);
+}
+
+void TFormOProgramie::showEvent(QShowEvent* zdarzenie) {
+  LabelWersja->setText(WersjaProgramu);
+  WysrodkujNaEkranie(*this);
+  QDialog::showEvent(zdarzenie);
+}
+
+} // namespace powloka

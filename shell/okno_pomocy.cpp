@@ -1,0 +1,201 @@
+#include "okno_pomocy.h"
+
+#include "komunikat_bledu.h"
+#include "wyglad_okien.h"
+
+#include <QHelpContentWidget>
+#include <QHelpEngine>
+#include <QHelpIndexWidget>
+#include <QHelpLink>
+#include <QHelpSearchEngine>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QSplitter>
+#include <QTabWidget>
+#include <QVBoxLayout>
+
+namespace powloka {
+
+TPrzegladarkaPomocy::TPrzegladarkaPomocy(QHelpEngine*& silnik, QWidget* rodzic)
+    : QTextBrowser(rodzic), Silnik_(silnik) {
+  setOpenExternalLinks(true);
+}
+
+QVariant TPrzegladarkaPomocy::loadResource(int rodzaj, const QUrl& adres) {
+  if (Silnik_ && adres.scheme() == QLatin1String("qthelp"))
+    return Silnik_->fileData(adres);
+  return QTextBrowser::loadResource(rodzaj, adres);
+}
+
+TFormPomoc::TFormPomoc(TKsiazka ksiazka, QString zrodlo, QString kopia, QWidget* rodzic)
+    : QMainWindow(rodzic), Opis_(OpisKsiazki(ksiazka)), Zrodlo_(std::move(zrodlo)),
+      Kopia_(std::move(kopia)) {
+  setObjectName(QStringLiteral("FormPomoc_") + Opis_.Nazwa);
+  setWindowTitle(Opis_.Tytul);
+  setWindowIcon(IkonaProgramu());
+  setFont(CzcionkaFormularza(9));
+  resize(980, 700);
+
+  auto* podzial = new QSplitter(this);
+  PanelNawigacji = new QTabWidget(podzial);
+  PanelNawigacji->setObjectName(QStringLiteral("PanelNawigacji"));
+  Przegladarka = new TPrzegladarkaPomocy(Silnik_, podzial);
+  Przegladarka->setObjectName(QStringLiteral("Przegladarka"));
+  QFont tekst = Przegladarka->font();
+  tekst.setPointSize(10);
+  Przegladarka->setFont(tekst);
+  podzial->addWidget(PanelNawigacji);
+  podzial->addWidget(Przegladarka);
+  podzial->setStretchFactor(1, 1);
+  podzial->setSizes({280, 700});
+  setCentralWidget(podzial);
+
+  // Index: a filter line above the keyword list (the list comes with the engine).
+  auto* indeks = new QWidget;
+  auto* ukladIndeksu = new QVBoxLayout(indeks);
+  ukladIndeksu->addWidget(new QLabel(QStringLiteral("Szukaj w indeksie:")));
+  PoleIndeksu = new QLineEdit;
+  PoleIndeksu->setObjectName(QStringLiteral("PoleIndeksu"));
+  ukladIndeksu->addWidget(PoleIndeksu);
+
+  // Full-text search.
+  auto* szukanie = new QWidget;
+  auto* ukladSzukania = new QVBoxLayout(szukanie);
+  ukladSzukania->addWidget(new QLabel(QStringLiteral("Szukaj słów w tekście:")));
+  PoleSzukaj = new QLineEdit;
+  PoleSzukaj->setObjectName(QStringLiteral("PoleSzukaj"));
+  ukladSzukania->addWidget(PoleSzukaj);
+  ButtonSzukaj = new QPushButton(QStringLiteral("Szukaj"));
+  ButtonSzukaj->setObjectName(QStringLiteral("ButtonSzukaj"));
+  ukladSzukania->addWidget(ButtonSzukaj);
+  ListaWynikow = new QListWidget;
+  ListaWynikow->setObjectName(QStringLiteral("ListaWynikow"));
+  ListaWynikow->setWordWrap(true);
+  ukladSzukania->addWidget(ListaWynikow, 1);
+
+  PanelNawigacji->addTab(new QWidget, QStringLiteral("Spis treści"));
+  PanelNawigacji->addTab(indeks, QStringLiteral("Indeks"));
+  PanelNawigacji->addTab(szukanie, QStringLiteral("Wyszukiwanie"));
+
+  connect(ButtonSzukaj, &QPushButton::clicked, this, [this] { Szukaj(PoleSzukaj->text()); });
+  connect(PoleSzukaj, &QLineEdit::returnPressed, this, [this] { Szukaj(PoleSzukaj->text()); });
+  connect(ListaWynikow, &QListWidget::itemActivated, this,
+          [this](QListWidgetItem* w) { PokazStrone(w->data(Qt::UserRole).toUrl()); });
+  connect(ListaWynikow, &QListWidget::itemClicked, this,
+          [this](QListWidgetItem* w) { PokazStrone(w->data(Qt::UserRole).toUrl()); });
+}
+
+kosmotyp::TStatus TFormPomoc::Przygotuj() {
+  if (Silnik_)
+    return {};
+  if (Zrodlo_.isEmpty())
+    return kosmotyp::Blad(kosmotyp::TRodzajBledu::NieZnaleziono,
+                          QStringLiteral("Nie znaleziono pliku pomocy „%1.qhc”. Zbuduj program "
+                                         "ponownie albo zainstaluj go razem z pomocą.")
+                              .arg(Opis_.Nazwa)
+                              .toStdString());
+  auto kolekcja = PrzygotujKopieKsiazki(Opis_, Zrodlo_, Kopia_);
+  if (!kolekcja)
+    return kolekcja.Blad();
+  auto* silnik = new QHelpEngine(*kolekcja, this);
+  silnik->setReadOnly(false);
+  if (!silnik->setupData() || silnik->registeredDocumentations().isEmpty()) {
+    const QString powod = silnik->error();
+    delete silnik;
+    return kosmotyp::Blad(kosmotyp::TRodzajBledu::BladPliku,
+                          QStringLiteral("Nie można otworzyć pomocy „%1”%2.")
+                              .arg(Opis_.Nazwa, powod.isEmpty() ? QString() : " (" + powod + ")")
+                              .toStdString());
+  }
+  Silnik_ = silnik;
+  Przestrzen_ = silnik->registeredDocumentations().first();
+
+  QHelpContentWidget* spis = silnik->contentWidget();
+  spis->setObjectName(QStringLiteral("SpisTresci"));
+  QWidget* stara = PanelNawigacji->widget(0);
+  PanelNawigacji->removeTab(0);
+  delete stara;
+  PanelNawigacji->insertTab(0, spis, QStringLiteral("Spis treści"));
+  connect(spis, &QHelpContentWidget::linkActivated, this, &TFormPomoc::PokazStrone);
+  connect(silnik->contentModel(), &QHelpContentModel::contentsCreated, spis,
+          [spis] { spis->expandToDepth(0); });
+
+  QHelpIndexWidget* indeks = silnik->indexWidget();
+  indeks->setObjectName(QStringLiteral("Indeks"));
+  PanelNawigacji->widget(1)->layout()->addWidget(indeks);
+  connect(PoleIndeksu, &QLineEdit::textChanged, indeks,
+          [indeks](const QString& t) { indeks->filterIndices(t); });
+  connect(PoleIndeksu, &QLineEdit::returnPressed, indeks, &QHelpIndexWidget::activateCurrentItem);
+  connect(indeks, &QHelpIndexWidget::documentActivated, this,
+          [this](const QHelpLink& dokument, const QString&) { PokazStrone(dokument.url); });
+  connect(indeks, &QHelpIndexWidget::documentsActivated, this,
+          [this](const QList<QHelpLink>& dokumenty, const QString&) {
+            if (!dokumenty.isEmpty())
+              PokazStrone(dokumenty.first().url);
+          });
+
+  QHelpSearchEngine* wyszukiwarka = silnik->searchEngine();
+  connect(wyszukiwarka, &QHelpSearchEngine::indexingFinished, this, [this] {
+    IndeksGotowy_ = true;
+    if (!OczekujaceSzukanie_.isEmpty())
+      Silnik_->searchEngine()->search(std::exchange(OczekujaceSzukanie_, QString()));
+  });
+  connect(wyszukiwarka, &QHelpSearchEngine::searchingFinished, this, &TFormPomoc::PokazWyniki);
+  wyszukiwarka->scheduleIndexDocumentation();
+  return {};
+}
+
+kosmotyp::TStatus TFormPomoc::Otworz() {
+  if (auto s = Przygotuj(); !s) {
+    QMessageBox::warning(parentWidget(), TytulKomunikatow, TekstBledu(s.Blad()));
+    return s;
+  }
+  const bool wyszukiwarka = Opis_.Widok == TWidokPomocy::Wyszukiwarka;
+  PanelNawigacji->setVisible(wyszukiwarka);
+  if (wyszukiwarka)
+    PanelNawigacji->setCurrentIndex(0);
+  PokazStrone(QUrl(QStringLiteral("qthelp://%1/doc/index.html").arg(Przestrzen_)));
+  show();
+  raise();
+  activateWindow();
+  return {};
+}
+
+void TFormPomoc::PokazStrone(const QUrl& adres) {
+  if (adres.isValid())
+    Przegladarka->setSource(adres);
+}
+
+void TFormPomoc::Szukaj(const QString& tekst) {
+  if (!Silnik_ || tekst.trimmed().isEmpty())
+    return;
+  PanelNawigacji->setVisible(true);
+  PanelNawigacji->setCurrentIndex(2);
+  if (PoleSzukaj->text() != tekst)
+    PoleSzukaj->setText(tekst);
+  ListaWynikow->clear();
+  if (IndeksGotowy_)
+    Silnik_->searchEngine()->search(tekst.trimmed());
+  else {
+    OczekujaceSzukanie_ = tekst.trimmed();
+    ListaWynikow->addItem(QStringLiteral("Przygotowuję indeks wyszukiwania…"));
+  }
+}
+
+void TFormPomoc::PokazWyniki(int liczba) {
+  ListaWynikow->clear();
+  const auto wyniki = Silnik_->searchEngine()->searchResults(0, liczba);
+  for (const QHelpSearchResult& w : wyniki) {
+    auto* pozycja = new QListWidgetItem(w.title(), ListaWynikow);
+    pozycja->setData(Qt::UserRole, w.url());
+    pozycja->setToolTip(w.snippet());
+  }
+  if (wyniki.isEmpty())
+    ListaWynikow->addItem(QStringLiteral("Nic nie znaleziono."));
+  emit WynikiWyszukiwania(static_cast<int>(wyniki.size()));
+}
+
+} // namespace powloka

@@ -1,0 +1,70 @@
+#pragma once
+// The help window of one book: contents, index and full-text search beside
+// the page being read.
+#include "ksiazki_pomocy.h"
+
+#include <QMainWindow>
+#include <QTextBrowser>
+
+class QHelpEngine;
+class QLineEdit;
+class QListWidget;
+class QPushButton;
+class QTabWidget;
+
+namespace powloka {
+
+// Reads the book's pages and pictures out of the compiled help.
+class TPrzegladarkaPomocy : public QTextBrowser {
+  Q_OBJECT
+public:
+  TPrzegladarkaPomocy(QHelpEngine*& silnik, QWidget* rodzic);
+  QVariant loadResource(int rodzaj, const QUrl& adres) override;
+
+private:
+  QHelpEngine*& Silnik_;
+};
+
+class TFormPomoc : public QMainWindow {
+  Q_OBJECT
+public:
+  // zrodlo: the folder of the compiled book; kopia: a writable folder for
+  // the working copy with its search index.
+  TFormPomoc(TKsiazka ksiazka, QString zrodlo, QString kopia, QWidget* rodzic = nullptr);
+
+  // Opens the book in its view: the finder with the contents, index and
+  // search panel, or the contents page alone. Failures are shown to the user
+  // and returned.
+  kosmotyp::TStatus Otworz();
+
+  // Starts a full-text search as the search panel does.
+  void Szukaj(const QString& tekst);
+  // The address of the page shown.
+  QUrl Strona() const { return Przegladarka->source(); }
+  QHelpEngine* Silnik() const { return Silnik_; }
+
+  QTabWidget* PanelNawigacji;
+  TPrzegladarkaPomocy* Przegladarka;
+  QLineEdit* PoleIndeksu;
+  QLineEdit* PoleSzukaj;
+  QPushButton* ButtonSzukaj;
+  QListWidget* ListaWynikow;
+
+signals:
+  void WynikiWyszukiwania(int liczba);
+
+private:
+  kosmotyp::TStatus Przygotuj();
+  void PokazStrone(const QUrl& adres);
+  void PokazWyniki(int liczba);
+
+  const TOpisKsiazki& Opis_;
+  QString Zrodlo_;
+  QString Kopia_;
+  QHelpEngine* Silnik_ = nullptr;
+  QString Przestrzen_;
+  bool IndeksGotowy_ = false;
+  QString OczekujaceSzukanie_;
+};
+
+} // namespace powloka

@@ -1,0 +1,76 @@
+#pragma once
+// The whole desktop program: every window created once, in a fixed order,
+// the menus wired to them, and the start menu brought up whenever the main
+// window becomes active.
+#include "ksiazki_pomocy.h"
+#include "magazyn.h"
+#include "stan_menu_startowego.h"
+
+#include <QObject>
+#include <QString>
+
+#include <array>
+#include <memory>
+
+namespace powloka {
+
+class TFormLegenda;
+class TFormMenu;
+class TFormOknoGlowne;
+class TFormOProgramie;
+class TFormPomoc;
+
+struct TUstawieniaProgramu {
+  QString KatalogDanych;     // absolute
+  QString FolderProgramu;    // where the help books are looked for first
+  QString FolderKopiiPomocy; // writable: working copies of the help books
+};
+
+class TProgram : public QObject {
+  Q_OBJECT
+public:
+  explicit TProgram(TUstawieniaProgramu ustawienia);
+  ~TProgram() override;
+
+  // Opens the data store; the windows that need it are created after.
+  kosmotyp::TStatus Otworz();
+  // Shows the main window maximised; its activation brings the start menu.
+  void Pokaz();
+
+  // Opens a help book in the view its menu item asks for.
+  kosmotyp::TStatus OtworzPomoc(TKsiazka ksiazka);
+
+  TFormOknoGlowne* OknoGlowne() const { return OknoGlowne_.get(); }
+  TFormMenu* Menu() const { return Menu_; }
+  TFormLegenda* Legenda() const { return Legenda_; }
+  TFormOProgramie* OProgramie() const { return OProgramie_; }
+  TFormPomoc* Pomoc(TKsiazka ksiazka) const {
+    return Pomoc_[static_cast<std::size_t>(ksiazka)].get();
+  }
+  kartoteka::TMagazyn* Magazyn() const { return Magazyn_.get(); }
+
+protected:
+  bool eventFilter(QObject* obiekt, QEvent* zdarzenie) override;
+
+private:
+  void UtworzOkna();
+  void PolaczMenu();
+  void PoAktywacjiOknaGlownego();
+  // A modal work window opened from the main menu or the start menu.
+  void OtworzOknoRobocze(QWidget* okno);
+
+  TUstawieniaProgramu Ustawienia_;
+  std::unique_ptr<kartoteka::TMagazyn> Magazyn_;
+  TStanMenuStartowego StanMenu_;
+  // The store outlives the windows that read it (members die in reverse order).
+  std::unique_ptr<TFormOknoGlowne> OknoGlowne_;
+  // Owned by the main window (as their parent).
+  TFormMenu* Menu_ = nullptr;
+  TFormLegenda* Legenda_ = nullptr;
+  TFormOProgramie* OProgramie_ = nullptr;
+  // Top-level windows of their own.
+  std::array<std::unique_ptr<TFormPomoc>, 3> Pomoc_;
+  bool MenuZaplanowane_ = false;
+};
+
+} // namespace powloka

@@ -1,0 +1,103 @@
+// The card index windows as the user sees them: every text fits its control
+// (long names and Polish letters included); with KOSMOTYP_ZRZUTY set to a
+// folder, each window is also saved there as a PNG to look at.
+#include "form_osoba.h"
+#include "form_osoby.h"
+#include "okna_testowe.h"
+#include "teksty_w_kontrolkach.h"
+
+#include <QDir>
+#include <QHeaderView>
+#include <QLabel>
+#include <QPixmap>
+#include <QRadioButton>
+
+#include <gtest/gtest.h>
+
+using namespace kartoteka;
+using namespace kartoteka::okna;
+
+namespace {
+
+class WygladKartoteki : public testy::TOknaTestowe {
+protected:
+  void Zrzut(QWidget& okno, const QString& nazwa) {
+    okno.show();
+    Zdarzenia();
+    const QString katalog = qEnvironmentVariable("KOSMOTYP_ZRZUTY");
+    if (katalog.isEmpty())
+      return;
+    QDir().mkpath(katalog);
+    EXPECT_TRUE(okno.grab().save(QDir(katalog).filePath(nazwa + ".png")));
+  }
+  void Osoba(const QString& nazwisko, const QString& imie, std::int32_t miejsce,
+             obliczenia::TDataKalendarzowa data, std::optional<obliczenia::TCzasZegarowy> czas,
+             std::optional<int> przes) {
+    TOsoba o;
+    o.Nazwisko = nazwisko;
+    o.Imie = imie;
+    o.IdMiejsca = miejsce;
+    o.Data = data;
+    o.Czas = czas;
+    o.PrzesGMT = przes;
+    Id(ZapiszOsobe(*Mag, o));
+  }
+};
+
+TEST_F(WygladKartoteki, EdytorOsobyIListy) {
+  const auto dlugie = Id(ZapiszMiejsce(
+      *Mag,
+      {0, "Szczebrzeszyn-Zwierzyniec Wielkopolski Górny", -1197, 3004, RodzajPolski, {}, {}}));
+  Osoba("Grzegorzewska-Żółtowska", "Małgorzata Łucja", dlugie, {1957, 11, 23},
+        obliczenia::TCzasZegarowy{23, 45, 0, 0}, 60);
+  Osoba("Łukasiewicz", "Ścibor", Lodz, {1900, 1, 1}, std::nullopt, std::nullopt);
+  Osoba("Müller", "Hans", Berlin, {1990, 7, 15}, obliczenia::TCzasZegarowy{14, 30, 0, 0}, 120);
+  Osoba("Kowalski", "Jan", Krakow, {1980, 7, 1}, obliczenia::TCzasZegarowy{8, 15, 0, 0}, 120);
+
+  TFormOsoba edytor(*Mag, Dialogi());
+  edytor.Komunikaty = Zbieraj();
+  edytor.RozpocznijDodawanie();
+  edytor.EditNazwisko->setText("Grzegorzewska-Żółtowska");
+  edytor.EditImie->setText("Małgorzata Łucja");
+  Wybierz(edytor.DBLookupComboBoxMiejsce, dlugie);
+  edytor.DBEditData->setText("1957-11-23");
+  edytor.DBEditCzas->setText("23:45");
+  emit edytor.DBEditCzas->editingFinished();
+  Zrzut(edytor, "osoba-polska");
+  EXPECT_EQ(edytor.EditPrzesGMT->text(), "+1:00");
+  auto bledy = testy_okien::TekstyNieMieszczaceSie(edytor);
+  EXPECT_TRUE(bledy.empty()) << testy_okien::Opis(bledy);
+  edytor.reject();
+
+  edytor.RozpocznijDodawanie();
+  edytor.EditNazwisko->setText("Müller");
+  edytor.EditImie->setText("Jürgen");
+  edytor.RadioButtonZagraniczna->click();
+  Zdarzenia();
+  Wybierz(edytor.DBLookupComboBoxMiejsce, Berlin);
+  edytor.DBEditData->setText("1990-01-15");
+  edytor.DBEditCzas->setText("12:00");
+  emit edytor.DBEditCzas->editingFinished();
+  Zrzut(edytor, "osoba-zagraniczna");
+  EXPECT_EQ(edytor.LabelStrefa->text(), "wg strefy Europe/Berlin");
+  bledy = testy_okien::TekstyNieMieszczaceSie(edytor);
+  EXPECT_TRUE(bledy.empty()) << testy_okien::Opis(bledy);
+  edytor.reject();
+
+  ASSERT_TRUE(edytor.RozpocznijZmiane(1));
+  Zrzut(edytor, "osoba-zmiana");
+  edytor.reject();
+
+  TFormOsoby osoby(*Mag, edytor);
+  Zrzut(osoby, "osoby");
+  TFormOsobyUrodz urodz(*Mag, edytor);
+  Zrzut(urodz, "osoby-urodz");
+  bledy = testy_okien::TekstyNieMieszczaceSie(urodz);
+  EXPECT_TRUE(bledy.empty()) << testy_okien::Opis(bledy);
+  TFormOsobyPorown porown(*Mag, edytor);
+  Zrzut(porown, "osoby-porown");
+  bledy = testy_okien::TekstyNieMieszczaceSie(porown);
+  EXPECT_TRUE(bledy.empty()) << testy_okien::Opis(bledy);
+}
+
+} // namespace

@@ -1,0 +1,224 @@
+// The shell's logic below the windows: the lock of a data folder, the start
+// menu's reopening rule, failure texts, the JPEG decoder and the help copies.
+#include "blokada.h"
+#include "komunikat_bledu.h"
+#include "ksiazki_pomocy.h"
+#include "obraz_jpeg.h"
+#include "stan_menu_startowego.h"
+
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+
+#include <new>
+#include <stdexcept>
+
+using namespace powloka;
+using kosmotyp::TRodzajBledu;
+
+namespace {
+
+QString Tekst(const kosmotyp::TBlad& b) {
+  return QString::fromStdString(b.Komunikat);
+}
+
+// Sets an environment variable for one test and puts the old value back.
+struct TZmienna {
+  QByteArray Nazwa, Stara;
+  bool Byla;
+  TZmienna(const char* nazwa, const QString& wartosc)
+      : Nazwa(nazwa), Stara(qgetenv(nazwa)), Byla(qEnvironmentVariableIsSet(nazwa)) {
+    if (wartosc.isNull())
+      qunsetenv(nazwa);
+    else
+      qputenv(nazwa, wartosc.toUtf8());
+  }
+  ~TZmienna() {
+    if (Byla)
+      qputenv(Nazwa.constData(), Stara);
+    else
+      qunsetenv(Nazwa.constData());
+  }
+};
+
+} // namespace
+
+TEST(Blokada, SecondLockOnTheSameFolderIsRefusedInPolishAndFreedWithTheFirst) {
+  TZmienna bez(ZmiennaFolderuBlokady, QString());
+  QTemporaryDir tmp;
+  const QString dane = tmp.filePath("dane");
+  {
+    auto pierwsza = ZablokujKatalog(dane);
+    ASSERT_TRUE(pierwsza);
+    EXPECT_TRUE(QFile::exists(dane + "/kosmotyp.lock"));
+
+    auto druga = ZablokujKatalog(dane);
+    ASSERT_FALSE(druga);
+    EXPECT_EQ(druga.Blad().Rodzaj, TRodzajBledu::WUzyciu);
+    EXPECT_TRUE(Tekst(druga.Blad()).contains(QStringLiteral("już działa na folderze danych")));
+    EXPECT_TRUE(Tekst(druga.Blad()).contains(dane));
+
+    // Another data folder is independent.
+    EXPECT_TRUE(ZablokujKatalog(tmp.filePath("inne")));
+  }
+  EXPECT_TRUE(ZablokujKatalog(dane));
+}
+
+TEST(Blokada, PersonalFolderHoldsTheLockOfEachDataFolderUnderItsOwnName) {
+  QTemporaryDir tmp;
+  const QString wspolny = tmp.filePath("wspolny");
+  TZmienna z(ZmiennaFolderuBlokady, wspolny);
+  EXPECT_EQ(FolderBlokady(tmp.filePath("a")), wspolny);
+
+  auto a = ZablokujKatalog(tmp.filePath("a"));
+  auto b = ZablokujKatalog(tmp.filePath("b"));
+  ASSERT_TRUE(a);
+  ASSERT_TRUE(b);
+  EXPECT_FALSE(QFile::exists(tmp.filePath("a/kosmotyp.lock")));
+  EXPECT_EQ(QDir(wspolny).entryList({"kosmotyp-*.lock"}, QDir::Files).size(), 2);
+  EXPECT_FALSE(ZablokujKatalog(tmp.filePath("a")));
+  // The same folder written differently is the same folder.
+  EXPECT_FALSE(ZablokujKatalog(tmp.filePath("b/../a/")));
+}
+
+TEST(Blokada, LockLeftByAProgramThatNoLongerRunsIsTakenOver) {
+  TZmienna bez(ZmiennaFolderuBlokady, QString());
+  QTemporaryDir tmp;
+  const QString dane = tmp.filePath("dane");
+  QDir().mkpath(dane);
+  // The lock file of a killed program: its process id, name and host.
+  QFile plik(dane + "/kosmotyp.lock");
+  ASSERT_TRUE(plik.open(QIODevice::WriteOnly));
+  plik.write("2147483000\nkosmotyp\n" + QSysInfo::machineHostName().toUtf8() + "\n");
+  plik.close();
+  EXPECT_TRUE(ZablokujKatalog(dane));
+}
+
+TEST(Blokada, UnwritableLockFolderIsAFileFailure) {
+  QTemporaryDir tmp;
+  QFile zwykly(tmp.filePath("plik"));
+  ASSERT_TRUE(zwykly.open(QIODevice::WriteOnly));
+  zwykly.close();
+  TZmienna z(ZmiennaFolderuBlokady, tmp.filePath("plik/podfolder"));
+  auto w = ZablokujKatalog(tmp.filePath("dane"));
+  ASSERT_FALSE(w);
+  EXPECT_EQ(w.Blad().Rodzaj, TRodzajBledu::BladPliku);
+}
+
+TEST(StanMenuStartowego, ReopensExceptRightAfterTheUserClosedIt) {
+  enum Krok { Aktywacja, Zamknij, Wykres, Robocze, Nieaktywna };
+  struct TPrzypadek {
+    const char* Opis;
+    std::vector<Krok> Kroki;
+    std::vector<bool> Pokazy; // one per activation
+  };
+  const std::vector<TPrzypadek> przypadki = {
+      {"start-up", {Aktywacja}, {true}},
+      {"Zamknij, then the activation it causes", {Zamknij, Aktywacja}, {false}},
+      {"Zamknij, then back from another program",
+       {Zamknij, Aktywacja, Nieaktywna, Aktywacja},
+       {false, true}},
+      {"Zamknij, then a work window from the main menu closes",
+       {Zamknij, Aktywacja, Robocze, Aktywacja},
+       {false, true}},
+      {"a chart window closed the menu, then the chart closes", {Wykres, Aktywacja}, {true}},
+      {"Zamknij swallows one activation only", {Zamknij, Aktywacja, Aktywacja}, {false, true}},
+      {"Zamknij after switching away while the menu was up",
+       {Nieaktywna, Zamknij, Aktywacja},
+       {false}},
+  };
+  for (const auto& p : przypadki) {
+    TStanMenuStartowego stan;
+    std::vector<bool> pokazy;
+    for (const Krok k : p.Kroki) {
+      switch (k) {
+      case Aktywacja:
+        pokazy.push_back(stan.PrzyAktywacjiOknaGlownego());
+        break;
+      case Zamknij:
+        stan.MenuZamknietePrzezUzytkownika();
+        break;
+      case Wykres:
+        stan.MenuZamknietePrzezOknoWykresu();
+        break;
+      case Robocze:
+        stan.OknoRoboczeOtwarte();
+        break;
+      case Nieaktywna:
+        stan.AplikacjaNieaktywna();
+        break;
+      }
+    }
+    EXPECT_EQ(pokazy, p.Pokazy) << p.Opis;
+  }
+}
+
+TEST(KomunikatBledu, ShowsTheFailuresOwnTextOrAPlainSentence) {
+  EXPECT_EQ(TekstBledu(kosmotyp::Blad(TRodzajBledu::BladBazy, "Baza jest zajęta.")),
+            QStringLiteral("Baza jest zajęta."));
+  EXPECT_FALSE(TekstBledu(kosmotyp::Blad(TRodzajBledu::BladBazy, "  ")).trimmed().isEmpty());
+  EXPECT_EQ(TekstWyjatku(std::runtime_error("Nie można zapisać pliku „a.txt”.")),
+            QStringLiteral("Nie można zapisać pliku „a.txt”."));
+  EXPECT_TRUE(TekstWyjatku(std::bad_alloc()).contains(QStringLiteral("pamięci")));
+  EXPECT_FALSE(TekstWyjatku(std::exception()).contains("std::"));
+}
+
+TEST(ObrazJpeg, DecodesTheBackgroundAndRefusesDamagedData) {
+  QFile plik(QStringLiteral(KOSMOTYP_TLO_JPG));
+  ASSERT_TRUE(plik.open(QIODevice::ReadOnly));
+  const QByteArray dane = plik.readAll();
+  auto obraz = DekodujJpeg(dane);
+  ASSERT_TRUE(obraz) << Tekst(obraz.Blad()).toStdString();
+  EXPECT_EQ(obraz->size(), QSize(1920, 1200));
+  // A night sky: the picture is dark on the whole.
+  const QImage maly = obraz->scaled(8, 8, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+  EXPECT_LT(qGray(maly.pixel(0, 0)), 90);
+
+  for (const QByteArray& zle : {QByteArray(), QByteArray("to nie jest JPEG"),
+                                QByteArray(dane.left(2)) + QByteArray(300, '\xff')}) {
+    auto w = DekodujJpeg(zle);
+    ASSERT_FALSE(w);
+    EXPECT_EQ(w.Blad().Rodzaj, TRodzajBledu::BladPliku);
+  }
+  // A truncated file still yields a picture of the full size (the rest grey).
+  auto obciety = DekodujJpeg(dane.left(dane.size() / 2));
+  ASSERT_TRUE(obciety);
+  EXPECT_EQ(obciety->size(), QSize(1920, 1200));
+}
+
+TEST(KsiazkiPomocy, WorkingCopyIsRefreshedOnlyWhenTheBookChanged) {
+  QTemporaryDir tmp;
+  const TOpisKsiazki& opis = OpisKsiazki(TKsiazka::Samouczek);
+  const QString zrodlo = tmp.filePath("zrodlo"), kopia = tmp.filePath("kopia");
+  QDir().mkpath(zrodlo);
+  auto zapisz = [](const QString& plik, const QByteArray& tresc) {
+    QFile f(plik);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.write(tresc);
+  };
+  EXPECT_TRUE(ZnajdzKsiazke(opis, {zrodlo}).isEmpty());
+  zapisz(zrodlo + "/samouczek.qch", "ksiazka 1");
+  zapisz(zrodlo + "/samouczek.qhc", "kolekcja 1");
+  EXPECT_EQ(ZnajdzKsiazke(opis, {tmp.filePath("brak"), zrodlo}), QDir(zrodlo).absolutePath());
+
+  auto w = PrzygotujKopieKsiazki(opis, zrodlo, kopia);
+  ASSERT_TRUE(w);
+  EXPECT_EQ(*w, kopia + "/samouczek.qhc");
+  // The engine writes into its collection and keeps a search index beside it.
+  zapisz(kopia + "/samouczek.qhc", "kolekcja 1 z ustawieniami");
+  QDir().mkpath(kopia + "/.samouczek/fts");
+  ASSERT_TRUE(PrzygotujKopieKsiazki(opis, zrodlo, kopia));
+  QFile f(kopia + "/samouczek.qhc");
+  ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+  EXPECT_EQ(f.readAll(), "kolekcja 1 z ustawieniami");
+  EXPECT_TRUE(QDir(kopia + "/.samouczek").exists());
+
+  // A new build of the book replaces the copy and drops the old index.
+  zapisz(zrodlo + "/samouczek.qch", "ksiazka 2");
+  ASSERT_TRUE(PrzygotujKopieKsiazki(opis, zrodlo, kopia));
+  QFile g(kopia + "/samouczek.qch");
+  ASSERT_TRUE(g.open(QIODevice::ReadOnly));
+  EXPECT_EQ(g.readAll(), "ksiazka 2");
+  EXPECT_FALSE(QDir(kopia + "/.samouczek").exists());
+}

@@ -1,0 +1,162 @@
+// The shell's windows, offscreen: the main menu as the user sees it, the start
+// menu's coming and going, the about window and the legend.
+#include "legenda.h"
+#include "menu.h"
+#include "o_programie.h"
+#include "okno_glowne.h"
+#include "pomoc_testow.h"
+#include "program.h"
+
+#include <QAction>
+#include <QLabel>
+#include <QMenu>
+#include <QMenuBar>
+#include <QPushButton>
+#include <QTemporaryDir>
+#include <QTest>
+#include <gtest/gtest.h>
+
+using namespace powloka;
+using namespace powloka::testy;
+
+namespace {
+
+QString BezSkrotu(QString t) {
+  return t.remove('&');
+}
+
+class TOknaPowloki : public ::testing::Test {
+protected:
+  QTemporaryDir Tmp;
+  std::unique_ptr<TProgram> Program;
+  int PokazaniaMenu = 0;
+
+  void SetUp() override {
+    Program = std::make_unique<TProgram>(TUstawieniaProgramu{
+        .KatalogDanych = Tmp.filePath("dane"),
+        .FolderProgramu = Tmp.path(),
+        .FolderKopiiPomocy = Tmp.filePath("pomoc"),
+    });
+    auto s = Program->Otworz();
+    ASSERT_TRUE(s) << s.Blad().Komunikat;
+    QObject::connect(Program->Menu(), &TFormMenu::Zamkniete, [this](bool) { ++PokazaniaMenu; });
+  }
+  void TearDown() override {
+    if (QWidget* m = QApplication::activeModalWidget())
+      m->close();
+    Program.reset();
+  }
+};
+
+} // namespace
+
+TEST_F(TOknaPowloki, MainMenuHasTheItemsInOrderAndTheWindowItsCaption) {
+  TFormOknoGlowne& o = *Program->OknoGlowne();
+  EXPECT_EQ(o.windowTitle(), "Kosmotyp");
+  const std::vector<std::pair<QString, QStringList>> oczekiwane = {
+      {"Kartoteki", {"Osoby", "Miejscowości polskie", "Miejscowości zagraniczne"}},
+      {"Kosmotyp", {"Urodzeniowy", "Porównawczy"}},
+      {"Ustawienia", {"Wydruk"}},
+      {"Pomoc", {"Pomoc", "Legenda symboli astrologicznych", "—", "O programie"}},
+      {"O astrologii", {"Samouczek", "Literatura"}},
+  };
+  const auto menu = o.menuBar()->actions();
+  ASSERT_EQ(menu.size(), static_cast<qsizetype>(oczekiwane.size()));
+  for (std::size_t i = 0; i < oczekiwane.size(); ++i) {
+    EXPECT_EQ(BezSkrotu(menu[i]->text()), oczekiwane[i].first);
+    QStringList pozycje;
+    for (QAction* a : menu[i]->menu()->actions())
+      pozycje << (a->isSeparator() ? QStringLiteral("—") : BezSkrotu(a->text()));
+    EXPECT_EQ(pozycje, oczekiwane[i].second) << oczekiwane[i].first.toStdString();
+  }
+  // The background is the decoded picture.
+  EXPECT_EQ(o.ImageTlo->Obraz().size(), QSize(1920, 1200));
+}
+
+TEST_F(TOknaPowloki, StartMenuComesUpAtStartAndStaysClosedAfterZamknij) {
+  GdyWidoczne<TFormMenu>([](TFormMenu* m) {
+    EXPECT_EQ(m->windowTitle(), "Menu");
+    EXPECT_EQ(m->size(), QSize(594, 212));
+    EXPECT_TRUE(m->Label1->text().startsWith(QStringLiteral("Jeśli chcesz obliczyć kosmotyp "
+                                                            "urodzeniowy")));
+    EXPECT_TRUE(m->Label1->text().contains(QStringLiteral("'Kosmotyp', a następnie "
+                                                          "'Porównawczy'.")));
+    QTest::mouseClick(m->ButtonZamknij, Qt::LeftButton);
+  });
+  Program->Pokaz();
+  Odczekaj(800);
+  EXPECT_EQ(PokazaniaMenu, 1);
+  EXPECT_FALSE(Program->Menu()->isVisible());
+  EXPECT_TRUE(Program->OknoGlowne()->isVisible());
+}
+
+TEST_F(TOknaPowloki, StartMenuReturnsWhenAWorkWindowClosesBackToTheMainWindow) {
+  GdyWidoczne<TFormMenu>([](TFormMenu* m) { QTest::mouseClick(m->ButtonZamknij, Qt::LeftButton); });
+  Program->Pokaz();
+  Odczekaj(500);
+  ASSERT_EQ(PokazaniaMenu, 1);
+
+  // Pomoc → Legenda from the main menu; closing the legend brings the menu.
+  GdyWidoczne<TFormLegenda>([](TFormLegenda* l) { l->close(); });
+  GdyWidoczne<TFormMenu>([](TFormMenu* m) { QTest::mouseClick(m->ButtonZamknij, Qt::LeftButton); });
+  Program->OknoGlowne()->MenuLegenda->trigger();
+  Odczekaj(800);
+  EXPECT_EQ(PokazaniaMenu, 2);
+  EXPECT_FALSE(Program->Menu()->isVisible());
+}
+
+TEST_F(TOknaPowloki, AboutWindowShowsTheVersionAndTheProjectsContact) {
+  TFormOProgramie& o = *Program->OProgramie();
+  GdyWidoczne<TFormOProgramie>([](TFormOProgramie* okno) {
+    EXPECT_EQ(okno->LabelTytul->text(), "KOSMOTYP");
+    EXPECT_EQ(okno->LabelWersja->text(), "wersja 4.0");
+    EXPECT_TRUE(okno->LabelKontakt->text().contains("Licencja"));
+    EXPECT_TRUE(okno->LabelKontakt->text().contains("GeoNames"));
+    QTest::mouseClick(okno->ButtonZamknij, Qt::LeftButton);
+  });
+  EXPECT_EQ(o.windowTitle(), "O programie");
+  EXPECT_EQ(o.size(), QSize(429, 333));
+  EXPECT_FALSE(o.windowIcon().isNull());
+  o.exec();
+  EXPECT_FALSE(o.isVisible());
+}
+
+TEST_F(TOknaPowloki, LegendShowsEachGlyphInItsFixedColourAndPlace) {
+  TFormLegenda& l = *Program->Legenda();
+  EXPECT_EQ(l.windowTitle(), "Legenda symboli astrologicznych");
+  EXPECT_EQ(l.size(), QSize(333, 408));
+  struct TOczekiwany {
+    const char* Nazwa;
+    char Znak;
+    QColor Kolor;
+    QPoint Miejsce;
+  };
+  const std::vector<TOczekiwany> oczekiwane = {
+      {"LabelP1", '4', QColor(255, 255, 0), {16, 32}},
+      {"LabelP3", '6', QColor(0, 255, 255), {16, 80}},
+      {"LabelP10", '=', QColor(0, 255, 255), {16, 248}},
+      {"LabelA1", '@', QColor(255, 255, 0), {184, 32}},
+      {"LabelA2", 'A', QColor(0, 0, 0), {184, 56}},
+      {"LabelA4", 'C', QColor(0, 255, 0), {184, 104}},
+      {"LabelA9", 'H', QColor(255, 0, 0), {184, 224}},
+      {"LabelW1", '>', QColor(0, 0, 255), {16, 306}},
+      {"LabelW2", '?', QColor(0, 0, 255), {16, 330}},
+  };
+  for (const auto& o : oczekiwane) {
+    auto* etykieta = l.findChild<QLabel*>(o.Nazwa);
+    ASSERT_NE(etykieta, nullptr) << o.Nazwa;
+    EXPECT_EQ(etykieta->text(), QString(QChar::fromLatin1(o.Znak))) << o.Nazwa;
+    EXPECT_EQ(etykieta->palette().color(QPalette::WindowText), o.Kolor) << o.Nazwa;
+    EXPECT_EQ(etykieta->font().family(), "Redudorevi") << o.Nazwa;
+    EXPECT_EQ(etykieta->font().pixelSize(), 17) << o.Nazwa;
+    // The glyph's row: the label box is centred on the text row.
+    EXPECT_EQ(etykieta->x(), o.Miejsce.x()) << o.Nazwa;
+    EXPECT_NEAR(etykieta->y() + 3, o.Miejsce.y(), 0) << o.Nazwa;
+  }
+  QStringList teksty;
+  for (QLabel* e : l.findChildren<QLabel*>())
+    teksty << e->text();
+  for (const char* t : {"Planety", "Aspekty", "Węzły księżycowe", "Słońce", "(120°) trygon",
+                        "(135°) półtorakwadrat", "południowy"})
+    EXPECT_TRUE(teksty.contains(QString::fromUtf8(t))) << t;
+}

@@ -1,0 +1,83 @@
+// The program as a process: a second start on the same data folder is
+// refused before the database is opened; without a display it explains how
+// to run it.
+#include "blokada.h"
+
+#include <QFile>
+#include <QProcess>
+#include <QProcessEnvironment>
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+
+using namespace powloka;
+
+namespace {
+
+struct TWynikProcesu {
+  int Kod = -1;
+  QString Bledy;
+};
+
+TWynikProcesu Uruchom(const QStringList& argumenty, const QProcessEnvironment& srodowisko) {
+  QProcess p;
+  p.setProcessEnvironment(srodowisko);
+  p.start(QStringLiteral(KOSMOTYP_PROGRAM), argumenty);
+  if (!p.waitForFinished(20000)) {
+    p.kill();
+    p.waitForFinished();
+    ADD_FAILURE() << "the program did not end";
+  }
+  return {p.exitStatus() == QProcess::NormalExit ? p.exitCode() : -1,
+          QString::fromLocal8Bit(p.readAllStandardError())};
+}
+
+QProcessEnvironment Srodowisko(const QTemporaryDir& tmp) {
+  auto s = QProcessEnvironment::systemEnvironment();
+  s.insert("HOME", tmp.filePath("dom"));
+  s.insert("XDG_DATA_HOME", tmp.filePath("dom/share"));
+  s.remove(ZmiennaFolderuBlokady);
+  s.remove("KOSMOTYP_DANE");
+  return s;
+}
+
+} // namespace
+
+TEST(Program, SecondInstanceOnTheSameDataFolderIsRefusedAndDoesNotOpenTheDatabase) {
+  QTemporaryDir tmp;
+  const QString dane = tmp.filePath("dane");
+  auto blokada = ZablokujKatalog(dane); // the first program
+  ASSERT_TRUE(blokada);
+  auto srodowisko = Srodowisko(tmp);
+  srodowisko.insert("QT_QPA_PLATFORM", "offscreen");
+  const auto w = Uruchom({"--dane", dane}, srodowisko);
+  EXPECT_EQ(w.Kod, 1);
+  EXPECT_TRUE(w.Bledy.contains(QStringLiteral("już działa na folderze danych")))
+      << w.Bledy.toStdString();
+  EXPECT_FALSE(QFile::exists(dane + "/kosmotyp.sqlite"));
+
+  // The same through KOSMOTYP_DANE and a lock folder named by [PersonalFolder].
+  QTemporaryDir wspolny;
+  qputenv(ZmiennaFolderuBlokady, wspolny.path().toUtf8());
+  auto blokada2 = ZablokujKatalog(tmp.filePath("inne"));
+  qunsetenv(ZmiennaFolderuBlokady);
+  ASSERT_TRUE(blokada2);
+  srodowisko.insert(ZmiennaFolderuBlokady, wspolny.path());
+  srodowisko.insert("KOSMOTYP_DANE", tmp.filePath("inne"));
+  const auto w2 = Uruchom({}, srodowisko);
+  EXPECT_EQ(w2.Kod, 1);
+  EXPECT_TRUE(w2.Bledy.contains(QStringLiteral("już działa"))) << w2.Bledy.toStdString();
+  EXPECT_FALSE(QFile::exists(tmp.filePath("inne/kosmotyp.sqlite")));
+}
+
+TEST(Program, WithoutADisplayItSaysInPolishHowToRunIt) {
+  QTemporaryDir tmp;
+  auto srodowisko = Srodowisko(tmp);
+  for (const char* z : {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM"})
+    srodowisko.remove(z);
+  const auto w = Uruchom({"--dane", tmp.filePath("dane")}, srodowisko);
+  EXPECT_EQ(w.Kod, 1);
+  EXPECT_TRUE(w.Bledy.contains(QStringLiteral("nie znaleziono ekranu"))) << w.Bledy.toStdString();
+  EXPECT_TRUE(w.Bledy.contains("xvfb-run"));
+  EXPECT_TRUE(w.Bledy.contains("kosmotyp-oblicz"));
+  EXPECT_FALSE(QFile::exists(tmp.filePath("dane")));
+}
