@@ -1,5 +1,14 @@
 #include "program.h"
 
+#include "druk_okien.h"
+#include "okna_wydruku.h"
+#include "okno_ustaw_druk.h"
+#include "okno_wykresu_porown.h"
+#include "okno_wykresu_urodz.h"
+#include "silnik_wydrukow.h"
+#include "wybor_wykresu.h"
+#include "zrodlo_opisow.h"
+
 #include "legenda.h"
 #include "menu.h"
 #include "o_programie.h"
@@ -51,8 +60,20 @@ void TProgram::UtworzOkna() {
   OknoGlowne_ = std::make_unique<TFormOknoGlowne>();
   OknoGlowne_->ImageTlo->UstawObraz(ObrazTla());
   QWidget* rodzic = OknoGlowne_.get();
+  // The report engine, then the windows in the order the program has always
+  // created them, as far as their constructors allow (the chart windows take
+  // the drawing-choice dialogs, so these come first).
+  Silnik_ = std::make_unique<wydruki::TSilnikWydrukow>(wydruki::UtworzSilnikWydrukow());
+  wydruki::UstawOknaWydruku(*Silnik_, rodzic);
+  WyborWykresuUrodz_ = new wydruki::TForm1(rodzic);
+  WyborWykresuPorown_ = new wydruki::TForm2(rodzic);
+  const auto druk = okna::DrukRaportami(*Silnik_, *WyborWykresuUrodz_, *WyborWykresuPorown_);
+  const auto opisy = interpretacja::ZrodloZMagazynu(*Magazyn_);
+  WykresUrodz_ = new okna::TFormWykresUrodz(opisy, druk, okna::DialogiStandardowe(), rodzic);
   OProgramie_ = new TFormOProgramie(rodzic);
+  WykresPorown_ = new okna::TFormWykresPorown(opisy, druk, okna::DialogiStandardowe(), rodzic);
   Legenda_ = new TFormLegenda(rodzic);
+  UstawDruk_ = new wydruki::TFormUstawDruk(Silnik_->UstawieniaDruku, rodzic);
   Menu_ = new TFormMenu(rodzic);
   for (const TKsiazka k : {TKsiazka::Pomoc, TKsiazka::Samouczek, TKsiazka::Literatura}) {
     const TOpisKsiazki& opis = OpisKsiazki(k);
@@ -70,8 +91,9 @@ void TProgram::PolaczMenu() {
   TFormOknoGlowne& o = *OknoGlowne_;
   // Items whose window the program does not have stay visible but disabled.
   for (QAction* a : {o.MenuOsoby, o.MenuMiejscowosciPolskie, o.MenuMiejscowosciZagraniczne,
-                     o.MenuUrodzeniowy, o.MenuPorownawczy, o.MenuWydruk})
+                     o.MenuUrodzeniowy, o.MenuPorownawczy})
     a->setEnabled(false);
+  connect(o.MenuWydruk, &QAction::triggered, this, [this] { OtworzOknoRobocze(UstawDruk_); });
 
   connect(o.MenuLegenda, &QAction::triggered, this, [this] { OtworzOknoRobocze(Legenda_); });
   connect(o.MenuOProgramie, &QAction::triggered, this, [this] { OtworzOknoRobocze(OProgramie_); });
@@ -142,6 +164,17 @@ void TProgram::OtworzOknoRobocze(QWidget* okno) {
   StanMenu_.OknoRoboczeOtwarte();
   if (auto* dialog = qobject_cast<QDialog*>(okno))
     dialog->exec();
+}
+
+void TProgram::PokazWykresUrodz(const wykres::TDaneKosmotypuUrodz& dane) {
+  Menu_->ZamknijDlaOknaWykresu();
+  WykresUrodz_->PokazWykres(dane);
+}
+
+void TProgram::PokazWykresPorown(const wykres::TDaneKosmotypuUrodz& a,
+                                 const wykres::TDaneKosmotypuUrodz& b) {
+  Menu_->ZamknijDlaOknaWykresu();
+  WykresPorown_->PokazWykres(a, b);
 }
 
 kosmotyp::TStatus TProgram::OtworzPomoc(TKsiazka ksiazka) {

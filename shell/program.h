@@ -5,12 +5,24 @@
 #include "ksiazki_pomocy.h"
 #include "magazyn.h"
 #include "stan_menu_startowego.h"
+#include "wykres_urodz.h"
 
 #include <QObject>
 #include <QString>
 
 #include <array>
 #include <memory>
+
+namespace okna {
+class TFormWykresPorown;
+class TFormWykresUrodz;
+} // namespace okna
+namespace wydruki {
+class TForm1;
+class TForm2;
+class TFormUstawDruk;
+struct TSilnikWydrukow;
+} // namespace wydruki
 
 namespace powloka {
 
@@ -37,6 +49,12 @@ public:
   // Shows the main window maximised; its activation brings the start menu.
   void Pokaz();
 
+  // What the person lists hand on: the chart windows open, closing the start
+  // menu as they show.
+  void PokazWykresUrodz(const wykres::TDaneKosmotypuUrodz& dane);
+  void PokazWykresPorown(const wykres::TDaneKosmotypuUrodz& a,
+                         const wykres::TDaneKosmotypuUrodz& b);
+
   // Opens a help book in the view its menu item asks for.
   kosmotyp::TStatus OtworzPomoc(TKsiazka ksiazka);
 
@@ -48,6 +66,10 @@ public:
     return Pomoc_[static_cast<std::size_t>(ksiazka)].get();
   }
   kartoteka::TMagazyn* Magazyn() const { return Magazyn_.get(); }
+  okna::TFormWykresUrodz* WykresUrodz() const { return WykresUrodz_; }
+  okna::TFormWykresPorown* WykresPorown() const { return WykresPorown_; }
+  wydruki::TFormUstawDruk* UstawDruk() const { return UstawDruk_; }
+  wydruki::TSilnikWydrukow* SilnikWydrukow() const { return Silnik_.get(); }
 
 protected:
   bool eventFilter(QObject* obiekt, QEvent* zdarzenie) override;
@@ -61,6 +83,8 @@ private:
 
   TUstawieniaProgramu Ustawienia_;
   std::unique_ptr<kartoteka::TMagazyn> Magazyn_;
+  // The report engine's state for the run: projects, connections, print kind.
+  std::unique_ptr<wydruki::TSilnikWydrukow> Silnik_;
   TStanMenuStartowego StanMenu_;
   // The store outlives the windows that read it (members die in reverse order).
   std::unique_ptr<TFormOknoGlowne> OknoGlowne_;
@@ -68,6 +92,11 @@ private:
   TFormMenu* Menu_ = nullptr;
   TFormLegenda* Legenda_ = nullptr;
   TFormOProgramie* OProgramie_ = nullptr;
+  okna::TFormWykresUrodz* WykresUrodz_ = nullptr;
+  okna::TFormWykresPorown* WykresPorown_ = nullptr;
+  wydruki::TFormUstawDruk* UstawDruk_ = nullptr;
+  wydruki::TForm1* WyborWykresuUrodz_ = nullptr;
+  wydruki::TForm2* WyborWykresuPorown_ = nullptr;
   // Top-level windows of their own.
   std::array<std::unique_ptr<TFormPomoc>, 3> Pomoc_;
   bool MenuZaplanowane_ = false;

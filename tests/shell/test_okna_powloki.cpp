@@ -160,3 +160,19 @@ TEST_F(TOknaPowloki, LegendShowsEachGlyphInItsFixedColourAndPlace) {
                         "(135°) półtorakwadrat", "południowy"})
     EXPECT_TRUE(teksty.contains(QString::fromUtf8(t))) << t;
 }
+
+TEST_F(TOknaPowloki, PrintSettingsOpenFromTheMenuAndTheChartWindowsExist) {
+  TFormOknoGlowne& o = *Program->OknoGlowne();
+  EXPECT_TRUE(o.MenuWydruk->isEnabled());
+  bool otwarte = false;
+  GdyWidoczne<QDialog>(
+      [&](QDialog* d) {
+        otwarte = true;
+        d->reject();
+      },
+      [](QDialog* d) { return d->windowTitle() == QStringLiteral("Ustawienia wydruku"); });
+  o.MenuWydruk->trigger();
+  EXPECT_TRUE(otwarte);
+  EXPECT_NE(Program->WykresUrodz(), nullptr);
+  EXPECT_NE(Program->WykresPorown(), nullptr);
+}
