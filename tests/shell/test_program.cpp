@@ -1,7 +1,9 @@
 // The program as a process: a second start on the same data folder is
 // refused before the database is opened; without a display it explains how
-// to run it; an installed copy checks the files installed with it.
+// to run it; the start measurement ends it once the start menu is painted;
+// an installed copy checks the files installed with it.
 #include "blokada.h"
+#include "pomiar_startu.h"
 
 #include <QDir>
 #include <QFile>
@@ -103,6 +105,21 @@ TEST(Program, SelfCheckWithoutADisplayFindsItsFilesAndSeedsTheDataFolder) {
   zajety.close();
   const auto zly = Uruchom({"--sprawdz", "--dane", tmp.filePath("plik/dane")}, srodowisko);
   EXPECT_EQ(zly.Kod, 1);
+}
+
+TEST(Program, StartMeasurementSaysWhenTheStartMenuIsPaintedAndEnds) {
+  QTemporaryDir tmp;
+  auto srodowisko = Srodowisko(tmp);
+  srodowisko.insert("QT_QPA_PLATFORM", "offscreen");
+  const QString dane = tmp.filePath("dane");
+  const auto w = Uruchom({"--dane", dane, OpcjaPomiaruStartu}, srodowisko);
+  EXPECT_EQ(w.Kod, 0) << w.Bledy.toStdString();
+  const QStringList wiersze = w.Wyjscie.split('\n', Qt::SkipEmptyParts);
+  ASSERT_EQ(wiersze.size(), 1) << w.Wyjscie.toStdString();
+  EXPECT_TRUE(wiersze[0].startsWith(WierszPomiaruStartu)) << wiersze[0].toStdString();
+  EXPECT_TRUE(wiersze[0].endsWith(" ms"));
+  // A whole start: the data folder was created and seeded on the way.
+  EXPECT_TRUE(QFile::exists(dane + "/kosmotyp.sqlite"));
 }
 
 TEST(Program, InstalledCopyChecksTheHelpBooksInstalledWithItNotThoseOfTheBuildTree) {
