@@ -64,7 +64,7 @@ TEST(KoniecDoKonca, StartMenuChartHintPdfInterpretationComparison) {
   // Start: the start menu comes up over the maximised main window.
   GdyWidoczne<TFormMenu>([](TFormMenu* m) { QTest::mouseClick(m->ButtonZamknij, Qt::LeftButton); });
   program.Pokaz();
-  Odczekaj(1000);
+  QTest::qWaitFor([&] { return pokazaniaMenu >= 1; }, 15000);
   ASSERT_EQ(pokazaniaMenu, 1);
 
   const auto anna = Osoba("Anna Przykładowa", "Kraków", 1980, 5, 17, 14, 25, 120, -1197, 3004);
@@ -99,7 +99,7 @@ TEST(KoniecDoKonca, StartMenuChartHintPdfInterpretationComparison) {
   // Closing the chart brings the start menu back; close it again.
   GdyWidoczne<TFormMenu>([](TFormMenu* m) { QTest::mouseClick(m->ButtonZamknij, Qt::LeftButton); });
   program.PokazWykresUrodz(anna);
-  Odczekaj(1000);
+  QTest::qWaitFor([&] { return pokazaniaMenu >= 2; }, 15000);
 
   EXPECT_TRUE(podpowiedz.contains(QStringLiteral("SŁOŃCE"))) << podpowiedz.toStdString();
   EXPECT_GT(QFile(pdf).size(), 1000);
@@ -118,7 +118,7 @@ TEST(KoniecDoKonca, StartMenuChartHintPdfInterpretationComparison) {
   });
   GdyWidoczne<TFormMenu>([](TFormMenu* m) { QTest::mouseClick(m->ButtonZamknij, Qt::LeftButton); });
   program.PokazWykresPorown(anna, tomasz);
-  Odczekaj(1000);
+  QTest::qWaitFor([&] { return pokazaniaMenu >= 3; }, 15000);
   EXPECT_TRUE(porownanie);
   EXPECT_EQ(pokazaniaMenu, 3);
   (void)Przycisk;
