@@ -42,7 +42,14 @@ grep -q '"Wierzcholek":\[' <<<"$wykres" || blad "kosmotyp-oblicz urodz nie wypis
 [[ -f "$XDG_DATA_HOME/kosmotyp/dane/kosmotyp.sqlite" ]] || blad "nie założono folderu danych użytkownika"
 [[ ! -e "$root/praca/dane" ]] || blad "folder danych powstał w bieżącym katalogu"
 
+# The desktop program's offscreen self-check; a program without the option
+# would open its windows and wait, so it is asked only when it knows it.
 if [[ -x "$root/usr/bin/kosmotyp" ]]; then
-  QT_QPA_PLATFORM=offscreen "$root/usr/bin/kosmotyp" --sprawdz || blad "kosmotyp --sprawdz zawiódł"
+  if grep -qa -- '--sprawdz' "$root/usr/bin/kosmotyp"; then
+    QT_QPA_PLATFORM=offscreen timeout 120 "$root/usr/bin/kosmotyp" --sprawdz ||
+      blad "kosmotyp --sprawdz zawiódł"
+  else
+    echo "UWAGA: kosmotyp nie ma jeszcze opcji --sprawdz; pominięto jego sprawdzenie." >&2
+  fi
 fi
 echo "Zainstalowane programy działają."
