@@ -5,6 +5,7 @@
 #include "katalog_danych.h"
 #include "komunikat_bledu.h"
 #include "program.h"
+#include "samosprawdzenie.h"
 
 #include <QDir>
 #include <QMessageBox>
@@ -25,6 +26,12 @@ void Zglos(const QString& tekst) {
 } // namespace
 
 int main(int argc, char** argv) {
+  // The installation's self-check needs no screen.
+  bool sprawdz = false;
+  for (int i = 1; i < argc; ++i)
+    sprawdz |= qstrcmp(argv[i], "--sprawdz") == 0;
+  if (sprawdz)
+    qputenv("QT_QPA_PLATFORM", "offscreen");
   if (powloka::BrakEkranu()) {
     std::fprintf(stderr, "%s\n", powloka::TekstBrakuEkranu().toLocal8Bit().constData());
     return 1;
@@ -39,6 +46,8 @@ int main(int argc, char** argv) {
 
   const QString katalog =
       kartoteka::UstalKatalogDanych(kartoteka::KatalogZArgumentow(aplikacja.arguments().mid(1)));
+  if (sprawdz)
+    return powloka::Samosprawdzenie(katalog, stdout);
   // Taken before the database is opened; held until the program ends.
   auto blokada = powloka::ZablokujKatalog(katalog);
   if (!blokada) {

@@ -1,11 +1,19 @@
 #include "program.h"
 
+#include "dialogi_stref.h"
 #include "druk_okien.h"
+#include "form_miejsca.h"
+#include "form_miejsce.h"
+#include "form_osoba.h"
+#include "form_osoby.h"
+#include "form_panstwo.h"
 #include "okna_wydruku.h"
 #include "okno_ustaw_druk.h"
 #include "okno_wykresu_porown.h"
 #include "okno_wykresu_urodz.h"
+#include "przes_gmt.h"
 #include "silnik_wydrukow.h"
+#include "wybor_strefy.h"
 #include "wybor_wykresu.h"
 #include "zrodlo_opisow.h"
 
@@ -67,12 +75,32 @@ void TProgram::UtworzOkna() {
   wydruki::UstawOknaWydruku(*Silnik_, rodzic);
   WyborWykresuUrodz_ = new wydruki::TForm1(rodzic);
   WyborWykresuPorown_ = new wydruki::TForm2(rodzic);
+  // The card index: each list takes its editor, the person editor the zone
+  // dialogs that the time-zone rules ask through.
+  namespace ok = kartoteka::okna;
+  Miejsce_ = new ok::TFormMiejsce(*Magazyn_, rodzic);
+  Miejsca_ = new ok::TFormMiejsca(*Magazyn_, *Miejsce_, rodzic);
+  WyborStrefy_ = new strefy::TFormWyborStrefy(rodzic);
+  PrzesGMT_ = new strefy::TFormPrzesGMT(rodzic);
+  Osoba_ =
+      new ok::TFormOsoba(*Magazyn_, strefy::DialogiOkienkowe(*WyborStrefy_, *PrzesGMT_), rodzic);
+  Osoby_ = new ok::TFormOsoby(*Magazyn_, *Osoba_, rodzic);
+  Panstwo_ = new ok::TFormPanstwo(*Magazyn_, rodzic);
+  MiejsceZagr_ = new ok::TFormMiejsceZagr(*Magazyn_, *Panstwo_, rodzic);
+  MiejscaZagr_ = new ok::TFormMiejscaZagr(*Magazyn_, *MiejsceZagr_, rodzic);
   const auto druk = okna::DrukRaportami(*Silnik_, *WyborWykresuUrodz_, *WyborWykresuPorown_);
   const auto opisy = interpretacja::ZrodloZMagazynu(*Magazyn_);
   WykresUrodz_ = new okna::TFormWykresUrodz(opisy, druk, okna::DialogiStandardowe(), rodzic);
   OProgramie_ = new TFormOProgramie(rodzic);
   WykresPorown_ = new okna::TFormWykresPorown(opisy, druk, okna::DialogiStandardowe(), rodzic);
   Legenda_ = new TFormLegenda(rodzic);
+  OsobyUrodz_ = new ok::TFormOsobyUrodz(*Magazyn_, *Osoba_, rodzic);
+  OsobyUrodz_->PokazWykres = [this](const wykres::TDaneKosmotypuUrodz& d) { PokazWykresUrodz(d); };
+  OsobyPorown_ = new ok::TFormOsobyPorown(*Magazyn_, *Osoba_, rodzic);
+  OsobyPorown_->PokazWykresPorown = [this](const wykres::TDaneKosmotypuUrodz& a,
+                                           const wykres::TDaneKosmotypuUrodz& b) {
+    PokazWykresPorown(a, b);
+  };
   UstawDruk_ = new wydruki::TFormUstawDruk(Silnik_->UstawieniaDruku, rodzic);
   Menu_ = new TFormMenu(rodzic);
   for (const TKsiazka k : {TKsiazka::Pomoc, TKsiazka::Samouczek, TKsiazka::Literatura}) {
@@ -89,10 +117,14 @@ void TProgram::UtworzOkna() {
 
 void TProgram::PolaczMenu() {
   TFormOknoGlowne& o = *OknoGlowne_;
-  // Items whose window the program does not have stay visible but disabled.
-  for (QAction* a : {o.MenuOsoby, o.MenuMiejscowosciPolskie, o.MenuMiejscowosciZagraniczne,
-                     o.MenuUrodzeniowy, o.MenuPorownawczy})
-    a->setEnabled(false);
+  connect(o.MenuOsoby, &QAction::triggered, this, [this] { OtworzOknoRobocze(Osoby_); });
+  connect(o.MenuMiejscowosciPolskie, &QAction::triggered, this,
+          [this] { OtworzOknoRobocze(Miejsca_); });
+  connect(o.MenuMiejscowosciZagraniczne, &QAction::triggered, this,
+          [this] { OtworzOknoRobocze(MiejscaZagr_); });
+  connect(o.MenuUrodzeniowy, &QAction::triggered, this, [this] { OtworzOknoRobocze(OsobyUrodz_); });
+  connect(o.MenuPorownawczy, &QAction::triggered, this,
+          [this] { OtworzOknoRobocze(OsobyPorown_); });
   connect(o.MenuWydruk, &QAction::triggered, this, [this] { OtworzOknoRobocze(UstawDruk_); });
 
   connect(o.MenuLegenda, &QAction::triggered, this, [this] { OtworzOknoRobocze(Legenda_); });
@@ -103,9 +135,13 @@ void TProgram::PolaczMenu() {
   connect(o.MenuLiteratura, &QAction::triggered, this,
           [this] { (void)OtworzPomoc(TKsiazka::Literatura); });
 
-  Menu_->ButtonNowaOsoba->setEnabled(false);
-  Menu_->ButtonWpisanaOsoba->setEnabled(false);
-  Menu_->ButtonPorownawczy->setEnabled(false);
+  // The start menu's lists open over it; a chart opened from them closes it.
+  connect(Menu_->ButtonNowaOsoba, &QPushButton::clicked, this, [this] {
+    OsobyUrodz_->UstawDodawaniePrzyOtwarciu();
+    OsobyUrodz_->exec();
+  });
+  connect(Menu_->ButtonWpisanaOsoba, &QPushButton::clicked, this, [this] { OsobyUrodz_->exec(); });
+  connect(Menu_->ButtonPorownawczy, &QPushButton::clicked, this, [this] { OsobyPorown_->exec(); });
   connect(Menu_, &TFormMenu::Zamkniete, this, [this](bool przezUzytkownika) {
     if (przezUzytkownika)
       StanMenu_.MenuZamknietePrzezUzytkownika();

@@ -17,6 +17,21 @@ namespace okna {
 class TFormWykresPorown;
 class TFormWykresUrodz;
 } // namespace okna
+namespace kartoteka::okna {
+class TFormMiejsca;
+class TFormMiejscaZagr;
+class TFormMiejsce;
+class TFormMiejsceZagr;
+class TFormOsoba;
+class TFormOsoby;
+class TFormOsobyPorown;
+class TFormOsobyUrodz;
+class TFormPanstwo;
+} // namespace kartoteka::okna
+namespace strefy {
+class TFormPrzesGMT;
+class TFormWyborStrefy;
+} // namespace strefy
 namespace wydruki {
 class TForm1;
 class TForm2;
@@ -69,6 +84,11 @@ public:
   okna::TFormWykresUrodz* WykresUrodz() const { return WykresUrodz_; }
   okna::TFormWykresPorown* WykresPorown() const { return WykresPorown_; }
   wydruki::TFormUstawDruk* UstawDruk() const { return UstawDruk_; }
+  kartoteka::okna::TFormOsoby* Osoby() const { return Osoby_; }
+  kartoteka::okna::TFormOsobyUrodz* OsobyUrodz() const { return OsobyUrodz_; }
+  kartoteka::okna::TFormOsobyPorown* OsobyPorown() const { return OsobyPorown_; }
+  kartoteka::okna::TFormMiejsca* Miejsca() const { return Miejsca_; }
+  kartoteka::okna::TFormMiejscaZagr* MiejscaZagr() const { return MiejscaZagr_; }
   wydruki::TSilnikWydrukow* SilnikWydrukow() const { return Silnik_.get(); }
 
 protected:
@@ -97,6 +117,17 @@ private:
   wydruki::TFormUstawDruk* UstawDruk_ = nullptr;
   wydruki::TForm1* WyborWykresuUrodz_ = nullptr;
   wydruki::TForm2* WyborWykresuPorown_ = nullptr;
+  kartoteka::okna::TFormMiejsca* Miejsca_ = nullptr;
+  kartoteka::okna::TFormOsoby* Osoby_ = nullptr;
+  kartoteka::okna::TFormMiejsce* Miejsce_ = nullptr;
+  kartoteka::okna::TFormOsoba* Osoba_ = nullptr;
+  kartoteka::okna::TFormMiejscaZagr* MiejscaZagr_ = nullptr;
+  kartoteka::okna::TFormMiejsceZagr* MiejsceZagr_ = nullptr;
+  kartoteka::okna::TFormPanstwo* Panstwo_ = nullptr;
+  strefy::TFormWyborStrefy* WyborStrefy_ = nullptr;
+  strefy::TFormPrzesGMT* PrzesGMT_ = nullptr;
+  kartoteka::okna::TFormOsobyUrodz* OsobyUrodz_ = nullptr;
+  kartoteka::okna::TFormOsobyPorown* OsobyPorown_ = nullptr;
   // Top-level windows of their own.
   std::array<std::unique_ptr<TFormPomoc>, 3> Pomoc_;
   bool MenuZaplanowane_ = false;

@@ -81,3 +81,21 @@ TEST(Program, WithoutADisplayItSaysInPolishHowToRunIt) {
   EXPECT_TRUE(w.Bledy.contains("kosmotyp-oblicz"));
   EXPECT_FALSE(QFile::exists(tmp.filePath("dane")));
 }
+
+TEST(Program, SelfCheckWithoutADisplayFindsItsFilesAndSeedsTheDataFolder) {
+  QTemporaryDir tmp;
+  auto srodowisko = Srodowisko(tmp);
+  for (const char* z : {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM"})
+    srodowisko.remove(z);
+  const QString dane = tmp.filePath("dane");
+  const auto w = Uruchom({"--sprawdz", "--dane", dane}, srodowisko);
+  EXPECT_EQ(w.Kod, 0) << w.Bledy.toStdString();
+  EXPECT_TRUE(QFile::exists(dane + "/kosmotyp.sqlite"));
+
+  // A data folder that cannot be created fails the check.
+  QFile zajety(tmp.filePath("plik"));
+  ASSERT_TRUE(zajety.open(QIODevice::WriteOnly));
+  zajety.close();
+  const auto zly = Uruchom({"--sprawdz", "--dane", tmp.filePath("plik/dane")}, srodowisko);
+  EXPECT_EQ(zly.Kod, 1);
+}
