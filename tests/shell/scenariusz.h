@@ -5,8 +5,11 @@
 // clicked from the event loop, so a modal window it opens does not stop the
 // walk.
 #include <QApplication>
+#include <QDir>
+#include <QElapsedTimer>
 #include <QLineEdit>
 #include <QMessageBox>
+#include <QScreen>
 #include <QTest>
 #include <QTimer>
 #include <QWidget>
@@ -54,6 +57,7 @@ public:
       }
       TKrok& k = Kroki_[Biezacy_];
       if (k.Gotowe()) {
+        Zrzut(k.Opis);
         ++Biezacy_;
         odCzasu.restart();
         k.Akcja();
@@ -118,6 +122,20 @@ public:
   }
 
 private:
+  // With KOSMOTYP_ZRZUTY naming a folder, the screen as each step finds it
+  // is saved there (for looking at a run, and for the help's pictures).
+  void Zrzut(const std::string& opis) const {
+    const QString folder = qEnvironmentVariable("KOSMOTYP_ZRZUTY");
+    if (folder.isEmpty() || !QGuiApplication::primaryScreen())
+      return;
+    QDir().mkpath(folder);
+    QTest::qWait(200); // the window painted, as the user sees it
+    const QString nazwa = QStringLiteral("%1-%2.png")
+                              .arg(Biezacy_ + 1, 2, 10, QLatin1Char('0'))
+                              .arg(QString::fromStdString(opis).replace(' ', '-'));
+    QGuiApplication::primaryScreen()->grabWindow(0).save(QDir(folder).filePath(nazwa));
+  }
+
   struct TKrok {
     std::string Opis;
     std::function<bool()> Gotowe;
