@@ -43,10 +43,12 @@ bool Dekoduj(const QByteArray& dane, QImage& obraz, char* tekstBledu) {
   jpeg_mem_src(&info, reinterpret_cast<const unsigned char*>(dane.constData()),
                static_cast<unsigned long>(dane.size()));
   jpeg_read_header(&info, TRUE);
-  info.out_color_space = JCS_RGB;
+  // Straight into the layout the screen paints from (0xffRRGGBB words), so
+  // the picture is not converted again before it is scaled and shown.
+  info.out_color_space = Q_BYTE_ORDER == Q_LITTLE_ENDIAN ? JCS_EXT_BGRA : JCS_EXT_ARGB;
   jpeg_start_decompress(&info);
   obraz = QImage(static_cast<int>(info.output_width), static_cast<int>(info.output_height),
-                 QImage::Format_RGB888);
+                 QImage::Format_RGB32);
   while (info.output_scanline < info.output_height) {
     JSAMPROW wiersz = obraz.scanLine(static_cast<int>(info.output_scanline));
     jpeg_read_scanlines(&info, &wiersz, 1);

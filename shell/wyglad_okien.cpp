@@ -1,5 +1,6 @@
 #include "wyglad_okien.h"
 
+#include <QCoreApplication>
 #include <QDialog>
 #include <QScreen>
 
@@ -26,10 +27,20 @@ void WysrodkujNaEkranie(QWidget& okno) {
 }
 
 QIcon IkonaProgramu() {
-  QIcon ikona;
-  for (const int rozmiar : {16, 32, 48, 64, 128, 256})
-    ikona.addFile(QStringLiteral(":/kosmotyp/ikona-%1.png").arg(rozmiar), QSize(rozmiar, rozmiar));
-  return ikona;
+  // QIcon::addFile decodes every picture at once: decoded once for all the
+  // windows, and freed with the application that its pixmaps belong to.
+  static QIcon* ikona = nullptr;
+  if (!ikona) {
+    ikona = new QIcon;
+    for (const int rozmiar : {16, 32, 48, 64, 128, 256})
+      ikona->addFile(QStringLiteral(":/kosmotyp/ikona-%1.png").arg(rozmiar),
+                     QSize(rozmiar, rozmiar));
+    qAddPostRoutine([] {
+      delete ikona;
+      ikona = nullptr;
+    });
+  }
+  return *ikona;
 }
 
 } // namespace powloka

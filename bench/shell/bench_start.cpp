@@ -26,6 +26,7 @@
 
 #include <cstdio>
 #include <sys/resource.h>
+#include <vector>
 
 namespace {
 
@@ -111,7 +112,6 @@ void StartNaZasianymKatalogu(benchmark::State& stan) {
 void Zarejestruj(const char* nazwa, void (*funkcja)(benchmark::State&)) {
   benchmark::RegisterBenchmark(nazwa, funkcja)
       ->Iterations(1)
-      ->Repetitions(9)
       ->ReportAggregatesOnly(true)
       ->UseManualTime()
       ->Unit(benchmark::kMillisecond);
@@ -138,6 +138,12 @@ int main(int argc, char** argv) {
   }
   Zarejestruj("Start/nowy_katalog", StartNaNowymKatalogu);
   Zarejestruj("Start/zasiany_katalog", StartNaZasianymKatalogu);
+  // Nine starts a case unless the command line says otherwise.
+  std::vector<char*> argumenty(argv, argv + argc);
+  char domyslne[] = "--benchmark_repetitions=9";
+  argumenty.insert(argumenty.begin() + 1, domyslne);
+  argc = static_cast<int>(argumenty.size());
+  argv = argumenty.data();
   benchmark::Initialize(&argc, argv);
   if (benchmark::ReportUnrecognizedArguments(argc, argv))
     return 1;

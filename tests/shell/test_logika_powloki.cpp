@@ -8,9 +8,12 @@
 
 #include <QDir>
 #include <QFile>
+#include <QImage>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cstdlib>
 #include <new>
 #include <stdexcept>
 
@@ -171,6 +174,22 @@ TEST(ObrazJpeg, DecodesTheBackgroundAndRefusesDamagedData) {
   auto obraz = DekodujJpeg(dane);
   ASSERT_TRUE(obraz) << Tekst(obraz.Blad()).toStdString();
   EXPECT_EQ(obraz->size(), QSize(1920, 1200));
+  // In the screen's own layout, colour for colour what Qt's reader decodes.
+  EXPECT_EQ(obraz->format(), QImage::Format_RGB32);
+  const QImage wzor = QImage::fromData(dane, "JPG").convertToFormat(QImage::Format_RGB32);
+  if (!wzor.isNull()) {
+    int najwieksza = 0, najmniejszaAlfa = 255;
+    for (int y = 0; y < wzor.height(); y += 37)
+      for (int x = 0; x < wzor.width(); x += 41) {
+        const QRgb a = obraz->pixel(x, y), b = wzor.pixel(x, y);
+        najwieksza = std::max({najwieksza, std::abs(qRed(a) - qRed(b)),
+                               std::abs(qGreen(a) - qGreen(b)), std::abs(qBlue(a) - qBlue(b))});
+        const QRgb surowy = reinterpret_cast<const QRgb*>(obraz->constScanLine(y))[x];
+        najmniejszaAlfa = std::min(najmniejszaAlfa, qAlpha(surowy));
+      }
+    EXPECT_LE(najwieksza, 2);
+    EXPECT_EQ(najmniejszaAlfa, 255); // the format's unused byte, as Qt expects it
+  }
   // A night sky: the picture is dark on the whole.
   const QImage maly = obraz->scaled(8, 8, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
   EXPECT_LT(qGray(maly.pixel(0, 0)), 90);
