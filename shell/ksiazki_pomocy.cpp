@@ -7,6 +7,7 @@
 #include <QFile>
 #include <QFileInfo>
 
+#include <algorithm>
 #include <array>
 
 namespace powloka {
@@ -48,6 +49,41 @@ QString ZnajdzKsiazke(const TOpisKsiazki& opis, const QStringList& foldery) {
 
 namespace {
 
+QStringList Slowa(const QString& tekst) {
+  QStringList slowa;
+  QString slowo;
+  for (const QChar z : tekst + QLatin1Char(' ')) {
+    if (z.isLetterOrNumber()) {
+      slowo += z.toLower();
+    } else if (!slowo.isEmpty()) {
+      slowa << slowo;
+      slowo.clear();
+    }
+  }
+  return slowa;
+}
+
+// Words of a question that say nothing of its subject.
+bool SlowoPomocnicze(const QString& slowo) {
+  static const QStringList pomocnicze = {
+      QStringLiteral("jak"),   QStringLiteral("jaki"),     QStringLiteral("jaka"),
+      QStringLiteral("jakie"), QStringLiteral("czy"),      QStringLiteral("gdzie"),
+      QStringLiteral("kiedy"), QStringLiteral("dlaczego"), QStringLiteral("się"),
+      QStringLiteral("jest"),  QStringLiteral("są"),       QStringLiteral("nie"),
+      QStringLiteral("ten"),   QStringLiteral("tak"),      QStringLiteral("dla"),
+      QStringLiteral("przy"),  QStringLiteral("oraz"),     QStringLiteral("lub"),
+      QStringLiteral("albo"),  QStringLiteral("który"),    QStringLiteral("która"),
+      QStringLiteral("które"), QStringLiteral("mogę"),     QStringLiteral("można"),
+  };
+  return slowo.size() <= 2 || pomocnicze.contains(slowo);
+}
+
+// Polish inflects the ending: the stem keeps all but the last two letters,
+// never fewer than four.
+QString Rdzen(const QString& slowo) {
+  return slowo.size() <= 4 ? slowo : slowo.left(std::max<qsizetype>(4, slowo.size() - 2));
+}
+
 QByteArray Skrot(const QString& plik) {
   QFile f(plik);
   if (!f.open(QIODevice::ReadOnly))
@@ -68,6 +104,23 @@ bool Kopiuj(const QString& z, const QString& do_) {
 }
 
 } // namespace
+
+QStringList ZapytaniaWyszukiwania(const QString& tekst) {
+  const QStringList slowa = Slowa(tekst);
+  if (slowa.isEmpty())
+    return {};
+  // Quoted, a word is a word even where it spells one of the query's operators.
+  QStringList wszystkie, rdzenie;
+  for (const QString& s : slowa)
+    wszystkie << '"' + s + '"';
+  for (const QString& s : slowa)
+    if (!SlowoPomocnicze(s) && !rdzenie.contains('"' + Rdzen(s) + "\"*"))
+      rdzenie << '"' + Rdzen(s) + "\"*";
+  QStringList zapytania{wszystkie.join(' ')};
+  if (!rdzenie.isEmpty())
+    zapytania << rdzenie.join(QStringLiteral(" OR "));
+  return zapytania;
+}
 
 kosmotyp::TWynik<QString> PrzygotujKopieKsiazki(const TOpisKsiazki& opis, const QString& zrodlo,
                                                 const QString& cel) {

@@ -33,6 +33,13 @@ QStringList FolderyKsiazek(const QString& folderProgramu);
 // The folder among `foldery` that holds NAME.qhc and NAME.qch, or empty.
 QString ZnajdzKsiazke(const TOpisKsiazki& opis, const QStringList& foldery);
 
+// The full-text queries tried in turn for the words the reader typed: first
+// all of them (punctuation dropped: the search engine's own query syntax would
+// refuse it), then, when that finds nothing, any of the words that carry the
+// meaning, each by its stem, so that a question in plain Polish ("Jak dodać
+// osobę urodzoną za granicą?") still finds its page. Empty without any word.
+QStringList ZapytaniaWyszukiwania(const QString& tekst);
+
 // Copies NAME.qhc and NAME.qch from `zrodlo` into `cel` (created when
 // missing) unless identical copies are there already; returns the path of the
 // copied collection. The copy's search index is rebuilt when the book changed.

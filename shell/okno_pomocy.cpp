@@ -140,8 +140,7 @@ kosmotyp::TStatus TFormPomoc::Przygotuj() {
   QHelpSearchEngine* wyszukiwarka = silnik->searchEngine();
   connect(wyszukiwarka, &QHelpSearchEngine::indexingFinished, this, [this] {
     IndeksGotowy_ = true;
-    if (!OczekujaceSzukanie_.isEmpty())
-      Silnik_->searchEngine()->search(std::exchange(OczekujaceSzukanie_, QString()));
+    SzukajDalej();
   });
   connect(wyszukiwarka, &QHelpSearchEngine::searchingFinished, this, &TFormPomoc::PokazWyniki);
   wyszukiwarka->scheduleIndexDocumentation();
@@ -177,15 +176,26 @@ void TFormPomoc::Szukaj(const QString& tekst) {
   if (PoleSzukaj->text() != tekst)
     PoleSzukaj->setText(tekst);
   ListaWynikow->clear();
-  if (IndeksGotowy_)
-    Silnik_->searchEngine()->search(tekst.trimmed());
-  else {
-    OczekujaceSzukanie_ = tekst.trimmed();
+  Zapytania_ = ZapytaniaWyszukiwania(tekst);
+  if (Zapytania_.isEmpty()) {
+    ListaWynikow->addItem(QStringLiteral("Nic nie znaleziono."));
+    emit WynikiWyszukiwania(0);
+  } else if (IndeksGotowy_)
+    SzukajDalej();
+  else
     ListaWynikow->addItem(QStringLiteral("Przygotowuję indeks wyszukiwania…"));
-  }
+}
+
+void TFormPomoc::SzukajDalej() {
+  if (!Zapytania_.isEmpty())
+    Silnik_->searchEngine()->search(Zapytania_.takeFirst());
 }
 
 void TFormPomoc::PokazWyniki(int liczba) {
+  if (liczba == 0 && !Zapytania_.isEmpty()) {
+    SzukajDalej();
+    return;
+  }
   ListaWynikow->clear();
   const auto wyniki = Silnik_->searchEngine()->searchResults(0, liczba);
   for (const QHelpSearchResult& w : wyniki) {

@@ -56,6 +56,7 @@ signals:
 private:
   kosmotyp::TStatus Przygotuj();
   void PokazStrone(const QUrl& adres);
+  void SzukajDalej();
   void PokazWyniki(int liczba);
 
   const TOpisKsiazki& Opis_;
@@ -64,7 +65,9 @@ private:
   QHelpEngine* Silnik_ = nullptr;
   QString Przestrzen_;
   bool IndeksGotowy_ = false;
-  QString OczekujaceSzukanie_;
+  // The queries of the search under way not yet run: the next one runs when
+  // the one before found nothing.
+  QStringList Zapytania_;
 };
 
 } // namespace powloka

@@ -1,17 +1,25 @@
 // The shell's windows, offscreen: the main menu as the user sees it, the start
-// menu's coming and going, the about window and the legend.
+// menu's coming and going, the help books from their menu items, the about
+// window and the legend.
 #include "legenda.h"
 #include "menu.h"
 #include "o_programie.h"
 #include "okno_glowne.h"
+#include "okno_pomocy.h"
 #include "pomoc_testow.h"
 #include "program.h"
 
 #include <QAction>
+#include <QHelpContentWidget>
+#include <QHelpIndexWidget>
 #include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
 #include <QMenu>
 #include <QMenuBar>
 #include <QPushButton>
+#include <QSignalSpy>
+#include <QTabWidget>
 #include <QTemporaryDir>
 #include <QTest>
 #include <gtest/gtest.h>
@@ -103,6 +111,73 @@ TEST_F(TOknaPowloki, StartMenuReturnsWhenAWorkWindowClosesBackToTheMainWindow) {
   Odczekaj(800);
   EXPECT_EQ(PokazaniaMenu, 2);
   EXPECT_FALSE(Program->Menu()->isVisible());
+}
+
+TEST_F(TOknaPowloki, EachHelpItemOpensItsBookInItsViewOnAPageOfThatBook) {
+  TFormOknoGlowne& o = *Program->OknoGlowne();
+  struct TPozycja {
+    QAction* Akcja;
+    TKsiazka Ksiazka;
+    bool Wyszukiwarka; // the finder: contents, index and search beside the page
+    const char* Naglowek;
+  };
+  const TPozycja pozycje[] = {
+      {o.MenuPomoc, TKsiazka::Pomoc, true, "Pomoc programu Kosmotyp"},
+      {o.MenuSamouczek, TKsiazka::Samouczek, true, "Samouczek astrologii"},
+      {o.MenuLiteratura, TKsiazka::Literatura, false, "Literatura o astrologii i astronomii"},
+  };
+  for (const TPozycja& p : pozycje) {
+    const QString nazwa = OpisKsiazki(p.Ksiazka).Nazwa;
+    SCOPED_TRACE(nazwa.toStdString());
+    p.Akcja->trigger();
+    TFormPomoc* okno = Program->Pomoc(p.Ksiazka);
+    ASSERT_TRUE(okno->isVisible());
+    EXPECT_EQ(okno->windowTitle(), OpisKsiazki(p.Ksiazka).Tytul);
+    // The book's own contents page, with its text.
+    EXPECT_EQ(okno->Strona().host(), "pl.kosmotyp." + nazwa);
+    EXPECT_EQ(okno->Strona().fileName(), "index.html");
+    EXPECT_TRUE(okno->Przegladarka->toPlainText().startsWith(p.Naglowek))
+        << okno->Przegladarka->toPlainText().left(200).toStdString();
+    EXPECT_GT(okno->Przegladarka->toPlainText().size(), 200);
+
+    EXPECT_EQ(okno->PanelNawigacji->isVisible(), p.Wyszukiwarka);
+    if (p.Wyszukiwarka) {
+      QStringList zakladki;
+      for (int i = 0; i < okno->PanelNawigacji->count(); ++i)
+        zakladki << okno->PanelNawigacji->tabText(i);
+      EXPECT_EQ(zakladki, QStringList({"Spis treści", "Indeks", "Wyszukiwanie"}));
+      EXPECT_EQ(okno->PanelNawigacji->currentIndex(), 0);
+      // The contents and the index fill in the background.
+      auto* spis = okno->findChild<QHelpContentWidget*>("SpisTresci");
+      auto* indeks = okno->findChild<QHelpIndexWidget*>("Indeks");
+      ASSERT_TRUE(spis && indeks);
+      QTRY_VERIFY_WITH_TIMEOUT(spis->model()->rowCount() > 0, 10000);
+      QTRY_VERIFY_WITH_TIMEOUT(indeks->model()->rowCount() > 10, 10000);
+    }
+    okno->close();
+  }
+  // Each item opened its own book's window only.
+  for (const TKsiazka k : {TKsiazka::Pomoc, TKsiazka::Samouczek, TKsiazka::Literatura})
+    EXPECT_FALSE(Program->Pomoc(k)->isVisible());
+}
+
+TEST_F(TOknaPowloki, HelpSearchAnswersAQuestionAskedInPlainPolish) {
+  Program->OknoGlowne()->MenuPomoc->trigger();
+  TFormPomoc* okno = Program->Pomoc(TKsiazka::Pomoc);
+  ASSERT_TRUE(okno->isVisible());
+  QSignalSpy wyniki(okno, &TFormPomoc::WynikiWyszukiwania);
+  // Typed and sent as the reader does, question mark included.
+  okno->PoleSzukaj->setText(QStringLiteral("Jak dodać osobę urodzoną za granicą?"));
+  QTest::mouseClick(okno->ButtonSzukaj, Qt::LeftButton);
+  ASSERT_TRUE(wyniki.wait(20000));
+  EXPECT_EQ(okno->PanelNawigacji->currentIndex(), 2);
+  ASSERT_GT(wyniki.first().first().toInt(), 0);
+  QListWidgetItem* pierwszy = okno->ListaWynikow->item(0);
+  EXPECT_EQ(pierwszy->text(), "Osoba urodzona za granicą");
+  okno->ListaWynikow->itemClicked(pierwszy);
+  EXPECT_EQ(okno->Strona().fileName(), "za_granica.html");
+  EXPECT_TRUE(okno->Przegladarka->toPlainText().startsWith("Osoba urodzona za granicą"));
+  okno->close();
 }
 
 TEST_F(TOknaPowloki, AboutWindowShowsTheVersionAndTheProjectsContact) {

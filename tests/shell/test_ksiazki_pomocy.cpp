@@ -1,0 +1,198 @@
+// The help books as compiled at build time, read through Qt Help without any
+// window: each registers, holds its pages, links only to what it contains,
+// and its full-text search answers the questions a reader asks.
+#include "dostarczone.h"
+#include "ksiazki_pomocy.h"
+
+#include <QCoreApplication>
+#include <QHelpEngineCore>
+#include <QHelpLink>
+#include <QHelpSearchEngine>
+#include <QHelpSearchResult>
+#include <QRegularExpression>
+#include <QSet>
+#include <QSignalSpy>
+#include <QTemporaryDir>
+#include <QUrl>
+#include <gtest/gtest.h>
+
+#include <memory>
+
+using namespace powloka;
+
+namespace {
+
+constexpr TKsiazka Ksiazki[] = {TKsiazka::Pomoc, TKsiazka::Samouczek, TKsiazka::Literatura};
+
+// A working copy of one built book, opened as the help window opens it.
+struct TOtwartaKsiazka {
+  QTemporaryDir Tmp;
+  std::unique_ptr<QHelpEngineCore> Silnik;
+  QString Przestrzen;
+
+  explicit TOtwartaKsiazka(TKsiazka ksiazka) {
+    const TOpisKsiazki& opis = OpisKsiazki(ksiazka);
+    const QString folder =
+        ZnajdzKsiazke(opis, FolderyKsiazek(QCoreApplication::applicationDirPath()));
+    if (folder.isEmpty()) {
+      ADD_FAILURE() << "book not built: " << opis.Nazwa.toStdString();
+      return;
+    }
+    auto kolekcja = PrzygotujKopieKsiazki(opis, folder, Tmp.path());
+    if (!kolekcja) {
+      ADD_FAILURE() << kolekcja.Blad().Komunikat;
+      return;
+    }
+    Silnik = std::make_unique<QHelpEngineCore>(*kolekcja);
+    Silnik->setReadOnly(false);
+    if (!Silnik->setupData()) {
+      ADD_FAILURE() << Silnik->error().toStdString();
+      Silnik.reset();
+      return;
+    }
+    if (const QStringList d = Silnik->registeredDocumentations(); d.size() == 1)
+      Przestrzen = d.first();
+  }
+
+  QList<QUrl> Pliki(const QString& rozszerzenie) const {
+    return Silnik->files(Przestrzen, QString(), rozszerzenie);
+  }
+};
+
+// Every href and src of a page.
+QStringList Odnosniki(const QString& strona) {
+  static const QRegularExpression wzor(QStringLiteral(R"re(\b(?:href|src)\s*=\s*"([^"]*)")re"),
+                                       QRegularExpression::CaseInsensitiveOption);
+  QStringList wynik;
+  for (auto it = wzor.globalMatch(strona); it.hasNext();)
+    wynik << it.next().captured(1);
+  return wynik;
+}
+
+bool MaKotwice(const QString& strona, const QString& kotwica) {
+  const QRegularExpression wzor(
+      QStringLiteral(R"re(\b(?:id|name)\s*=\s*"%1")re").arg(QRegularExpression::escape(kotwica)));
+  return wzor.match(strona).hasMatch();
+}
+
+// Full-text search as the help window runs it: the index built, then the
+// queries for the typed text in turn until one finds pages.
+QStringList Szukaj(QHelpEngineCore& silnik, const QString& pytanie) {
+  QHelpSearchEngine szukanie(&silnik);
+  QSignalSpy zindeksowane(&szukanie, &QHelpSearchEngine::indexingFinished);
+  szukanie.reindexDocumentation();
+  if (!zindeksowane.wait(30000))
+    ADD_FAILURE() << "the search index was not built";
+  for (const QString& zapytanie : ZapytaniaWyszukiwania(pytanie)) {
+    QSignalSpy znalezione(&szukanie, &QHelpSearchEngine::searchingFinished);
+    szukanie.search(zapytanie);
+    if (!znalezione.wait(30000))
+      ADD_FAILURE() << "the search did not finish";
+    QStringList strony;
+    for (const QHelpSearchResult& w : szukanie.searchResults(0, szukanie.searchResultCount()))
+      strony << w.url().fileName();
+    if (!strony.isEmpty())
+      return strony;
+  }
+  return {};
+}
+
+} // namespace
+
+TEST(KsiazkiPomocy, EveryBookRegistersWithItsPagesAndNoLinkOrPictureIsBroken) {
+  for (const TKsiazka k : Ksiazki) {
+    const TOpisKsiazki& opis = OpisKsiazki(k);
+    SCOPED_TRACE(opis.Nazwa.toStdString());
+    TOtwartaKsiazka ksiazka(k);
+    ASSERT_TRUE(ksiazka.Silnik);
+    EXPECT_EQ(ksiazka.Przestrzen, "pl.kosmotyp." + opis.Nazwa);
+
+    QSet<QString> pliki;
+    for (const QUrl& u : ksiazka.Pliki(QString()))
+      pliki << u.path();
+    const QList<QUrl> strony = ksiazka.Pliki(QStringLiteral("html"));
+    EXPECT_GE(strony.size(), 5);
+    EXPECT_TRUE(pliki.contains(QStringLiteral("/doc/index.html")));
+
+    QStringList zepsute;
+    for (const QUrl& adres : strony) {
+      const QString tresc = QString::fromUtf8(ksiazka.Silnik->fileData(adres));
+      EXPECT_TRUE(tresc.contains(QStringLiteral("<h1"))) << adres.toString().toStdString();
+      for (const QString& odnosnik : Odnosniki(tresc)) {
+        const QUrl cel = adres.resolved(QUrl(odnosnik));
+        if (cel.scheme() == QLatin1String("http") || cel.scheme() == QLatin1String("https") ||
+            cel.scheme() == QLatin1String("mailto"))
+          continue;
+        const QString opisOdnosnika = adres.fileName() + " → " + odnosnik;
+        if (cel.scheme() != QLatin1String("qthelp") || cel.host() != ksiazka.Przestrzen ||
+            !pliki.contains(cel.path())) {
+          zepsute << opisOdnosnika;
+          continue;
+        }
+        if (cel.hasFragment()) {
+          QUrl bez = cel;
+          bez.setFragment({});
+          if (!MaKotwice(QString::fromUtf8(ksiazka.Silnik->fileData(bez)), cel.fragment()))
+            zepsute << opisOdnosnika + " (no such anchor)";
+        }
+      }
+    }
+    EXPECT_TRUE(zepsute.isEmpty()) << zepsute.join('\n').toStdString();
+  }
+}
+
+TEST(KsiazkiPomocy, IndexLeadsToThePageOfAKeyword) {
+  TOtwartaKsiazka pomoc(TKsiazka::Pomoc);
+  ASSERT_TRUE(pomoc.Silnik);
+  const auto zagranica = pomoc.Silnik->documentsForKeyword(QStringLiteral("urodzony za granicą"));
+  ASSERT_EQ(zagranica.size(), 1);
+  EXPECT_EQ(zagranica.first().url.fileName(), "za_granica.html");
+}
+
+TEST(KsiazkiPomocy, SearchFindsThePageThatAnswersTheReadersQuestion) {
+  struct TPytanie {
+    TKsiazka Ksiazka;
+    const char* Pytanie;
+    const char* Strona;
+  };
+  const TPytanie pytania[] = {
+      {TKsiazka::Pomoc, "jak dodać osobę urodzoną za granicą", "za_granica.html"},
+      {TKsiazka::Pomoc, "Jak dodać osobę urodzoną za granicą?", "za_granica.html"},
+      {TKsiazka::Pomoc, "przesunięcie GMT, czas letni", "strefy_czasowe.html"},
+      {TKsiazka::Samouczek, "trygon", "aspekty.html"},
+      {TKsiazka::Samouczek, "Co to jest trygon?", "aspekty.html"},
+      {TKsiazka::Literatura, "strefy czasowe", "czas.html"},
+  };
+  for (const TPytanie& p : pytania) {
+    SCOPED_TRACE(p.Pytanie);
+    TOtwartaKsiazka ksiazka(p.Ksiazka);
+    ASSERT_TRUE(ksiazka.Silnik);
+    const QStringList strony = Szukaj(*ksiazka.Silnik, QString::fromUtf8(p.Pytanie));
+    ASSERT_FALSE(strony.isEmpty());
+    EXPECT_TRUE(strony.mid(0, 3).contains(p.Strona)) << strony.join(", ").toStdString();
+  }
+}
+
+TEST(KsiazkiPomocy, TypedTextBecomesQueriesOfWordsThenOfStems) {
+  struct TPrzypadek {
+    const char* Tekst;
+    QStringList Zapytania;
+  };
+  const TPrzypadek przypadki[] = {
+      {"trygon", {R"("trygon")", R"("tryg"*)"}},
+      // Punctuation goes, case folds, each word stays whole in the first query.
+      {"Jak dodać osobę urodzoną za granicą?",
+       {R"("jak" "dodać" "osobę" "urodzoną" "za" "granicą")",
+        R"("doda"* OR "osob"* OR "urodzo"* OR "grani"*)"}},
+      // Words that spell the engine's operators are words like any other.
+      {"Słońce AND NOT Księżyc",
+       {R"("słońce" "and" "not" "księżyc")", R"("słoń"* OR "and"* OR "not"* OR "księż"*)"}},
+      {"GMT+1", {R"("gmt" "1")", R"("gmt"*)"}},
+      // Only words that carry no subject: nothing looser to try.
+      {"jak to jest?", {R"("jak" "to" "jest")"}},
+      {"  ?!  ", {}},
+      {"", {}},
+  };
+  for (const TPrzypadek& p : przypadki)
+    EXPECT_EQ(ZapytaniaWyszukiwania(QString::fromUtf8(p.Tekst)), p.Zapytania) << p.Tekst;
+}
