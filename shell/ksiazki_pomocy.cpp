@@ -1,5 +1,7 @@
 #include "ksiazki_pomocy.h"
 
+#include "dostarczone.h"
+
 #include <QCryptographicHash>
 #include <QDir>
 #include <QFile>
@@ -27,11 +29,10 @@ QStringList FolderyKsiazek(const QString& folderProgramu) {
   QStringList foldery;
   if (const QString z = qEnvironmentVariable("KOSMOTYP_POMOC"); !z.isEmpty())
     foldery << z;
+  // An installed program never falls back on the build tree it was made in:
+  // its books are those installed with it.
   foldery << QDir(folderProgramu).filePath(QStringLiteral("pomoc"))
-          << QDir(folderProgramu).filePath(QStringLiteral("../share/kosmotyp/pomoc"));
-#ifdef KOSMOTYP_POMOC_BUDOWY
-  foldery << QStringLiteral(KOSMOTYP_POMOC_BUDOWY);
-#endif
+          << kosmotyp::PlikDostarczony(QStringLiteral("pomoc"));
   return foldery;
 }
 

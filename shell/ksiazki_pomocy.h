@@ -25,8 +25,9 @@ struct TOpisKsiazki {
 const TOpisKsiazki& OpisKsiazki(TKsiazka ksiazka);
 
 // Folders searched for the compiled books, first match wins: the folder named
-// by KOSMOTYP_POMOC, "pomoc" beside the program, the installed share folder
-// and the build tree's help folder.
+// by KOSMOTYP_POMOC, "pomoc" beside the program and "pomoc" among the files
+// delivered with the running program (PREFIX/share/kosmotyp installed, its
+// staging folder in the build tree).
 QStringList FolderyKsiazek(const QString& folderProgramu);
 
 // The folder among `foldery` that holds NAME.qhc and NAME.qch, or empty.

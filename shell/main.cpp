@@ -4,10 +4,13 @@
 #include "czcionki.h"
 #include "katalog_danych.h"
 #include "komunikat_bledu.h"
+#include "menu.h"
+#include "pomiar_startu.h"
 #include "program.h"
 #include "samosprawdzenie.h"
 
 #include <QDir>
+#include <QElapsedTimer>
 #include <QMessageBox>
 #include <QStandardPaths>
 
@@ -26,10 +29,14 @@ void Zglos(const QString& tekst) {
 } // namespace
 
 int main(int argc, char** argv) {
+  QElapsedTimer odStartu;
+  odStartu.start();
   // The installation's self-check needs no screen.
-  bool sprawdz = false;
-  for (int i = 1; i < argc; ++i)
+  bool sprawdz = false, pomiarStartu = false;
+  for (int i = 1; i < argc; ++i) {
     sprawdz |= qstrcmp(argv[i], "--sprawdz") == 0;
+    pomiarStartu |= qstrcmp(argv[i], powloka::OpcjaPomiaruStartu) == 0;
+  }
   if (sprawdz)
     qputenv("QT_QPA_PLATFORM", "offscreen");
   if (powloka::BrakEkranu()) {
@@ -66,6 +73,8 @@ int main(int argc, char** argv) {
     Zglos(powloka::TekstBledu(s.Blad()));
     return 1;
   }
+  if (pomiarStartu)
+    powloka::ZakonczPoPokazaniuMenu(program.Menu(), odStartu, stdout);
   program.Pokaz();
   return aplikacja.exec();
 }

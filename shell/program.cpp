@@ -203,12 +203,14 @@ void TProgram::OtworzOknoRobocze(QWidget* okno) {
 }
 
 void TProgram::PokazWykresUrodz(const wykres::TDaneKosmotypuUrodz& dane) {
+  StanMenu_.OknoRoboczeOtwarte();
   Menu_->ZamknijDlaOknaWykresu();
   WykresUrodz_->PokazWykres(dane);
 }
 
 void TProgram::PokazWykresPorown(const wykres::TDaneKosmotypuUrodz& a,
                                  const wykres::TDaneKosmotypuUrodz& b) {
+  StanMenu_.OknoRoboczeOtwarte();
   Menu_->ZamknijDlaOknaWykresu();
   WykresPorown_->PokazWykres(a, b);
 }

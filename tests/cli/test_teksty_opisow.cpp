@@ -12,6 +12,7 @@
 #include <QDir>
 #include <QFile>
 #include <QProcess>
+#include <QRegularExpression>
 #include <QSqlQuery>
 #include <QStandardPaths>
 #include <QTemporaryDir>
@@ -174,6 +175,115 @@ TEST(TekstyOpisow, PisowniaWedlugSlownikaPolskiego) {
     EXPECT_LT(udzial, 0.01) << t.Nazwa.toStdString() << ": "
                             << QStringList(nieznane.mid(0, 40)).join(", ").toStdString();
   }
+}
+
+// The texts speak to the reader, who may be a woman or a man: no sentence may
+// take the masculine for granted ("jesteś wierny", "nauczyłeś się", "byś sam
+// wybierał"). The patterns catch the plainest forms; scripts/formy-meskie.py
+// lists the wider set for a reviewer.
+struct TWzorMeski {
+  const char* Opis;
+  const char* Wzor;
+};
+
+const TWzorMeski WzoryMeskie[] = {
+    {"czas przeszły w 2. osobie", R"(\b\w+łeś\b)"},
+    {"tryb przypuszczający", R"(\b\w+łbyś\b|\bpowinieneś\b)"},
+    {"byś + czasownik na -ł", R"(\b\w*byś\b[^.,;:!?()–]{0,60}?\b\w+ł\b)"},
+    {"będziesz + czasownik na -ł", R"(\bbędziesz\s+\w+ł\b)"},
+    {"jesteś/bywasz/czujesz się + przymiotnik lub rzeczownik",
+     R"(\b(?:jesteś|bywasz|czujesz się|poczujesz się|wydajesz się|stajesz się|staniesz się|)"
+     R"(pozostajesz|zostajesz|zostaniesz|bądź|zostań)\s+)"
+     R"((?:(?:zbyt|bardzo|raczej|często|wtedy|także|też|naprawdę|nieco|dość|jednak|już|czasem|)"
+     R"(z natury|tu)\s+)*(\w+(?:y|i|ym|rem|lem|kiem|unem|cą|stą)|gotów|pełen)\b)"},
+    {"możesz być/warto być + przymiotnik",
+     R"(\b(?:możesz|potrafisz|chcesz|lubisz|umiesz|warto)\s+(?:być|czuć się|poczuć się|)"
+     R"(stać się)\s+(?:(?:zbyt|bardzo|tu|dobrym)\s+)*(\w+(?:y|ym))\b)"},
+    {"sam, samego siebie, całym sobą",
+     R"(\bsam\s+(?:jesteś|\w+(?:asz|esz|isz|ysz))\b|\bbyś\s+sam\b|\bsamego siebie\b|)"
+     R"(\bsamym sobą\b|\bcałym sobą\b|\b(?:tobą|tobie|ciebie) samym\b|\btakim, jakim\b)"},
+    {"cię jako… / bycia…", R"(\b(?:cię|ciebie)\s+(?:jako|za)\s+\w+ego\b|\bbycia\s+\w+ym\b)"},
+};
+
+// Words after "jesteś…" that look masculine but are not about the reader.
+const QStringList SlowaNieMeskie = {"przy",  "w",     "i",      "tym",       "czym",  "kim",
+                                    "kimś",  "czymś", "dzięki", "gdy",       "by",    "czy",
+                                    "kiedy", "mi",    "ci",     "obojętnym", "sobie", "sobą"};
+
+// The masculine forms found in one text, each as "kind: matched words".
+QStringList FormyMeskie(const QString& tekst) {
+  static const std::vector<QRegularExpression> wzory = [] {
+    std::vector<QRegularExpression> w;
+    for (const auto& wzor : WzoryMeskie)
+      w.emplace_back(QString::fromUtf8(wzor.Wzor), QRegularExpression::UseUnicodePropertiesOption |
+                                                       QRegularExpression::CaseInsensitiveOption);
+    return w;
+  }();
+  QStringList znalezione;
+  for (std::size_t i = 0; i < wzory.size(); ++i) {
+    EXPECT_TRUE(wzory[i].isValid()) << WzoryMeskie[i].Opis;
+    auto it = wzory[i].globalMatch(tekst);
+    while (it.hasNext()) {
+      const auto m = it.next();
+      if (m.lastCapturedIndex() >= 1 &&
+          SlowaNieMeskie.contains(m.captured(m.lastCapturedIndex()), Qt::CaseInsensitive))
+        continue;
+      znalezione << QString::fromUtf8(WzoryMeskie[i].Opis) + ": „" + m.captured(0) + "”";
+    }
+  }
+  return znalezione;
+}
+
+TEST(TekstyOpisow, WzoryFormMeskichChwytajaTypowePrzyklady) {
+  const QStringList meskie = {"W miłości jesteś wierny i zmysłowy.",
+                              "Wcześnie nauczyłeś się tego.",
+                              "Warto, byś sam wybierał moment.",
+                              "Mógłbyś więcej.",
+                              "Bywasz zbyt bezpośredni.",
+                              "Jesteś dobrym słuchaczem.",
+                              "Możesz być bardzo lojalny.",
+                              "Krytyka samego siebie.",
+                              "Kochasz całym sobą.",
+                              "Bywasz mediatorem.",
+                              "Jesteś romantykiem.",
+                              "Możliwe, że musiałeś dorosnąć.",
+                              "Czujesz się ograniczany.",
+                              "Odbierają cię jako zdystansowanego.",
+                              "Stajesz się przywódcą."};
+  const QStringList neutralne = {"W miłości dochowujesz wierności.",
+                                 "Jesteś przy tym spokojna osoba.",
+                                 "Ten sam stopień.",
+                                 "Warto pozwolić sobie na odpoczynek.",
+                                 "Jesteś kimś, kto słucha.",
+                                 "Jesteś oknem na świat.",
+                                 "Łucznik trafia w sam środek tarczy."};
+  for (const auto& z : meskie)
+    EXPECT_FALSE(FormyMeskie(z).isEmpty()) << z.toStdString();
+  for (const auto& z : neutralne)
+    EXPECT_EQ(FormyMeskie(z).join("; ").toStdString(), "");
+}
+
+// Deliberate exceptions: the phrase is about a thing, not the reader.
+const QStringList WyjatkiMeskie = {
+    "Ogień Barana znajduje tu sens poza samym sobą", // the fire of the sign
+};
+
+TEST(TekstyOpisow, CzytelnikBezFormMeskich) {
+  int wyjatkowUzytych = 0;
+  for (const auto& t : Dostarczone().Tabele) {
+    for (const auto& r : t.Rekordy) {
+      QString tekst = r.Tekst;
+      for (const auto& w : WyjatkiMeskie)
+        if (tekst.contains(w)) {
+          tekst.remove(w);
+          ++wyjatkowUzytych;
+        }
+      for (const auto& f : FormyMeskie(tekst))
+        ADD_FAILURE() << r.Miejsce.toStdString() << " " << f.toStdString();
+    }
+  }
+  // An exception that no text needs any more leaves the list.
+  EXPECT_EQ(wyjatkowUzytych, WyjatkiMeskie.size());
 }
 
 // --- kosmotyp-oblicz opisy ---------------------------------------------------

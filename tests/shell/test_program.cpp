@@ -1,8 +1,11 @@
 // The program as a process: a second start on the same data folder is
 // refused before the database is opened; without a display it explains how
-// to run it.
+// to run it; the start measurement ends it once the start menu is painted;
+// an installed copy checks the files installed with it.
 #include "blokada.h"
+#include "pomiar_startu.h"
 
+#include <QDir>
 #include <QFile>
 #include <QProcess>
 #include <QProcessEnvironment>
@@ -16,19 +19,22 @@ namespace {
 struct TWynikProcesu {
   int Kod = -1;
   QString Bledy;
+  QString Wyjscie;
 };
 
-TWynikProcesu Uruchom(const QStringList& argumenty, const QProcessEnvironment& srodowisko) {
+TWynikProcesu Uruchom(const QStringList& argumenty, const QProcessEnvironment& srodowisko,
+                      const QString& program = QStringLiteral(KOSMOTYP_PROGRAM)) {
   QProcess p;
   p.setProcessEnvironment(srodowisko);
-  p.start(QStringLiteral(KOSMOTYP_PROGRAM), argumenty);
+  p.start(program, argumenty);
   if (!p.waitForFinished(20000)) {
     p.kill();
     p.waitForFinished();
     ADD_FAILURE() << "the program did not end";
   }
   return {p.exitStatus() == QProcess::NormalExit ? p.exitCode() : -1,
-          QString::fromLocal8Bit(p.readAllStandardError())};
+          QString::fromLocal8Bit(p.readAllStandardError()),
+          QString::fromUtf8(p.readAllStandardOutput())};
 }
 
 QProcessEnvironment Srodowisko(const QTemporaryDir& tmp) {
@@ -37,6 +43,7 @@ QProcessEnvironment Srodowisko(const QTemporaryDir& tmp) {
   s.insert("XDG_DATA_HOME", tmp.filePath("dom/share"));
   s.remove(ZmiennaFolderuBlokady);
   s.remove("KOSMOTYP_DANE");
+  s.remove("KOSMOTYP_POMOC");
   return s;
 }
 
@@ -98,4 +105,52 @@ TEST(Program, SelfCheckWithoutADisplayFindsItsFilesAndSeedsTheDataFolder) {
   zajety.close();
   const auto zly = Uruchom({"--sprawdz", "--dane", tmp.filePath("plik/dane")}, srodowisko);
   EXPECT_EQ(zly.Kod, 1);
+}
+
+TEST(Program, StartMeasurementSaysWhenTheStartMenuIsPaintedAndEnds) {
+  QTemporaryDir tmp;
+  auto srodowisko = Srodowisko(tmp);
+  srodowisko.insert("QT_QPA_PLATFORM", "offscreen");
+  const QString dane = tmp.filePath("dane");
+  const auto w = Uruchom({"--dane", dane, OpcjaPomiaruStartu}, srodowisko);
+  EXPECT_EQ(w.Kod, 0) << w.Bledy.toStdString();
+  const QStringList wiersze = w.Wyjscie.split('\n', Qt::SkipEmptyParts);
+  ASSERT_EQ(wiersze.size(), 1) << w.Wyjscie.toStdString();
+  EXPECT_TRUE(wiersze[0].startsWith(WierszPomiaruStartu)) << wiersze[0].toStdString();
+  EXPECT_TRUE(wiersze[0].endsWith(" ms"));
+  // A whole start: the data folder was created and seeded on the way.
+  EXPECT_TRUE(QFile::exists(dane + "/kosmotyp.sqlite"));
+}
+
+TEST(Program, InstalledCopyChecksTheHelpBooksInstalledWithItNotThoseOfTheBuildTree) {
+  QTemporaryDir tmp;
+  auto srodowisko = Srodowisko(tmp);
+  const QString zbudowane = QStringLiteral(KOSMOTYP_DOSTARCZONE);
+  const QString prefiks = tmp.filePath("usr");
+  const QString share = prefiks + "/share/kosmotyp";
+  ASSERT_TRUE(QDir().mkpath(prefiks + "/bin"));
+  ASSERT_TRUE(QDir().mkpath(share + "/pomoc"));
+  const QString program = prefiks + "/bin/kosmotyp";
+  ASSERT_TRUE(QFile::copy(QStringLiteral(KOSMOTYP_PROGRAM), program));
+  for (const char* plik : {"wydruki.rav", "wydrukip.rav"})
+    ASSERT_TRUE(QFile::copy(zbudowane + "/" + plik, share + "/" + plik));
+
+  // Installed without its books: the check names them missing.
+  const auto bez = Uruchom({"--sprawdz", "--dane", tmp.filePath("dane")}, srodowisko, program);
+  EXPECT_EQ(bez.Kod, 1);
+  for (const char* ksiazka : {"pomoc", "samouczek", "literatura"})
+    EXPECT_TRUE(bez.Wyjscie.contains(QStringLiteral("brak pliku pomocy \"%1\"").arg(ksiazka)))
+        << bez.Wyjscie.toStdString();
+  EXPECT_FALSE(bez.Wyjscie.contains(zbudowane)) << bez.Wyjscie.toStdString();
+
+  // With them: found where they were installed.
+  for (const char* ksiazka : {"pomoc", "samouczek", "literatura"})
+    for (const char* rozszerzenie : {".qhc", ".qch"}) {
+      const QString nazwa = QStringLiteral("/pomoc/") + ksiazka + rozszerzenie;
+      ASSERT_TRUE(QFile::copy(zbudowane + nazwa, share + nazwa)) << nazwa.toStdString();
+    }
+  const auto z = Uruchom({"--sprawdz", "--dane", tmp.filePath("dane")}, srodowisko, program);
+  EXPECT_EQ(z.Kod, 0) << z.Wyjscie.toStdString() << z.Bledy.toStdString();
+  EXPECT_EQ(z.Wyjscie.count(QStringLiteral("plik pomocy")), 3);
+  EXPECT_EQ(z.Wyjscie.count(QDir::cleanPath(share + "/pomoc")), 3) << z.Wyjscie.toStdString();
 }

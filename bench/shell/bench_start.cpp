@@ -1,0 +1,147 @@
+// Cold start of the desktop program: whole `kosmotyp` processes, each timed
+// from the process start to the first paint of its start menu (the line that
+// `kosmotyp --pomiar-startu` writes then, before it ends). Two cases:
+//   Start/nowy_katalog       every start on a fresh data folder: the first
+//                            start creates the database and seeds the gazetteer;
+//   Start/zasiany_katalog    every start on one data folder seeded before.
+// Each case runs its repetitions as separate processes; read the median row.
+// Counters (medians too): program_ms = what the program counts from main()
+// (the rest of the wall time is the loader, the libraries' static set-up and
+// the process start); cpu_ms = user + system time of the whole process, its
+// shutdown included.
+//
+// The program needs a display: run the benchmark under a virtual one, e.g.
+//   xvfb-run -a -s '-screen 0 1280x800x24' build/bench/shell/bench_start
+// or with $DISPLAY set; without one it stops with this hint.
+// --benchmark_repetitions=N changes the number of starts per case (9 by default).
+#include "pomiar_startu.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QElapsedTimer>
+#include <QProcess>
+#include <QTemporaryDir>
+
+#include <benchmark/benchmark.h>
+
+#include <cstdio>
+#include <sys/resource.h>
+
+namespace {
+
+QTemporaryDir* Dom = nullptr;
+QString ZasianyKatalog;
+
+double CzasDzieciS() {
+  rusage r{};
+  getrusage(RUSAGE_CHILDREN, &r);
+  auto s = [](const timeval& t) { return double(t.tv_sec) + double(t.tv_usec) / 1e6; };
+  return s(r.ru_utime) + s(r.ru_stime);
+}
+
+struct TPomiar {
+  double ScianaS = 0, ProgramMs = 0, CpuS = 0;
+  QString Blad;
+};
+
+// One whole start of the program on the data folder `dane`.
+TPomiar Uruchom(const QString& dane) {
+  auto srodowisko = QProcessEnvironment::systemEnvironment();
+  // The user's own files stay untouched: the program's home is ours.
+  srodowisko.insert("HOME", Dom->path());
+  srodowisko.insert("XDG_DATA_HOME", Dom->filePath("share"));
+  srodowisko.insert("XDG_CONFIG_HOME", Dom->filePath("config"));
+  srodowisko.insert("XDG_CACHE_HOME", Dom->filePath("cache"));
+  srodowisko.remove("KOSMOTYP_DANE");
+  srodowisko.remove("[PersonalFolder]");
+  QProcess p;
+  p.setProcessEnvironment(srodowisko);
+  p.setProcessChannelMode(QProcess::SeparateChannels);
+  const double cpuPrzed = CzasDzieciS();
+  TPomiar w;
+  QElapsedTimer zegar;
+  zegar.start();
+  p.start(QStringLiteral(KOSMOTYP_PROGRAM),
+          {QStringLiteral("--dane"), dane, QString::fromLatin1(powloka::OpcjaPomiaruStartu)});
+  QByteArray wiersz;
+  while (!p.canReadLine() && p.state() != QProcess::NotRunning)
+    if (!p.waitForReadyRead(60000))
+      break;
+  w.ScianaS = double(zegar.nsecsElapsed()) / 1e9;
+  if (p.canReadLine())
+    wiersz = p.readLine().trimmed();
+  if (!p.waitForFinished(60000)) {
+    p.kill();
+    p.waitForFinished();
+  }
+  w.CpuS = CzasDzieciS() - cpuPrzed;
+  const QByteArray poczatek(powloka::WierszPomiaruStartu);
+  if (!wiersz.startsWith(poczatek)) {
+    w.Blad = QStringLiteral("kosmotyp did not report its start menu (exit %1): %2")
+                 .arg(p.exitCode())
+                 .arg(QString::fromLocal8Bit(p.readAllStandardError()).left(400));
+    return w;
+  }
+  w.ProgramMs = wiersz.mid(poczatek.size()).trimmed().split(' ').value(0).toDouble();
+  return w;
+}
+
+void Zapisz(benchmark::State& stan, const TPomiar& w) {
+  if (!w.Blad.isEmpty()) {
+    stan.SkipWithError(w.Blad.toUtf8().constData());
+    return;
+  }
+  stan.SetIterationTime(w.ScianaS);
+  stan.counters["program_ms"] = w.ProgramMs;
+  stan.counters["cpu_ms"] = w.CpuS * 1000;
+}
+
+void StartNaNowymKatalogu(benchmark::State& stan) {
+  for (auto _ : stan) {
+    QTemporaryDir katalog;
+    Zapisz(stan, Uruchom(katalog.filePath(QStringLiteral("dane"))));
+  }
+}
+
+void StartNaZasianymKatalogu(benchmark::State& stan) {
+  for (auto _ : stan)
+    Zapisz(stan, Uruchom(ZasianyKatalog));
+}
+
+void Zarejestruj(const char* nazwa, void (*funkcja)(benchmark::State&)) {
+  benchmark::RegisterBenchmark(nazwa, funkcja)
+      ->Iterations(1)
+      ->Repetitions(9)
+      ->ReportAggregatesOnly(true)
+      ->UseManualTime()
+      ->Unit(benchmark::kMillisecond);
+}
+
+} // namespace
+
+int main(int argc, char** argv) {
+  QCoreApplication aplikacja(argc, argv);
+  if (qEnvironmentVariableIsEmpty("DISPLAY") && qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY")) {
+    std::fprintf(stderr,
+                 "bench_start needs a display: run it as\n"
+                 "  xvfb-run -a -s '-screen 0 1280x800x24' %s\n",
+                 argv[0]);
+    return 1;
+  }
+  QTemporaryDir dom, zasiany;
+  Dom = &dom;
+  ZasianyKatalog = zasiany.filePath(QStringLiteral("dane"));
+  // The seeded folder: one start, not timed, creates and seeds it.
+  if (const TPomiar w = Uruchom(ZasianyKatalog); !w.Blad.isEmpty()) {
+    std::fprintf(stderr, "%s\n", w.Blad.toLocal8Bit().constData());
+    return 1;
+  }
+  Zarejestruj("Start/nowy_katalog", StartNaNowymKatalogu);
+  Zarejestruj("Start/zasiany_katalog", StartNaZasianymKatalogu);
+  benchmark::Initialize(&argc, argv);
+  if (benchmark::ReportUnrecognizedArguments(argc, argv))
+    return 1;
+  benchmark::RunSpecifiedBenchmarks();
+  benchmark::Shutdown();
+  return 0;
+}
