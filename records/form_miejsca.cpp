@@ -131,10 +131,12 @@ TFormMiejscaZagr::TFormMiejscaZagr(TMagazyn& magazyn, TFormMiejsceZagr& edytor, 
   przyciski->addStretch(1);
   uklad->addLayout(przyciski);
   uklad->addWidget(Panel, 1);
-  Panel->Siatka->horizontalHeader()->resizeSection(0, 200);
-  Panel->Siatka->horizontalHeader()->resizeSection(1, 180);
-  Panel->Siatka->horizontalHeader()->resizeSection(2, 140);
-  resize(720, 450);
+  // The longest country names ("Francuskie Terytoria Południowe i
+  // Antarktyczne") need the wider column.
+  Panel->Siatka->horizontalHeader()->resizeSection(0, 192);
+  Panel->Siatka->horizontalHeader()->resizeSection(1, 240);
+  Panel->Siatka->horizontalHeader()->resizeSection(2, 131);
+  resize(760, 450);
 }
 
 void TFormMiejscaZagr::showEvent(QShowEvent* zdarzenie) {

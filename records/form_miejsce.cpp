@@ -238,15 +238,16 @@ TFormMiejsceZagr::TFormMiejsceZagr(TMagazyn& magazyn, TFormPanstwo& nowePanstwo,
   PolkulaDlug = ComboBoxDlug;
   PolkulaSzer = ComboBoxSzer;
   LabelPanstwo = Etykieta(this, "LabelPanstwo", "Państwo:", {16, 114, 130, 17});
-  DBLookupComboBoxPanstwo = Utworz<QComboBox>(this, "DBLookupComboBoxPanstwo", {150, 110, 120, 22});
+  // Country names run to forty-odd letters: the list has a row of its own.
+  DBLookupComboBoxPanstwo = Utworz<QComboBox>(this, "DBLookupComboBoxPanstwo", {16, 138, 324, 22});
   DBLookupComboBoxPanstwo->setMaxVisibleItems(16);
   Panstwo = DBLookupComboBoxPanstwo;
   ButtonDodajPanstwo = Utworz<QPushButton>(this, "ButtonDodajPanstwo", {276, 108, 64, 25});
   ButtonDodajPanstwo->setText("Dodaj...");
   ButtonDodajPanstwo->setAutoDefault(false);
   LabelPrzesuniecia =
-      Etykieta(this, "LabelPrzesuniecia", "Przesunięcia względem czasu GMT:", {16, 144, 250, 17});
-  DBCtrlGridPrzes = Utworz<QTableWidget>(this, "DBCtrlGridPrzes", {16, 164, 0, 0});
+      Etykieta(this, "LabelPrzesuniecia", "Przesunięcia względem czasu GMT:", {16, 172, 250, 17});
+  DBCtrlGridPrzes = Utworz<QTableWidget>(this, "DBCtrlGridPrzes", {16, 190, 0, 0});
   DBCtrlGridPrzes->setRowCount(1);
   DBCtrlGridPrzes->horizontalHeader()->hide();
   DBCtrlGridPrzes->verticalHeader()->hide();
@@ -259,7 +260,7 @@ TFormMiejsceZagr::TFormMiejsceZagr(TMagazyn& magazyn, TFormPanstwo& nowePanstwo,
   DBCtrlGridPrzes->setToolTip(
       "Przesunięcia w godzinach (np. 1 lub 5,75). Insert dodaje przesunięcie, Delete usuwa.");
   const int ramka = 2 * DBCtrlGridPrzes->frameWidth();
-  DBCtrlGridPrzes->setGeometry(16, 164, WidoczneKomorki * SzerokoscKomorki + ramka,
+  DBCtrlGridPrzes->setGeometry(16, 190, WidoczneKomorki * SzerokoscKomorki + ramka,
                                WysokoscKomorki + ramka +
                                    DBCtrlGridPrzes->horizontalScrollBar()->sizeHint().height());
   DBCtrlGridPrzes->installEventFilter(this);

@@ -43,7 +43,7 @@ TListaOsob::TListaOsob(TMagazyn& magazyn, TFormOsoba& edytor, QWidget* rodzic)
   Panel =
       new TPanelListy({"Nazwisko i imię", "Miejsce urodzenia", "Data i czas urodzenia"}, {}, this);
   Panel->Siatka->horizontalHeader()->resizeSection(0, 230);
-  Panel->Siatka->horizontalHeader()->resizeSection(1, 280);
+  Panel->Siatka->horizontalHeader()->resizeSection(1, 262);
   Panel->Siatka->horizontalHeader()->setStretchLastSection(true);
   ButtonDodaj = Przycisk(this, "ButtonDodaj", "&Dodaj");
   ButtonZmien = Przycisk(this, "ButtonZmien", "&Zmień");

@@ -135,7 +135,8 @@ TStatus ZapiszPrzesuniecia(TMagazyn& mag, const TEdycjaPrzesuniec& e, std::int32
 }
 
 QString TekstGodzin(int minuty, const QLocale& jezyk) {
-  return jezyk.toString(minuty / 60.0, 'g', QLocale::FloatingPointShortest);
+  const double godziny = std::round(minuty / 60.0 * 100.0) / 100.0;
+  return jezyk.toString(godziny, 'g', QLocale::FloatingPointShortest);
 }
 
 std::optional<double> MinutyZTekstuGodzin(const QString& tekst, const QLocale& jezyk) {

@@ -37,6 +37,8 @@ TStatus ZapiszPrzesunieciaWTransakcji(TMagazyn& mag, const TEdycjaPrzesuniec& e,
                                       std::int32_t idMiejsca);
 
 // Hours as the offsets strip shows and reads them ("5,75" in a Polish locale).
+// At most two decimals ("0,33" for 20 minutes), which still read back to the
+// same whole minutes and fit the strip's narrow cells.
 QString TekstGodzin(int minuty, const QLocale& jezyk);
 std::optional<double> MinutyZTekstuGodzin(const QString& tekst, const QLocale& jezyk);
 

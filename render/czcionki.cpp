@@ -18,7 +18,6 @@ struct TPlikCzcionki {
 const TPlikCzcionki DostarczoneCzcionki[] = {
     {":/czcionki/Redudorevi.ttf", "Redudorevi", nullptr},
     {":/czcionki/tahoma.ttf",     "Tahoma",     "Regular"},
-    {":/czcionki/tahomabd.ttf",   "Tahoma",     "Bold"},
 };
 // clang-format on
 

@@ -12,9 +12,9 @@ inline const QString CzcionkaTekstu = QStringLiteral("Tahoma");
 // (fonts-noto-core) draws it.
 inline const QString ZastepstwoTekstu = QStringLiteral("Noto Sans");
 
-// Registers the bundled fonts: the symbol font and "Tahoma" (regular and
-// bold, made to the design font's metrics, with the Polish letters), with
-// Noto Sans behind "Tahoma" for missing characters. Every program with a
+// Registers the bundled fonts: the symbol font and "Tahoma" (made to the
+// design font's metrics, with the Polish letters; its bold is the regular
+// face emboldened), with Noto Sans behind "Tahoma" for missing characters. Every program with a
 // drawing or a window calls it once, after its QGuiApplication exists;
 // calling it again changes nothing. Fails with BladPliku naming the font.
 kosmotyp::TStatus ZarejestrujCzcionki();

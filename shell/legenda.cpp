@@ -89,7 +89,7 @@ TFormLegenda::TFormLegenda(QWidget* rodzic) : QDialog(rodzic) {
   for (std::size_t i = 0; i < Aspekty.size(); ++i) {
     const int y = 32 + static_cast<int>(i) * WysokoscWiersza;
     LabelA[i] = Symbol(this, QStringLiteral("LabelA%1").arg(i + 1), Aspekty[i], 184, y);
-    Napis(this, QString::fromUtf8(Aspekty[i].Tekst), 200, y);
+    Napis(this, QString::fromUtf8(Aspekty[i].Tekst), 204, y);
   }
   for (std::size_t i = 0; i < Wezly.size(); ++i) {
     const int y = 306 + static_cast<int>(i) * WysokoscWiersza;

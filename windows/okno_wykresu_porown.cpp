@@ -95,13 +95,16 @@ TFormWykresPorown::TFormWykresPorown(interpretacja::TZrodloOpisow opisy, TDrukWy
     if (n > 4)
       Obrazy_[std::size_t(n - 1)]->hide();
   }
+  // The aspect-count table reaches into the wheel's blank lower-left corner:
+  // the wheel lies under it.
+  ObrazSlotu(1)->lower();
 
   GroupBoxWykres =
       GrupaPrzyciskow(tlo, QStringLiteral("GroupBoxWykres"), QStringLiteral("Wykres"), {464, 592},
                       QStringLiteral("ButtonZapiszWykres"), QStringLiteral("ButtonDrukujWykres"),
                       ButtonZapiszWykres, ButtonDrukujWykres, 1);
   GroupBoxInterpretacja = GrupaPrzyciskow(
-      this, QStringLiteral("GroupBoxInterpretacja"), QStringLiteral("Interpretacja"), {680, 592},
+      tlo, QStringLiteral("GroupBoxInterpretacja"), QStringLiteral("Interpretacja"), {680, 592},
       QStringLiteral("ButtonZapiszInterpretacje"), QStringLiteral("ButtonDrukujInterpretacje"),
       ButtonZapiszInterpretacje, ButtonDrukujInterpretacje, 1);
   ButtonZamknij = Przycisk(tlo, QStringLiteral("ButtonZamknij"), QStringLiteral("Zamknij"),

@@ -60,13 +60,19 @@ TFormWykresUrodz::TFormWykresUrodz(interpretacja::TZrodloOpisow opisy, TDrukWykr
   ImageTabelaDomow = okna::Obraz(tlo, QStringLiteral("ImageTabelaDomow"), {154, 168, 89, 195});
   ImageTabelaAspektow = okna::Obraz(tlo, QStringLiteral("ImageTabelaAspektow"), {8, 432, 521, 231});
   ImageWykresKolowy = okna::Obraz(tlo, QStringLiteral("ImageWykresKolowy"), {394, 80, 500, 500});
+  // Two tables reach into the wheel's square, each where the other drawing
+  // is blank: the wheel's white corner under the planets-in-signs table, the
+  // aspect grid's empty corner under the wheel. Stacked from the bottom: the
+  // aspect grid, the wheel, the other tables; every drawing shows whole.
+  ImageWykresKolowy->lower();
+  ImageTabelaAspektow->lower();
 
   GroupBoxWykres =
       GrupaPrzyciskow(tlo, QStringLiteral("GroupBoxWykres"), QStringLiteral("Wykres"), {536, 584},
                       QStringLiteral("ButtonZapiszWykres"), QStringLiteral("ButtonDrukujWykres"),
                       ButtonZapiszWykres, ButtonDrukujWykres, 2);
   GroupBoxInterpretacja = GrupaPrzyciskow(
-      this, QStringLiteral("GroupBoxInterpretacja"), QStringLiteral("Interpretacja"), {712, 584},
+      tlo, QStringLiteral("GroupBoxInterpretacja"), QStringLiteral("Interpretacja"), {712, 584},
       QStringLiteral("ButtonZapiszInterpretacje"), QStringLiteral("ButtonDrukujInterpretacje"),
       ButtonZapiszInterpretacje, ButtonDrukujInterpretacje, 2);
   ButtonZamknij = Przycisk(tlo, QStringLiteral("ButtonZamknij"), QStringLiteral("Zamknij"),

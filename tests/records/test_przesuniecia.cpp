@@ -8,6 +8,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 namespace kartoteka {
 namespace {
 
@@ -114,6 +116,22 @@ TEST(TekstGodzin, GodzinyZPolskimPrzecinkiem) {
   EXPECT_EQ(MinutyZTekstuGodzin(" -12 ", pl), -720.0);
   EXPECT_EQ(MinutyZTekstuGodzin("abc", pl), std::nullopt);
   EXPECT_EQ(MinutyZTekstuGodzin("", pl), std::nullopt);
+}
+
+// Offsets of a third of an hour (Amsterdam's +0:20 and +1:20) read as two
+// decimals, not sixteen; every whole minute of the range reads back as itself.
+TEST(TekstGodzin, DwaMiejscaPoPrzecinkuWracajaDoTychSamychMinut) {
+  const QLocale pl(QLocale::Polish, QLocale::Poland);
+  EXPECT_EQ(TekstGodzin(20, pl), "0,33");
+  EXPECT_EQ(TekstGodzin(80, pl), "1,33");
+  EXPECT_EQ(TekstGodzin(-100, pl), "-1,67");
+  for (int minuty = -720; minuty <= 780; ++minuty) {
+    const QString tekst = TekstGodzin(minuty, pl);
+    ASSERT_LE(tekst.size(), 6) << minuty;
+    const auto wynik = MinutyZTekstuGodzin(tekst, pl);
+    ASSERT_TRUE(wynik) << minuty;
+    ASSERT_EQ(std::lround(*wynik), minuty) << tekst.toStdString();
+  }
 }
 
 } // namespace

@@ -1,11 +1,16 @@
 // The card index windows as the user sees them: every text fits its control
 // (long names and Polish letters included); with KOSMOTYP_ZRZUTY set to a
 // folder, each window is also saved there as a PNG to look at.
+#include "form_miejsca.h"
+#include "form_miejsce.h"
 #include "form_osoba.h"
 #include "form_osoby.h"
+#include "form_panstwo.h"
 #include "okna_testowe.h"
 #include "teksty_w_kontrolkach.h"
 
+#include <QCheckBox>
+#include <QComboBox>
 #include <QDir>
 #include <QHeaderView>
 #include <QLabel>
@@ -90,6 +95,8 @@ TEST_F(WygladKartoteki, EdytorOsobyIListy) {
 
   TFormOsoby osoby(*Mag, edytor);
   Zrzut(osoby, "osoby");
+  bledy = testy_okien::TekstyNieMieszczaceSie(osoby);
+  EXPECT_TRUE(bledy.empty()) << testy_okien::Opis(bledy);
   TFormOsobyUrodz urodz(*Mag, edytor);
   Zrzut(urodz, "osoby-urodz");
   bledy = testy_okien::TekstyNieMieszczaceSie(urodz);
@@ -98,6 +105,67 @@ TEST_F(WygladKartoteki, EdytorOsobyIListy) {
   Zrzut(porown, "osoby-porown");
   bledy = testy_okien::TekstyNieMieszczaceSie(porown);
   EXPECT_TRUE(bledy.empty()) << testy_okien::Opis(bledy);
+}
+
+// The place and country windows with what makes them hard to lay out: the
+// longest country name there is, a long Polish place, offsets of a third of
+// an hour.
+TEST_F(WygladKartoteki, MiejscowosciIPanstwa) {
+  const auto dalekie = Id(DodajPanstwo(*Mag, "Francuskie Terytoria Południowe i Antarktyczne"));
+  TEdycjaPrzesuniec e;
+  e.Biezace = {20, 80, 345, -690};
+  const auto port = Id(ZapiszMiejsceZPrzesunieciami(
+      *Mag, {0, "Port-aux-Français", -4213, -2941, RodzajZagraniczny, dalekie, {}}, e));
+  const auto dlugie = Id(ZapiszMiejsce(
+      *Mag,
+      {0, "Szczebrzeszyn-Zwierzyniec Wielkopolski Górny", -1197, 3004, RodzajPolski, {}, {}}));
+  const auto sprawdz = [](QWidget& okno) {
+    const auto bledy = testy_okien::TekstyNieMieszczaceSie(okno);
+    EXPECT_TRUE(bledy.empty()) << okno.objectName().toStdString() << "\n"
+                               << testy_okien::Opis(bledy);
+  };
+
+  TFormMiejsce miejsce(*Mag);
+  miejsce.RozpocznijDodawanie();
+  Zrzut(miejsce, "miejsce-dodawanie");
+  sprawdz(miejsce);
+  ASSERT_TRUE(miejsce.RozpocznijZmiane(dlugie));
+  Zrzut(miejsce, "miejsce-zmiana");
+  sprawdz(miejsce);
+  miejsce.reject();
+
+  TFormMiejsca miejsca(*Mag, miejsce);
+  miejsca.Odswiez(dlugie);
+  Zrzut(miejsca, "miejsca");
+  sprawdz(miejsca);
+
+  TFormPanstwo panstwo(*Mag);
+  panstwo.Rozpocznij();
+  Zrzut(panstwo, "panstwo");
+  sprawdz(panstwo);
+  panstwo.reject();
+
+  TFormMiejsceZagr zagr(*Mag, panstwo);
+  zagr.RozpocznijDodawanie();
+  Zrzut(zagr, "miejsce-zagr-dodawanie");
+  sprawdz(zagr);
+  zagr.reject();
+  ASSERT_TRUE(zagr.RozpocznijZmiane(port));
+  Zrzut(zagr, "miejsce-zagr-zmiana");
+  EXPECT_EQ(zagr.DBLookupComboBoxPanstwo->currentText(),
+            "Francuskie Terytoria Południowe i Antarktyczne");
+  sprawdz(zagr);
+  zagr.reject();
+
+  TFormMiejscaZagr zagraniczne(*Mag, zagr);
+  zagraniczne.show();
+  Zdarzenia();
+  Zrzut(zagraniczne, "miejsca-zagr");
+  sprawdz(zagraniczne);
+  zagraniczne.CheckBoxGrupuj->click();
+  Zdarzenia();
+  Zrzut(zagraniczne, "miejsca-zagr-grupami");
+  sprawdz(zagraniczne);
 }
 
 } // namespace

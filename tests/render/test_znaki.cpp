@@ -3,6 +3,12 @@
 #include "tabele.h"
 #include "znaki.h"
 
+#include "czcionki.h"
+
+#include <QFontInfo>
+#include <QImage>
+#include <QPainter>
+
 #include <gtest/gtest.h>
 
 using namespace grafika;
@@ -136,4 +142,49 @@ TEST(Nazwy, PunktyIAspekty) {
   EXPECT_EQ(NazwaPunktu(13), "ASCENDENT");
   EXPECT_EQ(NazwaAspektu(12), QString::fromUtf8("PÓŁTORAKWADRAT"));
   EXPECT_EQ(NazwaAspektu(16), "");
+}
+
+namespace {
+
+// How much ink a line of text leaves, and how wide it is, at the windows' 8 pt.
+struct TSlad {
+  double Tusz = 0;
+  int Szerokosc = 0;
+};
+
+TSlad Slad(bool pogrubiona) {
+  QFont f(CzcionkaTekstu);
+  f.setPixelSize(11);
+  f.setBold(pogrubiona);
+  const QString tekst = QStringLiteral("Jan Kowalski, Małgorzata Żółtowska");
+  QImage obraz(400, 20, QImage::Format_Grayscale8);
+  obraz.fill(Qt::white);
+  {
+    QPainter p(&obraz);
+    p.setFont(f);
+    p.drawText(2, 15, tekst);
+  }
+  TSlad s;
+  for (int y = 0; y < obraz.height(); ++y)
+    for (int x = 0; x < obraz.width(); ++x)
+      s.Tusz += (255 - qGray(obraz.pixel(x, y))) / 255.0;
+  s.Szerokosc = QFontMetrics(f).horizontalAdvance(tekst);
+  return s;
+}
+
+} // namespace
+
+// Bold labels (a chart window's name line) must come out bold in the text
+// font: heavier strokes, not the regular strokes spread over wider advances.
+TEST(CzcionkaTekstu, PogrubionaJestCiemniejszaNieRzadsza) {
+  QFont f(CzcionkaTekstu);
+  f.setBold(true);
+  EXPECT_EQ(QFontInfo(f).family(), CzcionkaTekstu);
+  const TSlad zwykla = Slad(false);
+  const TSlad pogrubiona = Slad(true);
+  // Ink per pixel of line length: a real bold is clearly denser.
+  const double gestoscZwyklej = zwykla.Tusz / zwykla.Szerokosc;
+  const double gestoscPogrubionej = pogrubiona.Tusz / pogrubiona.Szerokosc;
+  EXPECT_GT(gestoscPogrubionej, 1.25 * gestoscZwyklej)
+      << "regular " << gestoscZwyklej << ", bold " << gestoscPogrubionej;
 }

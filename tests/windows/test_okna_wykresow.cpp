@@ -135,6 +135,46 @@ void Rusz(QWidget* obraz, QPoint p) {
   QTest::mouseMove(obraz, p);
 }
 
+// Ink of a drawing that the window does not show: pixels drawn in the image
+// control's own picture that come out white in the window, where another
+// control covers them. Checked over the whole design surface, scrolled or not.
+std::string ZakryteRysunki(QWidget& okno) {
+  QWidget* tlo = okno.findChild<QWidget*>(QStringLiteral("Tlo"));
+  if (!tlo)
+    return "no surface";
+  const QImage ekran = tlo->grab().toImage();
+  std::string wynik;
+  for (const TObrazWykresu* o : tlo->findChildren<TObrazWykresu*>()) {
+    if (!o->isVisibleTo(&okno))
+      continue;
+    const QImage wlasny = o->ObrazEkranu();
+    const QPoint poczatek = o->mapTo(tlo, QPoint(0, 0));
+    int zakryte = 0;
+    QRect gdzie;
+    for (int y = 0; y < wlasny.height(); ++y)
+      for (int x = 0; x < wlasny.width(); ++x) {
+        const QColor c = wlasny.pixelColor(x, y);
+        if (std::min({c.red(), c.green(), c.blue()}) > 200)
+          continue; // the white ground: another control may cover it
+        const QColor w = ekran.pixelColor(poczatek + QPoint(x, y));
+        if (std::min({w.red(), w.green(), w.blue()}) >= 250) {
+          ++zakryte;
+          gdzie |= QRect(poczatek + QPoint(x, y), QSize(1, 1));
+        }
+      }
+    if (zakryte > 0)
+      wynik += QStringLiteral("%1: %2 px in %3,%4 %5x%6\n")
+                   .arg(o->objectName())
+                   .arg(zakryte)
+                   .arg(gdzie.x())
+                   .arg(gdzie.y())
+                   .arg(gdzie.width())
+                   .arg(gdzie.height())
+                   .toStdString();
+  }
+  return wynik;
+}
+
 class OknoUrodz : public ::testing::Test {
 protected:
   OknoUrodz() {
@@ -188,6 +228,22 @@ TEST_F(OknoUrodz, TekstyMieszczaSie) {
   Okno.show();
   EXPECT_TRUE(testy_okien::TekstyNieMieszczaceSie(Okno).empty())
       << testy_okien::Opis(testy_okien::TekstyNieMieszczaceSie(Okno));
+}
+
+// The design lets the planets-in-signs table reach 25 px into the wheel's
+// square: the wheel's white ground must not cut the table.
+TEST_F(OknoUrodz, KazdyRysunekWidacWCalosci) {
+  ASSERT_TRUE(Okno.Przygotuj(Osoba("Jan Kowalski")).Ok());
+  Okno.show();
+  QTest::qWait(20);
+  ASSERT_TRUE(Okno.findChild<QWidget*>("ImageTabelaPlanetWZnakach")
+                  ->geometry()
+                  .intersects(Okno.findChild<QWidget*>("ImageWykresKolowy")->geometry()));
+  EXPECT_EQ(ZakryteRysunki(Okno), "");
+  // Both button groups stand on the surface that scrolls with the drawings.
+  QWidget* tlo = Okno.findChild<QWidget*>("Tlo");
+  for (const char* g : {"GroupBoxWykres", "GroupBoxInterpretacja", "ButtonZamknij"})
+    EXPECT_EQ(Okno.findChild<QWidget*>(g)->parentWidget(), tlo) << g;
 }
 
 TEST_F(OknoUrodz, MiejscePolarneDajeKomunikatINieOtwieraOkna) {
@@ -398,6 +454,16 @@ TEST_F(OknoPorown, TekstyMieszczaSie) {
   Okno.show();
   EXPECT_TRUE(testy_okien::TekstyNieMieszczaceSie(Okno).empty())
       << testy_okien::Opis(testy_okien::TekstyNieMieszczaceSie(Okno));
+}
+
+TEST_F(OknoPorown, KazdyRysunekWidacWCalosci) {
+  ASSERT_TRUE(Okno.Przygotuj(Osoba("Jan Kowalski"), Druga()).Ok());
+  Okno.show();
+  QTest::qWait(20);
+  EXPECT_EQ(ZakryteRysunki(Okno), "");
+  QWidget* tlo = Okno.findChild<QWidget*>("Tlo");
+  for (const char* g : {"GroupBoxWykres", "GroupBoxInterpretacja", "ButtonZamknij"})
+    EXPECT_EQ(Okno.findChild<QWidget*>(g)->parentWidget(), tlo) << g;
 }
 
 TEST_F(OknoPorown, PodpowiedziKolaISiatek) {

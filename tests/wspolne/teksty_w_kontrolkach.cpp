@@ -47,7 +47,7 @@ struct TZbieracz {
   void Sprawdz(const QWidget& w, const QString& tekst, int potrzeba, int miejsce,
                const char* powod) {
     if (potrzeba > miejsce)
-      Bledy.push_back({Nazwa(w), tekst, potrzeba, miejsce, QString::fromLatin1(powod)});
+      Bledy.push_back({Nazwa(w), tekst, potrzeba, miejsce, QString::fromUtf8(powod)});
   }
 
   // The control lies inside its parent and its text is not under a neighbour.

@@ -1,0 +1,192 @@
+// Not a test: builds the whole program on a fresh data folder with a few
+// persons, opens every window one after another as the user would see it,
+// saves each as a PNG and lists the texts that do not fit their controls.
+// Usage: zrzuty_programu FOLDER_ZRZUTOW (under Xvfb, or offscreen).
+#include "czcionki.h"
+#include "form_miejsca.h"
+#include "form_miejsce.h"
+#include "form_osoba.h"
+#include "form_osoby.h"
+#include "form_panstwo.h"
+#include "legenda.h"
+#include "magazyn.h"
+#include "menu.h"
+#include "miejsca.h"
+#include "o_programie.h"
+#include "okno_glowne.h"
+#include "okno_ustaw_druk.h"
+#include "okno_wykresu_porown.h"
+#include "okno_wykresu_urodz.h"
+#include "osoby.h"
+#include "panstwa.h"
+#include "program.h"
+#include "przes_gmt.h"
+#include "teksty_w_kontrolkach.h"
+#include "wybor_strefy.h"
+#include "wybor_wykresu.h"
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QDir>
+#include <QLineEdit>
+#include <QPixmap>
+#include <QTableView>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <cstdio>
+
+namespace {
+
+QDir Zrzuty;
+int Bledy = 0;
+
+void Zrzut(QWidget& okno, const char* nazwa, bool ukryj = true) {
+  okno.show();
+  okno.raise();
+  QTest::qWait(150);
+  okno.grab().save(Zrzuty.filePath(QString::fromLatin1(nazwa) + ".png"));
+  const auto bledy = testy_okien::TekstyNieMieszczaceSie(okno);
+  std::printf("%-22s %4dx%-4d %s\n", nazwa, okno.width(), okno.height(),
+              bledy.empty() ? "ok" : "NIE MIESZCZĄ SIĘ:");
+  if (!bledy.empty()) {
+    ++Bledy;
+    std::printf("%s\n", testy_okien::Opis(bledy).c_str());
+  }
+  if (ukryj)
+    okno.hide();
+}
+
+wykres::TDaneKosmotypuUrodz Dane(const char* nazwa, const char* miejsce, int r, int m, int d, int g,
+                                 int min, int przes, int dlug, int szer) {
+  wykres::TDaneKosmotypuUrodz o;
+  o.Nazwa = nazwa;
+  o.Miejsce = miejsce;
+  o.DataCzas = obliczenia::ZakodujDateCzas({r, m, d}, {g, min, 0, 0});
+  o.PrzesGMT = przes;
+  o.Dlug = dlug;
+  o.Szer = szer;
+  return o;
+}
+
+std::int32_t Miejsce(kartoteka::TMagazyn& mag, const char* nazwa) {
+  const auto m = kartoteka::ZnajdzMiejscePolskie(mag, QString::fromUtf8(nazwa));
+  return m && *m ? (*m)->IdMiejsca : 0;
+}
+
+void Osoby(const QString& katalog) {
+  auto mag = kartoteka::OtworzMagazyn(katalog);
+  if (!mag) {
+    std::fprintf(stderr, "%s\n", mag.Blad().Komunikat.c_str());
+    std::exit(1);
+  }
+  kartoteka::TMagazyn& m = **mag;
+  const auto dodaj = [&](const char* nazwisko, const char* imie, std::int32_t miejsce,
+                         obliczenia::TDataKalendarzowa data,
+                         std::optional<obliczenia::TCzasZegarowy> czas, std::optional<int> p) {
+    kartoteka::TOsoba o;
+    o.Nazwisko = QString::fromUtf8(nazwisko);
+    o.Imie = QString::fromUtf8(imie);
+    o.IdMiejsca = miejsce;
+    o.Data = data;
+    o.Czas = czas;
+    o.PrzesGMT = p;
+    (void)kartoteka::ZapiszOsobe(m, o);
+  };
+  dodaj("Kowalski", "Jan", Miejsce(m, "Kraków"), {1980, 5, 17},
+        obliczenia::TCzasZegarowy{14, 25, 0, 0}, 120);
+  dodaj("Nowak", "Anna", Miejsce(m, "Warszawa"), {1978, 2, 11},
+        obliczenia::TCzasZegarowy{6, 40, 0, 0}, 60);
+  dodaj("Grzegorzewska-Żółtowska", "Małgorzata Łucja", Miejsce(m, "Szczebrzeszyn"), {1957, 11, 23},
+        obliczenia::TCzasZegarowy{23, 45, 0, 0}, 60);
+  dodaj("Łukasiewicz", "Ścibor", Miejsce(m, "Łódź"), {1900, 1, 1}, std::nullopt, std::nullopt);
+}
+
+} // namespace
+
+int main(int argc, char** argv) {
+  std::setvbuf(stdout, nullptr, _IONBF, 0);
+  QApplication app(argc, argv);
+  if (argc < 2 || !grafika::ZarejestrujCzcionki()) {
+    std::fprintf(stderr, "zrzuty_programu FOLDER\n");
+    return 2;
+  }
+  Zrzuty = QDir(QString::fromLocal8Bit(argv[1]));
+  Zrzuty.mkpath(QStringLiteral("."));
+  QTemporaryDir tmp;
+  const QString dane = tmp.filePath(QStringLiteral("dane"));
+  Osoby(dane);
+
+  powloka::TProgram program(
+      {dane, QCoreApplication::applicationDirPath(), tmp.filePath(QStringLiteral("pomoc"))});
+  if (!program.Otworz()) {
+    std::fprintf(stderr, "program się nie otworzył\n");
+    return 1;
+  }
+  // The main window comes last: shown, it brings up the start menu whenever
+  // it is activated.
+  QWidget& glowne = *program.OknoGlowne();
+  Zrzut(*program.Menu(), "menu");
+  Zrzut(*program.OProgramie(), "o_programie");
+  Zrzut(*program.Legenda(), "legenda");
+
+  namespace ok = kartoteka::okna;
+  Zrzut(*program.Osoby(), "osoby");
+  Zrzut(*program.OsobyUrodz(), "osoby_urodz");
+  Zrzut(*program.OsobyPorown(), "osoby_porown");
+  auto* osoba = glowne.findChild<ok::TFormOsoba*>();
+  osoba->RozpocznijDodawanie();
+  Zrzut(*osoba, "osoba_dodawanie");
+  osoba->reject();
+  if (osoba->RozpocznijZmiane(1)) {
+    Zrzut(*osoba, "osoba_zmiana");
+    osoba->reject();
+  }
+  Zrzut(*program.Miejsca(), "miejsca");
+  program.MiejscaZagr()->show();
+  Zrzut(*program.MiejscaZagr(), "miejsca_zagr");
+  program.MiejscaZagr()->CheckBoxGrupuj->click();
+  Zrzut(*program.MiejscaZagr(), "miejsca_zagr_grupami");
+  auto* miejsce = glowne.findChild<ok::TFormMiejsce*>();
+  miejsce->RozpocznijDodawanie();
+  Zrzut(*miejsce, "miejsce_dodawanie");
+  miejsce->reject();
+  if (miejsce->RozpocznijZmiane(Miejsce(*program.Magazyn(), "Kraków"))) {
+    Zrzut(*miejsce, "miejsce_zmiana");
+    miejsce->reject();
+  }
+  auto* zagr = glowne.findChild<ok::TFormMiejsceZagr*>();
+  zagr->RozpocznijDodawanie();
+  Zrzut(*zagr, "miejsce_zagr_dodawanie");
+  zagr->reject();
+  const auto zagraniczne = kartoteka::ListaMiejsc(*program.Magazyn(), 2);
+  if (zagraniczne && !zagraniczne->empty() &&
+      zagr->RozpocznijZmiane(zagraniczne->front().IdMiejsca)) {
+    Zrzut(*zagr, "miejsce_zagr_zmiana");
+    zagr->reject();
+  }
+  auto* panstwo = glowne.findChild<ok::TFormPanstwo*>();
+  panstwo->Rozpocznij();
+  Zrzut(*panstwo, "panstwo");
+  panstwo->reject();
+
+  Zrzut(*program.UstawDruk(), "ustaw_druk");
+  Zrzut(*glowne.findChild<wydruki::TForm1*>(), "wybierz_wykres_urodz");
+  Zrzut(*glowne.findChild<wydruki::TForm2*>(), "wybierz_wykres_porown");
+  Zrzut(*glowne.findChild<strefy::TFormWyborStrefy*>(), "wybor_strefy");
+  Zrzut(*glowne.findChild<strefy::TFormPrzesGMT*>(), "przes_gmt");
+
+  const auto jan = Dane("Jan Kowalski", "Kraków", 1980, 5, 17, 14, 25, 120, -1197, 3004);
+  const auto anna = Dane("Anna Nowak", "Warszawa", 1978, 2, 11, 6, 40, 60, -1261, 3134);
+  if (program.WykresUrodz()->Przygotuj(jan))
+    Zrzut(*program.WykresUrodz(), "wykres_urodz");
+  if (program.WykresPorown()->Przygotuj(jan, anna))
+    Zrzut(*program.WykresPorown(), "wykres_porown");
+  glowne.resize(1280, 800);
+  program.Menu()->show();
+  glowne.show();
+  QTest::qWait(200);
+  glowne.grab().save(Zrzuty.filePath(QStringLiteral("okno_glowne.png")));
+  std::printf("okna z błędami: %d\n", Bledy);
+  return 0;
+}
