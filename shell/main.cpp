@@ -5,6 +5,7 @@
 #include "katalog_danych.h"
 #include "komunikat_bledu.h"
 #include "menu.h"
+#include "opcje_wiersza.h"
 #include "pomiar_startu.h"
 #include "program.h"
 #include "samosprawdzenie.h"
@@ -31,12 +32,27 @@ void Zglos(const QString& tekst) {
 int main(int argc, char** argv) {
   QElapsedTimer odStartu;
   odStartu.start();
-  // The installation's self-check needs no screen.
-  bool sprawdz = false, pomiarStartu = false;
-  for (int i = 1; i < argc; ++i) {
-    sprawdz |= qstrcmp(argv[i], "--sprawdz") == 0;
-    pomiarStartu |= qstrcmp(argv[i], powloka::OpcjaPomiaruStartu) == 0;
+  QStringList argumenty;
+  for (int i = 1; i < argc; ++i)
+    argumenty << QString::fromLocal8Bit(argv[i]);
+  const powloka::TOpcjeWiersza opcje = powloka::RozbierzWiersz(argumenty);
+  switch (opcje.Zadanie) {
+  case powloka::TZadanieWiersza::Pomoc:
+    std::fputs(powloka::TekstPomocyWiersza().toLocal8Bit().constData(), stdout);
+    return 0;
+  case powloka::TZadanieWiersza::Wersja:
+    std::fputs(powloka::TekstWersjiWiersza().toLocal8Bit().constData(), stdout);
+    return 0;
+  case powloka::TZadanieWiersza::Blad:
+    std::fprintf(stderr, "%s\n", opcje.Blad.toLocal8Bit().constData());
+    return 2;
+  case powloka::TZadanieWiersza::Uruchom:
+  case powloka::TZadanieWiersza::Sprawdz:
+    break;
   }
+  const bool sprawdz = opcje.Zadanie == powloka::TZadanieWiersza::Sprawdz;
+  const bool pomiarStartu = opcje.PomiarStartu;
+  // The installation's self-check needs no screen.
   if (sprawdz)
     qputenv("QT_QPA_PLATFORM", "offscreen");
   if (powloka::BrakEkranu()) {

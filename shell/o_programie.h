@@ -1,13 +1,13 @@
 #pragma once
 // "O programie": title, version and the project's contact block.
+#include "wersja.h"
+
 #include <QDialog>
 
 class QLabel;
 class QPushButton;
 
 namespace powloka {
-
-inline const QString WersjaProgramu = QStringLiteral("wersja 4.0");
 
 class TFormOProgramie : public QDialog {
   Q_OBJECT

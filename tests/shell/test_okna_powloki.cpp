@@ -6,6 +6,7 @@
 #include "o_programie.h"
 #include "okno_glowne.h"
 #include "okno_pomocy.h"
+#include "opcje_wiersza.h"
 #include "pomoc_testow.h"
 #include "program.h"
 
@@ -250,4 +251,32 @@ TEST_F(TOknaPowloki, PrintSettingsOpenFromTheMenuAndTheChartWindowsExist) {
   EXPECT_TRUE(otwarte);
   EXPECT_NE(Program->WykresUrodz(), nullptr);
   EXPECT_NE(Program->WykresPorown(), nullptr);
+}
+
+TEST(OpcjeWiersza, CommandLineIsReadOrRefusedWithAReason) {
+  using Z = TZadanieWiersza;
+  const struct {
+    QStringList Argumenty;
+    Z Zadanie;
+  } przypadki[] = {
+      {{}, Z::Uruchom},
+      {{"--dane", "/tmp/x"}, Z::Uruchom},
+      {{"--dane=/tmp/x", "--sprawdz"}, Z::Sprawdz},
+      {{"-platform", "xcb", "--style=fusion", "--reverse"}, Z::Uruchom}, // Qt's own
+      {{"--sprawdz", "--help"}, Z::Pomoc},
+      {{"-h"}, Z::Pomoc},
+      {{"--wersja"}, Z::Wersja},
+      {{"--dane"}, Z::Blad},
+      {{"--dane", "--sprawdz"}, Z::Blad}, // the folder forgotten
+      {{"--dane="}, Z::Blad},
+      {{"--dame", "/tmp/x"}, Z::Blad},
+  };
+  for (const auto& p : przypadki) {
+    const auto o = RozbierzWiersz(p.Argumenty);
+    EXPECT_EQ(o.Zadanie, p.Zadanie) << p.Argumenty.join(' ').toStdString();
+    EXPECT_EQ(o.Blad.isEmpty(), p.Zadanie != Z::Blad) << o.Blad.toStdString();
+  }
+  EXPECT_TRUE(RozbierzWiersz({"--pomiar-startu"}).PomiarStartu);
+  EXPECT_TRUE(RozbierzWiersz({"--dane"})
+                  .Blad.startsWith(QStringLiteral("Po opcji --dane podaj nazwę folderu danych.")));
 }

@@ -89,6 +89,30 @@ TEST(Program, WithoutADisplayItSaysInPolishHowToRunIt) {
   EXPECT_FALSE(QFile::exists(tmp.filePath("dane")));
 }
 
+TEST(Program, CommandLineHelpAndVersionNeedNoScreenAndAMistypedOptionOpensNothing) {
+  QTemporaryDir tmp;
+  auto srodowisko = Srodowisko(tmp);
+  for (const char* z : {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM"})
+    srodowisko.remove(z);
+  const auto pomoc = Uruchom({"--help"}, srodowisko);
+  EXPECT_EQ(pomoc.Kod, 0);
+  EXPECT_TRUE(pomoc.Wyjscie.startsWith(QStringLiteral("Użycie: kosmotyp")))
+      << pomoc.Wyjscie.toStdString();
+  EXPECT_TRUE(pomoc.Wyjscie.contains("--dane FOLDER"));
+  const auto wersja = Uruchom({"--version"}, srodowisko);
+  EXPECT_EQ(wersja.Kod, 0);
+  EXPECT_EQ(wersja.Wyjscie, QStringLiteral("Kosmotyp, wersja 4.0\n"));
+
+  // "--dame" for "--dane": said, and no data folder anywhere is touched.
+  srodowisko.insert("QT_QPA_PLATFORM", "offscreen");
+  const auto literowka = Uruchom({"--dame", tmp.filePath("dane")}, srodowisko);
+  EXPECT_EQ(literowka.Kod, 2);
+  EXPECT_TRUE(literowka.Bledy.contains(QStringLiteral("Nieznana opcja „--dame”")))
+      << literowka.Bledy.toStdString();
+  EXPECT_FALSE(QFile::exists(tmp.filePath("dane")));
+  EXPECT_FALSE(QFile::exists(tmp.filePath("dom/share/kosmotyp")));
+}
+
 TEST(Program, SelfCheckWithoutADisplayFindsItsFilesAndSeedsTheDataFolder) {
   QTemporaryDir tmp;
   auto srodowisko = Srodowisko(tmp);
