@@ -30,6 +30,8 @@
 #include <QDir>
 #include <QLineEdit>
 #include <QPixmap>
+#include <QPushButton>
+#include <QScreen>
 #include <QTableView>
 #include <QTemporaryDir>
 #include <QTest>
@@ -55,6 +57,13 @@ void Zrzut(QWidget& okno, const char* nazwa, bool ukryj = true) {
   }
   if (ukryj)
     okno.hide();
+}
+
+// Scaled down to a width that fits a help page beside its contents.
+void ZrzutEkranu(const char* nazwa) {
+  const QPixmap ekran = QGuiApplication::primaryScreen()->grabWindow(0);
+  ekran.scaledToWidth(900, Qt::SmoothTransformation)
+      .save(Zrzuty.filePath(QString::fromLatin1(nazwa) + ".png"));
 }
 
 wykres::TDaneKosmotypuUrodz Dane(const char* nazwa, const char* miejsce, int r, int m, int d, int g,
@@ -159,9 +168,14 @@ int main(int argc, char** argv) {
   zagr->RozpocznijDodawanie();
   Zrzut(*zagr, "miejsce_zagr_dodawanie");
   zagr->reject();
+  // A place every reader knows rather than the first in the list.
   const auto zagraniczne = kartoteka::ListaMiejsc(*program.Magazyn(), 2);
-  if (zagraniczne && !zagraniczne->empty() &&
-      zagr->RozpocznijZmiane(zagraniczne->front().IdMiejsca)) {
+  std::int32_t idZagr = 0;
+  if (zagraniczne)
+    for (const auto& m : *zagraniczne)
+      if (idZagr == 0 || m.Nazwa == QStringLiteral("Berlin"))
+        idZagr = m.IdMiejsca;
+  if (idZagr != 0 && zagr->RozpocznijZmiane(idZagr)) {
     Zrzut(*zagr, "miejsce_zagr_zmiana");
     zagr->reject();
   }
@@ -187,6 +201,16 @@ int main(int argc, char** argv) {
   glowne.show();
   QTest::qWait(200);
   glowne.grab().save(Zrzuty.filePath(QStringLiteral("okno_glowne.png")));
+  // On a real X server the whole screen too, as the user sees it: the start
+  // menu over the main window, then the main window alone after "Zamknij".
+  if (QGuiApplication::platformName() != QLatin1String("offscreen")) {
+    glowne.showMaximized();
+    QTest::qWait(400);
+    ZrzutEkranu("ekran_z_menu");
+    program.Menu()->ButtonZamknij->click();
+    QTest::qWait(400);
+    ZrzutEkranu("ekran");
+  }
   std::printf("okna z błędami: %d\n", Bledy);
   return 0;
 }

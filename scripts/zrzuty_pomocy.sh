@@ -1,0 +1,30 @@
+#!/usr/bin/env bash
+# Retakes the pictures of the help book "pomoc" from the running program on a
+# virtual screen (Xvfb, 1280x800) and puts them under help/pomoc/obrazy under
+# the names the pages use. Run after a change to a window the book shows.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+katalog=${1:-build}
+cmake --build "$katalog" --target zrzuty_programu -j"$(nproc)"
+tmp=$(mktemp -d)
+trap 'rm -rf "$tmp"' EXIT
+tests/shell/pod_ekranem.sh "$katalog/tests/shell/zrzuty_programu" "$tmp"
+
+# picture taken -> picture of the help book
+while read -r zrodlo cel; do
+  cp "$tmp/$zrodlo.png" "help/pomoc/obrazy/$cel.png"
+done <<'MAPA'
+ekran_z_menu menu
+ekran okno_glowne
+osoby_urodz osoby_urodz
+osoby_porown osoby_porown
+osoba_zmiana osoba
+wykres_urodz wykres_urodz
+wykres_porown wykres_porown
+miejsca miejscowosci
+miejsce_zagr_zmiana miejscowosc_zagr
+ustaw_druk ustaw_druk
+wybor_strefy wybor_obszaru
+przes_gmt przesuniecie_gmt
+MAPA
+echo "Obrazy pomocy zapisane w help/pomoc/obrazy."
