@@ -44,6 +44,15 @@ def spis_xml(wpisy):
     return "\n".join(wiersze)
 
 
+def sprawdz_arkusz(katalog, strony):
+    # The help window applies a linked stylesheet only when it is declared text/css.
+    for strona in strony:
+        tekst = (katalog / strona).read_text(encoding="utf-8")
+        for link in re.findall(r'<link\b[^>]*rel="stylesheet"[^>]*>', tekst):
+            if 'type="text/css"' not in link:
+                sys.exit(f"{katalog / strona}: arkusz stylu bez type=\"text/css\" (okno pomocy go pominie)")
+
+
 def hasla(katalog, strony):
     wynik = []
     for strona in strony:
@@ -72,6 +81,7 @@ def main():
     for s in strony:
         if not (ksiazka / s).is_file():
             sys.exit(f"{ksiazka}/spis.txt: brak strony {s}")
+    sprawdz_arkusz(ksiazka, strony)
     pliki = sorted(p.relative_to(roboczy).as_posix() for p in roboczy.rglob("*")
                    if p.is_file() and p.suffix in (".html", ".png", ".css"))
     slowa = "\n".join(f'        <keyword name="{html.escape(h)}" ref="{s}"/>'

@@ -23,6 +23,8 @@
 #include <QTabWidget>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTextCursor>
+#include <QTextDocument>
 #include <gtest/gtest.h>
 
 using namespace powloka;
@@ -140,6 +142,10 @@ TEST_F(TOknaPowloki, EachHelpItemOpensItsBookInItsViewOnAPageOfThatBook) {
     EXPECT_TRUE(okno->Przegladarka->toPlainText().startsWith(p.Naglowek))
         << okno->Przegladarka->toPlainText().left(200).toStdString();
     EXPECT_GT(okno->Przegladarka->toPlainText().size(), 200);
+    // The book's stylesheet reached the first page shown: its heading colour.
+    QTextCursor naglowek(okno->Przegladarka->document());
+    naglowek.movePosition(QTextCursor::NextCharacter);
+    EXPECT_EQ(naglowek.charFormat().foreground().color(), QColor(0x1d, 0x2a, 0x6b));
 
     EXPECT_EQ(okno->PanelNawigacji->isVisible(), p.Wyszukiwarka);
     if (p.Wyszukiwarka) {

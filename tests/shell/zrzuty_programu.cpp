@@ -14,6 +14,7 @@
 #include "miejsca.h"
 #include "o_programie.h"
 #include "okno_glowne.h"
+#include "okno_pomocy.h"
 #include "okno_ustaw_druk.h"
 #include "okno_wykresu_porown.h"
 #include "okno_wykresu_urodz.h"
@@ -29,9 +30,11 @@
 #include <QCheckBox>
 #include <QDir>
 #include <QLineEdit>
+#include <QListWidget>
 #include <QPixmap>
 #include <QPushButton>
 #include <QScreen>
+#include <QSignalSpy>
 #include <QTableView>
 #include <QTemporaryDir>
 #include <QTest>
@@ -196,6 +199,25 @@ int main(int argc, char** argv) {
     Zrzut(*program.WykresUrodz(), "wykres_urodz");
   if (program.WykresPorown()->Przygotuj(jan, anna))
     Zrzut(*program.WykresPorown(), "wykres_porown");
+  // The help books as a reader finds them: a question typed into the search.
+  const auto pomoc = [&](powloka::TKsiazka ksiazka, const char* pytanie, const char* nazwa) {
+    if (!program.OtworzPomoc(ksiazka))
+      return;
+    powloka::TFormPomoc* okno = program.Pomoc(ksiazka);
+    if (pytanie) {
+      QSignalSpy wyniki(okno, &powloka::TFormPomoc::WynikiWyszukiwania);
+      okno->PoleSzukaj->setText(QString::fromUtf8(pytanie));
+      okno->ButtonSzukaj->click();
+      if (wyniki.wait(20000) && okno->ListaWynikow->count() > 0)
+        okno->ListaWynikow->itemClicked(okno->ListaWynikow->item(0));
+    }
+    okno->resize(1000, 700);
+    Zrzut(*okno, nazwa);
+  };
+  pomoc(powloka::TKsiazka::Pomoc, "Jak dodać osobę urodzoną za granicą?", "pomoc");
+  pomoc(powloka::TKsiazka::Samouczek, "trygon", "samouczek");
+  pomoc(powloka::TKsiazka::Literatura, nullptr, "literatura");
+
   glowne.resize(1280, 800);
   program.Menu()->show();
   glowne.show();
