@@ -24,7 +24,7 @@ wykres_porown wykres_porown
 miejsca miejscowosci
 miejsce_zagr_zmiana miejscowosc_zagr
 ustaw_druk ustaw_druk
-wybor_strefy wybor_obszaru
+wybor_strefy_lista wybor_obszaru
 przes_gmt przesuniecie_gmt
 MAPA
 echo "Obrazy pomocy zapisane w help/pomoc/obrazy."

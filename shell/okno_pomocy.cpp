@@ -50,7 +50,7 @@ TFormPomoc::TFormPomoc(TKsiazka ksiazka, QString zrodlo, QString kopia, QWidget*
   podzial->addWidget(PanelNawigacji);
   podzial->addWidget(Przegladarka);
   podzial->setStretchFactor(1, 1);
-  podzial->setSizes({280, 700});
+  podzial->setSizes({300, 680});
   setCentralWidget(podzial);
 
   // Index: a filter line above the keyword list (the list comes with the engine).

@@ -22,12 +22,15 @@
 #include "panstwa.h"
 #include "program.h"
 #include "przes_gmt.h"
+#include "strefy_czas.h"
 #include "teksty_w_kontrolkach.h"
 #include "wybor_strefy.h"
 #include "wybor_wykresu.h"
 
+#include <QAbstractItemView>
 #include <QApplication>
 #include <QCheckBox>
+#include <QComboBox>
 #include <QDir>
 #include <QLineEdit>
 #include <QListWidget>
@@ -38,6 +41,7 @@
 #include <QTableView>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTimer>
 
 #include <cstdio>
 
@@ -190,7 +194,25 @@ int main(int argc, char** argv) {
   Zrzut(*program.UstawDruk(), "ustaw_druk");
   Zrzut(*glowne.findChild<wydruki::TForm1*>(), "wybierz_wykres_urodz");
   Zrzut(*glowne.findChild<wydruki::TForm2*>(), "wybierz_wykres_porown");
-  Zrzut(*glowne.findChild<strefy::TFormWyborStrefy*>(), "wybor_strefy");
+  // As the person editor asks it: modal, with the areas of a wartime birth.
+  auto* wyborStrefy = glowne.findChild<strefy::TFormWyborStrefy*>();
+  QTimer::singleShot(300, wyborStrefy, [wyborStrefy] {
+    Zrzut(*wyborStrefy, "wybor_strefy", false);
+    // On a real screen once more with the list unfolded, as the user sees it.
+    if (QGuiApplication::platformName() != QLatin1String("offscreen")) {
+      wyborStrefy->ComboBoxStrefy->showPopup();
+      QTest::qWait(300);
+      const QRect obszar = wyborStrefy->frameGeometry().united(
+          wyborStrefy->ComboBoxStrefy->view()->window()->frameGeometry());
+      QGuiApplication::primaryScreen()
+          ->grabWindow(0, obszar.x(), obszar.y(), obszar.width(), obszar.height())
+          .save(Zrzuty.filePath(QStringLiteral("wybor_strefy_lista.png")));
+      wyborStrefy->ComboBoxStrefy->hidePopup();
+    }
+    wyborStrefy->reject();
+  });
+  wyborStrefy->WybierzObszar(
+      strefy::StrefyDoWyboru(obliczenia::ZakodujDateCzas({1941, 6, 1}, {12, 0, 0, 0})));
   Zrzut(*glowne.findChild<strefy::TFormPrzesGMT*>(), "przes_gmt");
 
   const auto jan = Dane("Jan Kowalski", "Kraków", 1980, 5, 17, 14, 25, 120, -1197, 3004);
