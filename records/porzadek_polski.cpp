@@ -39,6 +39,16 @@ template <class T, class Klucze> void Sortuj(std::vector<T>& wiersze, Klucze klu
   wiersze = std::move(wynik);
 }
 
+// A place's name files under its first letter: GeoNames writes some foreign
+// names with a leading apostrophe or ‘ayn ("‘Ajlūn", "'s-Hertogenbosch"),
+// which would otherwise put them before every "A".
+QString NazwaDoSortowania(const QString& nazwa) {
+  qsizetype i = 0;
+  while (i < nazwa.size() && !nazwa[i].isLetterOrNumber())
+    ++i;
+  return i == 0 || i == nazwa.size() ? nazwa : nazwa.mid(i);
+}
+
 } // namespace
 
 QCollator CollatorPolski() {
@@ -53,7 +63,7 @@ void SortujOsoby(std::vector<TWierszOsoby>& osoby) {
 }
 
 void SortujMiejsca(std::vector<TMiejsce>& miejsca) {
-  Sortuj(miejsca, [](const TMiejsce& m) { return std::pair{m.Nazwa, QString()}; });
+  Sortuj(miejsca, [](const TMiejsce& m) { return std::pair{NazwaDoSortowania(m.Nazwa), m.Nazwa}; });
 }
 
 void SortujPanstwa(std::vector<TPanstwo>& panstwa) {
@@ -62,7 +72,8 @@ void SortujPanstwa(std::vector<TPanstwo>& panstwa) {
 
 void SortujMiejscaZagraniczne(std::vector<TWierszMiejscaZagr>& miejsca, bool wgPanstw) {
   Sortuj(miejsca, [wgPanstw](const TWierszMiejscaZagr& m) {
-    return wgPanstw ? std::pair{m.NazPanstwa, m.Nazwa} : std::pair{m.Nazwa, m.NazPanstwa};
+    const QString nazwa = NazwaDoSortowania(m.Nazwa);
+    return wgPanstw ? std::pair{m.NazPanstwa, nazwa} : std::pair{nazwa, m.NazPanstwa};
   });
 }
 

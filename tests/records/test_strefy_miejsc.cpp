@@ -168,4 +168,25 @@ TEST(PorzadekPolski, LiteryZOgonkamiPoSwoichLiterach) {
             "Cichy, Ćwik, Lis, Lis Ádam, Lis Jan, Luty, łada, Łoś, Mazur, Sowa, Śliwa, Zięba, Żak");
 }
 
+TEST(PorzadekPolski, MiejscaPodPierwszaLiteraNazwy) {
+  std::vector<TWierszMiejscaZagr> miejsca;
+  for (const char* n : {"Zurych", "'s-Hertogenbosch", "Amman", "‘Ajlūn", "Sarajewo", "Berlin"}) {
+    TWierszMiejscaZagr w;
+    w.Nazwa = QString::fromUtf8(n);
+    miejsca.push_back(w);
+  }
+  SortujMiejscaZagraniczne(miejsca, false);
+  QStringList wynik;
+  for (const auto& w : miejsca)
+    wynik << w.Nazwa;
+  EXPECT_EQ(wynik.join(", ").toStdString(),
+            "‘Ajlūn, Amman, Berlin, 's-Hertogenbosch, Sarajewo, Zurych");
+
+  std::vector<TMiejsce> polskie(2);
+  polskie[0].Nazwa = "Zawoja";
+  polskie[1].Nazwa = "\"Abc\"";
+  SortujMiejsca(polskie);
+  EXPECT_EQ(polskie[0].Nazwa, "\"Abc\"");
+}
+
 } // namespace
