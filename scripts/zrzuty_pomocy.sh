@@ -8,7 +8,8 @@ katalog=${1:-build}
 cmake --build "$katalog" --target zrzuty_programu -j"$(nproc)"
 tmp=$(mktemp -d)
 trap 'rm -rf "$tmp"' EXIT
-tests/shell/pod_ekranem.sh "$katalog/tests/shell/zrzuty_programu" "$tmp"
+# 600 px: what the help window shows beside its contents without scrolling.
+tests/shell/pod_ekranem.sh "$katalog/tests/shell/zrzuty_programu" "$tmp" 600
 
 # picture taken -> picture of the help book
 while read -r zrodlo cel; do

@@ -1,7 +1,9 @@
 // Not a test: builds the whole program on a fresh data folder with a few
 // persons, opens every window one after another as the user would see it,
 // saves each as a PNG and lists the texts that do not fit their controls.
-// Usage: zrzuty_programu FOLDER_ZRZUTOW (under Xvfb, or offscreen).
+// Usage: zrzuty_programu FOLDER_ZRZUTOW [NAJWIEKSZA_SZEROKOSC]
+// (under Xvfb, or offscreen). With a width, wider pictures are scaled down to
+// it, as the help book shows them beside its contents.
 #include "czcionki.h"
 #include "form_miejsca.h"
 #include "form_miejsce.h"
@@ -44,17 +46,44 @@
 #include <QTimer>
 
 #include <cstdio>
+#include <cstdlib>
 
 namespace {
 
 QDir Zrzuty;
+int NajwiekszaSzerokosc = 0;
+
+void Zapisz(const QPixmap& obraz, const char* nazwa) {
+  const bool zaszeroki = NajwiekszaSzerokosc > 0 && obraz.width() > NajwiekszaSzerokosc;
+  (zaszeroki ? obraz.scaledToWidth(NajwiekszaSzerokosc, Qt::SmoothTransformation) : obraz)
+      .save(Zrzuty.filePath(QString::fromLatin1(nazwa) + ".png"));
+}
 int Bledy = 0;
 
-void Zrzut(QWidget& okno, const char* nazwa, bool ukryj = true) {
+// How far the window's controls reach: the union of the visible controls that
+// hold no others (containers may stretch over the whole window).
+QRect ZasiegKontrolek(QWidget& okno) {
+  QRect zasieg(0, 0, 1, 1);
+  for (QWidget* w : okno.findChildren<QWidget*>()) {
+    if (!w->isVisible() || w->window() != &okno)
+      continue;
+    bool lisc = true;
+    for (QObject* d : w->children())
+      if (auto* dw = qobject_cast<QWidget*>(d); dw && dw->isVisible())
+        lisc = false;
+    if (lisc)
+      zasieg |= QRect(w->mapTo(&okno, QPoint(0, 0)), w->size());
+  }
+  return QRect(QPoint(0, 0), zasieg.bottomRight() + QPoint(8, 8)) & okno.rect();
+}
+
+// `zawartosc`: only as far as the controls reach (a maximised chart window
+// keeps its drawings at their design places and leaves the rest empty).
+void Zrzut(QWidget& okno, const char* nazwa, bool ukryj = true, bool zawartosc = false) {
   okno.show();
   okno.raise();
   QTest::qWait(150);
-  okno.grab().save(Zrzuty.filePath(QString::fromLatin1(nazwa) + ".png"));
+  Zapisz(zawartosc ? okno.grab(ZasiegKontrolek(okno)) : okno.grab(), nazwa);
   const auto bledy = testy_okien::TekstyNieMieszczaceSie(okno);
   std::printf("%-22s %4dx%-4d %s\n", nazwa, okno.width(), okno.height(),
               bledy.empty() ? "ok" : "NIE MIESZCZĄ SIĘ:");
@@ -66,11 +95,10 @@ void Zrzut(QWidget& okno, const char* nazwa, bool ukryj = true) {
     okno.hide();
 }
 
-// Scaled down to a width that fits a help page beside its contents.
+// The whole screen, as the user sees it.
 void ZrzutEkranu(const char* nazwa) {
   const QPixmap ekran = QGuiApplication::primaryScreen()->grabWindow(0);
-  ekran.scaledToWidth(900, Qt::SmoothTransformation)
-      .save(Zrzuty.filePath(QString::fromLatin1(nazwa) + ".png"));
+  Zapisz(ekran, nazwa);
 }
 
 wykres::TDaneKosmotypuUrodz Dane(const char* nazwa, const char* miejsce, int r, int m, int d, int g,
@@ -128,6 +156,8 @@ int main(int argc, char** argv) {
     return 2;
   }
   Zrzuty = QDir(QString::fromLocal8Bit(argv[1]));
+  if (argc > 2)
+    NajwiekszaSzerokosc = std::atoi(argv[2]);
   Zrzuty.mkpath(QStringLiteral("."));
   QTemporaryDir tmp;
   const QString dane = tmp.filePath(QStringLiteral("dane"));
@@ -218,9 +248,9 @@ int main(int argc, char** argv) {
   const auto jan = Dane("Jan Kowalski", "Kraków", 1980, 5, 17, 14, 25, 120, -1197, 3004);
   const auto anna = Dane("Anna Nowak", "Warszawa", 1978, 2, 11, 6, 40, 60, -1261, 3134);
   if (program.WykresUrodz()->Przygotuj(jan))
-    Zrzut(*program.WykresUrodz(), "wykres_urodz");
+    Zrzut(*program.WykresUrodz(), "wykres_urodz", true, true);
   if (program.WykresPorown()->Przygotuj(jan, anna))
-    Zrzut(*program.WykresPorown(), "wykres_porown");
+    Zrzut(*program.WykresPorown(), "wykres_porown", true, true);
   // The help books as a reader finds them: a question typed into the search.
   const auto pomoc = [&](powloka::TKsiazka ksiazka, const char* pytanie, const char* nazwa) {
     if (!program.OtworzPomoc(ksiazka))
@@ -239,12 +269,14 @@ int main(int argc, char** argv) {
   pomoc(powloka::TKsiazka::Pomoc, "Jak dodać osobę urodzoną za granicą?", "pomoc");
   pomoc(powloka::TKsiazka::Samouczek, "trygon", "samouczek");
   pomoc(powloka::TKsiazka::Literatura, nullptr, "literatura");
+  // A page with a whole-window picture: it should fit without scrolling sideways.
+  pomoc(powloka::TKsiazka::Pomoc, "okno kosmotypu urodzeniowego", "pomoc_wykres");
 
   glowne.resize(1280, 800);
   program.Menu()->show();
   glowne.show();
   QTest::qWait(200);
-  glowne.grab().save(Zrzuty.filePath(QStringLiteral("okno_glowne.png")));
+  Zapisz(glowne.grab(), "okno_glowne");
   // On a real X server the whole screen too, as the user sees it: the start
   // menu over the main window, then the main window alone after "Zamknij".
   if (QGuiApplication::platformName() != QLatin1String("offscreen")) {
