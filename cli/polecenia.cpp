@@ -20,7 +20,8 @@ const TPolecenie* const TablicaPolecen[] = {
 void PiszPomocOgolna(std::ostream& wy) {
   wy << NazwaProgramu << " — obliczanie wykresów astrologicznych z wiersza poleceń.\n\n"
      << "Użycie: " << NazwaProgramu << " POLECENIE [OPCJE]\n"
-     << "        " << NazwaProgramu << " POLECENIE --help   (opis polecenia)\n\n"
+     << "        " << NazwaProgramu << " POLECENIE --help   (opis polecenia)\n"
+     << "        " << NazwaProgramu << " --version          (wersja)\n\n"
      << "Polecenia:\n";
   for (const TPolecenie* p : TablicaPolecen) {
     std::string nazwa(p->Nazwa);
@@ -80,6 +81,10 @@ int Uruchom(const std::vector<std::string>& argumenty, std::istream& we, std::os
   }
   if (CzyPomoc(argumenty[0])) {
     PiszPomocOgolna(wy);
+    return KodSukces;
+  }
+  if (argumenty[0] == "--version" || argumenty[0] == "--wersja") {
+    wy << NazwaProgramu << ", wersja " << KOSMOTYP_WERSJA << '\n';
     return KodSukces;
   }
   TKontekst kontekst{{argumenty.begin() + 1, argumenty.end()}, we, wy, bledy};

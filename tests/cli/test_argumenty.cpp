@@ -165,6 +165,9 @@ TEST(DaneUrodz, Pomoc) {
   const auto bez = Uruchom({});
   EXPECT_EQ(bez.Kod, KodBladDanych);
   EXPECT_NE(bez.Bledy.find("Polecenia"), std::string::npos);
+  const auto wersja = Uruchom({"--version"});
+  EXPECT_EQ(wersja.Kod, KodSukces);
+  EXPECT_EQ(wersja.Wy, "kosmotyp-oblicz, wersja 4.0\n");
 }
 
 TEST(DaneUrodz, BledneOsobyPorownania) {
