@@ -53,13 +53,14 @@ TOpcjeWiersza RozbierzWiersz(const QStringList& argumenty) {
   bool sprawdz = false, pomoc = false, wersja = false;
   for (qsizetype i = 0; i < argumenty.size(); ++i) {
     const QString& a = argumenty[i];
-    if (a == dane) {
-      if (i + 1 >= argumenty.size() || argumenty[i + 1].isEmpty() ||
-          argumenty[i + 1].startsWith(QLatin1String("--")))
-        return Blad(QStringLiteral("Po opcji %1 podaj nazwę folderu danych.").arg(dane));
-      ++i;
-    } else if (a.startsWith(dane + QLatin1Char('='))) {
-      if (a.size() == dane.size() + 1)
+    if (a == dane || a.startsWith(dane + QLatin1Char('='))) {
+      // "--dane FOLDER" or "--dane=FOLDER"; an option right after it is a forgotten folder.
+      QString folder;
+      if (a != dane)
+        folder = a.mid(dane.size() + 1);
+      else if (i + 1 < argumenty.size() && !argumenty[i + 1].startsWith(QLatin1String("--")))
+        folder = argumenty[++i];
+      if (folder.isEmpty())
         return Blad(QStringLiteral("Po opcji %1 podaj nazwę folderu danych.").arg(dane));
     } else if (a == QLatin1String("--sprawdz")) {
       sprawdz = true;

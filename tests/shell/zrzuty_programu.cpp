@@ -52,13 +52,13 @@ namespace {
 
 QDir Zrzuty;
 int NajwiekszaSzerokosc = 0;
+int Bledy = 0;
 
 void Zapisz(const QPixmap& obraz, const char* nazwa) {
   const bool zaszeroki = NajwiekszaSzerokosc > 0 && obraz.width() > NajwiekszaSzerokosc;
   (zaszeroki ? obraz.scaledToWidth(NajwiekszaSzerokosc, Qt::SmoothTransformation) : obraz)
       .save(Zrzuty.filePath(QString::fromLatin1(nazwa) + ".png"));
 }
-int Bledy = 0;
 
 // How far the window's controls reach: the union of the visible controls that
 // hold no others (containers may stretch over the whole window).
