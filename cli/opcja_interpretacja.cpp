@@ -1,6 +1,6 @@
-// "--interpretacja PLIK [--dane KATALOG]" of urodz and porown: the
-// interpretation text file exactly as the chart window saves it, from the
-// description tables of the data directory. The program's main() provides
+// "--interpretacja PLIK [--kodowanie utf8|cp1250] [--dane KATALOG]" of urodz
+// and porown: the interpretation text file exactly as the chart window saves
+// it, from the description tables of the data directory. The program's main() provides
 // the application object the SQL driver plugin needs.
 #include "interpretacja_porown.h"
 #include "interpretacja_urodz.h"
@@ -36,6 +36,29 @@ TWynik<QString> KatalogDanych(const TOpcje& opcje) {
 
 namespace {
 
+// "--kodowanie": UTF-8 with LF unless code page 1250 with CR LF is asked for.
+TWynik<interpretacja::TKodowaniePliku> Kodowanie(const TOpcje& opcje) {
+  const auto it = opcje.find("--kodowanie");
+  if (it == opcje.end() || it->second == "utf8")
+    return interpretacja::TKodowaniePliku::Utf8;
+  if (it->second == "cp1250")
+    return interpretacja::TKodowaniePliku::Cp1250;
+  return BladDanych("opcja --kodowanie przyjmuje „utf8” albo „cp1250”, nie „" +
+                        TekstDoKomunikatu(it->second) + "”.",
+                    "--kodowanie");
+}
+
+TStatus KodowanieUrodz(std::string_view, const TOpcje& opcje, const wykres::TDaneKosmotypuUrodz&,
+                       const wykres::TWykresUrodz&) {
+  const auto k = Kodowanie(opcje);
+  return k ? TStatus{} : TStatus{k.Blad()};
+}
+TStatus KodowaniePorown(std::string_view, const TOpcje& opcje, const wykres::TDaneKosmotypuUrodz&,
+                        const wykres::TDaneKosmotypuUrodz&, const wykres::TWykresPorown&) {
+  const auto k = Kodowanie(opcje);
+  return k ? TStatus{} : TStatus{k.Blad()};
+}
+
 TStatus DaneUrodz(std::string_view, const TOpcje& opcje, const wykres::TDaneKosmotypuUrodz&,
                   const wykres::TWykresUrodz&) {
   const auto katalog = KatalogDanych(opcje);
@@ -57,46 +80,50 @@ template <typename F> TStatus Zapisz(std::string_view plik, const TOpcje& opcje,
   if (!QCoreApplication::instance())
     return kosmotyp::Blad(TRodzajBledu::BladBazy,
                           "baza danych wymaga obiektu aplikacji (QCoreApplication).");
+  const auto kodowanie = Kodowanie(opcje);
+  if (!kodowanie)
+    return kodowanie.Blad();
   auto magazyn = kartoteka::OtworzMagazyn(*katalog);
   if (!magazyn)
     return magazyn.Blad();
   const interpretacja::TZrodloOpisow opisy = interpretacja::ZrodloZMagazynu(**magazyn);
-  return zapisz(opisy, ZUtf8(plik));
+  return zapisz(opisy, ZUtf8(plik), *kodowanie);
 }
 
 TStatus InterpretacjaUrodz(std::string_view plik, const TOpcje& opcje,
                            const wykres::TDaneKosmotypuUrodz& dane,
                            const wykres::TWykresUrodz& wykres) {
-  return Zapisz(
-      plik, opcje,
-      [&](const interpretacja::TZrodloOpisow& opisy, const QString& sciezka) -> kosmotyp::TStatus {
-        const interpretacja::TPokazaneAspekty pokazane = interpretacja::PokazaneAspekty(wykres);
-        const auto d = interpretacja::ZbudujInterpretacje(
-            {wykres, pokazane, opisy}, interpretacja::NaglowekOsoby(dane, wykres));
-        if (!d)
-          return d.Blad();
-        return interpretacja::ZapiszInterpretacje(sciezka, *d);
-      });
+  return Zapisz(plik, opcje,
+                [&](const interpretacja::TZrodloOpisow& opisy, const QString& sciezka,
+                    interpretacja::TKodowaniePliku kodowanie) -> kosmotyp::TStatus {
+                  const interpretacja::TPokazaneAspekty pokazane =
+                      interpretacja::PokazaneAspekty(wykres);
+                  const auto d = interpretacja::ZbudujInterpretacje(
+                      {wykres, pokazane, opisy}, interpretacja::NaglowekOsoby(dane, wykres));
+                  if (!d)
+                    return d.Blad();
+                  return interpretacja::ZapiszInterpretacje(sciezka, *d, kodowanie);
+                });
 }
 
 TStatus InterpretacjaPorown(std::string_view plik, const TOpcje& opcje,
                             const wykres::TDaneKosmotypuUrodz& osoba1,
                             const wykres::TDaneKosmotypuUrodz& osoba2,
                             const wykres::TWykresPorown& porown) {
-  return Zapisz(
-      plik, opcje,
-      [&](const interpretacja::TZrodloOpisow& opisy, const QString& sciezka) -> kosmotyp::TStatus {
-        const interpretacja::TListaAspektowPorown lista =
-            interpretacja::ListaAspektowPorown(porown.AspektyPorown);
-        const interpretacja::TListaAspektowUrodz pusta{};
-        const auto d = interpretacja::ZbudujInterpretacjePorown(
-            {porown.Wykres1, porown.Wykres2, lista, pusta, pusta, opisy},
-            interpretacja::NaglowekOsoby(osoba1, porown.Wykres1),
-            interpretacja::NaglowekOsoby(osoba2, porown.Wykres2));
-        if (!d)
-          return d.Blad();
-        return interpretacja::ZapiszInterpretacjePorown(sciezka, *d);
-      });
+  return Zapisz(plik, opcje,
+                [&](const interpretacja::TZrodloOpisow& opisy, const QString& sciezka,
+                    interpretacja::TKodowaniePliku kodowanie) -> kosmotyp::TStatus {
+                  const interpretacja::TListaAspektowPorown lista =
+                      interpretacja::ListaAspektowPorown(porown.AspektyPorown);
+                  const interpretacja::TListaAspektowUrodz pusta{};
+                  const auto d = interpretacja::ZbudujInterpretacjePorown(
+                      {porown.Wykres1, porown.Wykres2, lista, pusta, pusta, opisy},
+                      interpretacja::NaglowekOsoby(osoba1, porown.Wykres1),
+                      interpretacja::NaglowekOsoby(osoba2, porown.Wykres2));
+                  if (!d)
+                    return d.Blad();
+                  return interpretacja::ZapiszInterpretacjePorown(sciezka, *d, kodowanie);
+                });
 }
 
 } // namespace
@@ -111,6 +138,12 @@ extern const TOpcjaWykresu OpcjaInterpretacja = {
     {"--interpretacja", "PLIK"},
     InterpretacjaUrodz,
     InterpretacjaPorown,
-    "zapisuje interpretację do pliku PLIK tak jak okno wykresu (strona kodowa 1250, CR LF)"};
+    "zapisuje interpretację do pliku PLIK tak jak okno wykresu (kodowanie: --kodowanie)"};
+extern const TOpcjaWykresu OpcjaKodowanie = {
+    {"--kodowanie", "utf8|cp1250"},
+    KodowanieUrodz,
+    KodowaniePorown,
+    "kodowanie pliku z --interpretacja: UTF-8 z końcami wierszy LF (domyślnie) albo strona "
+    "kodowa 1250 z CR LF, jak w Windows"};
 
 } // namespace wiersz_polecen

@@ -56,9 +56,10 @@ set(CPACK_DEBIAN_PACKAGE_SECTION science)
 set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
 set(CPACK_DEBIAN_COMPRESSION_TYPE xz)
 # Shared libraries from dpkg-shlibdeps; Qt's SQLite driver is a plugin that
-# no binary links, so it is named here.
+# no binary links, and Qt's Polish translations are data files it reads, so
+# both are named here.
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
-set(CPACK_DEBIAN_PACKAGE_DEPENDS "libqt6sql6-sqlite")
+set(CPACK_DEBIAN_PACKAGE_DEPENDS "libqt6sql6-sqlite, qt6-translations-l10n")
 if(DEFINED KOSMOTYP_STRONA_PROJEKTU)
   set(CPACK_DEBIAN_PACKAGE_HOMEPAGE ${KOSMOTYP_STRONA_PROJEKTU})
 endif()

@@ -1,6 +1,7 @@
 #include "dokument_wydruku.h"
 
 #include "czcionki.h"
+#include "naglowek_interpretacji.h"
 #include "plotno.h"
 
 #include <QBuffer>
@@ -17,6 +18,10 @@
 #include <memory>
 
 namespace wydruki {
+
+QString TytulDokumentu(const TDokumentWydruku& dokument) {
+  return dokument.Tytul.isEmpty() ? dokument.Raport.Nazwa : dokument.Tytul;
+}
 
 const TWartoscDokumentu* TDokumentWydruku::Wartosc(const QString& kolumna) const {
   for (std::size_t i = 0; i < Kolumny.size() && i < Wartosci.size(); ++i)
@@ -73,21 +78,6 @@ QStringList Akapity(const QString& tekst) {
   }
   akapity.push_back(biezacy);
   return akapity;
-}
-
-// A heading of the interpretation: a short line that opens with a word in
-// capitals ("SŁOŃCE W BYKU", "KSIĘŻYC osoby A W 9. DOMU osoby B").
-bool Naglowek(const QString& akapit) {
-  if (akapit.size() > 120)
-    return false;
-  const QString slowo = akapit.section(QLatin1Char(' '), 0, 0, QString::SectionSkipEmpty);
-  int litery = 0;
-  for (const QChar z : slowo) {
-    if (z.isLower())
-      return false;
-    litery += z.isLetter() ? 1 : 0;
-  }
-  return litery >= 2;
 }
 
 class TMalarzStron {
@@ -257,7 +247,7 @@ private:
     QFont gruba = zwykla;
     gruba.setBold(true);
     for (const QString& akapit : Akapity(w->Tekst)) {
-      const bool naglowek = e.NaglowkiPogrubione && Naglowek(akapit);
+      const bool naglowek = e.NaglowkiPogrubione && NaglowekInterpretacji(akapit);
       auto uklad = std::make_unique<QTextLayout>(akapit, naglowek ? gruba : zwykla, &U_);
       uklad->setTextOption(opcje);
       uklad->beginLayout();
@@ -364,7 +354,7 @@ kosmotyp::TWynik<int> ZapiszPdf(const TDokumentWydruku& dokument, const QString&
     QPdfWriter pdf(&bufor);
     pdf.setResolution(600);
     pdf.setCreator(QStringLiteral("Kosmotyp"));
-    pdf.setTitle(dokument.Raport.Nazwa);
+    pdf.setTitle(TytulDokumentu(dokument));
     strony = RysujDokument(dokument, pdf, postep);
   }
   if (!strony) {

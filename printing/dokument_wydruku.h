@@ -23,11 +23,17 @@ struct TWartoscDokumentu {
 
 struct TDokumentWydruku {
   TRaport Raport;
+  // What the document is, for people: the chart kind and the names (the
+  // PDF's title, the print job's name); empty: the report's name.
+  QString Tytul;
   // Values for the layout's elements: by column name.
   std::vector<TKolumna> Kolumny;
   std::vector<TWartoscDokumentu> Wartosci; // in the order of Kolumny
   const TWartoscDokumentu* Wartosc(const QString& kolumna) const;
 };
+
+// Tytul, or the report's name without one.
+QString TytulDokumentu(const TDokumentWydruku& dokument);
 
 // Called with the number of each page as it is begun (the status window).
 using TPostepWydruku = std::function<void(int strona)>;

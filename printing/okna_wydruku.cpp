@@ -128,7 +128,7 @@ kosmotyp::TStatus Anulowano() {
 kosmotyp::TStatus NaDrukarke(const TDokumentWydruku& d, QWidget* rodzic) {
   QPrinter drukarka(QPrinter::HighResolution);
   drukarka.setFullPage(true);
-  drukarka.setDocName(d.Raport.Nazwa);
+  drukarka.setDocName(TytulDokumentu(d));
   QPrintDialog dialog(&drukarka, rodzic);
   if (dialog.exec() != QDialog::Accepted)
     return Anulowano();
@@ -143,7 +143,7 @@ kosmotyp::TStatus NaDrukarke(const TDokumentWydruku& d, QWidget* rodzic) {
 kosmotyp::TStatus NaPodglad(const TDokumentWydruku& d, QWidget* rodzic) {
   QPrinter drukarka(QPrinter::HighResolution);
   drukarka.setFullPage(true);
-  drukarka.setDocName(d.Raport.Nazwa);
+  drukarka.setDocName(TytulDokumentu(d));
   QPrintPreviewDialog podglad(&drukarka, rodzic);
   podglad.setObjectName(QStringLiteral("FormPodgladWydruku"));
   podglad.setWindowTitle(QStringLiteral("Podgląd wydruku"));

@@ -132,7 +132,8 @@ TWiersz OddajWierszInterpret(const TPolaczenieInterpret& p) {
     return {WartoscTekstu(Naglowek(p.Urodz.Nazwa)), WartoscTekstu(Naglowek(p.Urodz.Miejsce)),
             WartoscTekstu(Naglowek(p.Urodz.DataCzas)), WartoscTekstu(p.Urodz.OpisPlanet),
             WartoscTekstu(p.Urodz.OpisAspektow)};
-  return {WartoscTekstu(Naglowek(p.Porown.LiniaA)), WartoscTekstu(Naglowek(p.Porown.LiniaB)),
+  // Each person's whole line: a long one is set smaller, never cut.
+  return {WartoscTekstu(p.Porown.LiniaA), WartoscTekstu(p.Porown.LiniaB),
           WartoscTekstu(Naglowek(p.Porown.Separator3)), WartoscTekstu(p.Porown.OpisPlanet),
           WartoscTekstu(p.Porown.OpisAspektow)};
 }

@@ -1,8 +1,9 @@
 #pragma once
 // What the interpretation builders hand to the interpretation report and to
-// the text-file writer: six short captions (at most 100 characters each, cut
-// when the report reads them) and the two parts of the text, whose lines are
-// separated by LF CR.
+// the text-file writer: the captions (the natal ones at most 100 characters,
+// cut when the report reads them; the comparison's person lines whole, set
+// smaller in print and cut only in the text file) and the two parts of the
+// text, whose lines are separated by LF CR.
 #include <QString>
 
 namespace wydruki {

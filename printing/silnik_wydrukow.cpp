@@ -71,7 +71,7 @@ TWyjscieWydruku WyjscieDoPdf(const QString& plik, TPostepWydruku postep) {
 kosmotyp::TStatus UruchomRaport(TSilnikWydrukow& silnik, const QString& plikProjektu,
                                 const QString& nazwaRaportu, const QString& polaczenie,
                                 const std::vector<TKolumna>& kolumny,
-                                const std::function<TWiersz()>& wiersz) {
+                                const std::function<TWiersz()>& wiersz, const QString& tytul) {
   auto otwarty = silnik.OtwarteProjekty.find(plikProjektu);
   if (otwarty == silnik.OtwarteProjekty.end()) {
     auto projekt = WczytajProjekt(QDir(silnik.KatalogProjektow).filePath(plikProjektu));
@@ -91,6 +91,7 @@ kosmotyp::TStatus UruchomRaport(TSilnikWydrukow& silnik, const QString& plikProj
     return s;
   TDokumentWydruku dokument;
   dokument.Raport = *raport;
+  dokument.Tytul = tytul;
   dokument.Kolumny = kolumny;
   TWiersz w = wiersz();
   for (TWartosc& v : w) {

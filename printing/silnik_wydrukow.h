@@ -50,10 +50,10 @@ TWyjscieWydruku WyjscieDoPdf(const QString& plik, TPostepWydruku postep = {});
 
 // Opens the project (once per run), finds the report, checks that its layout
 // reads only columns the connection offers, reads the row and hands the
-// report to the output.
+// report, titled `tytul`, to the output.
 kosmotyp::TStatus UruchomRaport(TSilnikWydrukow& silnik, const QString& plikProjektu,
                                 const QString& nazwaRaportu, const QString& polaczenie,
                                 const std::vector<TKolumna>& kolumny,
-                                const std::function<TWiersz()>& wiersz);
+                                const std::function<TWiersz()>& wiersz, const QString& tytul = {});
 
 } // namespace wydruki

@@ -58,13 +58,25 @@ int Zaznaczony(const std::vector<QRadioButton*>& przyciski) {
 
 } // namespace
 
+const QStringList& NazwyRysunkowUrodz() {
+  static const QStringList nazwy = {
+      QStringLiteral("Wykres kołowy"),          QStringLiteral("Tabela aspektów"),
+      QStringLiteral("Tabela domów"),           QStringLiteral("Tabela planet"),
+      QStringLiteral("Tabela planet w domach"), QStringLiteral("Tabela planet w znakach")};
+  return nazwy;
+}
+
+const QStringList& NazwyRysunkowPorown() {
+  static const QStringList nazwy = {QStringLiteral("Wykres kołowy"),
+                                    QStringLiteral("Tabela aspektów porównawczych"),
+                                    QStringLiteral("Tabela aspektów urodzeniowych")};
+  return nazwy;
+}
+
 TForm1::TForm1(QWidget* rodzic) : QDialog(rodzic) {
   setObjectName(QStringLiteral("Form1"));
-  Przyciski_ = ZbudujWybor(this, QStringLiteral("Wybierz, który wykres chcesz zapisac:"),
-                           {QStringLiteral("Wykres kolowy"), QStringLiteral("Tabela aspektów"),
-                            QStringLiteral("Tabela domów"), QStringLiteral("Tabela planet"),
-                            QStringLiteral("Tabela planet w domach"),
-                            QStringLiteral("Tabela planet w znakach")});
+  Przyciski_ = ZbudujWybor(this, QStringLiteral("Wybierz, który wykres chcesz zapisać:"),
+                           NazwyRysunkowUrodz());
   setFixedSize(231, 231);
   connect(findChild<QPushButton*>(QStringLiteral("ButtonZapisz")), &QPushButton::clicked, this,
           &TForm1::Zapisz);
@@ -77,10 +89,8 @@ void TForm1::Zapisz() {
 
 TForm2::TForm2(QWidget* rodzic) : QDialog(rodzic) {
   setObjectName(QStringLiteral("Form2"));
-  Przyciski_ =
-      ZbudujWybor(this, QStringLiteral("Wybierz wykres, który chcesz zapisac:"),
-                  {QStringLiteral("Wykres kolowy"), QStringLiteral("Tabela aspektów porównawczych"),
-                   QStringLiteral("Tabela aspektów urodzeniowych")});
+  Przyciski_ = ZbudujWybor(this, QStringLiteral("Wybierz wykres, który chcesz zapisać:"),
+                           NazwyRysunkowPorown());
   setMinimumSize(290, 215);
   resize(290, 215);
   connect(findChild<QPushButton*>(QStringLiteral("ButtonZapisz")), &QPushButton::clicked, this,

@@ -2,12 +2,17 @@
 // "Wybierz wykres": which drawing of a chart window to save as an image.
 // Each dialog lives for the run and keeps its choice between uses.
 #include <QDialog>
+#include <QStringList>
 
 #include <vector>
 
 class QRadioButton;
 
 namespace wydruki {
+
+// The drawings as the dialogs name them, in the order of their numbers.
+const QStringList& NazwyRysunkowUrodz();
+const QStringList& NazwyRysunkowPorown();
 
 // The natal chart: 1 wheel, 2 aspect table, 3 house table, 4 planet table,
 // 5 planets in houses, 6 planets in signs.

@@ -92,7 +92,10 @@ std::optional<std::int32_t> TEdytorMiejsca::ZmienMiejsce(std::int32_t idMiejsca)
 
 bool TEdytorMiejsca::UsunMiejsce(std::int32_t idMiejsca) {
   QWidget* nad = parentWidget() ? parentWidget() : QApplication::activeWindow();
-  if (!Komunikaty.Potwierdz(nad, PytanieUsuniecia))
+  const auto m = ZnajdzMiejsce(Magazyn, idMiejsca);
+  const QString pytanie =
+      Udane(m) && Wartosc(m) ? PytanieUsunieciaMiejsca(Wartosc(m)->Nazwa) : PytanieUsuniecia;
+  if (!Komunikaty.Potwierdz(nad, pytanie))
     return false;
   // The store refuses a place that persons were born in, with its message.
   auto s = kartoteka::UsunMiejsce(Magazyn, idMiejsca);

@@ -149,7 +149,11 @@ std::optional<std::int32_t> TFormOsoba::ZmienOsobe(std::int32_t idOsoby) {
 
 bool TFormOsoba::UsunOsobe(std::int32_t idOsoby) {
   QWidget* nad = parentWidget() ? parentWidget() : QApplication::activeWindow();
-  if (!Komunikaty.Potwierdz(nad, PytanieUsuniecia))
+  const auto o = ZnajdzOsobe(Magazyn, idOsoby);
+  const QString pytanie = Udane(o) && Wartosc(o)
+                              ? PytanieUsunieciaOsoby(Wartosc(o)->Nazwisko, Wartosc(o)->Imie)
+                              : PytanieUsuniecia;
+  if (!Komunikaty.Potwierdz(nad, pytanie))
     return false;
   auto s = kartoteka::UsunOsobe(Magazyn, idOsoby);
   if (!Udane(s)) {

@@ -18,6 +18,15 @@
 
 namespace kartoteka::okna {
 
+QString PytanieUsunieciaOsoby(const QString& nazwisko, const QString& imie) {
+  return QStringLiteral("Czy na pewno usunąć osobę „%1”?")
+      .arg((nazwisko.trimmed() + QLatin1Char(' ') + imie.trimmed()).trimmed());
+}
+
+QString PytanieUsunieciaMiejsca(const QString& nazwa) {
+  return QStringLiteral("Czy na pewno usunąć miejscowość „%1”?").arg(nazwa.trimmed());
+}
+
 TKomunikaty KomunikatyOkienkowe() {
   TKomunikaty k;
   k.Pokaz = [](QWidget* rodzic, const QString& tekst) {

@@ -28,6 +28,10 @@ struct TKomunikaty {
 TKomunikaty KomunikatyOkienkowe();
 
 inline const QString PytanieUsuniecia = QStringLiteral("Czy na pewno usunąć pozycję?");
+// The delete questions name what would go: "Czy na pewno usunąć osobę
+// „Kowalski Jan”?", "Czy na pewno usunąć miejscowość „Kraków”?".
+QString PytanieUsunieciaOsoby(const QString& nazwisko, const QString& imie);
+QString PytanieUsunieciaMiejsca(const QString& nazwa);
 
 // Releasing Enter in any of the dialog's controls moves the focus on; the
 // key itself never reaches the default button.

@@ -19,6 +19,7 @@ struct TRysunek {
   QPicture Obraz;
   QSize Plotno;  // canvas units
   QSize Piksele; // on-screen pixel size
+  QString Tytul; // what the drawing shows, for people: "Wykres kołowy – Jan Kowalski"
 };
 
 // The six natal drawings: kolo, aspekty, domy, planety, planety_w_domach, planety_w_znakach.
@@ -31,8 +32,8 @@ std::vector<TRysunek> RysunkiPorown(TStanGrafikiPorown& stan, const wykres::TWyk
 // The picture stretched into a white 96-dpi image of its pixel size.
 QImage ObrazRastrowy(const TRysunek& rysunek);
 
-// Writes NAME.png and NAME.svg of every drawing into the folder (created when
-// missing). Fails with BladPliku and a Polish message naming the file.
+// Writes NAME.png and NAME.svg (the letters and symbols as outlines) of every drawing into the
+// folder (created when missing). Fails with BladPliku and a Polish message naming the file.
 kosmotyp::TStatus ZapiszRysunki(const std::vector<TRysunek>& rysunki, const QString& katalog);
 
 } // namespace grafika

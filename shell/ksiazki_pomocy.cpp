@@ -16,12 +16,10 @@ using kosmotyp::TRodzajBledu;
 
 const TOpisKsiazki& OpisKsiazki(TKsiazka ksiazka) {
   static const std::array<TOpisKsiazki, 3> opisy{{
-      {TKsiazka::Pomoc, QStringLiteral("pomoc"), QStringLiteral("Pomoc programu Kosmotyp"),
-       TWidokPomocy::Wyszukiwarka},
-      {TKsiazka::Samouczek, QStringLiteral("samouczek"), QStringLiteral("Samouczek astrologii"),
-       TWidokPomocy::Wyszukiwarka},
+      {TKsiazka::Pomoc, QStringLiteral("pomoc"), QStringLiteral("Pomoc programu Kosmotyp")},
+      {TKsiazka::Samouczek, QStringLiteral("samouczek"), QStringLiteral("Samouczek astrologii")},
       {TKsiazka::Literatura, QStringLiteral("literatura"),
-       QStringLiteral("Literatura o astrologii i astronomii"), TWidokPomocy::SpisTresci},
+       QStringLiteral("Literatura o astrologii i astronomii")},
   }};
   return opisy[static_cast<std::size_t>(ksiazka)];
 }
@@ -35,6 +33,21 @@ QStringList FolderyKsiazek(const QString& folderProgramu) {
   foldery << QDir(folderProgramu).filePath(QStringLiteral("pomoc"))
           << kosmotyp::PlikDostarczony(QStringLiteral("pomoc"));
   return foldery;
+}
+
+bool OdnosnikWKsiazce(const QUrl& adres) {
+  return adres.isRelative() || adres.scheme() == QLatin1String("qthelp");
+}
+
+QUrl SasiedniaStrona(const QList<QUrl>& kolejnosc, const QUrl& strona, int krok) {
+  const QUrl bezKotwicy = strona.adjusted(QUrl::RemoveFragment);
+  const auto it = std::find_if(kolejnosc.begin(), kolejnosc.end(), [&](const QUrl& u) {
+    return u.adjusted(QUrl::RemoveFragment) == bezKotwicy;
+  });
+  if (it == kolejnosc.end())
+    return {};
+  const qsizetype i = (it - kolejnosc.begin()) + krok;
+  return i >= 0 && i < kolejnosc.size() ? kolejnosc[i] : QUrl();
 }
 
 QString ZnajdzKsiazke(const TOpisKsiazki& opis, const QStringList& foldery) {

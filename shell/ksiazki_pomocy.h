@@ -7,19 +7,16 @@
 
 #include <QString>
 #include <QStringList>
+#include <QUrl>
 
 namespace powloka {
 
 enum class TKsiazka { Pomoc, Samouczek, Literatura };
 
-// How the book opens: the finder (contents, index, search) or the contents page.
-enum class TWidokPomocy { Wyszukiwarka, SpisTresci };
-
 struct TOpisKsiazki {
   TKsiazka Ksiazka;
   QString Nazwa; // file name without the extension: "pomoc", "samouczek", "literatura"
   QString Tytul; // caption of the help window
-  TWidokPomocy Widok;
 };
 
 const TOpisKsiazki& OpisKsiazki(TKsiazka ksiazka);
@@ -29,6 +26,15 @@ const TOpisKsiazki& OpisKsiazki(TKsiazka ksiazka);
 // delivered with the running program (PREFIX/share/kosmotyp installed, its
 // staging folder in the build tree).
 QStringList FolderyKsiazek(const QString& folderProgramu);
+
+// Whether a link leads to a page of the book (the help window opens it itself)
+// rather than to the web or mail (handed to the desktop).
+bool OdnosnikWKsiazce(const QUrl& adres);
+
+// The page `krok` pages before (negative) or after `strona` in the book's
+// reading order, or an invalid address past either end or for a page not in
+// the order. An anchor within the page does not count.
+QUrl SasiedniaStrona(const QList<QUrl>& kolejnosc, const QUrl& strona, int krok);
 
 // The folder among `foldery` that holds NAME.qhc and NAME.qch, or empty.
 QString ZnajdzKsiazke(const TOpisKsiazki& opis, const QStringList& foldery);

@@ -9,6 +9,7 @@
 #include "pomiar_startu.h"
 #include "program.h"
 #include "samosprawdzenie.h"
+#include "tlumaczenia_qt.h"
 
 #include <QDir>
 #include <QElapsedTimer>
@@ -61,8 +62,14 @@ int main(int argc, char** argv) {
   }
   powloka::TAplikacja aplikacja(argc, argv);
   QCoreApplication::setApplicationName(QStringLiteral("kosmotyp"));
-  QGuiApplication::setApplicationDisplayName(QStringLiteral("Kosmotyp"));
+  // No display name: Qt would add " — Kosmotyp" to every caption, and the
+  // narrow dialogs would show their own caption cut.
   QGuiApplication::setDesktopFileName(QStringLiteral("kosmotyp"));
+  // Without them Qt's own dialogs speak English; the program still works.
+  if (!sprawdz)
+    if (auto tlumaczenia = powloka::ZaladujTlumaczeniaQt(aplikacja); !tlumaczenia)
+      std::fprintf(stderr, "%s\n",
+                   powloka::TekstBledu(tlumaczenia.Blad()).toLocal8Bit().constData());
   // Without the bundled fonts the program still works, with stand-in glyphs.
   if (auto czcionki = grafika::ZarejestrujCzcionki(); !czcionki)
     Zglos(powloka::TekstBledu(czcionki.Blad()));

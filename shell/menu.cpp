@@ -55,8 +55,16 @@ void TFormMenu::ZamknijDlaOknaWykresu() {
 
 void TFormMenu::showEvent(QShowEvent* zdarzenie) {
   ZamykaOknoWykresu_ = false;
-  WysrodkujNaEkranie(*this);
+  if (Polozenie_)
+    move(*Polozenie_);
+  else
+    WysrodkujNaEkranie(*this);
   QDialog::showEvent(zdarzenie);
+}
+
+void TFormMenu::hideEvent(QHideEvent* zdarzenie) {
+  Polozenie_ = pos();
+  QDialog::hideEvent(zdarzenie);
 }
 
 void TFormMenu::done(int wynik) {

@@ -2,6 +2,8 @@
 // The start menu "Menu": two paragraphs of guidance and four buttons.
 #include <QDialog>
 
+#include <optional>
+
 class QLabel;
 class QPushButton;
 
@@ -30,10 +32,13 @@ signals:
 
 protected:
   void showEvent(QShowEvent* zdarzenie) override;
+  void hideEvent(QHideEvent* zdarzenie) override;
   void done(int wynik) override;
 
 private:
   bool ZamykaOknoWykresu_ = false;
+  // Where the menu stood when it was last shown: it comes back there.
+  std::optional<QPoint> Polozenie_;
 };
 
 } // namespace powloka

@@ -3,6 +3,8 @@
 #include "komunikat_bledu.h"
 #include "wyglad_okien.h"
 
+#include <QDesktopServices>
+#include <QHBoxLayout>
 #include <QHelpContentWidget>
 #include <QHelpEngine>
 #include <QHelpIndexWidget>
@@ -17,11 +19,21 @@
 #include <QTabWidget>
 #include <QVBoxLayout>
 
+#include <functional>
+
 namespace powloka {
 
 TPrzegladarkaPomocy::TPrzegladarkaPomocy(QHelpEngine*& silnik, QWidget* rodzic)
     : QTextBrowser(rodzic), Silnik_(silnik) {
-  setOpenExternalLinks(true);
+  // Left to itself the browser would hand qthelp:// addresses to the
+  // desktop, which cannot open them.
+  setOpenLinks(false);
+  connect(this, &QTextBrowser::anchorClicked, this, [this](const QUrl& adres) {
+    if (OdnosnikWKsiazce(adres))
+      setSource(adres);
+    else
+      QDesktopServices::openUrl(adres);
+  });
 }
 
 QVariant TPrzegladarkaPomocy::loadResource(int rodzaj, const QUrl& adres) {
@@ -42,13 +54,30 @@ TFormPomoc::TFormPomoc(TKsiazka ksiazka, QString zrodlo, QString kopia, QWidget*
   auto* podzial = new QSplitter(this);
   PanelNawigacji = new QTabWidget(podzial);
   PanelNawigacji->setObjectName(QStringLiteral("PanelNawigacji"));
-  Przegladarka = new TPrzegladarkaPomocy(Silnik_, podzial);
+  auto* strona = new QWidget(podzial);
+  auto* ukladStrony = new QVBoxLayout(strona);
+  ukladStrony->setContentsMargins(0, 0, 0, 0);
+  auto* przyciski = new QHBoxLayout;
+  const auto przycisk = [&](const char* nazwa, const QString& tekst) {
+    auto* p = new QPushButton(tekst);
+    p->setObjectName(QLatin1String(nazwa));
+    p->setAutoDefault(false);
+    przyciski->addWidget(p);
+    return p;
+  };
+  ButtonWstecz = przycisk("ButtonWstecz", QStringLiteral("◀ &Wstecz"));
+  przyciski->addStretch(1);
+  ButtonPoprzednia = przycisk("ButtonPoprzednia", QStringLiteral("&Poprzednia strona"));
+  ButtonNastepna = przycisk("ButtonNastepna", QStringLiteral("&Następna strona"));
+  ukladStrony->addLayout(przyciski);
+  Przegladarka = new TPrzegladarkaPomocy(Silnik_, strona);
   Przegladarka->setObjectName(QStringLiteral("Przegladarka"));
   QFont tekst = Przegladarka->font();
   tekst.setPointSize(10);
   Przegladarka->setFont(tekst);
+  ukladStrony->addWidget(Przegladarka, 1);
   podzial->addWidget(PanelNawigacji);
-  podzial->addWidget(Przegladarka);
+  podzial->addWidget(strona);
   podzial->setStretchFactor(1, 1);
   podzial->setSizes({300, 680});
   setCentralWidget(podzial);
@@ -80,6 +109,12 @@ TFormPomoc::TFormPomoc(TKsiazka ksiazka, QString zrodlo, QString kopia, QWidget*
   PanelNawigacji->addTab(indeks, QStringLiteral("Indeks"));
   PanelNawigacji->addTab(szukanie, QStringLiteral("Wyszukiwanie"));
 
+  ButtonWstecz->setEnabled(false);
+  connect(ButtonWstecz, &QPushButton::clicked, Przegladarka, &QTextBrowser::backward);
+  connect(Przegladarka, &QTextBrowser::backwardAvailable, ButtonWstecz, &QWidget::setEnabled);
+  connect(ButtonPoprzednia, &QPushButton::clicked, this, &TFormPomoc::PoprzedniaStrona);
+  connect(ButtonNastepna, &QPushButton::clicked, this, &TFormPomoc::NastepnaStrona);
+  connect(Przegladarka, &QTextBrowser::sourceChanged, this, &TFormPomoc::OdswiezPrzyciski);
   connect(ButtonSzukaj, &QPushButton::clicked, this, [this] { Szukaj(PoleSzukaj->text()); });
   connect(PoleSzukaj, &QLineEdit::returnPressed, this, [this] { Szukaj(PoleSzukaj->text()); });
   connect(ListaWynikow, &QListWidget::itemActivated, this,
@@ -120,8 +155,27 @@ kosmotyp::TStatus TFormPomoc::Przygotuj() {
   delete stara;
   PanelNawigacji->insertTab(0, spis, QStringLiteral("Spis treści"));
   connect(spis, &QHelpContentWidget::linkActivated, this, &TFormPomoc::PokazStrone);
-  connect(silnik->contentModel(), &QHelpContentModel::contentsCreated, spis,
-          [spis] { spis->expandToDepth(0); });
+  // One click on a title opens its page, as a reader expects of a contents list.
+  connect(spis, &QTreeView::clicked, this, [this, spis](const QModelIndex& i) {
+    if (const QHelpContentItem* p = Silnik_->contentModel()->contentItemAt(i))
+      PokazStrone(p->url());
+    spis->setFocus();
+  });
+  connect(silnik->contentModel(), &QHelpContentModel::contentsCreated, this, [this, spis] {
+    spis->expandToDepth(0);
+    Kolejnosc_.clear();
+    QHelpContentModel* model = Silnik_->contentModel();
+    const std::function<void(const QModelIndex&)> dodaj = [&](const QModelIndex& rodzic) {
+      for (int w = 0; w < model->rowCount(rodzic); ++w) {
+        const QModelIndex i = model->index(w, 0, rodzic);
+        if (const QHelpContentItem* p = model->contentItemAt(i))
+          Kolejnosc_ << p->url();
+        dodaj(i);
+      }
+    };
+    dodaj(QModelIndex());
+    OdswiezPrzyciski();
+  });
 
   QHelpIndexWidget* indeks = silnik->indexWidget();
   indeks->setObjectName(QStringLiteral("Indeks"));
@@ -152,10 +206,7 @@ kosmotyp::TStatus TFormPomoc::Otworz() {
     QMessageBox::warning(parentWidget(), TytulKomunikatow, TekstBledu(s.Blad()));
     return s;
   }
-  const bool wyszukiwarka = Opis_.Widok == TWidokPomocy::Wyszukiwarka;
-  PanelNawigacji->setVisible(wyszukiwarka);
-  if (wyszukiwarka)
-    PanelNawigacji->setCurrentIndex(0);
+  PanelNawigacji->setCurrentIndex(0);
   PokazStrone(QUrl(QStringLiteral("qthelp://%1/doc/index.html").arg(Przestrzen_)));
   show();
   raise();
@@ -166,6 +217,19 @@ kosmotyp::TStatus TFormPomoc::Otworz() {
 void TFormPomoc::PokazStrone(const QUrl& adres) {
   if (adres.isValid())
     Przegladarka->setSource(adres);
+}
+
+void TFormPomoc::PoprzedniaStrona() {
+  PokazStrone(SasiedniaStrona(Kolejnosc_, Strona(), -1));
+}
+
+void TFormPomoc::NastepnaStrona() {
+  PokazStrone(SasiedniaStrona(Kolejnosc_, Strona(), 1));
+}
+
+void TFormPomoc::OdswiezPrzyciski() {
+  ButtonPoprzednia->setEnabled(SasiedniaStrona(Kolejnosc_, Strona(), -1).isValid());
+  ButtonNastepna->setEnabled(SasiedniaStrona(Kolejnosc_, Strona(), 1).isValid());
 }
 
 void TFormPomoc::Szukaj(const QString& tekst) {

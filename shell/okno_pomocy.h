@@ -14,7 +14,8 @@ class QTabWidget;
 
 namespace powloka {
 
-// Reads the book's pages and pictures out of the compiled help.
+// Reads the book's pages and pictures out of the compiled help. A link to a
+// page of the book opens here; only web and mail links go to the desktop.
 class TPrzegladarkaPomocy : public QTextBrowser {
   Q_OBJECT
 public:
@@ -32,10 +33,12 @@ public:
   // the working copy with its search index.
   TFormPomoc(TKsiazka ksiazka, QString zrodlo, QString kopia, QWidget* rodzic = nullptr);
 
-  // Opens the book in its view: the finder with the contents, index and
-  // search panel, or the contents page alone. Failures are shown to the user
-  // and returned.
+  // Opens the book at its contents page, the contents, index and search
+  // panel beside it. Failures are shown to the user and returned.
   kosmotyp::TStatus Otworz();
+  // The page before or after the one shown, in the order of the contents.
+  void PoprzedniaStrona();
+  void NastepnaStrona();
 
   // Starts a full-text search as the search panel does.
   void Szukaj(const QString& tekst);
@@ -49,6 +52,9 @@ public:
   QLineEdit* PoleSzukaj;
   QPushButton* ButtonSzukaj;
   QListWidget* ListaWynikow;
+  QPushButton* ButtonWstecz;
+  QPushButton* ButtonPoprzednia;
+  QPushButton* ButtonNastepna;
 
 signals:
   void WynikiWyszukiwania(int liczba);
@@ -56,6 +62,7 @@ signals:
 private:
   kosmotyp::TStatus Przygotuj();
   void PokazStrone(const QUrl& adres);
+  void OdswiezPrzyciski();
   void SzukajDalej();
   void PokazWyniki(int liczba);
 
@@ -65,6 +72,8 @@ private:
   QHelpEngine* Silnik_ = nullptr;
   QString Przestrzen_;
   bool IndeksGotowy_ = false;
+  // Every page of the contents in reading order (filled once the contents are read).
+  QList<QUrl> Kolejnosc_;
   // The queries of the search under way not yet run: the next one runs when
   // the one before found nothing.
   QStringList Zapytania_;

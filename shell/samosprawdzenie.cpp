@@ -5,6 +5,7 @@
 #include "ksiazki_pomocy.h"
 #include "magazyn.h"
 #include "silnik_wydrukow.h"
+#include "tlumaczenia_qt.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -50,6 +51,12 @@ int Samosprawdzenie(const QString& katalogDanych, std::FILE* wyjscie) {
                      czcionki ? QStringLiteral("czcionki \"%1\" i \"%2\" zarejestrowane")
                                     .arg(grafika::CzcionkaSymboli, grafika::CzcionkaTekstu)
                               : TekstBledu(czcionki.Blad()));
+
+  const auto tlumaczenia = WczytajTlumaczeniaQt();
+  wszystko &=
+      Wypisz(wyjscie, tlumaczenia.Ok(),
+             tlumaczenia ? QStringLiteral("tłumaczenia Qt: %1").arg((*tlumaczenia)->filePath())
+                         : TekstBledu(tlumaczenia.Blad()));
 
   const auto magazyn = kartoteka::OtworzMagazyn(katalogDanych);
   wszystko &= Wypisz(wyjscie, magazyn.Ok(),

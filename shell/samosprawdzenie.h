@@ -1,7 +1,8 @@
 #pragma once
 // "kosmotyp --sprawdz": an installation checks itself without a screen: the
-// report projects, the help books and the fonts are found, and the data folder
-// opens (created and seeded when new). One Polish line per check.
+// report projects, the help books, the fonts and Qt's Polish translations are
+// found, and the data folder opens (created and seeded when new). One Polish
+// line per check.
 #include <QString>
 
 #include <cstdio>

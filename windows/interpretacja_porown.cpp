@@ -125,7 +125,7 @@ kosmotyp::TWynik<TTekstKomorki> OpisAspektuUrodzPorown(const TInterpretacjaPorow
 }
 
 QString LiniaOsoby(const TNaglowekOsoby& n) {
-  return Obetnij100(n.Nazwa + QStringLiteral("  ") + n.Miejsce + QStringLiteral("  ") + n.DataCzas);
+  return n.Nazwa + QStringLiteral("  ") + n.Miejsce + QStringLiteral("  ") + n.DataCzas;
 }
 
 kosmotyp::TWynik<wydruki::TDaneWydrukPorownInterpret>

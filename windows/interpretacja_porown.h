@@ -60,7 +60,8 @@ kosmotyp::TWynik<TTekstKomorki> OpisAspektuPorown(const TInterpretacjaPorown& i,
 kosmotyp::TWynik<TTekstKomorki> OpisAspektuUrodzPorown(const TInterpretacjaPorown& i, int osoba,
                                                        int nizszy, int wyzszy);
 
-// "Nazwa  Miejsce  DataCzas", cut to 100 characters.
+// "Nazwa  Miejsce  DataCzas", whole: the print and the reading window show it
+// all, the text file cuts it to 100 characters.
 QString LiniaOsoby(const TNaglowekOsoby& naglowek);
 kosmotyp::TWynik<wydruki::TDaneWydrukPorownInterpret>
 ZbudujInterpretacjePorown(const TInterpretacjaPorown& i, const TNaglowekOsoby& a,

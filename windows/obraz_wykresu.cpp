@@ -44,7 +44,7 @@ QImage TObrazWykresu::ObrazEkranu() const {
 }
 
 grafika::TRysunek TObrazWykresu::JakoRysunek(const QString& nazwa) const {
-  return {nazwa, Rysunek_, Plotno_, size()};
+  return {nazwa, Rysunek_, Plotno_, size(), {}};
 }
 
 void TObrazWykresu::mouseMoveEvent(QMouseEvent* e) {

@@ -2,11 +2,13 @@
 
 #include "listy_z_rysunkow.h"
 #include "obraz_wykresu.h"
+#include "okno_czytania.h"
 #include "okno_podpowiedzi.h"
 #include "plik_interpretacji.h"
 #include "rozklady.h"
 #include "teksty_opisow.h"
 #include "wspolne_okien_wykresu.h"
+#include "wybor_wykresu.h"
 
 #include <QFrame>
 #include <QGroupBox>
@@ -104,9 +106,11 @@ TFormWykresPorown::TFormWykresPorown(interpretacja::TZrodloOpisow opisy, TDrukWy
                       QStringLiteral("ButtonZapiszWykres"), QStringLiteral("ButtonDrukujWykres"),
                       ButtonZapiszWykres, ButtonDrukujWykres, 1);
   GroupBoxInterpretacja = GrupaPrzyciskow(
-      tlo, QStringLiteral("GroupBoxInterpretacja"), QStringLiteral("Interpretacja"), {680, 592},
+      tlo, QStringLiteral("GroupBoxInterpretacja"), QStringLiteral("Interpretacja"), {640, 592},
       QStringLiteral("ButtonZapiszInterpretacje"), QStringLiteral("ButtonDrukujInterpretacje"),
       ButtonZapiszInterpretacje, ButtonDrukujInterpretacje, 1);
+  ButtonCzytajInterpretacje =
+      PrzyciskCzytaj(GroupBoxInterpretacja, QStringLiteral("ButtonCzytajInterpretacje"));
   ButtonZamknij = Przycisk(tlo, QStringLiteral("ButtonZamknij"), QStringLiteral("Zamknij"),
                            {792, 664, 75, 25}, 6);
 
@@ -118,6 +122,8 @@ TFormWykresPorown::TFormWykresPorown(interpretacja::TZrodloOpisow opisy, TDrukWy
           &TFormWykresPorown::ZapiszInterpretacje);
   connect(ButtonDrukujInterpretacje, &QPushButton::clicked, this,
           &TFormWykresPorown::DrukujInterpretacje);
+  connect(ButtonCzytajInterpretacje, &QPushButton::clicked, this,
+          &TFormWykresPorown::CzytajInterpretacje);
   connect(ButtonZamknij, &QPushButton::clicked, this, &QDialog::accept);
   connect(ObrazSlotu(1), &TObrazWykresu::RuchMyszy, this,
           &TFormWykresPorown::ImageWykresKolowyMouseMove);
@@ -175,8 +181,8 @@ void TFormWykresPorown::RysujWykresy(int tryb) {
   const auto rysunek = [this](int n, QPicture obraz) {
     const TObrazWykresu* o = ObrazSlotu(n);
     const QSize plotno = n == 1 ? QSize(grafika::RozmiarKola, grafika::RozmiarKola) : o->size() * 2;
-    Rysunki_[std::size_t(n - 1)] = {QString::fromLatin1(Sloty[n - 1].Plik), std::move(obraz),
-                                    plotno, o->size()};
+    Rysunki_[std::size_t(n - 1)] = {
+        QString::fromLatin1(Sloty[n - 1].Plik), std::move(obraz), plotno, o->size(), {}};
   };
   const auto w2 = [this](int n) { return ObrazSlotu(n)->width() * 2; };
   const auto h2 = [this](int n) { return ObrazSlotu(n)->height() * 2; };
@@ -225,12 +231,19 @@ TFormWykresPorown::ZbudujInterpretacjePorown() const {
       {LabelNazwa2->text(), LabelDataCzas2->text(), LabelMiejsce2->text()});
 }
 
+QString TFormWykresPorown::NazwyOsob() const {
+  return LabelNazwa->text() + QStringLiteral(" i ") + LabelNazwa2->text();
+}
+
 void TFormWykresPorown::ZapiszWykres() {
   if (!Druk_.WybierzWykresPorown)
     return;
-  const TObrazWykresu* obraz = Obraz(Druk_.WybierzWykresPorown(this));
+  const int n = Druk_.WybierzWykresPorown(this);
+  const TObrazWykresu* obraz = Obraz(n);
   if (obraz)
-    ZapiszObrazWykresu(this, Dialogi_, *obraz, QStringLiteral("BMP (*.bmp)"));
+    ZapiszObrazWykresu(this, Dialogi_, *obraz, QStringLiteral("BMP (*.bmp)"), NazwyOsob(),
+                       QStringLiteral("%1 – kosmotyp porównawczy: %2")
+                           .arg(wydruki::NazwyRysunkowPorown().value(n - 1), NazwyOsob()));
 }
 
 void TFormWykresPorown::DrukujWykres() {
@@ -252,9 +265,10 @@ void TFormWykresPorown::ZapiszInterpretacje() {
     Zglos(this, Dialogi_, d.Blad());
     return;
   }
-  ZapiszPlikTekstowy(this, Dialogi_, [&](const QString& sciezka) {
-    return interpretacja::ZapiszInterpretacjePorown(sciezka, *d);
-  });
+  ZapiszPlikTekstowy(this, Dialogi_, NazwyOsob(),
+                     [&](const QString& sciezka, interpretacja::TKodowaniePliku kodowanie) {
+                       return interpretacja::ZapiszInterpretacjePorown(sciezka, *d, kodowanie);
+                     });
 }
 
 void TFormWykresPorown::DrukujInterpretacje() {
@@ -265,6 +279,18 @@ void TFormWykresPorown::DrukujInterpretacje() {
   }
   if (Druk_.DrukujInterpretacjePorown)
     ZglosWydruk(this, Dialogi_, Druk_.DrukujInterpretacjePorown(*d));
+}
+
+void TFormWykresPorown::CzytajInterpretacje() {
+  const auto d = ZbudujInterpretacjePorown();
+  if (!d) {
+    Zglos(this, Dialogi_, d.Blad());
+    return;
+  }
+  if (!Czytanie_)
+    Czytanie_ = new TFormCzytaj(this);
+  Czytanie_->Pokaz(QStringLiteral("Interpretacja porównawcza – %1").arg(NazwyOsob()),
+                   interpretacja::AkapityInterpretacji(*d));
 }
 
 void TFormWykresPorown::ImageWykresKolowyMouseMove(QPoint punkt) {
@@ -295,6 +321,8 @@ void TFormWykresPorown::Schowaj() {
 
 void TFormWykresPorown::hideEvent(QHideEvent* e) {
   Schowaj();
+  if (Czytanie_)
+    Czytanie_->close();
   QDialog::hideEvent(e);
 }
 

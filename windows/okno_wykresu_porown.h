@@ -22,6 +22,7 @@ class QPushButton;
 namespace okna {
 
 class TObrazWykresu;
+class TFormCzytaj;
 class TOknoPodpowiedzi;
 
 class TFormWykresPorown : public QDialog {
@@ -47,6 +48,8 @@ public:
   void DrukujWykres();
   void ZapiszInterpretacje();
   void DrukujInterpretacje();
+  // Opens the interpretation in the reading window.
+  void CzytajInterpretacje();
 
   void ImageWykresKolowyMouseMove(QPoint punkt);
   void ImageTabelaAspektowPorownMouseMove(QPoint punkt);
@@ -58,12 +61,15 @@ public:
   const interpretacja::TListaAspektowPorown& ListaAspektowPorown() const { return ListaPorown_; }
   int OstatniSymbol() const { return OstatniSymbol_; }
   TOknoPodpowiedzi* Podpowiedz() const { return Podpowiedz_; }
+  TFormCzytaj* Czytanie() const { return Czytanie_; }
   kosmotyp::TWynik<wydruki::TDaneWydrukPorownInterpret> ZbudujInterpretacjePorown() const;
 
 protected:
   void hideEvent(QHideEvent* e) override;
 
 private:
+  // "A i B": the file name offered and the drawings' titles.
+  QString NazwyOsob() const;
   interpretacja::TInterpretacjaPorown Interpretacja() const;
   void Schowaj();
 
@@ -104,8 +110,10 @@ private:
   QPushButton* ButtonDrukujWykres;
   QPushButton* ButtonZapiszInterpretacje;
   QPushButton* ButtonDrukujInterpretacje;
+  QPushButton* ButtonCzytajInterpretacje;
   QPushButton* ButtonZamknij;
   TOknoPodpowiedzi* Podpowiedz_;
+  TFormCzytaj* Czytanie_ = nullptr; // made at the first "Czytaj"
 };
 
 } // namespace okna

@@ -1,12 +1,14 @@
 #include "okno_wykresu_urodz.h"
 
 #include "obraz_wykresu.h"
+#include "okno_czytania.h"
 #include "okno_podpowiedzi.h"
 #include "plik_interpretacji.h"
 #include "rozklady.h"
 #include "tabele.h"
 #include "teksty_opisow.h"
 #include "wspolne_okien_wykresu.h"
+#include "wybor_wykresu.h"
 #include "wykres_urodz.h"
 
 #include <QFrame>
@@ -42,7 +44,7 @@ TFormWykresUrodz::TFormWykresUrodz(interpretacja::TZrodloOpisow opisy, TDrukWykr
       QStringLiteral("Kosmotyp urodzeniowy - najedź kursorem myszki na symbole w kosmotypie"));
   setMaximumSize(1300, 950);
   setMinimumSize(540, 380);
-  QWidget* tlo = PowierzchniaFormy(*this, {900, 690});
+  QWidget* tlo = PowierzchniaFormy(*this, {960, 690});
 
   LabelNazwa = Etykieta(tlo, QStringLiteral("LabelNazwa"), {18, 0}, true);
   LabelDataCzas = Etykieta(tlo, QStringLiteral("LabelDataCzas"), {18, 16});
@@ -50,7 +52,7 @@ TFormWykresUrodz::TFormWykresUrodz(interpretacja::TZrodloOpisow opisy, TDrukWykr
   Bevel2 = new QFrame(tlo);
   Bevel2->setObjectName(QStringLiteral("Bevel2"));
   Bevel2->setFrameStyle(QFrame::HLine | QFrame::Sunken);
-  Bevel2->setGeometry(10, 40, 890, 2);
+  Bevel2->setGeometry(10, 40, 940, 2);
 
   ImageTabelaPlanetWDomach =
       okna::Obraz(tlo, QStringLiteral("ImageTabelaPlanetWDomach"), {16, 51, 193, 85});
@@ -68,15 +70,17 @@ TFormWykresUrodz::TFormWykresUrodz(interpretacja::TZrodloOpisow opisy, TDrukWykr
   ImageTabelaAspektow->lower();
 
   GroupBoxWykres =
-      GrupaPrzyciskow(tlo, QStringLiteral("GroupBoxWykres"), QStringLiteral("Wykres"), {536, 584},
+      GrupaPrzyciskow(tlo, QStringLiteral("GroupBoxWykres"), QStringLiteral("Wykres"), {532, 584},
                       QStringLiteral("ButtonZapiszWykres"), QStringLiteral("ButtonDrukujWykres"),
                       ButtonZapiszWykres, ButtonDrukujWykres, 2);
   GroupBoxInterpretacja = GrupaPrzyciskow(
-      tlo, QStringLiteral("GroupBoxInterpretacja"), QStringLiteral("Interpretacja"), {712, 584},
+      tlo, QStringLiteral("GroupBoxInterpretacja"), QStringLiteral("Interpretacja"), {706, 584},
       QStringLiteral("ButtonZapiszInterpretacje"), QStringLiteral("ButtonDrukujInterpretacje"),
       ButtonZapiszInterpretacje, ButtonDrukujInterpretacje, 2);
+  ButtonCzytajInterpretacje =
+      PrzyciskCzytaj(GroupBoxInterpretacja, QStringLiteral("ButtonCzytajInterpretacje"));
   ButtonZamknij = Przycisk(tlo, QStringLiteral("ButtonZamknij"), QStringLiteral("Zamknij"),
-                           {800, 654, 75, 25}, 4);
+                           {878, 654, 75, 25}, 4);
 
   Podpowiedz_ = new TOknoPodpowiedzi(this);
 
@@ -86,6 +90,8 @@ TFormWykresUrodz::TFormWykresUrodz(interpretacja::TZrodloOpisow opisy, TDrukWykr
           &TFormWykresUrodz::ZapiszInterpretacje);
   connect(ButtonDrukujInterpretacje, &QPushButton::clicked, this,
           &TFormWykresUrodz::DrukujInterpretacje);
+  connect(ButtonCzytajInterpretacje, &QPushButton::clicked, this,
+          &TFormWykresUrodz::CzytajInterpretacje);
   connect(ButtonZamknij, &QPushButton::clicked, this, &QDialog::accept);
   connect(ImageWykresKolowy, &TObrazWykresu::RuchMyszy, this,
           &TFormWykresUrodz::ImageWykresKolowyMouseMove);
@@ -128,13 +134,15 @@ void TFormWykresUrodz::RysujWykresy(int tryb) {
                                                       : grafika::DrukKolorowy);
   const grafika::TPaletaWykresu& p = Stan_.Paleta;
   const auto tabela = [](const char* nazwa, QPicture obraz, const TObrazWykresu* o) {
-    return grafika::TRysunek{QString::fromLatin1(nazwa), std::move(obraz), o->size() * 2,
-                             o->size()};
+    return grafika::TRysunek{
+        QString::fromLatin1(nazwa), std::move(obraz), o->size() * 2, o->size(), {}};
   };
   const QSize kolo(grafika::RozmiarKola, grafika::RozmiarKola);
   Rysunki_[0] = {QStringLiteral("kolo"),
-                 grafika::RysujKolo(Stan_, Wykres_, ProstokatySymboli_, ProstokatyKropek_), kolo,
-                 ImageWykresKolowy->size()};
+                 grafika::RysujKolo(Stan_, Wykres_, ProstokatySymboli_, ProstokatyKropek_),
+                 kolo,
+                 ImageWykresKolowy->size(),
+                 {}};
   const auto w2 = [](const TObrazWykresu* o) { return o->width() * 2; };
   const auto h2 = [](const TObrazWykresu* o) { return o->height() * 2; };
   Rysunki_[3] =
@@ -198,9 +206,13 @@ kosmotyp::TWynik<wydruki::TDaneWydrukInterpret> TFormWykresUrodz::ZbudujInterpre
 void TFormWykresUrodz::ZapiszWykres() {
   if (!Druk_.WybierzWykresUrodz)
     return;
-  const TObrazWykresu* obraz = Obraz(Druk_.WybierzWykresUrodz(this));
+  const int n = Druk_.WybierzWykresUrodz(this);
+  const TObrazWykresu* obraz = Obraz(n);
   if (obraz)
-    ZapiszObrazWykresu(this, Dialogi_, *obraz, QStringLiteral("Pliki BMP (*.bmp)"));
+    ZapiszObrazWykresu(this, Dialogi_, *obraz, QStringLiteral("Pliki BMP (*.bmp)"),
+                       LabelNazwa->text(),
+                       QStringLiteral("%1 – kosmotyp urodzeniowy: %2")
+                           .arg(wydruki::NazwyRysunkowUrodz().value(n - 1), LabelNazwa->text()));
 }
 
 void TFormWykresUrodz::DrukujWykres() {
@@ -221,9 +233,10 @@ void TFormWykresUrodz::ZapiszInterpretacje() {
     Zglos(this, Dialogi_, d.Blad());
     return;
   }
-  ZapiszPlikTekstowy(this, Dialogi_, [&](const QString& sciezka) {
-    return interpretacja::ZapiszInterpretacje(sciezka, *d);
-  });
+  ZapiszPlikTekstowy(this, Dialogi_, LabelNazwa->text(),
+                     [&](const QString& sciezka, interpretacja::TKodowaniePliku kodowanie) {
+                       return interpretacja::ZapiszInterpretacje(sciezka, *d, kodowanie);
+                     });
 }
 
 void TFormWykresUrodz::DrukujInterpretacje() {
@@ -234,6 +247,18 @@ void TFormWykresUrodz::DrukujInterpretacje() {
   }
   if (Druk_.DrukujInterpretacje)
     ZglosWydruk(this, Dialogi_, Druk_.DrukujInterpretacje(*d));
+}
+
+void TFormWykresUrodz::CzytajInterpretacje() {
+  const auto d = ZbudujInterpretacje();
+  if (!d) {
+    Zglos(this, Dialogi_, d.Blad());
+    return;
+  }
+  if (!Czytanie_)
+    Czytanie_ = new TFormCzytaj(this);
+  Czytanie_->Pokaz(QStringLiteral("Interpretacja – %1").arg(LabelNazwa->text()),
+                   interpretacja::AkapityInterpretacji(*d));
 }
 
 void TFormWykresUrodz::ImageWykresKolowyMouseMove(QPoint punkt) {
@@ -257,6 +282,8 @@ void TFormWykresUrodz::Schowaj() {
 
 void TFormWykresUrodz::hideEvent(QHideEvent* e) {
   Schowaj();
+  if (Czytanie_)
+    Czytanie_->close();
   QDialog::hideEvent(e);
 }
 

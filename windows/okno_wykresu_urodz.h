@@ -20,6 +20,7 @@ class QPushButton;
 namespace okna {
 
 class TObrazWykresu;
+class TFormCzytaj;
 class TOknoPodpowiedzi;
 
 class TFormWykresUrodz : public QDialog {
@@ -44,6 +45,8 @@ public:
   void DrukujWykres();
   void ZapiszInterpretacje();
   void DrukujInterpretacje();
+  // Opens the interpretation in the reading window.
+  void CzytajInterpretacje();
 
   void ImageWykresKolowyMouseMove(QPoint punkt);
   void ImageTabelaAspektowMouseMove(QPoint punkt);
@@ -54,6 +57,7 @@ public:
   const grafika::TProstokatySymboli& ProstokatySymboli() const { return ProstokatySymboli_; }
   int OstatniSymbol() const { return OstatniSymbol_; }
   TOknoPodpowiedzi* Podpowiedz() const { return Podpowiedz_; }
+  TFormCzytaj* Czytanie() const { return Czytanie_; }
   kosmotyp::TWynik<wydruki::TDaneWydrukInterpret> ZbudujInterpretacje() const;
 
 protected:
@@ -94,8 +98,10 @@ private:
   QPushButton* ButtonDrukujWykres;
   QPushButton* ButtonZapiszInterpretacje;
   QPushButton* ButtonDrukujInterpretacje;
+  QPushButton* ButtonCzytajInterpretacje;
   QPushButton* ButtonZamknij;
   TOknoPodpowiedzi* Podpowiedz_;
+  TFormCzytaj* Czytanie_ = nullptr; // made at the first "Czytaj"
 };
 
 } // namespace okna

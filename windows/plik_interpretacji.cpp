@@ -24,18 +24,30 @@ kosmotyp::TStatus BladZapisu(const QString& sciezka, const QString& powod) {
                             .toStdString());
 }
 
+// The text is put together with CR LF line ends; in UTF-8 every line ends
+// in LF alone (a stray CR of a description too).
+kosmotyp::TWynik<QByteArray> Koduj(QString tekst, TKodowaniePliku kodowanie) {
+  if (kodowanie == TKodowaniePliku::Cp1250)
+    return KodujCp1250(tekst);
+  return tekst.replace(CRLF, QStringLiteral("\n")).replace(QChar('\r'), QChar('\n')).toUtf8();
+}
+
 } // namespace
 
-kosmotyp::TWynik<QByteArray> TekstPlikuInterpretacji(const wydruki::TDaneWydrukInterpret& d) {
-  return KodujCp1250(d.Nazwa + QStringLiteral("    ") + d.Miejsce + QStringLiteral("    ") +
-                     d.DataCzas + CRLF + CRLF + Podwojone(d.OpisPlanet) +
-                     LFCRnaCRLF(d.OpisAspektow));
+kosmotyp::TWynik<QByteArray> TekstPlikuInterpretacji(const wydruki::TDaneWydrukInterpret& d,
+                                                     TKodowaniePliku kodowanie) {
+  return Koduj(d.Nazwa + QStringLiteral("    ") + d.Miejsce + QStringLiteral("    ") + d.DataCzas +
+                   CRLF + CRLF + Podwojone(d.OpisPlanet) + LFCRnaCRLF(d.OpisAspektow),
+               kodowanie);
 }
 
 kosmotyp::TWynik<QByteArray>
-TekstPlikuInterpretacjiPorown(const wydruki::TDaneWydrukPorownInterpret& d) {
-  return KodujCp1250(QStringLiteral("OSOBA A - ") + d.LiniaA + CRLF + QStringLiteral("OSOBA B - ") +
-                     d.LiniaB + CRLF + CRLF + Podwojone(d.OpisPlanet) + Podwojone(d.OpisAspektow));
+TekstPlikuInterpretacjiPorown(const wydruki::TDaneWydrukPorownInterpret& d,
+                              TKodowaniePliku kodowanie) {
+  return Koduj(QStringLiteral("OSOBA A - ") + Obetnij100(d.LiniaA) + CRLF +
+                   QStringLiteral("OSOBA B - ") + Obetnij100(d.LiniaB) + CRLF + CRLF +
+                   Podwojone(d.OpisPlanet) + Podwojone(d.OpisAspektow),
+               kodowanie);
 }
 
 kosmotyp::TStatus ZapiszPlik(const QString& sciezka, const QByteArray& bajty) {
@@ -53,16 +65,18 @@ kosmotyp::TStatus ZapiszPlik(const QString& sciezka, const QByteArray& bajty) {
 }
 
 kosmotyp::TStatus ZapiszInterpretacje(const QString& sciezka,
-                                      const wydruki::TDaneWydrukInterpret& d) {
-  const auto bajty = TekstPlikuInterpretacji(d);
+                                      const wydruki::TDaneWydrukInterpret& d,
+                                      TKodowaniePliku kodowanie) {
+  const auto bajty = TekstPlikuInterpretacji(d, kodowanie);
   if (!bajty)
     return bajty.Blad();
   return ZapiszPlik(sciezka, *bajty);
 }
 
 kosmotyp::TStatus ZapiszInterpretacjePorown(const QString& sciezka,
-                                            const wydruki::TDaneWydrukPorownInterpret& d) {
-  const auto bajty = TekstPlikuInterpretacjiPorown(d);
+                                            const wydruki::TDaneWydrukPorownInterpret& d,
+                                            TKodowaniePliku kodowanie) {
+  const auto bajty = TekstPlikuInterpretacjiPorown(d, kodowanie);
   if (!bajty)
     return bajty.Blad();
   return ZapiszPlik(sciezka, *bajty);

@@ -1,9 +1,24 @@
 #include "uslugi_okien.h"
 
+#include <QDir>
 #include <QFileDialog>
 #include <QMessageBox>
+#include <QStandardPaths>
 
 namespace okna {
+
+QString NazwaPlikuZ(const QString& nazwa) {
+  QString wynik = nazwa;
+  for (QChar& z : wynik)
+    if (z.category() == QChar::Other_Control || QStringLiteral("/\\:*?\"<>|").contains(z))
+      z = QLatin1Char(' ');
+  wynik = wynik.simplified();
+  // A leading dot would hide the file.
+  while (wynik.startsWith(QLatin1Char('.')))
+    wynik.remove(0, 1);
+  wynik = wynik.trimmed();
+  return wynik.isEmpty() ? QStringLiteral("kosmotyp") : wynik;
+}
 
 TDialogiWykresu DialogiStandardowe() {
   TDialogiWykresu d;
@@ -14,6 +29,11 @@ TDialogiWykresu DialogiStandardowe() {
     dialog.setNameFilters(z.Filtry);
     dialog.setOption(QFileDialog::DontConfirmOverwrite, false);
     dialog.setDefaultSuffix(z.Rozszerzenia.value(0));
+    const QString dokumenty = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+    dialog.setDirectory(QDir(dokumenty).exists() ? dokumenty : QDir::homePath());
+    // Without its extension: the default suffix of the filter chosen completes it.
+    if (!z.Nazwa.isEmpty())
+      dialog.selectFile(z.Nazwa);
     QObject::connect(&dialog, &QFileDialog::filterSelected, &dialog, [&](const QString& filtr) {
       dialog.setDefaultSuffix(z.Rozszerzenia.value(int(z.Filtry.indexOf(filtr))));
     });

@@ -46,7 +46,11 @@ struct TZapytaniePliku {
   QString Tytul;
   QStringList Filtry;       // "Pliki BMP (*.bmp)", …; the first is the default
   QStringList Rozszerzenia; // one per filter: "bmp", …
+  QString Nazwa;            // the name offered, without extension; may be empty
 };
+// A file name made of a person's name (or two): the characters a file name
+// cannot hold become blanks, runs of blanks one; "kosmotyp" when nothing is left.
+QString NazwaPlikuZ(const QString& nazwa);
 struct TWybranyPlik {
   QString Sciezka; // empty: cancelled
   int Filtr = 0;   // index of the filter chosen
@@ -58,7 +62,8 @@ struct TDialogiWykresu {
   std::function<void(QWidget* rodzic, const QString& komunikat)> Komunikat;
 };
 
-// The file dialog and the message box.
+// The file dialog, starting in the user's documents folder with the name
+// offered, and the message box.
 TDialogiWykresu DialogiStandardowe();
 
 } // namespace okna

@@ -17,11 +17,13 @@ namespace okna {
 
 namespace {
 
-// The glyphs of the window's image list: 0 save, 1 and 2 print, 4 and 6 close.
+// The glyphs of the window's image list: 0 save, 1 and 2 print, 3 read, 4 and 6 close.
 QIcon Ikona(const QWidget* w, int numer) {
   switch (numer) {
   case 0:
     return w->style()->standardIcon(QStyle::SP_DialogSaveButton);
+  case 3:
+    return w->style()->standardIcon(QStyle::SP_FileDialogContentsView);
   case 1:
   case 2:
     return QIcon::fromTheme(QStringLiteral("document-print"),
@@ -63,17 +65,39 @@ QWidget* PowierzchniaFormy(QDialog& forma, QSize projekt) {
   return tlo;
 }
 
+namespace {
+
+// The window manager's frame around a window, taken from the parent's own
+// (shown, so framed already); without it, a title bar of the style's height.
+QMargins RamkaOkna(const QWidget& forma) {
+  if (const QWidget* r = forma.parentWidget(); r && r->isVisible()) {
+    const QRect g = r->geometry(), f = r->frameGeometry();
+    const QMargins m(g.left() - f.left(), g.top() - f.top(), f.right() - g.right(),
+                     f.bottom() - g.bottom());
+    if (m.top() > 0)
+      return m;
+  }
+  return {0, forma.style()->pixelMetric(QStyle::PM_TitleBarHeight), 0, 0};
+}
+
+} // namespace
+
 void RozmiarIPolozenie(QDialog& forma, int szerokosc, int wysokosc) {
   const QWidget* rodzic = forma.parentWidget();
   const QScreen* ekran = rodzic ? rodzic->screen() : forma.screen();
   if (!ekran)
     ekran = QGuiApplication::primaryScreen();
   const QRect obszar = ekran ? ekran->availableGeometry() : QRect(0, 0, szerokosc, wysokosc);
-  forma.resize(std::min(szerokosc, obszar.width()), std::min(wysokosc, obszar.height()));
-  const QPoint srodek = rodzic ? rodzic->frameGeometry().center() : obszar.center();
-  QRect ramka(QPoint(0, 0), forma.size());
-  ramka.moveCenter(srodek);
-  forma.move(ramka.topLeft());
+  // The window with its frame fits the work area.
+  const QMargins ramka = RamkaOkna(forma);
+  forma.resize(std::min(szerokosc, obszar.width() - ramka.left() - ramka.right()),
+               std::min(wysokosc, obszar.height() - ramka.top() - ramka.bottom()));
+  QRect calosc(QPoint(0, 0), forma.size().grownBy(ramka));
+  calosc.moveCenter(rodzic ? rodzic->frameGeometry().center() : obszar.center());
+  calosc.moveLeft(std::clamp(calosc.left(), obszar.left(), obszar.right() + 1 - calosc.width()));
+  calosc.moveTop(std::clamp(calosc.top(), obszar.top(), obszar.bottom() + 1 - calosc.height()));
+  // A window's position is that of its frame.
+  forma.move(calosc.topLeft());
 }
 
 QPushButton* Przycisk(QWidget* rodzic, const QString& nazwa, const QString& tekst, QRect miejsce,
@@ -95,6 +119,11 @@ QGroupBox* GrupaPrzyciskow(QWidget* rodzic, const QString& nazwa, const QString&
   zapisz = Przycisk(g, nazwaZapisz, QStringLiteral("Zapisz"), QRect(8, 28, 75, 25), 0);
   drukuj = Przycisk(g, nazwaDrukuj, QStringLiteral("Drukuj"), QRect(86, 28, 75, 25), ikonaDrukuj);
   return g;
+}
+
+QPushButton* PrzyciskCzytaj(QGroupBox* grupa, const QString& nazwa) {
+  grupa->resize(grupa->width() + 78, grupa->height());
+  return Przycisk(grupa, nazwa, QStringLiteral("Czytaj"), QRect(164, 28, 75, 25), 3);
 }
 
 TObrazWykresu* Obraz(QWidget* rodzic, const QString& nazwa, QRect miejsce) {
@@ -130,31 +159,40 @@ void ZglosWydruk(QWidget* rodzic, const TDialogiWykresu& dialogi, const kosmotyp
 }
 
 void ZapiszObrazWykresu(QWidget* rodzic, const TDialogiWykresu& dialogi, const TObrazWykresu& obraz,
-                        const QString& filtrBmp) {
+                        const QString& filtrBmp, const QString& nazwaPliku, const QString& tytul) {
   const TZapytaniePliku z{QStringLiteral("Zapisz wykres"),
                           {filtrBmp, QStringLiteral("Pliki PNG (*.png)"),
                            QStringLiteral("Rysunek wektorowy SVG (*.svg)")},
-                          {QStringLiteral("bmp"), QStringLiteral("png"), QStringLiteral("svg")}};
+                          {QStringLiteral("bmp"), QStringLiteral("png"), QStringLiteral("svg")},
+                          NazwaPlikuZ(nazwaPliku)};
   const TWybranyPlik plik = dialogi.PlikDoZapisu(rodzic, z);
   if (plik.Sciezka.isEmpty())
     return;
   const TFormatObrazu zFiltra = plik.Filtr == 1   ? TFormatObrazu::Png
                                 : plik.Filtr == 2 ? TFormatObrazu::Svg
                                                   : TFormatObrazu::Bmp;
+  grafika::TRysunek rysunek = obraz.JakoRysunek(obraz.objectName());
+  rysunek.Tytul = tytul;
   Zglos(rodzic, dialogi,
-        ZapiszObraz(plik.Sciezka, FormatZRozszerzenia(plik.Sciezka, zFiltra),
-                    obraz.JakoRysunek(obraz.objectName()), obraz.ObrazEkranu()));
+        ZapiszObraz(plik.Sciezka, FormatZRozszerzenia(plik.Sciezka, zFiltra), rysunek,
+                    obraz.ObrazEkranu()));
 }
 
-void ZapiszPlikTekstowy(QWidget* rodzic, const TDialogiWykresu& dialogi,
-                        const std::function<kosmotyp::TStatus(const QString&)>& zapisz) {
+void ZapiszPlikTekstowy(
+    QWidget* rodzic, const TDialogiWykresu& dialogi, const QString& nazwaPliku,
+    const std::function<kosmotyp::TStatus(const QString&, interpretacja::TKodowaniePliku)>&
+        zapisz) {
   const TZapytaniePliku z{QStringLiteral("Zapisz interpretację"),
-                          {QStringLiteral("Pliki tekstowe (*.txt)")},
-                          {QStringLiteral("txt")}};
+                          {QStringLiteral("Tekst UTF-8 (*.txt)"),
+                           QStringLiteral("Tekst Windows, strona kodowa 1250 (*.txt)")},
+                          {QStringLiteral("txt"), QStringLiteral("txt")},
+                          NazwaPlikuZ(nazwaPliku)};
   const TWybranyPlik plik = dialogi.PlikDoZapisu(rodzic, z);
   if (plik.Sciezka.isEmpty())
     return;
-  Zglos(rodzic, dialogi, zapisz(plik.Sciezka));
+  Zglos(rodzic, dialogi,
+        zapisz(plik.Sciezka, plik.Filtr == 1 ? interpretacja::TKodowaniePliku::Cp1250
+                                             : interpretacja::TKodowaniePliku::Utf8));
 }
 
 } // namespace okna

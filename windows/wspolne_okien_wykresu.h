@@ -2,6 +2,7 @@
 // What the natal and the comparison chart windows share: the form's look and
 // size, the buttons, the hint, and saving a drawing or a text file.
 #include "../engine/wynik.h"
+#include "plik_interpretacji.h"
 #include "podpowiedzi.h"
 #include "uslugi_okien.h"
 
@@ -23,8 +24,9 @@ void UstawFormeWykresu(QDialog& forma, const QString& tytul);
 // The surface the controls stand on at their design positions: it scrolls
 // when the window is made smaller than the design.
 QWidget* PowierzchniaFormy(QDialog& forma, QSize projekt);
-// Width and height of the work area, capped at the given size; centred on the
-// parent window (the main window), or on the screen without one.
+// The given size, capped so that the window with its frame fits the work
+// area; centred on the parent window (the main window), or on the screen
+// without one, and kept inside the work area.
 void RozmiarIPolozenie(QDialog& forma, int szerokosc, int wysokosc);
 
 QPushButton* Przycisk(QWidget* rodzic, const QString& nazwa, const QString& tekst, QRect miejsce,
@@ -33,17 +35,22 @@ QPushButton* Przycisk(QWidget* rodzic, const QString& nazwa, const QString& teks
 QGroupBox* GrupaPrzyciskow(QWidget* rodzic, const QString& nazwa, const QString& tytul,
                            QPoint miejsce, const QString& nazwaZapisz, const QString& nazwaDrukuj,
                            QPushButton*& zapisz, QPushButton*& drukuj, int ikonaDrukuj);
+// "Czytaj" as the group's third button; the group grows to hold it.
+QPushButton* PrzyciskCzytaj(QGroupBox* grupa, const QString& nazwa);
 TObrazWykresu* Obraz(QWidget* rodzic, const QString& nazwa, QRect miejsce);
 
 // Shows, leaves or hides the hint; the anchor is mapped through the image to the screen.
 void ZastosujPodpowiedz(TOknoPodpowiedzi& okno, const TPodpowiedz& p, const QWidget& obraz);
 
-// Asks for a file name and saves what the image shows (BMP, PNG) or its drawing (SVG).
+// Asks for a file name (offering `nazwaPliku`) and saves what the image shows
+// (BMP, PNG) or its drawing (SVG, titled `tytul`).
 void ZapiszObrazWykresu(QWidget* rodzic, const TDialogiWykresu& dialogi, const TObrazWykresu& obraz,
-                        const QString& filtrBmp);
-// Asks for a text file name and writes the bytes the writer gives; failures are shown.
-void ZapiszPlikTekstowy(QWidget* rodzic, const TDialogiWykresu& dialogi,
-                        const std::function<kosmotyp::TStatus(const QString&)>& zapisz);
+                        const QString& filtrBmp, const QString& nazwaPliku, const QString& tytul);
+// Asks for a text file name and its encoding (UTF-8 first, the Windows code
+// page second) and writes the file the writer makes; failures are shown.
+void ZapiszPlikTekstowy(
+    QWidget* rodzic, const TDialogiWykresu& dialogi, const QString& nazwaPliku,
+    const std::function<kosmotyp::TStatus(const QString&, interpretacja::TKodowaniePliku)>& zapisz);
 // A failure shown as a message; false when there was one.
 bool Zglos(QWidget* rodzic, const TDialogiWykresu& dialogi, const kosmotyp::TStatus& s);
 // The same for a print, where a dialog the user closed is no failure to show.

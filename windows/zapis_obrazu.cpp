@@ -1,12 +1,10 @@
 #include "zapis_obrazu.h"
 
-#include "plotno.h"
+#include "svg_rysunku.h"
 
 #include <QDir>
 #include <QFileInfo>
-#include <QPainter>
 #include <QSaveFile>
-#include <QSvgGenerator>
 
 namespace okna {
 
@@ -17,20 +15,6 @@ kosmotyp::TStatus Blad(const QString& sciezka, const QString& powod) {
                         QStringLiteral("Nie udało się zapisać obrazu do pliku „%1”: %2.")
                             .arg(QDir::toNativeSeparators(sciezka), powod)
                             .toStdString());
-}
-
-bool ZapiszSvg(QSaveFile& plik, const grafika::TRysunek& r) {
-  QSvgGenerator generator;
-  generator.setOutputDevice(&plik);
-  generator.setSize(r.Piksele);
-  generator.setViewBox(QRect(QPoint(0, 0), r.Plotno));
-  generator.setResolution(96);
-  generator.setTitle(r.Nazwa);
-  QPainter malarz;
-  if (!malarz.begin(&generator))
-    return false;
-  grafika::OdtworzObraz(malarz, r.Obraz, r.Plotno, QRectF(QPointF(0, 0), r.Plotno));
-  return malarz.end();
 }
 
 } // namespace
@@ -60,7 +44,7 @@ kosmotyp::TStatus ZapiszObraz(const QString& sciezka, TFormatObrazu format,
     zapisany = naEkranie.save(&plik, "PNG");
     break;
   case TFormatObrazu::Svg:
-    zapisany = ZapiszSvg(plik, rysunek);
+    zapisany = grafika::ZapiszSvg(plik, rysunek);
     break;
   }
   if (!zapisany) {

@@ -1,6 +1,7 @@
 #pragma once
 // Saving a chart drawing as a file: BMP or PNG of what the image control
-// shows (its on-screen size), or SVG of the drawing's vector picture.
+// shows (its on-screen size), or SVG of the drawing's vector picture with
+// its letters and symbols as outlines.
 #include "../engine/wynik.h"
 #include "eksport.h"
 

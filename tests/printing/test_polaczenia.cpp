@@ -61,7 +61,7 @@ TEST(Polaczenia, InterpretationRowFollowsTheMode) {
   PrzygotujInterpretacjePorown(p, porown);
   TWiersz w = OddajWierszInterpret(p);
   ASSERT_EQ(w.size(), 5u);
-  EXPECT_EQ(w[0].Tekst, QString(100, QLatin1Char('A')));
+  EXPECT_EQ(w[0].Tekst, QString(130, QLatin1Char('A'))); // whole: set smaller, not cut
   EXPECT_EQ(w[1].Tekst, "B");
   EXPECT_EQ(w[2].Tekst, " ");
   EXPECT_EQ(w[3].Tekst, "planety\n\r"); // memo text exactly as assembled

@@ -30,7 +30,7 @@ TEST(WyborWykresu, NatalDialogStartsAtTheWheelAndRemembersThePick) {
   EXPECT_EQ(okno.size(), QSize(231, 231));
   EXPECT_EQ(okno.findChildren<QRadioButton*>().size(), 6);
   EXPECT_EQ(okno.findChild<QLabel*>(QStringLiteral("Label1"))->text(),
-            QStringLiteral("Wybierz, który wykres chcesz zapisac:"));
+            QStringLiteral("Wybierz, który wykres chcesz zapisać:"));
   EXPECT_EQ(okno.getWybor(), 1);
   EXPECT_EQ(Wybierz(okno, 4, "ButtonZapisz"), QDialog::Accepted);
   EXPECT_EQ(okno.getWybor(), 4);
@@ -48,7 +48,7 @@ TEST(WyborWykresu, ComparisonDialogOffersThreeDrawings) {
   TForm2 okno;
   EXPECT_GE(okno.minimumSize().width(), 290);
   EXPECT_GE(okno.minimumSize().height(), 215);
-  const QStringList oczekiwane = {QStringLiteral("Wykres kolowy"),
+  const QStringList oczekiwane = {QStringLiteral("Wykres kołowy"),
                                   QStringLiteral("Tabela aspektów porównawczych"),
                                   QStringLiteral("Tabela aspektów urodzeniowych")};
   for (int i = 0; i < oczekiwane.size(); ++i)

@@ -8,6 +8,8 @@
 
 #include <QDir>
 #include <QFile>
+#include <QProcess>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
@@ -154,6 +156,38 @@ TEST_F(Wydruki, LongInterpretationFlowsOntoNumberedPagesLosingNothing) {
   EXPECT_LT(calosc.indexOf(QStringLiteral("ZnacznikPLANETAx30 ")),
             calosc.indexOf(QStringLiteral("ZnacznikASPEKTx1 ")));
   EXPECT_TRUE(TekstPdf(Pdf, strony).contains(QStringLiteral("ZnacznikASPEKTx25")));
+}
+
+// A person's line longer than 100 characters is set smaller, not cut; the
+// PDF is titled with the report's kind and the names.
+TEST_F(Wydruki, ComparisonInterpretationHeaderWholeAndTitleNamed) {
+  TDaneWydrukPorownInterpret porown;
+  porown.LiniaA =
+      QStringLiteral("Aleksandra Konstancja Wielopolska-Zamoyska  Kraków (19° 57' E, "
+                     "50° 04' N)  17.05.1980    14:25  (12:25 GMT)      czas gw. 05:41");
+  ASSERT_GT(porown.LiniaA.size(), 100);
+  porown.LiniaB = QStringLiteral("Beata Nowak  Gdańsk  02.02.1992");
+  porown.Separator3 = QStringLiteral(" ");
+  porown.OpisAspektow = QStringLiteral("Tekst");
+  ASSERT_TRUE(DrukujInterpretacjePorown(Silnik, porown).Ok());
+  const QString t = TekstPdf(Pdf, 1).simplified();
+  EXPECT_TRUE(t.contains(QStringLiteral("czas gw. 05:41"))) << t.left(400).toStdString();
+  const auto tytul = [this] {
+    QProcess p;
+    p.start(QStringLiteral("pdfinfo"), {Pdf});
+    p.waitForFinished();
+    // "Title:   …" with the blanks collapsed.
+    return QString::fromUtf8(p.readAllStandardOutput()).replace(QRegularExpression(":\\s+"), ": ");
+  };
+  const QString info = tytul();
+  EXPECT_TRUE(info.contains(QStringLiteral(": Interpretacja kosmotypu porównawczego – Aleksandra "
+                                           "Konstancja Wielopolska-Zamoyska i Beata Nowak\n")))
+      << info.toStdString();
+
+  ASSERT_TRUE(DrukujWykresUrodz(Silnik, QStringLiteral("Jan Kowalski"), QStringLiteral("Kraków"),
+                                QStringLiteral("17.05.1980"), RysunkiUrodzDruku(WykresA(), 1))
+                  .Ok());
+  EXPECT_TRUE(tytul().contains(QStringLiteral(": Kosmotyp urodzeniowy – Jan Kowalski\n")));
 }
 
 TEST_F(Wydruki, InterpretationPrintsTheModeJustAskedFor) {

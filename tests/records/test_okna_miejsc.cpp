@@ -253,7 +253,7 @@ TEST_F(OknaMiejsc, UsuniecieMiejscaUrodzeniaOdmowione) {
   lista.Panel->UstawBiezacy(Berlin);
   QTest::mouseClick(lista.ButtonUsun, Qt::LeftButton);
   ASSERT_EQ(Komunikaty.size(), 2u);
-  EXPECT_EQ(Komunikaty[0], PytanieUsuniecia);
+  EXPECT_EQ(Komunikaty[0], "Czy na pewno usunąć miejscowość „Berlin”?");
   EXPECT_TRUE(Komunikaty[1].startsWith("Nie można usunąć miejscowości"))
       << Komunikaty[1].toStdString();
   EXPECT_EQ(lista.Panel->Siatka->model()->rowCount(), przed);

@@ -281,6 +281,17 @@ TEST_F(ListyOsob, PolskiPorzadekFiltrISzukanie) {
   EXPECT_EQ(m->rowCount(), 6);
 }
 
+TEST_F(ListyOsob, PytanieOUsuniecieNazywaOsobe) {
+  const auto id = Osoba("Kowalski", "Jan", Krakow, {1980, 5, 17}, std::nullopt, std::nullopt);
+  auto e = Edytor();
+  TFormOsoby lista(*Mag, *e);
+  lista.show();
+  lista.Panel->UstawBiezacy(id);
+  QTest::mouseClick(lista.ButtonUsun, Qt::LeftButton);
+  ASSERT_FALSE(Komunikaty.empty());
+  EXPECT_EQ(Komunikaty[0], "Czy na pewno usunąć osobę „Kowalski Jan”?");
+}
+
 TEST_F(ListyOsob, KosmotypUrodzeniowyZListy) {
   auto e = Edytor();
   TFormOsobyUrodz lista(*Mag, *e);

@@ -1,6 +1,7 @@
 // Writing every drawing of a chart as PNG and SVG.
 #include "eksport.h"
 #include "kolo.h"
+#include "plotno.h"
 #include "wykres_testowy.h"
 #include "zapis_rysunku.h"
 
@@ -8,9 +9,14 @@
 #include <QFile>
 #include <QFontMetricsF>
 #include <QImage>
+#include <QPainter>
+#include <QProcess>
+#include <QSvgGenerator>
 #include <QTemporaryDir>
 
+#include <algorithm>
 #include <cmath>
+#include <cstdio>
 
 #include <gtest/gtest.h>
 
@@ -145,4 +151,91 @@ TEST(Eksport, TekstyWGranicachRysunku) {
           << r.Nazwa.toStdString() << ": " << t.Tekst.toStdString();
     }
   }
+}
+
+namespace {
+
+// The share of pixels whose colour differs by more than a third of the scale
+// in some channel, both pictures averaged over 2 × 2 pixels first: edges that
+// another rasteriser places or smooths a little differently (text hinted on
+// screen, outlines not) differ a little, a missing or replaced symbol a lot.
+double UdzialRoznych(const QImage& a, const QImage& b) {
+  if (a.size() != b.size())
+    return 1.0;
+  const QSize pol = a.size() / 2;
+  const QImage x = a.convertToFormat(QImage::Format_RGB32)
+                       .scaled(pol, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+  const QImage y = b.convertToFormat(QImage::Format_RGB32)
+                       .scaled(pol, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+  int rozne = 0;
+  for (int r = 0; r < x.height(); ++r)
+    for (int k = 0; k < x.width(); ++k) {
+      const QRgb p = x.pixel(k, r), q = y.pixel(k, r);
+      const int d = std::max({std::abs(qRed(p) - qRed(q)), std::abs(qGreen(p) - qGreen(q)),
+                              std::abs(qBlue(p) - qBlue(q))});
+      rozne += d > 85;
+    }
+  return double(rozne) / (x.width() * x.height());
+}
+
+// The SVG drawn by librsvg, which knows none of the program's fonts (they are
+// registered inside this process only), at the drawing's pixel size.
+QImage ZRsvg(const QString& svg, QSize rozmiar) {
+  const QString png = svg + ".rsvg.png";
+  QProcess p;
+  p.start(QStringLiteral("rsvg-convert"),
+          {QStringLiteral("-w"), QString::number(rozmiar.width()), QStringLiteral("-h"),
+           QString::number(rozmiar.height()), QStringLiteral("-b"), QStringLiteral("white"),
+           QStringLiteral("-o"), png, svg});
+  EXPECT_TRUE(p.waitForFinished(20000));
+  EXPECT_EQ(p.exitCode(), 0) << "rsvg-convert (librsvg2-bin): "
+                             << p.readAllStandardError().toStdString();
+  return QImage(png);
+}
+
+} // namespace
+
+// The SVG carries its symbols as outlines: another program draws it as the
+// PNG shows it. The same drawing with its text left as text (what a plain
+// SVG writer makes) shows letters in place of the symbols and fails the
+// comparison, so the comparison sees the fault.
+TEST(Eksport, SvgWygladaJakPngBezCzcionekProgramu) {
+  QTemporaryDir tmp;
+  ASSERT_TRUE(tmp.isValid());
+  TStanGrafiki stan;
+  UstawPalete(stan.Paleta, false);
+  const auto rysunki = RysunkiUrodz(stan, WykresPrzykladowy());
+  ASSERT_TRUE(ZapiszRysunki(rysunki, tmp.path()));
+  double najwiekszy = 0;
+  for (const TRysunek& r : rysunki) {
+    SCOPED_TRACE(r.Nazwa.toStdString());
+    const QString svg = tmp.filePath(r.Nazwa + ".svg");
+    QFile plik(svg);
+    ASSERT_TRUE(plik.open(QIODevice::ReadOnly));
+    const QByteArray tresc = plik.readAll();
+    EXPECT_FALSE(tresc.contains("<text"));
+    EXPECT_TRUE(tresc.contains("<title>" + r.Tytul.toUtf8() + "</title>"));
+    const double udzial =
+        UdzialRoznych(ZRsvg(svg, r.Piksele), QImage(tmp.filePath(r.Nazwa + ".png")));
+    EXPECT_LT(udzial, 0.005) << udzial;
+    najwiekszy = std::max(najwiekszy, udzial);
+  }
+  EXPECT_EQ(rysunki.front().Tytul, "Wykres kołowy");
+
+  // The wheel written with plain text elements.
+  const TRysunek& kolo = rysunki.front();
+  const QString tekstowe = tmp.filePath("kolo_tekst.svg");
+  {
+    QSvgGenerator generator;
+    generator.setFileName(tekstowe);
+    generator.setSize(kolo.Piksele);
+    generator.setViewBox(QRect(QPoint(0, 0), kolo.Plotno));
+    generator.setResolution(96);
+    QPainter malarz(&generator);
+    OdtworzObraz(malarz, kolo.Obraz, kolo.Plotno, QRectF(QPointF(0, 0), kolo.Plotno));
+  }
+  const double tekst =
+      UdzialRoznych(ZRsvg(tekstowe, kolo.Piksele), QImage(tmp.filePath("kolo.png")));
+  std::printf("differing pixels: at most %.4f with outlines, %.4f with text\n", najwiekszy, tekst);
+  EXPECT_GT(tekst, 0.02);
 }

@@ -5,10 +5,14 @@
 #include "ksiazki_pomocy.h"
 #include "obraz_jpeg.h"
 #include "stan_menu_startowego.h"
+#include "tlumaczenia_qt.h"
 
+#include <QApplication>
+#include <QDialogButtonBox>
 #include <QDir>
 #include <QFile>
 #include <QImage>
+#include <QPushButton>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
@@ -240,4 +244,23 @@ TEST(KsiazkiPomocy, WorkingCopyIsRefreshedOnlyWhenTheBookChanged) {
   ASSERT_TRUE(g.open(QIODevice::ReadOnly));
   EXPECT_EQ(g.readAll(), "ksiazka 2");
   EXPECT_FALSE(QDir(kopia + "/.samouczek").exists());
+}
+
+TEST(TlumaczeniaQt, StandardButtonsSpeakPolishAndAMissingFileIsNamed) {
+  const auto brak = powloka::ZaladujTlumaczeniaQt(*qApp, QStringLiteral("/nie/ma/takiego"));
+  ASSERT_FALSE(brak);
+  EXPECT_NE(brak.Blad().Komunikat.find("qt6-translations-l10n"), std::string::npos);
+
+  const auto plik = powloka::ZaladujTlumaczeniaQt(*qApp);
+  ASSERT_TRUE(plik) << plik.Blad().Komunikat;
+  EXPECT_TRUE(plik->endsWith("qtbase_pl.qm")) << plik->toStdString();
+  // The same texts the file, print and message dialogs take their buttons from.
+  QDialogButtonBox przyciski(QDialogButtonBox::Yes | QDialogButtonBox::Cancel |
+                             QDialogButtonBox::Open);
+  const auto tekst = [&](QDialogButtonBox::StandardButton p) {
+    return przyciski.button(p)->text().remove('&');
+  };
+  EXPECT_EQ(tekst(QDialogButtonBox::Cancel), "Anuluj");
+  EXPECT_EQ(tekst(QDialogButtonBox::Yes), "Tak");
+  EXPECT_EQ(tekst(QDialogButtonBox::Open), "Otwórz");
 }

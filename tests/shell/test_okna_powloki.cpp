@@ -23,6 +23,8 @@
 #include <QTabWidget>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTextBlock>
+#include <QTextBrowser>
 #include <QTextCursor>
 #include <QTextDocument>
 #include <gtest/gtest.h>
@@ -121,13 +123,12 @@ TEST_F(TOknaPowloki, EachHelpItemOpensItsBookInItsViewOnAPageOfThatBook) {
   struct TPozycja {
     QAction* Akcja;
     TKsiazka Ksiazka;
-    bool Wyszukiwarka; // the finder: contents, index and search beside the page
     const char* Naglowek;
   };
   const TPozycja pozycje[] = {
-      {o.MenuPomoc, TKsiazka::Pomoc, true, "Pomoc programu Kosmotyp"},
-      {o.MenuSamouczek, TKsiazka::Samouczek, true, "Samouczek astrologii"},
-      {o.MenuLiteratura, TKsiazka::Literatura, false, "Literatura o astrologii i astronomii"},
+      {o.MenuPomoc, TKsiazka::Pomoc, "Pomoc programu Kosmotyp"},
+      {o.MenuSamouczek, TKsiazka::Samouczek, "Samouczek astrologii"},
+      {o.MenuLiteratura, TKsiazka::Literatura, "Literatura o astrologii i astronomii"},
   };
   for (const TPozycja& p : pozycje) {
     const QString nazwa = OpisKsiazki(p.Ksiazka).Nazwa;
@@ -147,25 +148,109 @@ TEST_F(TOknaPowloki, EachHelpItemOpensItsBookInItsViewOnAPageOfThatBook) {
     naglowek.movePosition(QTextCursor::NextCharacter);
     EXPECT_EQ(naglowek.charFormat().foreground().color(), QColor(0x1d, 0x2a, 0x6b));
 
-    EXPECT_EQ(okno->PanelNawigacji->isVisible(), p.Wyszukiwarka);
-    if (p.Wyszukiwarka) {
-      QStringList zakladki;
-      for (int i = 0; i < okno->PanelNawigacji->count(); ++i)
-        zakladki << okno->PanelNawigacji->tabText(i);
-      EXPECT_EQ(zakladki, QStringList({"Spis treści", "Indeks", "Wyszukiwanie"}));
-      EXPECT_EQ(okno->PanelNawigacji->currentIndex(), 0);
-      // The contents and the index fill in the background.
-      auto* spis = okno->findChild<QHelpContentWidget*>("SpisTresci");
-      auto* indeks = okno->findChild<QHelpIndexWidget*>("Indeks");
-      ASSERT_TRUE(spis && indeks);
-      QTRY_VERIFY_WITH_TIMEOUT(spis->model()->rowCount() > 0, 10000);
-      QTRY_VERIFY_WITH_TIMEOUT(indeks->model()->rowCount() > 10, 10000);
-    }
+    // Every book has its contents, index and search beside the page.
+    EXPECT_TRUE(okno->PanelNawigacji->isVisible());
+    QStringList zakladki;
+    for (int i = 0; i < okno->PanelNawigacji->count(); ++i)
+      zakladki << okno->PanelNawigacji->tabText(i);
+    EXPECT_EQ(zakladki, QStringList({"Spis treści", "Indeks", "Wyszukiwanie"}));
+    EXPECT_EQ(okno->PanelNawigacji->currentIndex(), 0);
+    // The contents and the index fill in the background.
+    auto* spis = okno->findChild<QHelpContentWidget*>("SpisTresci");
+    auto* indeks = okno->findChild<QHelpIndexWidget*>("Indeks");
+    ASSERT_TRUE(spis && indeks);
+    QTRY_VERIFY_WITH_TIMEOUT(spis->model()->rowCount() > 0, 10000);
+    QTRY_VERIFY_WITH_TIMEOUT(indeks->model()->rowCount() > 5, 10000);
     okno->close();
   }
   // Each item opened its own book's window only.
   for (const TKsiazka k : {TKsiazka::Pomoc, TKsiazka::Samouczek, TKsiazka::Literatura})
     EXPECT_FALSE(Program->Pomoc(k)->isVisible());
+}
+
+namespace {
+
+// Clicks the link to `cel` on the page shown, where the reader would.
+bool KliknijOdnosnik(QTextBrowser* przegladarka, const QString& cel) {
+  for (QTextBlock b = przegladarka->document()->begin(); b.isValid(); b = b.next())
+    for (auto f = b.begin(); !f.atEnd(); ++f) {
+      const QTextFragment kawalek = f.fragment();
+      if (!kawalek.charFormat().isAnchor() || kawalek.charFormat().anchorHref() != cel)
+        continue;
+      QTextCursor kursor(przegladarka->document());
+      kursor.setPosition(kawalek.position() + kawalek.length() / 2);
+      przegladarka->setTextCursor(kursor);
+      przegladarka->ensureCursorVisible();
+      const QPoint punkt = przegladarka->cursorRect(kursor).center();
+      QTest::mouseClick(przegladarka->viewport(), Qt::LeftButton, {}, punkt);
+      return true;
+    }
+  return false;
+}
+
+} // namespace
+
+TEST_F(TOknaPowloki, ALinkInEveryBookOpensItsPageInsideTheHelpWindow) {
+  struct TPrzypadek {
+    TKsiazka Ksiazka;
+    const char* Strona;
+    const char* Odnosnik;
+    const char* Naglowek; // of the page the link leads to
+  };
+  const TPrzypadek przypadki[] = {
+      {TKsiazka::Pomoc, "index.html", "za_granica.html", "Osoba urodzona za granicą"},
+      {TKsiazka::Samouczek, "niebo.html", "paralele.html", "Paralele"},
+      {TKsiazka::Literatura, "index.html", "astronomia.html", "Astronomia i obliczenia"},
+  };
+  for (const TPrzypadek& p : przypadki) {
+    SCOPED_TRACE(p.Odnosnik);
+    ASSERT_TRUE(Program->OtworzPomoc(p.Ksiazka));
+    TFormPomoc* okno = Program->Pomoc(p.Ksiazka);
+    okno->Przegladarka->setSource(okno->Strona().resolved(QUrl(p.Strona)));
+    ASSERT_TRUE(KliknijOdnosnik(okno->Przegladarka, p.Odnosnik));
+    EXPECT_EQ(okno->Strona().scheme(), "qthelp");
+    EXPECT_EQ(okno->Strona().fileName(), p.Odnosnik);
+    EXPECT_TRUE(okno->Przegladarka->toPlainText().startsWith(p.Naglowek))
+        << okno->Przegladarka->toPlainText().left(100).toStdString();
+    // "Wstecz" returns to the page of the link.
+    ASSERT_TRUE(okno->ButtonWstecz->isEnabled());
+    QTest::mouseClick(okno->ButtonWstecz, Qt::LeftButton);
+    EXPECT_EQ(okno->Strona().fileName(), p.Strona);
+    okno->close();
+  }
+}
+
+TEST_F(TOknaPowloki, LiteraturaReadsPageByPageFromItsContents) {
+  ASSERT_TRUE(Program->OtworzPomoc(TKsiazka::Literatura));
+  TFormPomoc* okno = Program->Pomoc(TKsiazka::Literatura);
+  auto* spis = okno->findChild<QHelpContentWidget*>("SpisTresci");
+  ASSERT_TRUE(spis);
+  QTRY_VERIFY_WITH_TIMEOUT(spis->model()->rowCount() > 0, 10000);
+  QTRY_VERIFY_WITH_TIMEOUT(okno->ButtonNastepna->isEnabled(), 10000);
+  EXPECT_FALSE(okno->ButtonPoprzednia->isEnabled()); // the first page
+
+  // One click on a title of the contents opens its page.
+  const QModelIndex korzen = spis->model()->index(0, 0);
+  QModelIndex historia;
+  for (int w = 0; w < spis->model()->rowCount(korzen); ++w)
+    if (spis->model()->index(w, 0, korzen).data().toString().startsWith("Historia"))
+      historia = spis->model()->index(w, 0, korzen);
+  ASSERT_TRUE(historia.isValid());
+  spis->scrollTo(historia);
+  QTest::mouseClick(spis->viewport(), Qt::LeftButton, {}, spis->visualRect(historia).center());
+  EXPECT_EQ(okno->Strona().fileName(), "historia.html");
+
+  // Page by page in the order of the contents, to the end and back.
+  QStringList strony{okno->Strona().fileName()};
+  while (okno->ButtonNastepna->isEnabled()) {
+    QTest::mouseClick(okno->ButtonNastepna, Qt::LeftButton);
+    strony << okno->Strona().fileName();
+  }
+  EXPECT_EQ(strony, QStringList({"historia.html", "czas.html"}));
+  QTest::mouseClick(okno->ButtonPoprzednia, Qt::LeftButton);
+  QTest::mouseClick(okno->ButtonPoprzednia, Qt::LeftButton);
+  EXPECT_EQ(okno->Strona().fileName(), "wspolczesna.html");
+  okno->close();
 }
 
 TEST_F(TOknaPowloki, HelpSearchAnswersAQuestionAskedInPlainPolish) {

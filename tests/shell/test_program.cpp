@@ -122,6 +122,8 @@ TEST(Program, SelfCheckWithoutADisplayFindsItsFilesAndSeedsTheDataFolder) {
   const auto w = Uruchom({"--sprawdz", "--dane", dane}, srodowisko);
   EXPECT_EQ(w.Kod, 0) << w.Bledy.toStdString();
   EXPECT_TRUE(QFile::exists(dane + "/kosmotyp.sqlite"));
+  EXPECT_TRUE(w.Wyjscie.contains(QStringLiteral("[ok]   tłumaczenia Qt: ")))
+      << w.Wyjscie.toStdString();
 
   // A data folder that cannot be created fails the check.
   QFile zajety(tmp.filePath("plik"));

@@ -1,8 +1,10 @@
 // The interpretation blocks and their assembly, natal and comparison, read
 // through the store from a few fixture rows.
+#include "czytanie_interpretacji.h"
 #include "interpretacja_porown.h"
 #include "interpretacja_urodz.h"
 #include "opisy_testowe.h"
+#include "plik_interpretacji.h"
 
 #include <QSqlQuery>
 
@@ -205,9 +207,17 @@ TEST_F(InterpretacjaPorown, ZlozenieObuCzesci) {
             "\n\r\n\rKSIĘŻYC osoby B - KONIUNKCJA - SŁOŃCE osoby A\n\r\n\rBliskość.");
 }
 
-TEST(LiniaOsoby, ObcietaDoStuZnakow) {
+// The print and the reading window show the whole line; the text file cuts it.
+TEST(LiniaOsoby, CalaAWPlikuObcietaDoStuZnakow) {
   const TNaglowekOsoby n{QString(60, 'N'), QString(30, 'D'), QString(40, 'M')};
-  EXPECT_EQ(LiniaOsoby(n), QString(60, 'N') + "  " + QString(38, 'M'));
+  const QString linia = QString(60, 'N') + "  " + QString(40, 'M') + "  " + QString(30, 'D');
+  EXPECT_EQ(LiniaOsoby(n), linia);
+  wydruki::TDaneWydrukPorownInterpret d;
+  d.LiniaA = LiniaOsoby(n);
+  d.LiniaB = "B";
+  const auto plik = TekstPlikuInterpretacjiPorown(d, TKodowaniePliku::Utf8);
+  ASSERT_TRUE(plik.Ok());
+  EXPECT_EQ(plik->split('\n').first(), "OSOBA A - " + linia.left(100).toUtf8());
 }
 
 } // namespace
@@ -235,6 +245,37 @@ TEST(NaglowekOsoby, ZnanaINieznanaGodzina) {
   dane.DataCzas = obliczenia::ZakodujDateCzas({2012, 12, 31});
   EXPECT_EQ(TekstDatyCzasu(dane, w), "31.12.2012");
   EXPECT_EQ(TekstMiejsca(dane), "Kraków (0° 00', 1° 01' S)");
+}
+
+} // namespace
+} // namespace interpretacja
+
+namespace interpretacja {
+namespace {
+
+TEST(CzytanieInterpretacji, AkapityBezPustychWierszyZOsobaNaPoczatku) {
+  wydruki::TDaneWydrukInterpret d;
+  d.Nazwa = "Jan Kowalski";
+  d.Miejsce = "Kraków";
+  d.DataCzas = "17.05.1980";
+  d.OpisPlanet = "SŁOŃCE W BYKU\n\r\n\rCierpliwość.\n\r\n\r";
+  d.OpisAspektow = "TRYGON (1°)  SŁOŃCE-MARS\n\r\n\r  Energia.  \n\r";
+  const std::vector<TAkapit> oczekiwane = {
+      {"Jan Kowalski", true},  {"Kraków", false},       {"17.05.1980", false},
+      {"SŁOŃCE W BYKU", true}, {"Cierpliwość.", false}, {"TRYGON (1°)  SŁOŃCE-MARS", true},
+      {"Energia.", false}};
+  EXPECT_EQ(AkapityInterpretacji(d), oczekiwane);
+
+  wydruki::TDaneWydrukPorownInterpret p;
+  p.LiniaA = "Anna  Kraków  01.01.1990";
+  p.LiniaB = "Bartek  Gdańsk  02.02.1992";
+  p.OpisAspektow = "KSIĘŻYC osoby B - KONIUNKCJA - SŁOŃCE osoby A\n\rBliskość.\n\rW parze.";
+  const std::vector<TAkapit> porown = {{"OSOBA A - Anna  Kraków  01.01.1990", true},
+                                       {"OSOBA B - Bartek  Gdańsk  02.02.1992", true},
+                                       {"KSIĘŻYC osoby B - KONIUNKCJA - SŁOŃCE osoby A", true},
+                                       {"Bliskość.", false},
+                                       {"W parze.", false}};
+  EXPECT_EQ(AkapityInterpretacji(p), porown);
 }
 
 } // namespace

@@ -4,6 +4,7 @@
 #include "interpretacja_urodz.h"
 #include "nazwy_opisow.h"
 #include "obraz_wykresu.h"
+#include "okno_czytania.h"
 #include "okno_podpowiedzi.h"
 #include "okno_wykresu_porown.h"
 #include "okno_wykresu_urodz.h"
@@ -15,15 +16,20 @@
 #include "trafienia.h"
 #include "wybor_wykresu.h"
 
+#include <QApplication>
+#include <QClipboard>
 #include <QFile>
 #include <QImage>
 #include <QLabel>
+#include <QLineEdit>
 #include <QProcess>
 #include <QPushButton>
 #include <QRegularExpression>
 #include <QScreen>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTextBlock>
+#include <QTextBrowser>
 
 #include <gtest/gtest.h>
 
@@ -61,6 +67,7 @@ wykres::TDaneKosmotypuUrodz Druga() {
 struct TSkrypt {
   QString Plik;
   int Filtr = 0;
+  TZapytaniePliku Zapytanie; // the last file question
   int Wybor = 1;
   int Rodzaj = 1;
   QStringList Komunikaty;
@@ -71,7 +78,8 @@ struct TSkrypt {
   kosmotyp::TStatus Wynik; // what the prints report
 
   TDialogiWykresu Dialogi() {
-    return {[this](QWidget*, const TZapytaniePliku&) {
+    return {[this](QWidget*, const TZapytaniePliku& z) {
+              Zapytanie = z;
               return TWybranyPlik{Plik, Filtr};
             },
             [this](QWidget*, const QString& k) { Komunikaty << k; }};
@@ -214,7 +222,10 @@ TEST_F(OknoUrodz, NaglowekZnanaINieznanaGodzina) {
                {"ImageTabelaDomow", {154, 168, 89, 195}},
                {"ImageTabelaAspektow", {8, 432, 521, 231}},
                {"ImageWykresKolowy", {394, 80, 500, 500}},
-               {"ButtonZamknij", {800, 654, 75, 25}}};
+               {"GroupBoxWykres", {532, 584, 169, 65}},
+               {"GroupBoxInterpretacja", {706, 584, 247, 65}},
+               {"ButtonCzytajInterpretacje", {164, 28, 75, 25}},
+               {"ButtonZamknij", {878, 654, 75, 25}}};
   for (const auto& u : uklad)
     EXPECT_EQ(Okno.findChild<QWidget*>(u.nazwa)->geometry(), u.miejsce) << u.nazwa;
   for (int n = 1; n <= 6; ++n)
@@ -244,6 +255,72 @@ TEST_F(OknoUrodz, KazdyRysunekWidacWCalosci) {
   QWidget* tlo = Okno.findChild<QWidget*>("Tlo");
   for (const char* g : {"GroupBoxWykres", "GroupBoxInterpretacja", "ButtonZamknij"})
     EXPECT_EQ(Okno.findChild<QWidget*>(g)->parentWidget(), tlo) << g;
+}
+
+// "Czytaj": the interpretation in a window of its own, beside the chart.
+TEST_F(OknoUrodz, CzytanieInterpretacjiNaglowkiRozmiarSzukanieKopiowanie) {
+  ASSERT_TRUE(Okno.Przygotuj(Osoba("Jan Kowalski")).Ok());
+  Okno.show();
+  QTest::mouseClick(Okno.findChild<QPushButton*>("ButtonCzytajInterpretacje"), Qt::LeftButton);
+  TFormCzytaj* c = Okno.Czytanie();
+  ASSERT_NE(c, nullptr);
+  ASSERT_TRUE(c->isVisible());
+  EXPECT_FALSE(c->isModal());
+  EXPECT_EQ(c->parentWidget(), &Okno);
+  EXPECT_EQ(c->windowTitle(), "Interpretacja – Jan Kowalski");
+  const auto d = Okno.ZbudujInterpretacje();
+  ASSERT_TRUE(d.Ok());
+  const QString tekst = c->Tekst->toPlainText();
+  EXPECT_TRUE(tekst.startsWith("Jan Kowalski\nKraków")) << tekst.left(80).toStdString();
+  EXPECT_TRUE(tekst.contains("SŁOŃCE W BYKU\nSłońce w Byku: cierpliwość."));
+
+  // Headings in bold, the descriptions not.
+  const auto gruby = [&](const QString& akapit) {
+    for (QTextBlock b = c->Tekst->document()->begin(); b.isValid(); b = b.next())
+      if (b.text() == akapit)
+        return QTextCursor(b).charFormat().fontWeight() == QFont::Bold ||
+               b.begin().fragment().charFormat().fontWeight() == QFont::Bold;
+    ADD_FAILURE() << "no paragraph " << akapit.toStdString();
+    return false;
+  };
+  EXPECT_TRUE(gruby("SŁOŃCE W BYKU"));
+  EXPECT_TRUE(gruby("Jan Kowalski"));
+  EXPECT_FALSE(gruby("Słońce w Byku: cierpliwość."));
+
+  // Larger and smaller type, within limits.
+  const int rozmiar = c->RozmiarTekstu();
+  QTest::mouseClick(c->ButtonWieksze, Qt::LeftButton);
+  QTest::mouseClick(c->ButtonWieksze, Qt::LeftButton);
+  EXPECT_EQ(c->RozmiarTekstu(), rozmiar + 2);
+  EXPECT_EQ(c->Tekst->document()->defaultFont().pointSize(), rozmiar + 2);
+  for (int i = 0; i < 40; ++i)
+    c->Mniejsze();
+  EXPECT_FALSE(c->ButtonMniejsze->isEnabled());
+  EXPECT_GE(c->RozmiarTekstu(), 6);
+
+  // Search: the next match, from the top again past the end; none said so.
+  c->PoleSzukaj->setText("dziewiąty");
+  QTest::keyClick(c->PoleSzukaj, Qt::Key_Return);
+  EXPECT_EQ(c->Tekst->textCursor().selectedText(), "Dziewiąty");
+  const int gdzie = c->Tekst->textCursor().position();
+  EXPECT_TRUE(c->SzukajDalej()); // the only one again, from the top
+  EXPECT_EQ(c->Tekst->textCursor().position(), gdzie);
+  c->PoleSzukaj->setText("Wodnik w dziesiątym");
+  EXPECT_FALSE(c->SzukajDalej());
+  EXPECT_EQ(c->LabelWynik->text(), "Nie znaleziono „Wodnik w dziesiątym”.");
+
+  // Copy: the selection, or everything without one.
+  c->PoleSzukaj->setText("cierpliwość");
+  ASSERT_TRUE(c->SzukajDalej());
+  QTest::mouseClick(c->ButtonKopiuj, Qt::LeftButton);
+  EXPECT_EQ(QApplication::clipboard()->text(), "cierpliwość");
+  c->Tekst->moveCursor(QTextCursor::Start);
+  QTest::mouseClick(c->ButtonKopiuj, Qt::LeftButton);
+  EXPECT_EQ(QApplication::clipboard()->text(), tekst);
+
+  // Closing the chart window closes the reading one.
+  Okno.hide();
+  EXPECT_FALSE(c->isVisible());
 }
 
 TEST_F(OknoUrodz, MiejscePolarneDajeKomunikatINieOtwieraOkna) {
@@ -382,7 +459,14 @@ TEST_F(OknoUrodz, ZapisRysunkuBmpPngSvg) {
   Skrypt.Plik = Katalog.filePath("aspekty.svg");
   Skrypt.Filtr = 0; // the extension decides
   Okno.findChild<QPushButton*>("ButtonZapiszWykres")->click();
-  EXPECT_TRUE(Plik(Skrypt.Plik).contains("viewBox=\"0 0 1042 462\""));
+  const QByteArray svg = Plik(Skrypt.Plik);
+  EXPECT_TRUE(svg.contains("viewBox=\"0 0 1042 462\""));
+  // Titled for people; the name of the person is the file name offered.
+  EXPECT_TRUE(svg.contains("<title>Tabela aspektów – kosmotyp urodzeniowy: Jan Kowalski</title>"))
+      << svg.left(600).toStdString();
+  EXPECT_EQ(Skrypt.Zapytanie.Nazwa, "Jan Kowalski");
+  // The symbols are outlines: no text that would need our fonts.
+  EXPECT_FALSE(svg.contains("<text")) << svg.left(2000).toStdString();
   // Cancelling the choice saves nothing.
   Skrypt.Wybor = 0;
   Skrypt.Plik = Katalog.filePath("nic.bmp");
@@ -447,6 +531,12 @@ TEST_F(OknoPorown, NaglowkiRysunkiIDruk) {
   EXPECT_EQ(Skrypt.Plotna[6], QSize(178, 210));
   EXPECT_EQ(Skrypt.Teksty[3], "Ewa Nowak");
   EXPECT_EQ(Skrypt.Teksty[5], "17.05.1980");
+
+  Okno.findChild<QPushButton*>("ButtonCzytajInterpretacje")->click();
+  ASSERT_NE(Okno.Czytanie(), nullptr);
+  EXPECT_EQ(Okno.Czytanie()->windowTitle(), "Interpretacja porównawcza – Jan Kowalski i Ewa Nowak");
+  EXPECT_TRUE(Okno.Czytanie()->Tekst->toPlainText().startsWith("OSOBA A - Jan Kowalski"));
+  Okno.Czytanie()->close();
 }
 
 TEST_F(OknoPorown, TekstyMieszczaSie) {
@@ -517,16 +607,31 @@ TEST_F(OknoPorown, PodpowiedziKolaISiatek) {
 TEST_F(OknoPorown, ZapisInterpretacjiIObrazu) {
   Opisy.Dodaj("APorown", {1, 1, 1}, "x");
   ASSERT_TRUE(Okno.Przygotuj(Osoba(std::string(90, 'A')), Druga()).Ok());
+  // The second filter: the Windows text.
   Skrypt.Plik = Katalog.filePath("porown.txt");
+  Skrypt.Filtr = 1;
   Okno.findChild<QPushButton*>("ButtonZapiszInterpretacje")->click();
+  EXPECT_EQ(Skrypt.Zapytanie.Filtry,
+            QStringList({"Tekst UTF-8 (*.txt)", "Tekst Windows, strona kodowa 1250 (*.txt)"}));
+  EXPECT_EQ(Skrypt.Zapytanie.Nazwa, QString(90, 'A') + " i Anna Nowak");
   const QByteArray plik = Plik(Skrypt.Plik);
   const auto d = Okno.ZbudujInterpretacjePorown();
   ASSERT_TRUE(d.Ok());
-  EXPECT_EQ(plik, *interpretacja::TekstPlikuInterpretacjiPorown(*d));
+  EXPECT_EQ(plik, *interpretacja::TekstPlikuInterpretacjiPorown(
+                      *d, interpretacja::TKodowaniePliku::Cp1250));
   const QList<QByteArray> linie = plik.split('\n');
   EXPECT_TRUE(linie[0].startsWith("OSOBA A - AAAA"));
   EXPECT_EQ(linie[0].size(), 110 + 1); // 10 + 100 characters and the CR
   EXPECT_TRUE(linie[1].startsWith("OSOBA B - Anna Nowak  Gda"));
+  // The first, the default: UTF-8 with LF, Polish letters as they are.
+  Skrypt.Filtr = 0;
+  Okno.findChild<QPushButton*>("ButtonZapiszInterpretacje")->click();
+  const QByteArray utf8 = Plik(Skrypt.Plik);
+  EXPECT_EQ(utf8, *interpretacja::TekstPlikuInterpretacjiPorown(
+                      *d, interpretacja::TKodowaniePliku::Utf8));
+  EXPECT_FALSE(utf8.contains('\r'));
+  EXPECT_TRUE(utf8.split('\n')[1].startsWith("OSOBA B - Anna Nowak  Gdańsk"))
+      << utf8.left(300).toStdString();
 
   Skrypt.Wybor = 3;
   Skrypt.Plik = Katalog.filePath("urodz.bmp");

@@ -1,5 +1,6 @@
-// The saved interpretation files, byte for byte: code page 1250, CR LF, the
-// two line-break conversions; and a failed write that leaves the old file.
+// The saved interpretation files, byte for byte: UTF-8 with LF, and code page
+// 1250 with CR LF; the two line-break conversions; and a failed write that
+// leaves the old file.
 #include "interpretacja_porown.h"
 #include "interpretacja_urodz.h"
 #include "kodowanie_1250.h"
@@ -28,6 +29,11 @@ QByteArray Cp1250(const QString& tekst) {
   QByteArray b = koder.encode(tekst);
   EXPECT_FALSE(koder.hasError());
   return b;
+}
+
+// The same text as a Linux editor expects it.
+QByteArray Utf8(QString tekst) {
+  return tekst.replace(QStringLiteral("\r\n"), QStringLiteral("\n")).toUtf8();
 }
 
 QByteArray Plik(const QString& sciezka) {
@@ -62,11 +68,11 @@ protected:
                                 "17.05.1980    14:25  (12:25 GMT)      czas gw. 05:41",
                                 "Kraków (19° 57' E, 50° 04' N)"};
 
-  QByteArray Zapisz() {
+  QByteArray Zapisz(TKodowaniePliku kodowanie = TKodowaniePliku::Cp1250) {
     const auto d = ZbudujInterpretacje(I, Naglowek);
     EXPECT_TRUE(d.Ok());
     const QString sciezka = Katalog.filePath("urodz.txt");
-    const auto s = ZapiszInterpretacje(sciezka, *d);
+    const auto s = ZapiszInterpretacje(sciezka, *d, kodowanie);
     EXPECT_TRUE(s.Ok()) << (s.Ok() ? "" : s.Blad().Komunikat);
     return Plik(sciezka);
   }
@@ -102,6 +108,10 @@ TEST_F(PlikUrodz, BajtPoBajcie) {
           "KWADRATURA (2°)  SŁOŃCE-KSIĘŻYC\r\n\r\nNapięcie.\r\nDruga linia.\r\n\r\n\r\n"
           "TRYGON (-4°)  WENUS-MC\r\n\r\n\r\n");
   EXPECT_EQ(Zapisz(), Cp1250(oczekiwany));
+  const QByteArray utf8 = Zapisz(TKodowaniePliku::Utf8);
+  EXPECT_EQ(utf8, Utf8(oczekiwany));
+  EXPECT_FALSE(utf8.contains('\r'));
+  EXPECT_TRUE(utf8.contains("SŁOŃCE W BARANIE\n\nInicjatywa.\n\n"));
 }
 
 TEST_F(PlikUrodz, BezAspektowPlikKonczySiePoPlanetach) {
@@ -127,7 +137,7 @@ TEST(PlikPorown, BajtPoBajcie) {
   ASSERT_TRUE(d.Ok());
   QTemporaryDir katalog;
   const QString sciezka = katalog.filePath("porown.txt");
-  ASSERT_TRUE(ZapiszInterpretacjePorown(sciezka, *d).Ok());
+  ASSERT_TRUE(ZapiszInterpretacjePorown(sciezka, *d, TKodowaniePliku::Cp1250).Ok());
   const QString oczekiwany =
       QString::fromUtf8("OSOBA A - Anna  Kraków  01.01.1990\r\n"
                         "OSOBA B - ") +
@@ -139,13 +149,18 @@ TEST(PlikPorown, BajtPoBajcie) {
           "\r\n\r\n\r\n\r\nKSIĘŻYC osoby B - KONIUNKCJA - SŁOŃCE osoby A\r\n\r\n\r\n\r\n"
           "Bliskość.\r\n\r\nDruga.");
   EXPECT_EQ(Plik(sciezka), Cp1250(oczekiwany));
+  ASSERT_TRUE(ZapiszInterpretacjePorown(sciezka, *d, TKodowaniePliku::Utf8).Ok());
+  EXPECT_EQ(Plik(sciezka), Utf8(oczekiwany));
 
   // Without a cross aspect described the file ends right after the planets part.
   lista[1] = {3, 1, 1};
   const auto bezAspektow = ZbudujInterpretacjePorown(i, {"Anna", "", ""}, {"Bartek", "", ""});
   ASSERT_TRUE(bezAspektow.Ok());
   EXPECT_EQ(bezAspektow->OpisAspektow, "");
-  EXPECT_TRUE(TekstPlikuInterpretacjiPorown(*bezAspektow)->endsWith("Dalej.\r\n\r\n\r\n\r\n"));
+  EXPECT_TRUE(TekstPlikuInterpretacjiPorown(*bezAspektow, TKodowaniePliku::Cp1250)
+                  ->endsWith("Dalej.\r\n\r\n\r\n\r\n"));
+  EXPECT_TRUE(TekstPlikuInterpretacjiPorown(*bezAspektow, TKodowaniePliku::Utf8)
+                  ->endsWith("Dalej.\n\n\n\n"));
 }
 
 TEST(ZapisPliku, NieudanyZapisZostawiaPoprzedniPlik) {
@@ -173,15 +188,18 @@ TEST(ZapisPliku, NieudanyZapisZostawiaPoprzedniPlik) {
   EXPECT_FALSE(brak.Ok());
 }
 
-TEST(ZapisPliku, ZnakSpozaStronyKodowejNieZapisujeNiczego) {
+TEST(ZapisPliku, ZnakSpozaStronyKodowejNieZapisujeNiczegoAWUtf8Zapisuje) {
   QTemporaryDir katalog;
   const QString sciezka = katalog.filePath("i.txt");
   wydruki::TDaneWydrukInterpret d;
   d.Nazwa = QString::fromUtf8("李");
-  const auto s = ZapiszInterpretacje(sciezka, d);
+  const auto s = ZapiszInterpretacje(sciezka, d, TKodowaniePliku::Cp1250);
   ASSERT_FALSE(s.Ok());
   EXPECT_NE(s.Blad().Komunikat.find("U+674E"), std::string::npos);
   EXPECT_FALSE(QFile::exists(sciezka));
+  // UTF-8 holds every character.
+  ASSERT_TRUE(ZapiszInterpretacje(sciezka, d, TKodowaniePliku::Utf8).Ok());
+  EXPECT_TRUE(Plik(sciezka).startsWith("李    "));
 }
 
 } // namespace
