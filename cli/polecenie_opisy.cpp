@@ -32,9 +32,11 @@ constexpr TSpecyfikacjaOpcji OpcjeOpisy[] = {
 
 std::string PomocOpisy() {
   return "Użycie: kosmotyp-oblicz opisy --sprawdz [--dane KATALOG | --zrodla KATALOG]\n\n"
-         "Sprawdza teksty opisów: dla każdej z sześciu tabel wypisuje klucze, o które program\n"
-         "może zapytać, a które nie mają tekstu, teksty powtórzone pod kilkoma kluczami\n"
-         "i zakres długości tekstów.\n\n"
+         "Sprawdza teksty opisów: dla każdej tabeli (wykres urodzeniowy, porównanie, tranzyty,\n"
+         "solariusz, progresje) wypisuje klucze, o które program może zapytać, a które nie mają\n"
+         "tekstu, teksty powtórzone pod kilkoma kluczami i zakres długości tekstów. Tabela\n"
+         "oznaczona „w przygotowaniu” jest jeszcze pisana: jej braki są wypisane, ale nie\n"
+         "zmieniają kodu wyjścia.\n\n"
          "  --dane KATALOG    katalog danych (baza z tekstami dostarczonymi z programem; nowy\n"
          "                    katalog zostaje założony); bez tej opcji zmienna środowiska\n"
          "                    KOSMOTYP_DANE, a gdy jej nie ma, katalog \"dane\" w bieżącym "
@@ -48,7 +50,7 @@ std::string PomocOpisy() {
          "źródłowe mają błędy albo nie da się otworzyć bazy; 2 — błędne opcje.\n";
 }
 
-// The six tables of the database, read as the program looks rows up.
+// The description tables of the database, read as the program looks rows up.
 TWynik<std::vector<TWiersze>> CzytajBaze(const kartoteka::TMagazyn& mag) {
   std::vector<TWiersze> tabele;
   for (const kartoteka::TTabelaOpisowDef& def : kartoteka::TabeleOpisow) {
@@ -121,7 +123,7 @@ int WykonajOpisy(TKontekst& k) {
   for (std::size_t t = 0; t < tabele.size(); ++t) {
     const auto s = SprawdzTabele(kartoteka::TabeleOpisow[t].Nazwa, tabele[t]);
     k.Wy << TekstSprawdzenia(s).toStdString();
-    if (!s.Brakujace.empty())
+    if (!s.Brakujace.empty() && !s.WPrzygotowaniu)
       kod = KodBladObliczen;
   }
   return kod;
