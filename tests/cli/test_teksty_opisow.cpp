@@ -22,6 +22,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <iostream>
 #include <set>
 #include <sstream>
 
@@ -68,6 +69,20 @@ TEST(TekstyOpisow, KluczeZNumeracjiWykresu) {
   EXPECT_EQ(KluczeTabeli("pwd").size(), 120u);
   EXPECT_EQ(KluczeTabeli("DomyPorown").size(), 144u);
   EXPECT_EQ(KluczeTabeli("APorown").size(), 12u * 12u * 9u);
+  // Nine transiting planets (no Moon) × ten planets, Ascendant and MC × five aspects.
+  const auto tranzyty = KluczeTabeli("Tranzyty");
+  EXPECT_EQ(tranzyty.size(), 540u);
+  for (const TKluczOpisu& k : {TKluczOpisu{1, 1, 1}, TKluczOpisu{3, 13, 8}, TKluczOpisu{7, 14, 10},
+                               TKluczOpisu{10, 2, 12}, TKluczOpisu{4, 10, 16}})
+    EXPECT_TRUE(std::binary_search(tranzyty.begin(), tranzyty.end(), k))
+        << TekstKlucza(k).toStdString();
+  for (const TKluczOpisu& k :
+       {TKluczOpisu{2, 1, 1}, TKluczOpisu{1, 11, 1}, TKluczOpisu{1, 1, 3}, TKluczOpisu{1, 15, 1}})
+    EXPECT_FALSE(std::binary_search(tranzyty.begin(), tranzyty.end(), k))
+        << TekstKlucza(k).toStdString();
+  EXPECT_EQ(KluczeTabeli("TranzytyDomy").size(), 108u);
+  EXPECT_EQ(KluczeTabeli("Solariusz").size(), 36u);
+  EXPECT_EQ(KluczeTabeli("Progresje").size(), 24u);
   // Every key a source may name is within what the program asks for.
   for (const auto& def : kartoteka::TabeleOpisow) {
     const auto k = KluczeTabeli(def.Nazwa);
@@ -101,7 +116,21 @@ TEST_F(TekstyWBazie, KazdyKluczProgramuMaTekst) {
       if (!q.next() || q.value(0).toString().trimmed().isEmpty())
         brak << TekstKlucza(k);
     }
+    if (wiersz_polecen::TabelaWPrzygotowaniu(def.Nazwa)) {
+      // Reported, not yet required.
+      std::cout << def.Nazwa << ": bez tekstu " << brak.size() << " z " << klucze.size() << "\n";
+      continue;
+    }
     EXPECT_TRUE(brak.isEmpty()) << def.Nazwa << " bez tekstu: " << brak.join("; ").toStdString();
+  }
+}
+
+TEST(TekstyOpisow, KazdyRekordZrodlaToKluczProgramu) {
+  for (const auto& t : Dostarczone().Tabele) {
+    const auto klucze = KluczeTabeli(t.Nazwa.toStdString());
+    for (const auto& r : t.Rekordy)
+      EXPECT_TRUE(std::binary_search(klucze.begin(), klucze.end(), r.Klucz))
+          << r.Miejsce.toStdString() << ": klucz " << TekstKlucza(r.Klucz).toStdString();
   }
 }
 
@@ -426,6 +455,11 @@ TEST(PolecenieOpisy, ZrodlaZBrakamiPowtorzeniamiIBledami) {
       << w.Wy;
   EXPECT_NE(w.Wy.find("APorown: wierszy 0, kluczy programu 1296, bez tekstu 1296"),
             std::string::npos);
+  // A table still being written is reported and marked.
+  EXPECT_NE(w.Wy.find("Tranzyty: wierszy 0, kluczy programu 540, bez tekstu 540, powtórzonych "
+                      "tekstów 0 (w przygotowaniu)\n"),
+            std::string::npos)
+      << w.Wy;
 
   {
     QFile f(tmp.filePath("pwz/b.txt"));
