@@ -50,7 +50,7 @@ int main(int argc, char** argv) {
   if (!std::cout) {
     std::cerr << wiersz_polecen::NazwaProgramu
               << ": nie udało się zapisać wyniku na standardowe wyjście.\n";
-    return wiersz_polecen::KodBladObliczen;
+    return wiersz_polecen::KodBladZapisu;
   }
   return kod;
 }
