@@ -112,6 +112,7 @@ TWynik<std::int32_t> ZapiszOsobe(TMagazyn& mag, const TOsoba& osoba) {
   const std::int32_t id = o.IdOsoby != 0 ? o.IdOsoby : q.lastInsertId().toInt();
   if (!t.Zatwierdz())
     return t.Blad();
+  mag.Zmiany.Zglos();
   return id;
 }
 
@@ -119,7 +120,10 @@ TStatus UsunOsobe(TMagazyn& mag, std::int32_t idOsoby) {
   QSqlQuery q(mag.Baza());
   q.prepare("DELETE FROM Osoby WHERE IdOsoby = :IdOsoby");
   q.bindValue(":IdOsoby", idOsoby);
-  return pomoc::Wykonaj(q, mag.Plik);
+  if (auto s = pomoc::Wykonaj(q, mag.Plik); !s)
+    return s;
+  mag.Zmiany.Zglos();
+  return {};
 }
 
 TWynik<std::optional<TOsoba>> ZnajdzOsobe(const TMagazyn& mag, std::int32_t idOsoby) {
@@ -127,6 +131,15 @@ TWynik<std::optional<TOsoba>> ZnajdzOsobe(const TMagazyn& mag, std::int32_t idOs
   q.prepare(QString(KolumnyOsoby) + "WHERE o.IdOsoby = :IdOsoby");
   q.bindValue(":IdOsoby", idOsoby);
   return Jedna(q, mag);
+}
+
+TWynik<std::optional<TWierszOsoby>> ZnajdzWierszOsoby(const TMagazyn& mag, std::int32_t idOsoby) {
+  QSqlQuery q(mag.Baza());
+  q.prepare(QString(KolumnyOsoby) + "WHERE o.IdOsoby = :IdOsoby");
+  q.bindValue(":IdOsoby", idOsoby);
+  if (auto s = pomoc::Wykonaj(q, mag.Plik); !s)
+    return s.Blad();
+  return q.next() ? std::optional(Wiersz(q)) : std::nullopt;
 }
 
 TWynik<std::optional<TOsoba>>

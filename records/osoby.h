@@ -32,6 +32,8 @@ struct TWierszOsoby {
   std::int32_t Szer = 0;
   std::int32_t Dlug = 0;
 };
+// The row of one person as it is now; nothing when there is no such person.
+TWynik<std::optional<TWierszOsoby>> ZnajdzWierszOsoby(const TMagazyn& mag, std::int32_t idOsoby);
 // In IxNazwiskoImie order.
 TWynik<std::vector<TWierszOsoby>> ListaOsob(const TMagazyn& mag);
 

@@ -7,6 +7,7 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QSqlQuery>
 #include <QTimer>
 
 #include <gtest/gtest.h>
@@ -353,6 +354,145 @@ TEST_F(ListyOsob, PorownawczyKolejnoscIKomunikaty) {
   ASSERT_EQ(pary.size(), 2u);
   EXPECT_EQ(pary[1].first, "Adam Adamski");
   EXPECT_EQ(pary[1].second, "Bogdan Borowski");
+}
+
+// Shift+arrows and Ctrl+Space follow the same rule as clicks: the person
+// selected first is drawn inside; a third row clears the selection.
+TEST_F(ListyOsob, PorownawczyZKlawiatury) {
+  Osoba("Adamski", "Adam", Krakow, {1970, 1, 1}, obliczenia::TCzasZegarowy{1, 0, 0, 0}, 60);
+  Osoba("Borowski", "Bogdan", Krakow, {1971, 1, 1}, obliczenia::TCzasZegarowy{2, 0, 0, 0}, 60);
+  Osoba("Cybulski", "Cezary", Krakow, {1972, 1, 1}, obliczenia::TCzasZegarowy{3, 0, 0, 0}, 60);
+  auto e = Edytor();
+  TFormOsobyPorown lista(*Mag, *e);
+  lista.Komunikaty = Zbieraj();
+  std::vector<std::pair<std::string, std::string>> pary;
+  lista.PokazWykresPorown = [&](const wykres::TDaneKosmotypuUrodz& a,
+                                const wykres::TDaneKosmotypuUrodz& b) {
+    pary.emplace_back(a.Nazwa, b.Nazwa);
+  };
+  using K = std::pair<Qt::Key, Qt::KeyboardModifiers>;
+  const auto shift = Qt::ShiftModifier;
+  const auto ctrl = Qt::ControlModifier;
+  const struct {
+    int start; // the row the plain arrows select first
+    std::vector<K> klawisze;
+    const char* pierwsza; // empty: the selection is cleared with the message
+    const char* druga;
+  } przypadki[] = {
+      {0, {{Qt::Key_Down, shift}}, "Adam Adamski", "Bogdan Borowski"},
+      {1, {{Qt::Key_Up, shift}}, "Bogdan Borowski", "Adam Adamski"},
+      {2,
+       {{Qt::Key_Up, ctrl}, {Qt::Key_Up, ctrl}, {Qt::Key_Space, ctrl}},
+       "Cezary Cybulski",
+       "Adam Adamski"},
+      {0,
+       {{Qt::Key_Down, ctrl}, {Qt::Key_Down, ctrl}, {Qt::Key_Space, ctrl}},
+       "Adam Adamski",
+       "Cezary Cybulski"},
+      // Ctrl+Space takes the first person out: the one left is person 1 again.
+      {0,
+       {{Qt::Key_Down, ctrl},
+        {Qt::Key_Space, ctrl},
+        {Qt::Key_Up, ctrl},
+        {Qt::Key_Space, ctrl},
+        {Qt::Key_Down, ctrl},
+        {Qt::Key_Down, ctrl},
+        {Qt::Key_Space, ctrl}},
+       "Bogdan Borowski",
+       "Cezary Cybulski"},
+      {0, {{Qt::Key_Down, shift}, {Qt::Key_Down, shift}}, "", ""},
+  };
+  for (const auto& p : przypadki) {
+    SCOPED_TRACE(p.pierwsza);
+    Komunikaty.clear();
+    pary.clear();
+    lista.show();
+    QApplication::setActiveWindow(&lista);
+    auto* siatka = lista.Panel->Siatka;
+    siatka->setFocus();
+    // Ctrl+Home moves to the top without selecting; a plain arrow selects.
+    QTest::keyClick(siatka, Qt::Key_Home, ctrl);
+    for (int i = 0; i < std::max(p.start, 1); ++i)
+      QTest::keyClick(siatka, Qt::Key_Down);
+    if (p.start == 0)
+      QTest::keyClick(siatka, Qt::Key_Up);
+    for (const auto& [klawisz, mod] : p.klawisze)
+      QTest::keyClick(siatka, klawisz, mod);
+    if (*p.pierwsza == 0) {
+      ASSERT_EQ(Komunikaty.size(), 1u);
+      EXPECT_EQ(Komunikaty[0], "Należy zaznaczyć na liście dwie osoby.");
+      EXPECT_TRUE(siatka->selectionModel()->selectedRows().isEmpty());
+      lista.hide();
+      continue;
+    }
+    QTest::keyClick(siatka, Qt::Key_Return);
+    ASSERT_EQ(pary.size(), 1u);
+    EXPECT_EQ(pary[0].first, p.pierwsza);
+    EXPECT_EQ(pary[0].second, p.druga);
+    EXPECT_TRUE(Komunikaty.empty());
+  }
+}
+
+// The text in a column of the person's row.
+QString Pole(TListaOsob& lista, std::int32_t id, int kolumna) {
+  lista.Panel->Filtruj("");
+  lista.Panel->UstawBiezacy(id);
+  return lista.Panel->Siatka->currentIndex().siblingAtColumn(kolumna).data().toString();
+}
+
+// A change made in one window is in every list at once, and the chart a list
+// opens uses the person as she is now; a person gone meanwhile gives a message.
+TEST_F(ListyOsob, ListyZywe) {
+  const auto id = Osoba("Kowalska", "Zofia", Berlin, {1990, 7, 15},
+                        obliczenia::TCzasZegarowy{14, 25, 0, 0}, 120);
+  auto e = Edytor();
+  TFormOsoby osoby(*Mag, *e);
+  TFormOsobyUrodz urodz(*Mag, *e);
+  TFormOsobyPorown porown(*Mag, *e);
+  for (TListaOsob* l : std::initializer_list<TListaOsob*>{&osoby, &urodz, &porown}) {
+    l->Komunikaty = Zbieraj();
+    l->show();
+  }
+  std::vector<wykres::TDaneKosmotypuUrodz> wykresy;
+  urodz.PokazWykres = [&](const wykres::TDaneKosmotypuUrodz& d) { wykresy.push_back(d); };
+
+  // The time changed through the editor of "Osoby".
+  osoby.Panel->UstawBiezacy(id);
+  QTimer::singleShot(0, [&] {
+    e->DBEditCzas->setText("03:05");
+    emit e->DBEditCzas->editingFinished();
+    Zdarzenia();
+    OK(*e);
+  });
+  osoby.Zmien();
+  ASSERT_TRUE(Komunikaty.empty()) << Komunikaty[0].toStdString();
+  for (TListaOsob* l : std::initializer_list<TListaOsob*>{&osoby, &urodz, &porown})
+    EXPECT_TRUE(Pole(*l, id, 2).startsWith("1990-07-15   03:05")) << Pole(*l, id, 2).toStdString();
+  // A place renamed elsewhere: the person lists show the new name.
+  auto berlin = ZnajdzMiejsce(*Mag, Berlin);
+  ASSERT_TRUE(berlin.Ok() && *berlin);
+  TMiejsce m = **berlin;
+  m.Nazwa = "Berlin-Mitte";
+  ASSERT_TRUE(ZapiszMiejsce(*Mag, m).Ok());
+  EXPECT_EQ(Pole(urodz, id, 1), "Berlin-Mitte");
+
+  urodz.Panel->UstawBiezacy(id);
+  QTest::mouseClick(urodz.ButtonOK, Qt::LeftButton);
+  ASSERT_EQ(wykresy.size(), 1u);
+  EXPECT_EQ(wykresy[0].DataCzas, obliczenia::ZakodujDateCzas({1990, 7, 15}, {3, 5, 0, 0}));
+  EXPECT_EQ(wykresy[0].Miejsce, "Berlin-Mitte");
+
+  // Deleted behind the program's back (nothing announced): no chart, a message.
+  urodz.show();
+  urodz.Panel->UstawBiezacy(id);
+  QSqlQuery q(Mag->Baza());
+  ASSERT_TRUE(q.exec(QString("DELETE FROM Osoby WHERE IdOsoby = %1").arg(id)));
+  QTest::mouseClick(urodz.ButtonOK, Qt::LeftButton);
+  EXPECT_EQ(wykresy.size(), 1u);
+  ASSERT_EQ(Komunikaty.size(), 1u);
+  EXPECT_EQ(Komunikaty[0], "Tej osoby nie ma już w kartotece: została usunięta.");
+  EXPECT_TRUE(urodz.isVisible());
+  EXPECT_EQ(urodz.Panel->Siatka->model()->rowCount(), 0);
 }
 
 } // namespace
