@@ -89,6 +89,17 @@ const QStringList Wersja3 = {
     "CHECK (Strefa IS NULL OR (length(Strefa) BETWEEN 1 AND 64 AND Rodzaj = 2))",
 };
 
+// Version 4: namesakes. Two persons may share a name; only the same name
+// with the same birth date, time and place is one person written twice.
+// Dropping the index loses no row.
+const QStringList Wersja4 = {
+    // IF EXISTS: a file whose version number was set back by hand may hold them already.
+    "DROP INDEX IF EXISTS IxNazwiskoImie",
+    "CREATE INDEX IxNazwiskoImie ON Osoby (Nazwisko, Imie)",
+    "CREATE UNIQUE INDEX IF NOT EXISTS IxOsobaJednoznaczna "
+    "ON Osoby (Nazwisko, Imie, Data, ifnull(Czas, ''), IdMiejsca)",
+};
+
 bool KolumnaIstnieje(QSqlDatabase& db, const QString& tabela, const QString& kolumna) {
   QSqlQuery q(db);
   if (!q.exec("PRAGMA table_info(" + tabela + ")"))
@@ -109,6 +120,8 @@ QStringList KrokiMigracji(int doWersji) {
     return Wersja2;
   case 3:
     return Wersja3;
+  case 4:
+    return Wersja4;
   default:
     return {};
   }

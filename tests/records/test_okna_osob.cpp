@@ -73,8 +73,6 @@ TEST_F(OknaOsob, KazdyKomunikatEdytoraZFokusem) {
   } przypadki[] = {
       {"brak nazwiska", "   ", "Jan", true, Krakow, "1970-01-01", "12:00", "Podaj nazwisko.",
        "DBEditNazwisko"},
-      {"ta sama osoba", " Kowalski ", "Jan ", true, Krakow, "1970-01-01", "12:00",
-       "Istnieje już osoba z podanym nazwiskiem i imieniem.", "DBEditNazwisko"},
       {"brak miejsca", "Nowak", "", true, 0, "1970-01-01", "12:00", "Wybierz miejsce urodzenia.",
        "DBLookupComboBoxMiejsce"},
       {"brak daty", "Nowak", "", true, Krakow, "", "12:00", "Podaj datę urodzenia.", "DBEditData"},
@@ -93,6 +91,9 @@ TEST_F(OknaOsob, KazdyKomunikatEdytoraZFokusem) {
       // 02:30 of the autumn change happened twice in Berlin: nothing is preselected.
       {"obca bez wybranego", "Nowak", "", false, Berlin, "2021-10-31", "02:30",
        "Wybierz przesunięcie GMT.", "DBLookupComboBoxPrzesGMT"},
+      // Last: the same person written twice (a namesake is only asked about).
+      {"ta sama osoba", " Kowalski ", "Jan ", true, Krakow, "1970-01-01", "12:00",
+       KomunikatDuplikatuOsoby, "DBEditNazwisko"},
   };
   auto e = Edytor();
   for (const auto& p : przypadki) {
@@ -115,6 +116,46 @@ TEST_F(OknaOsob, KazdyKomunikatEdytoraZFokusem) {
   auto lista = ListaOsob(*Mag);
   ASSERT_TRUE(lista.Ok());
   EXPECT_EQ(lista->size(), 1u); // nothing written
+}
+
+// A namesake: the editor names the person already there and asks; No keeps
+// the editor open on the surname, Yes stores the second person. A person who
+// keeps her name is not asked about again.
+TEST_F(OknaOsob, ImiennikZapisanyPoZgodzie) {
+  Osoba("Nowak", "Anna", Krakow, {1980, 5, 17}, obliczenia::TCzasZegarowy{14, 25, 0, 0}, 120);
+  auto e = Edytor();
+  const QString pytanie = "W kartotece jest już osoba o tym nazwisku i imieniu:\n"
+                          "Nowak Anna, ur. 1980-05-17 14:25, Kraków\n"
+                          "Czy zapisać jeszcze jedną osobę o tym nazwisku i imieniu?";
+  for (const bool zgoda : {false, true}) {
+    SCOPED_TRACE(zgoda);
+    Potwierdzaj = zgoda;
+    e->RozpocznijDodawanie();
+    e->show();
+    QApplication::setActiveWindow(e.get());
+    Wypelnij(*e, "Nowak", "Anna", true, Lodz, "1990-01-02", "10:00");
+    Komunikaty.clear();
+    OK(*e);
+    ASSERT_EQ(Komunikaty.size(), 1u);
+    EXPECT_EQ(Komunikaty[0].toStdString(), pytanie.toStdString());
+    EXPECT_EQ(e->isVisible(), !zgoda);
+    if (!zgoda) {
+      EXPECT_EQ(QApplication::focusWidget(), e->EditNazwisko);
+    }
+    EXPECT_EQ(ListaOsob(*Mag)->size(), zgoda ? 2u : 1u);
+    e->reject();
+  }
+  const auto druga = e->IdOstatniej();
+  ASSERT_TRUE(e->RozpocznijZmiane(druga));
+  e->show();
+  e->DBEditCzas->setText("10:30");
+  emit e->DBEditCzas->editingFinished();
+  Zdarzenia();
+  Komunikaty.clear();
+  OK(*e);
+  EXPECT_TRUE(Komunikaty.empty());
+  EXPECT_EQ(e->result(), QDialog::Accepted);
+  EXPECT_EQ((*ZnajdzOsobe(*Mag, druga))->Czas, (obliczenia::TCzasZegarowy{10, 30, 0, 0}));
 }
 
 // A Polish place: the first OK settles and shows the offset, the second saves it.
