@@ -89,10 +89,31 @@ const QStringList Wersja3 = {
     "CHECK (Strefa IS NULL OR (length(Strefa) BETWEEN 1 AND 64 AND Rodzaj = 2))",
 };
 
-// Version 4: namesakes. Two persons may share a name; only the same name
+// Version 4: the texts of the forecast windows. The stored texts' version is
+// cleared, so the next start fills the new tables with the delivered texts.
+const QStringList Wersja4 = {
+    R"(CREATE TABLE Tranzyty (
+  Planeta INTEGER NOT NULL, Punkt INTEGER NOT NULL, Aspekt INTEGER NOT NULL, Opis TEXT,
+  PRIMARY KEY (Planeta, Punkt, Aspekt)
+) WITHOUT ROWID)",
+    R"(CREATE TABLE TranzytyDomy (
+  Planeta INTEGER NOT NULL, Dom INTEGER NOT NULL, Opis TEXT,
+  PRIMARY KEY (Planeta, Dom)
+) WITHOUT ROWID)",
+    R"(CREATE TABLE Solariusz (
+  Rodzaj INTEGER NOT NULL, Numer INTEGER NOT NULL, Opis TEXT,
+  PRIMARY KEY (Rodzaj, Numer)
+) WITHOUT ROWID)",
+    R"(CREATE TABLE Progresje (
+  Rodzaj INTEGER NOT NULL, Numer INTEGER NOT NULL, Opis TEXT,
+  PRIMARY KEY (Rodzaj, Numer)
+) WITHOUT ROWID)",    "DELETE FROM WersjaOpisow",
+};
+
+// Version 5: namesakes. Two persons may share a name; only the same name
 // with the same birth date, time and place is one person written twice.
 // Dropping the index loses no row.
-const QStringList Wersja4 = {
+const QStringList Wersja5 = {
     // IF EXISTS: a file whose version number was set back by hand may hold them already.
     "DROP INDEX IF EXISTS IxNazwiskoImie",
     "CREATE INDEX IxNazwiskoImie ON Osoby (Nazwisko, Imie)",
@@ -122,14 +143,16 @@ QStringList KrokiMigracji(int doWersji) {
     return Wersja3;
   case 4:
     return Wersja4;
+  case 5:
+    return Wersja5;
   default:
     return {};
   }
 }
 
 QStringList NazwyTabel() {
-  return {"Osoby", "Miejsca", "Panstwa", "PrzesGMT", "Stopnie",
-          "pwz",   "pwd",     "Aspekty", "APorown",  "DomyPorown"};
+  return {"Osoby",   "Miejsca", "Panstwa",    "PrzesGMT", "Stopnie",      "pwz",       "pwd",
+          "Aspekty", "APorown", "DomyPorown", "Tranzyty", "TranzytyDomy", "Solariusz", "Progresje"};
 }
 
 namespace {

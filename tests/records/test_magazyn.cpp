@@ -167,18 +167,19 @@ TEST_F(Magazyn, StaraBazaPrzyjmujeImiennikow) {
   ASSERT_TRUE(QDir().mkpath(Katalog()));
   {
     TObcePolaczenie stara(QDir(Katalog()).filePath(NazwaPlikuBazy));
-    for (int w = 1; w <= 3; ++w)
+    for (int w = 1; w < WersjaSchematu; ++w)
       for (const QString& polecenie : KrokiMigracji(w))
         ASSERT_TRUE(stara.Wykonaj(polecenie)) << polecenie.toStdString();
-    for (const char* polecenie :
-         {"INSERT INTO Miejsca (Nazwa, Dlugosc, Szerokosc, Rodzaj) VALUES ('Kraków', -1196, 3004, "
-          "1)",
-          "INSERT INTO Osoby (Nazwisko, Imie, Data, Czas, PrzesGMT, IdMiejsca) VALUES ('Nowak', "
-          "'Anna', '1980-05-17', '14:25', 120, 1)",
-          "INSERT INTO Osoby (Nazwisko, Imie, Data, IdMiejsca) VALUES ('Nowak', 'Jan', "
-          "'1950-01-02', 1)",
-          "PRAGMA user_version = 3"})
-      ASSERT_TRUE(stara.Wykonaj(polecenie)) << polecenie;
+    for (const QString& polecenie : QStringList{
+             "INSERT INTO Miejsca (Nazwa, Dlugosc, Szerokosc, Rodzaj) VALUES ('Kraków', -1196, "
+             "3004, "
+             "1)",
+             "INSERT INTO Osoby (Nazwisko, Imie, Data, Czas, PrzesGMT, IdMiejsca) VALUES ('Nowak', "
+             "'Anna', '1980-05-17', '14:25', 120, 1)",
+             "INSERT INTO Osoby (Nazwisko, Imie, Data, IdMiejsca) VALUES ('Nowak', 'Jan', "
+             "'1950-01-02', 1)",
+             QString("PRAGMA user_version = %1").arg(WersjaSchematu - 1)})
+      ASSERT_TRUE(stara.Wykonaj(polecenie)) << polecenie.toStdString();
     // The old file still refuses the namesake.
     EXPECT_FALSE(stara.Wykonaj("INSERT INTO Osoby (Nazwisko, Imie, Data, IdMiejsca) VALUES "
                                "('Nowak', 'Anna', '1990-01-01', 1)"));
