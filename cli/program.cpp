@@ -93,7 +93,7 @@ int UruchomProgram(int argc, char** argv) {
   std::cout.flush();
   if (!std::cout) {
     std::cerr << NazwaProgramu << ": nie udało się zapisać wyniku na standardowe wyjście.\n";
-    return KodBladObliczen;
+    return KodBladZapisu;
   }
   return kod;
 }

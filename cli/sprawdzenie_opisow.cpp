@@ -89,7 +89,7 @@ std::vector<QString> WielkieLitery(const QString& tekst) {
 // ending.
 std::vector<QString> ProgiStopnia(int stopien, const QString& tekst) {
   static const QRegularExpression ktoryStopien =
-      Wzor("\\b(?:pierwsz|ostatni|zerow)\\w*\\s+stop(?:ień|nia|niu|niem)\\b");
+      Wzor("\\b(?:pierwsz|ostatni|przedostatni|zerow)\\w*\\s+stop(?:ień|nia|niu|niem)\\b");
   static const QRegularExpression granica =
       Wzor("\\b(?:otwiera|zaczyna|rozpoczyna|zamyka|kończy|początek|początku|koniec|końcu|"
            "wchodzi|wejście)");

@@ -320,7 +320,7 @@ void TFormOsoba::OdswiezPrzesuniecie() {
   const auto czas = CzasZPola(DBEditCzas->text());
   if (!wybrane && data && czas) {
     const QString strefa = DBLookupComboBoxMiejsce->currentData(Qt::UserRole + 1).toString();
-    const TPodpowiedzPrzesuniecia p = PodpowiedzPrzesuniecia(strefa, *data, *czas, przes);
+    const TPodpowiedzPrzesuniecia p = PodpowiedzPrzesuniecia(strefa, *data, *czas, przes, Dialogi);
     wybrane = p.Minuty;
     LabelStrefa->setText(p.Opis);
     LabelStrefa->setToolTip(p.Opis);

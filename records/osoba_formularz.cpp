@@ -153,7 +153,8 @@ TWynik<QString> PytanieOImiennikow(const TMagazyn& mag, const TOsoba& o) {
 TPodpowiedzPrzesuniecia PodpowiedzPrzesuniecia(const QString& strefa,
                                                const obliczenia::TDataKalendarzowa& data,
                                                const obliczenia::TCzasZegarowy& czas,
-                                               const std::vector<int>& lista) {
+                                               const std::vector<int>& lista,
+                                               const strefy::TDialogiStref& dialogi) {
   TPodpowiedzPrzesuniecia p;
   if (strefa.isEmpty())
     return p;
@@ -168,9 +169,23 @@ TPodpowiedzPrzesuniecia PodpowiedzPrzesuniecia(const QString& strefa,
                    .arg(strefa, PrzesFormat(s.Minuty));
     }
     break;
-  case TPrzesuniecieStrefy::Niejednoznaczne:
+  case TPrzesuniecieStrefy::Niejednoznaczne: {
     p.Opis = QString("W strefie %1 ta godzina wystąpiła dwa razy (cofnięcie zegarów).").arg(strefa);
+    const auto naLiscie = [&](int m) {
+      return std::find(lista.begin(), lista.end(), m) != lista.end();
+    };
+    if (!naLiscie(s.Minuty) || !naLiscie(s.Drugie))
+      break;
+    const strefy::TPodwojnaGodzina pytanie{s.Minuty, s.Drugie, s.Minuty, s.KoniecLata};
+    const strefy::TPodanePrzesuniecie odp = dialogi.WybierzPrzesuniecieGodziny(pytanie);
+    if (odp.Anulowane || (odp.Minuty != pytanie.Letnie && odp.Minuty != pytanie.Zimowe))
+      break;
+    p.Minuty = odp.Minuty;
+    p.Opis = QString("wg strefy %1, %2")
+                 .arg(strefa, QString::fromStdString(strefy::NazwaPrzesunieciaGodziny(
+                                  pytanie, odp.Minuty == pytanie.Letnie)));
     break;
+  }
   case TPrzesuniecieStrefy::Pominiete:
     p.Opis =
         QString("W strefie %1 tej godziny nie było (przesunięcie zegarów do przodu).").arg(strefa);

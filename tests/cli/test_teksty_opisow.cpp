@@ -374,6 +374,7 @@ TEST(RegulyLektury, StopienNaGranicyBezStronyKtorejNieWidac) {
       {30, "Pierwszy stopień Byka to chwila spokoju.", true},
       {31, "Na pierwszym stopniu znaku ziemia mięknie.", true},
       {59, "Ostatni stopień Byka leży przy Plejadach.", true},
+      {58, "Przedostatni stopień Byka to wóz na targ.", true},
       {30, "Tu ogień Barana gaśnie w ziemi Byka.", false},
       {40, "Tu otwiera się druga dekada Byka.", true},
       {40, "Druga dekada, pod wpływem Merkurego, otwiera się rozumem.", true},

@@ -262,6 +262,33 @@ TEST_F(OknaOsob, PrzesuniecieZeStrefyMiejscaZagranicznego) {
   EXPECT_TRUE(e->EditPrzesGMT->text().isEmpty());
 }
 
+// A Polish place at the hour that came twice: the zone question's answer is
+// the offset saved, and a cancelled question leaves it empty.
+TEST_F(OknaOsob, PodwojnaGodzinaPolskiegoMiejsca) {
+  struct {
+    const char* opis;
+    strefy::TPodanePrzesuniecie odpowiedz;
+    QString pokazane;
+  } przypadki[] = {
+      {"letni", {120, false}, "+2:00"},
+      {"zimowy", {60, false}, "+1:00"},
+      {"anulowane", {0, true}, ""},
+  };
+  auto e = Edytor();
+  for (const auto& p : przypadki) {
+    SCOPED_TRACE(p.opis);
+    PytaniaOGodzine.clear();
+    OdpowiedzOGodzine = p.odpowiedz;
+    e->RozpocznijDodawanie();
+    e->show();
+    Wypelnij(*e, QString("Podwójna ") + p.opis, "", true, Krakow, "1983-09-25", "01:30");
+    ASSERT_EQ(PytaniaOGodzine.size(), 1u);
+    EXPECT_EQ(PytaniaOGodzine[0], (strefy::TPodwojnaGodzina{120, 60, 120, true}));
+    EXPECT_EQ(e->EditPrzesGMT->text(), p.pokazane);
+    e->reject();
+  }
+}
+
 // Enter moves on and never presses OK; Esc cancels.
 TEST_F(OknaOsob, EnterPrzechodziDalejEscAnuluje) {
   auto e = Edytor();
