@@ -36,43 +36,85 @@ struct TCztery {
   double c2, c3, c11, c12;
 };
 
-// Placidus: each cusp trisects its semi-arc in right ascension, found by
-// fixed-point rounds. Ten rounds settle low latitudes; near the polar circles
-// the contraction is slow, so the rounds go on until the step is negligible.
+// Placidus: each cusp trisects its semi-arc in right ascension, r = g(r) with
+// g(r) = ramc + acos(-k sin r) / F above the horizon and
+// ramc + pi - acos(k sin r) / F below it.
+struct TWierszPlacidusa {
+  double Start, F;
+  bool Gorna;
+};
+
+// The old way, by fixed-point rounds: ten settle low latitudes; near the polar
+// circles the contraction is slow, so the rounds go on until the step is
+// negligible. Fails where a round leaves the domain of the arc cosine.
+std::optional<double> PlacidusRundami(double ramc, double k, const TWierszPlacidusa& w) {
+  double r = ramc + w.Start;
+  for (int runda = 0; runda < 200; ++runda) {
+    double x = std::sin(r) * k;
+    if (w.Gorna) {
+      x = -x;
+    }
+    if (!(std::fabs(x) <= 1.0)) {
+      return std::nullopt;
+    }
+    const double a = ArcCos(x);
+    const double nowe = w.Gorna ? ramc + a / w.F : ramc + Pi - a / w.F;
+    const double krok = std::fabs(nowe - r);
+    r = nowe;
+    if (runda >= 9 && krok < 1e-11) {
+      break;
+    }
+  }
+  return r;
+}
+
+// The same fixed point by Newton's method on r - g(r) from the same start, in
+// a few steps instead of ten or more rounds; nothing when it does not settle.
+// Where |k| < 1 the rounds cannot fail (|k sin r| <= |k|), so the caller takes
+// this only there and failures stay those of the rounds.
+std::optional<double> PlacidusNewtonem(double ramc, double k, const TWierszPlacidusa& w) {
+  double r = ramc + w.Start;
+  for (int krok = 0; krok < 12; ++krok) {
+    const double sr = std::sin(r), cr = std::cos(r);
+    const double x = w.Gorna ? -k * sr : k * sr;
+    const double a = ArcCos(x);
+    const double g = w.Gorna ? ramc + a / w.F : ramc + Pi - a / w.F;
+    const double pochodnaG = k * cr / (w.F * std::sqrt(1.0 - x * x));
+    const double mianownik = 1.0 - pochodnaG;
+    if (!(std::fabs(mianownik) > 1e-6)) {
+      return std::nullopt;
+    }
+    const double d = (r - g) / mianownik;
+    r -= d;
+    if (std::fabs(d) <= 1e-14) {
+      return r;
+    }
+  }
+  return std::nullopt;
+}
+
 std::optional<TCztery> Placidus(double ramc, double eps, double szer) {
   if (szer == 0.0) {
     szer = 1e-9;
   }
   const double k = std::tan(eps) * Tangens(szer);
-  struct TWiersz {
-    double Start, F;
-    bool Gorna;
-  };
-  const TWiersz wiersze[4] = {{NaRadiany(120.0), 1.5, false},
-                              {NaRadiany(150.0), 3.0, false},
-                              {NaRadiany(30.0), 3.0, true},
-                              {NaRadiany(60.0), 1.5, true}};
+  const TWierszPlacidusa wiersze[4] = {{NaRadiany(120.0), 1.5, false},
+                                       {NaRadiany(150.0), 3.0, false},
+                                       {NaRadiany(30.0), 3.0, true},
+                                       {NaRadiany(60.0), 1.5, true}};
   double wynik[4];
   for (int i = 0; i < 4; ++i) {
-    const TWiersz& w = wiersze[i];
-    double r = ramc + w.Start;
-    for (int runda = 0; runda < 200; ++runda) {
-      double x = std::sin(r) * k;
-      if (w.Gorna) {
-        x = -x;
-      }
-      if (!(std::fabs(x) <= 1.0)) {
-        return std::nullopt;
-      }
-      const double a = ArcCos(x);
-      const double nowe = w.Gorna ? ramc + a / w.F : ramc + Pi - a / w.F;
-      const double krok = std::fabs(nowe - r);
-      r = nowe;
-      if (runda >= 9 && krok < 1e-11) {
-        break;
-      }
+    std::optional<double> r;
+    if (std::fabs(k) < 1.0) {
+      r = PlacidusNewtonem(ramc, k, wiersze[i]);
     }
-    wynik[i] = DlugoscZRektascensji(r, eps);
+    if (!r) {
+      r = PlacidusRundami(ramc, k, wiersze[i]);
+    }
+    if (!r) {
+      return std::nullopt;
+    }
+    wynik[i] = DlugoscZRektascensji(*r, eps);
   }
   return TCztery{wynik[0], wynik[1], wynik[2], wynik[3]};
 }

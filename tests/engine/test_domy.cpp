@@ -276,3 +276,36 @@ TEST(ObliczDomy, WlasnosciNaLosowychMomentach) {
     }
   }
 }
+
+// Placidus cusps trisect their semi-arcs: the right ascension r of cusps 11 and
+// 12 satisfies r = ramc + acos(-k sin r) / F, that of cusps 2 and 3
+// r = ramc + pi - acos(k sin r) / F (k = tan eps tan latitude), to the last
+// bits, where the search settles in a few steps.
+TEST(WierzcholkiDomow, PlacidusDokladnieWPunkcieStalym) {
+  const double eps = NaRadiany(23.4392911);
+  const struct {
+    int Dom;
+    double F;
+    bool Gorna;
+  } wierzcholki[] = {{11, 3.0, true}, {12, 1.5, true}, {2, 1.5, false}, {3, 3.0, false}};
+  double maks = 0.0;
+  for (double szer = -64.0; szer <= 64.0; szer += 4.0) {
+    // the house routine takes the equator as 1e-9 rad north
+    const double k = std::tan(eps) * std::tan(szer == 0.0 ? 1e-9 : NaRadiany(szer));
+    for (double ramc = 0.5; ramc < 360.0; ramc += 7.25) {
+      const auto w = WierzcholkiDomow(NaRadiany(ramc), eps, NaRadiany(szer), 'P');
+      ASSERT_TRUE(w) << szer << " " << ramc;
+      for (const auto& c : wierzcholki) {
+        const double l = w->Dom[static_cast<std::size_t>(c.Dom)];
+        const double r = std::atan2(std::sin(l) * std::cos(eps), std::cos(l));
+        const double a = std::acos(c.Gorna ? -k * std::sin(r) : k * std::sin(r));
+        const double g = c.Gorna ? NaRadiany(ramc) + a / c.F : NaRadiany(ramc) + Pi - a / c.F;
+        const double reszta = std::remainder(r - g, DwaPi);
+        maks = std::max(maks, std::fabs(reszta));
+        EXPECT_LT(std::fabs(reszta), 1e-13)
+            << "dom " << c.Dom << " szer " << szer << " ramc " << ramc;
+      }
+    }
+  }
+  std::printf("Placidus: max |r - g(r)| = %.2e rad\n", maks);
+}
