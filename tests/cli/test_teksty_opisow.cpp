@@ -116,11 +116,6 @@ TEST_F(TekstyWBazie, KazdyKluczProgramuMaTekst) {
       if (!q.next() || q.value(0).toString().trimmed().isEmpty())
         brak << TekstKlucza(k);
     }
-    if (wiersz_polecen::TabelaWPrzygotowaniu(def.Nazwa)) {
-      // Reported, not yet required.
-      std::cout << def.Nazwa << ": bez tekstu " << brak.size() << " z " << klucze.size() << "\n";
-      continue;
-    }
     EXPECT_TRUE(brak.isEmpty()) << def.Nazwa << " bez tekstu: " << brak.join("; ").toStdString();
   }
 }
@@ -455,9 +450,8 @@ TEST(PolecenieOpisy, ZrodlaZBrakamiPowtorzeniamiIBledami) {
       << w.Wy;
   EXPECT_NE(w.Wy.find("APorown: wierszy 0, kluczy programu 1296, bez tekstu 1296"),
             std::string::npos);
-  // A table still being written is reported and marked.
   EXPECT_NE(w.Wy.find("Tranzyty: wierszy 0, kluczy programu 540, bez tekstu 540, powtórzonych "
-                      "tekstów 0 (w przygotowaniu)\n"),
+                      "tekstów 0\n"),
             std::string::npos)
       << w.Wy;
 
