@@ -7,6 +7,9 @@ namespace prognozy {
 namespace {
 
 constexpr double Dokladnosc = 0.1 * Sekunda;
+// Two crossings this close around a station differ from exact by far less
+// than any series' error: the body touches the longitude and turns.
+constexpr double ZetkniecieWPostoju = 60.0 * Sekunda;
 
 // A moment where f changes sign inside [a, b] (fa, fb of opposite signs or
 // zero), by Newton steps on the given slope kept inside the bracket.
@@ -140,11 +143,26 @@ std::vector<double> Przejscia(const TPrzebieg& p, double cel, double od, double 
     }
   }
   std::sort(momenty.begin(), momenty.end());
-  // A crossing on the seam of two stretches is found from both sides.
-  momenty.erase(std::unique(momenty.begin(), momenty.end(),
-                            [](double a, double b) { return b - a < Dokladnosc; }),
-                momenty.end());
-  return momenty;
+  // A crossing on the seam of two stretches is found from both sides; a
+  // longitude the body only touches at its station is found as two crossings
+  // a moment apart, with the station between them: one event, at the station.
+  std::vector<double> wynik;
+  for (double m : momenty) {
+    if (!wynik.empty() && m - wynik.back() < Dokladnosc) {
+      continue;
+    }
+    if (!wynik.empty() && m - wynik.back() < ZetkniecieWPostoju) {
+      const auto s = std::find_if(p.Postoje.begin(), p.Postoje.end(), [&](const TPostoj& x) {
+        return x.Moment >= wynik.back() && x.Moment <= m;
+      });
+      if (s != p.Postoje.end()) {
+        wynik.back() = s->Moment;
+        continue;
+      }
+    }
+    wynik.push_back(m);
+  }
+  return wynik;
 }
 
 } // namespace prognozy

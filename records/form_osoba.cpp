@@ -366,6 +366,20 @@ void TFormOsoba::NacisnietoOK() {
   case TSprawdzenieOsoby::Poprawna:
     break;
   }
+  auto pytanie = PytanieOImiennikow(Magazyn, s.Osoba);
+  if (!Udane(pytanie)) {
+    Pokaz(TekstBledu(pytanie));
+    return;
+  }
+  if (!Wartosc(pytanie).isEmpty()) {
+    WKomunikacie = true;
+    const bool zapisac = Komunikaty.Potwierdz(this, Wartosc(pytanie));
+    WKomunikacie = false;
+    if (!zapisac) {
+      UstawFokus(TPoleOsoby::Nazwisko);
+      return;
+    }
+  }
   auto zapis = ZapiszOsobe(Magazyn, s.Osoba);
   if (!Udane(zapis)) {
     Pokaz(TekstBledu(zapis));

@@ -76,11 +76,6 @@ TSprawdzenieOsoby SprawdzFormularzOsoby(const TMagazyn& mag, const TFormularzOso
   o.Imie = f.Imie.trimmed();
   if (o.Nazwisko.isEmpty())
     return Blad("Podaj nazwisko.", TPoleOsoby::Nazwisko);
-  auto inna = ZnajdzOsobeWgNazwiskaImienia(mag, o.Nazwisko, o.Imie);
-  if (!Udane(inna))
-    return Blad(TekstBledu(inna), TPoleOsoby::Brak);
-  if (Wartosc(inna) && Wartosc(inna)->IdOsoby != o.IdOsoby)
-    return Blad("Istnieje już osoba z podanym nazwiskiem i imieniem.", TPoleOsoby::Nazwisko);
   if (f.IdMiejsca == 0)
     return Blad("Wybierz miejsce urodzenia.", TPoleOsoby::Miejsce);
   o.IdMiejsca = f.IdMiejsca;
@@ -115,10 +110,44 @@ TSprawdzenieOsoby SprawdzFormularzOsoby(const TMagazyn& mag, const TFormularzOso
   // The store's own checks last: they guard what no edit can produce here.
   if (auto s = SprawdzOsobe(o); !Udane(s))
     return Blad(TekstBledu(s), TPoleOsoby::Brak);
+  auto duplikat = ZnajdzDuplikatOsoby(mag, o);
+  if (!Udane(duplikat))
+    return Blad(TekstBledu(duplikat), TPoleOsoby::Brak);
+  if (Wartosc(duplikat))
+    return Blad(KomunikatDuplikatuOsoby, TPoleOsoby::Nazwisko);
   TSprawdzenieOsoby s;
   s.Rodzaj = TSprawdzenieOsoby::Poprawna;
   s.Osoba = o;
   return s;
+}
+
+TWynik<QString> PytanieOImiennikow(const TMagazyn& mag, const TOsoba& o) {
+  if (o.IdOsoby != 0) {
+    auto dotad = ZnajdzOsobe(mag, o.IdOsoby);
+    if (!Udane(dotad))
+      return dotad.Blad();
+    // Her own name kept: she was asked about when it was given.
+    if (Wartosc(dotad) && Wartosc(dotad)->Nazwisko == o.Nazwisko.trimmed() &&
+        Wartosc(dotad)->Imie == o.Imie.trimmed())
+      return QString();
+  }
+  auto imiennicy = ImiennicyOsoby(mag, o);
+  if (!Udane(imiennicy))
+    return imiennicy.Blad();
+  const std::vector<TWierszOsoby>& lista = Wartosc(imiennicy);
+  if (lista.empty())
+    return QString();
+  QString tekst = lista.size() == 1
+                      ? QString("W kartotece jest już osoba o tym nazwisku i imieniu:")
+                      : QString("W kartotece są już osoby o tym nazwisku i imieniu:");
+  for (const TWierszOsoby& w : lista) {
+    tekst += "\n" + NazImie(w.Osoba) + ", ur. " + TekstDatyPola(w.Osoba.Data);
+    if (w.Osoba.Czas)
+      tekst += " " + TekstCzasuPola(w.Osoba.Czas);
+    if (!w.Miejsce.isEmpty())
+      tekst += ", " + w.Miejsce;
+  }
+  return tekst + "\nCzy zapisać jeszcze jedną osobę o tym nazwisku i imieniu?";
 }
 
 TPodpowiedzPrzesuniecia PodpowiedzPrzesuniecia(const QString& strefa,

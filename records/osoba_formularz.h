@@ -58,6 +58,12 @@ QString TekstCzasuPola(const std::optional<obliczenia::TCzasZegarowy>& c);
 // trimmed in Osoba (the editor writes them back into its edits).
 TSprawdzenieOsoby SprawdzFormularzOsoby(const TMagazyn& mag, const TFormularzOsoby& f);
 
+// The question asked before a person is written beside namesakes (other
+// persons of the same surname and first name), naming each by birth date,
+// time and place; empty when there is none to ask about, also when an
+// existing person keeps her own name.
+TWynik<QString> PytanieOImiennikow(const TMagazyn& mag, const TOsoba& o);
+
 // The offset the place's IANA zone gives the birth moment, to preselect in
 // the foreign place's offset list, with the line that says where it came from.
 // A time that happened twice in the zone is asked through the zone dialogs
