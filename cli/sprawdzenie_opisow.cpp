@@ -39,8 +39,8 @@ bool Nazwa(const QString& slowo) {
   static const QRegularExpression nazwy =
       Wzor("^(?:słońc|słonecz|księżyc|merkur|wenus|mars|jowisz|saturn|uran|neptun|pluton|węz|węź|"
            "ascendent|mc$|medium|coeli|baran|byk|bliźni|rak|lw|lew|pann|wag|wadz|skorpion|strzel|"
-           "koziorożc|koziorożec|wodnik|ryb|dom|koniunkc|sekstyl|kwadrat|trygon|opozycj|półsekstyl|"
-           "półkwadrat|półtorakwadrat|kwinkunks|paralel|równoległ|kontrrównoległ)");
+           "koziorożc|koziorożec|wodnik|ryb|dom|koniunkc|sekstyl|kwadra|trygon|opozycj|półsekstyl|"
+           "półkwadra|półtorakwadra|kwinkunks|paralel|równoległ|kontrrównoległ)");
   return nazwy.match(slowo).hasMatch();
 }
 

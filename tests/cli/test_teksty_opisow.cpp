@@ -338,13 +338,16 @@ TEST(RegulyLektury, FrazaWPonadPieciuProcentachTekstowBezNazw) {
   w[{3, 1}] += " Warto mówić wprost. Mówić wprost warto.";
   w[{3, 2}] += " Warto mówić. Wprost warto.";
   w[{3, 3}] += " Warto mówić; wprost warto!";
+  w[{4, 1}] += " Przy półkwadracie i półtorakwadracie bywa ostro.";
+  w[{4, 2}] += " Przy półkwadracie i półtorakwadracie bywa ostro.";
+  w[{4, 3}] += " Przy półkwadracie i półtorakwadracie bywa ostro.";
   const auto s = SprawdzTabele("pwz", w);
   ASSERT_EQ(s.Tekstow, 40);
   QStringList frazy;
   for (const auto& f : s.CzesteFrazy)
     frazy << f.Fraza + QString(" %1").arg(f.Tekstow);
-  // Phrases with a name of a point or a house, and words across a sentence's
-  // end, do not count.
+  // Phrases with a name of a point, a house or an aspect (in any case), and
+  // words across a sentence's end, do not count.
   EXPECT_EQ(frazy.join("; ").toStdString(), "dobrze sprawdzasz się w 3");
   EXPECT_FALSE(s.BezUwag());
 }
