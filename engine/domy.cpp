@@ -6,6 +6,7 @@
 #include <cmath>
 #include <cstdio>
 #include <string>
+#include <string_view>
 
 namespace obliczenia {
 
@@ -185,6 +186,31 @@ std::optional<TCztery> Koch(double ramc, double eps, double szer) {
   return c;
 }
 
+// Porphyry: each quadrant of the ecliptic between the angles cut in three.
+TCztery Porfiriusz(double ramc, double eps, double szer) {
+  const double asc = WschodzacyPunkt(ramc, eps, szer);
+  const double mc = Srodek(ramc, eps);
+  const double gorna = ZakresDwaPi(asc - mc);      // MC -> Ascendant
+  const double dolna = ZakresDwaPi(mc + Pi - asc); // Ascendant -> IC
+  return {ZakresDwaPi(asc + dolna / 3.0), ZakresDwaPi(asc + 2.0 * dolna / 3.0),
+          ZakresDwaPi(mc + gorna / 3.0), ZakresDwaPi(mc + 2.0 * gorna / 3.0)};
+}
+
+// Equal houses: thirty degrees each from the Ascendant; whole signs: from the
+// beginning of the Ascendant's sign. The Midheaven keeps its own place.
+TWierzcholkiDomow DomyRowne(double ramc, double eps, double szer, bool caleZnaki) {
+  const double asc = WschodzacyPunkt(ramc, eps, szer);
+  const double znak = Pi / 6.0;
+  const double pierwszy = caleZnaki ? std::floor(asc / znak) * znak : asc;
+  TWierzcholkiDomow w;
+  w.MC = Srodek(ramc, eps);
+  w.Asc = asc;
+  for (int i = 1; i <= 12; ++i) {
+    w.Dom[static_cast<std::size_t>(i)] = ZakresDwaPi(pierwszy + (i - 1) * znak);
+  }
+  return w;
+}
+
 // Cusps and angles of one moment, or the failure.
 std::optional<TWierzcholkiDomow> JedenMoment(double jd, double godzinyUT, const TMomentUrodz& m,
                                              char system) {
@@ -216,7 +242,8 @@ std::string OpisBrakuDomow(char system, double szerokosc, double granica) {
          StopnieIMinuty(szerokosc) + (szerokosc < 0.0 ? " S" : " N") +
          ". Ten system działa tylko do szerokości " + StopnieIMinuty(granica) +
          " na północ i na południe od równika; poza kołami podbiegunowymi wierzchołki "
-         "jego domów nie istnieją.";
+         "jego domów nie istnieją. Tam wyznaczają domy systemy Regiomontana, Kampanusa i "
+         "Porfiriusza, domy równe oraz domy całych znaków.";
 }
 
 } // namespace
@@ -227,6 +254,9 @@ double NachylenieDomow(double t) {
 
 std::optional<TWierzcholkiDomow> WierzcholkiDomow(double ramc, double eps, double szer,
                                                   char system) {
+  if (system == 'E' || system == 'W') {
+    return DomyRowne(ramc, eps, szer, system == 'W');
+  }
   std::optional<TCztery> c;
   switch (system) {
   case 'P':
@@ -241,6 +271,9 @@ std::optional<TWierzcholkiDomow> WierzcholkiDomow(double ramc, double eps, doubl
   case 'C':
     c = Campanus(ramc, eps, szer);
     break;
+  case 'O':
+    c = Porfiriusz(ramc, eps, szer);
+    break;
   default:
     break;
   }
@@ -250,6 +283,7 @@ std::optional<TWierzcholkiDomow> WierzcholkiDomow(double ramc, double eps, doubl
   TWierzcholkiDomow w;
   const double asc = WschodzacyPunkt(ramc, eps, szer);
   w.MC = Srodek(ramc, eps);
+  w.Asc = asc;
   const double polowa[6] = {asc,
                             c->c2,
                             c->c3,
@@ -264,7 +298,7 @@ std::optional<TWierzcholkiDomow> WierzcholkiDomow(double ramc, double eps, doubl
 }
 
 kosmotyp::TStatus ObliczDomy(const TMomentUrodz& moment, TPozycjeCial& pozycje, char system) {
-  if (system != 'P' && system != 'K' && system != 'R' && system != 'C')
+  if (std::string_view("PKRCOEW").find(system) == std::string_view::npos)
     return kosmotyp::Blad(kosmotyp::TRodzajBledu::BledneDane,
                           std::string("Nieznany system domów: „") + system + "”.", "System");
   if (moment.CzasNieznany) {
@@ -291,13 +325,19 @@ kosmotyp::TStatus ObliczDomy(const TMomentUrodz& moment, TPozycjeCial& pozycje, 
     return kosmotyp::Blad(
         kosmotyp::TRodzajBledu::BrakDomow,
         OpisBrakuDomow(system, moment.Szer / 60.0, 90.0 - NachylenieDomow(T1900ZJD(jd))), "Szer");
-  auto zapisz = [](const TWierzcholkiDomow& w, TTablicaOd1<double, 12>& domy,
-                   TTablicaOd1<double, 16>& dlug) {
+  auto asc = [&](const TWierzcholkiDomow& w) { return system == 'W' ? w.Asc : w.Dom[1]; };
+  auto zapisz = [&](const TWierzcholkiDomow& w, TTablicaOd1<double, 12>& domy,
+                    TTablicaOd1<double, 16>& dlug) {
     for (int i = 1; i <= LiczbaDomow; ++i) {
       domy[i] = NaStopnieZakres(w.Dom[static_cast<std::size_t>(i)]);
+      if (system == 'W') {
+        // Exactly the sign's first degree, not a hair before it.
+        domy[i] = std::fmod(30.0 * std::round(domy[i] / 30.0), 360.0);
+      }
     }
-    dlug[Ascendent] = w.Dom[1];
-    dlug[Descendent] = w.Dom[7];
+    // The Ascendant is the rising point itself, also where cusp 1 is not.
+    dlug[Ascendent] = asc(w);
+    dlug[Descendent] = ZakresDwaPi(asc(w) + Pi);
     dlug[MC] = w.MC;
     dlug[IC] = ZakresDwaPi(w.MC + Pi);
   };

@@ -6,13 +6,17 @@
 namespace prognozy {
 namespace {
 
+// Forty years: no stay in an orb of at most 15° lasts longer.
+constexpr double NajdluzszyZapas = 40.0 * 365.25;
+
 double Zakres360(double x) {
   x = std::fmod(x, 360.0);
   return x < 0.0 ? x + 360.0 : x;
 }
 
-// Exact passes of one target with the stay in the orb around each.
-void DodajAspekty(const TPrzebieg& p, const TZapytanieTranzytow& z, int planeta,
+// Exact passes of one target with the stay in the orb around each; false
+// when a stay reaches past the track, which must then be longer.
+bool DodajAspekty(const TPrzebieg& p, const TZapytanieTranzytow& z, int planeta,
                   const TPunktNatalny& punkt, const TAspektTranzytu& a,
                   std::vector<TZdarzenie>& wynik) {
   const double orb = a.Orb + z.DodatekOrbu[planeta - 1];
@@ -27,6 +31,7 @@ void DodajAspekty(const TPrzebieg& p, const TZapytanieTranzytow& z, int planeta,
     if (trafienia.empty()) {
       continue;
     }
+    bool wTrakcie = false;
     std::vector<double> granice = Przejscia(p, Zakres360(cel - orb), od, doM);
     const std::vector<double> drugie = Przejscia(p, Zakres360(cel + orb), od, doM);
     granice.insert(granice.end(), drugie.begin(), drugie.end());
@@ -37,6 +42,7 @@ void DodajAspekty(const TPrzebieg& p, const TZapytanieTranzytow& z, int planeta,
         continue;
       }
       auto po = std::upper_bound(granice.begin(), granice.end(), t);
+      wTrakcie = wTrakcie || po == granice.begin() || po == granice.end();
       const double wejscie = po == granice.begin() ? od : *(po - 1);
       const double wyjscie = po == granice.end() ? doM : *po;
       int przejscie = 1;
@@ -56,7 +62,11 @@ void DodajAspekty(const TPrzebieg& p, const TZapytanieTranzytow& z, int planeta,
       e.Wsteczny = p.Ruch(t).Predkosc < 0.0;
       wynik.push_back(e);
     }
+    if (wTrakcie) {
+      return false;
+    }
   }
+  return true;
 }
 
 // Ingresses over a set of boundaries: boundary i (0-based) entered forwards
@@ -91,22 +101,24 @@ double KrokProbek(int planeta) {
 }
 
 double ZapasOkresu(int planeta) {
+  // Enough for the usual orbs; a longer stay (a wide orb of a slow planet)
+  // makes the search double it.
   switch (planeta) {
   case 2:
-    return 5.0;
+    return 3.0;
   case 1:
-    return 40.0;
+    return 20.0;
   case 3:
   case 4:
-    return 200.0;
+    return 60.0;
   case 5:
-    return 400.0;
+    return 120.0;
   case 6:
-    return 900.0;
+    return 200.0;
   case 7:
-    return 1500.0;
+    return 300.0;
   default:
-    return 4000.0;
+    return 400.0;
   }
 }
 
@@ -119,14 +131,23 @@ std::vector<TZdarzenie> SzukajZdarzen(const TZapytanieTranzytow& z,
   }
   for (std::size_t k = 0; k < z.Planety.size(); ++k) {
     const int planeta = z.Planety[k];
-    const double zapas = z.Aspekty.empty() ? 0.0 : ZapasOkresu(planeta);
-    const TPrzebieg p =
-        ZbudujPrzebieg([&efemeryda, planeta](double t) { return efemeryda(planeta, t); },
-                       z.Od - zapas, z.Do + zapas, KrokProbek(planeta));
-    for (const TPunktNatalny& punkt : z.Punkty) {
-      for (const TAspektTranzytu& a : z.Aspekty) {
-        DodajAspekty(p, z, planeta, punkt, a, wynik);
+    const std::size_t poczatek = wynik.size();
+    double zapas = z.Aspekty.empty() ? 0.0 : ZapasOkresu(planeta);
+    TPrzebieg p;
+    for (;;) {
+      p = ZbudujPrzebieg([&efemeryda, planeta](double t) { return efemeryda(planeta, t); },
+                         z.Od - zapas, z.Do + zapas, KrokProbek(planeta));
+      bool calosc = true;
+      for (const TPunktNatalny& punkt : z.Punkty) {
+        for (const TAspektTranzytu& a : z.Aspekty) {
+          calosc = DodajAspekty(p, z, planeta, punkt, a, wynik) && calosc;
+        }
       }
+      if (calosc || zapas > NajdluzszyZapas) {
+        break;
+      }
+      wynik.resize(poczatek);
+      zapas *= 2.0;
     }
     if (z.Znaki) {
       DodajWejscia(p, z, planeta, znaki, TRodzajZdarzenia::Znak, wynik);

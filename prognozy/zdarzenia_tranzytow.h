@@ -62,7 +62,8 @@ std::vector<TZdarzenie> SzukajZdarzen(const TZapytanieTranzytow& zapytanie,
                                       const TPostep& postep = {});
 
 // Sampling step (days) short enough to see every station of the body, and the
-// longest stay in a transit orb searched around the period.
+// first margin around the period searched for the stays in an orb (doubled
+// while a stay reaches past it).
 double KrokProbek(int planeta);
 double ZapasOkresu(int planeta);
 

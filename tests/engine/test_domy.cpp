@@ -43,7 +43,7 @@ TMomentUrodz LosowyMoment(std::mt19937& los, double szerOd, double szerDo) {
 // Same meridian, obliquity and latitude as the reference: the cusp formulas alone.
 TEST(WierzcholkiDomow, ZgodneZEfemerydaSzwajcarska) {
   const double eps = 23.4392911;
-  for (char system : {'P', 'K', 'R', 'C'}) {
+  for (char system : {'P', 'K', 'R', 'C', 'O', 'E', 'W'}) {
     double maks = 0.0;
     for (double szer = -60.0; szer <= 60.0; szer += 2.5) {
       for (double ramc = 0.0; ramc < 360.0; ramc += 1.25) {
@@ -124,13 +124,41 @@ TEST(ObliczDomy, Greenwich2000) {
   EXPECT_LT(p.Domy[10], 120.0);
 }
 
+// Beyond the polar circles Placidus and Koch have no cusps; the message names
+// the systems that do, and those give twelve cusps in zodiac order from cusp 1.
+TEST(ObliczDomy, ZaKolemPodbiegunowym) {
+  const TMomentUrodz m = Moment(1990, 6, 21, 12 * 60, -120, -25 * 60, 70 * 60);
+  for (char system : {'P', 'K'}) {
+    TPozycjeCial p;
+    const auto s = ObliczDomy(m, p, system);
+    ASSERT_FALSE(s.Ok());
+    EXPECT_NE(s.Blad().Komunikat.find("Regiomontana, Kampanusa i Porfiriusza, domy równe oraz "
+                                      "domy całych znaków"),
+              std::string::npos);
+  }
+  for (char system : {'R', 'C', 'O', 'E', 'W'}) {
+    TPozycjeCial p;
+    ASSERT_TRUE(ObliczDomy(m, p, system).Ok()) << system;
+    double suma = 0.0;
+    for (int i = 1; i <= 12; ++i)
+      suma += std::fmod(p.Domy[i % 12 + 1] - p.Domy[i] + 360.0, 360.0);
+    EXPECT_NEAR(suma, 360.0, 1e-9) << system;
+  }
+  // Whole signs: cusp 1 at the start of the Ascendant's sign, the Ascendant itself kept.
+  TPozycjeCial p;
+  ASSERT_TRUE(ObliczDomy(m, p, 'W').Ok());
+  const double asc = NaStopnie(p.DlugEkl[Ascendent]);
+  EXPECT_NEAR(p.Domy[1], std::floor(asc / 30.0) * 30.0, 1e-9);
+  EXPECT_NE(p.Domy[1], asc);
+}
+
 TEST(ObliczDomy, PolnocnyPunktRownonocyIRownik) {
   const double eps = NaRadiany(NachylenieDomow(1.0));
-  for (char system : {'P', 'K', 'R', 'C'}) {
+  for (char system : {'P', 'K', 'R', 'C', 'O', 'E', 'W'}) {
     const auto w = WierzcholkiDomow(1e-9, eps, NaRadiany(52.0), system);
     ASSERT_TRUE(w);
-    EXPECT_GT(NaStopnie(w->Dom[1]), 90.0);
-    EXPECT_LT(NaStopnie(w->Dom[1]), 180.0);
+    EXPECT_GT(NaStopnie(w->Asc), 90.0);
+    EXPECT_LT(NaStopnie(w->Asc), 180.0);
     EXPECT_LT(NaStopnie(w->MC), 1e-6); // sign 1, not 360
     // On the equator the cusps come from a tiny latitude and match its neighbourhood.
     const auto r = WierzcholkiDomow(NaRadiany(77.0), eps, 0.0, system);

@@ -158,3 +158,23 @@ TEST(ZdarzeniaTranzytow, WejsciaDoDomowWObieStrony) {
     EXPECT_EQ(zdarzenia[i].Wsteczny, i == 1);
   }
 }
+
+TEST(ZdarzeniaTranzytow, DlugiPobytWOrbieSzukanyDalejNizOkres) {
+  // A slow body with a wide orb: years in the orb around a one-day period.
+  const TPetla r{0.0, 0.004, 1.0, 2.0 * Pi / 366.0};
+  const double cel = r(3000.0).Dlug;
+  TZapytanieTranzytow z;
+  z.Od = 2999.5;
+  z.Do = 3000.5;
+  z.Planety = {10};
+  z.Punkty = {{1, cel}};
+  z.Aspekty = {{0, 0.0, 12.0}};
+  z.Znaki = false;
+  z.Postoje = false;
+  const auto zdarzenia = SzukajZdarzen(z, [&](int, double t) { return r(t); });
+  ASSERT_EQ(zdarzenia.size(), 1u);
+  EXPECT_LT(zdarzenia[0].Wejscie, 3000.0 - 2000.0);
+  EXPECT_GT(zdarzenia[0].Wyjscie, 3000.0 + 2000.0);
+  EXPECT_NEAR(std::fabs(RoznicaKatow(r(zdarzenia[0].Wejscie).Dlug, cel)), 12.0, 1e-6);
+  EXPECT_NEAR(std::fabs(RoznicaKatow(r(zdarzenia[0].Wyjscie).Dlug, cel)), 12.0, 1e-6);
+}
