@@ -121,6 +121,15 @@ const QStringList Wersja5 = {
     "ON Osoby (Nazwisko, Imie, Data, ifnull(Czas, ''), IdMiejsca)",
 };
 
+// Version 6: the calculation settings, one row per setting, the value as
+// text so a row edited by hand is read, judged and reported, never trusted.
+const QStringList Wersja6 = {
+    R"(CREATE TABLE Ustawienia (
+  Klucz TEXT NOT NULL PRIMARY KEY,
+  Wartosc TEXT NOT NULL
+) WITHOUT ROWID)",
+};
+
 bool KolumnaIstnieje(QSqlDatabase& db, const QString& tabela, const QString& kolumna) {
   QSqlQuery q(db);
   if (!q.exec("PRAGMA table_info(" + tabela + ")"))
@@ -145,14 +154,17 @@ QStringList KrokiMigracji(int doWersji) {
     return Wersja4;
   case 5:
     return Wersja5;
+  case 6:
+    return Wersja6;
   default:
     return {};
   }
 }
 
 QStringList NazwyTabel() {
-  return {"Osoby",   "Miejsca", "Panstwa",    "PrzesGMT", "Stopnie",      "pwz",       "pwd",
-          "Aspekty", "APorown", "DomyPorown", "Tranzyty", "TranzytyDomy", "Solariusz", "Progresje"};
+  return {"Osoby",    "Miejsca",      "Panstwa",   "PrzesGMT",  "Stopnie",
+          "pwz",      "pwd",          "Aspekty",   "APorown",   "DomyPorown",
+          "Tranzyty", "TranzytyDomy", "Solariusz", "Progresje", "Ustawienia"};
 }
 
 namespace {

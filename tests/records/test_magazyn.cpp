@@ -167,7 +167,7 @@ TEST_F(Magazyn, StaraBazaPrzyjmujeImiennikow) {
   ASSERT_TRUE(QDir().mkpath(Katalog()));
   {
     TObcePolaczenie stara(QDir(Katalog()).filePath(NazwaPlikuBazy));
-    for (int w = 1; w < WersjaSchematu; ++w)
+    for (int w = 1; w <= 4; ++w)
       for (const QString& polecenie : KrokiMigracji(w))
         ASSERT_TRUE(stara.Wykonaj(polecenie)) << polecenie.toStdString();
     for (const QString& polecenie : QStringList{
@@ -178,7 +178,7 @@ TEST_F(Magazyn, StaraBazaPrzyjmujeImiennikow) {
              "'Anna', '1980-05-17', '14:25', 120, 1)",
              "INSERT INTO Osoby (Nazwisko, Imie, Data, IdMiejsca) VALUES ('Nowak', 'Jan', "
              "'1950-01-02', 1)",
-             QString("PRAGMA user_version = %1").arg(WersjaSchematu - 1)})
+             QString("PRAGMA user_version = 4")})
       ASSERT_TRUE(stara.Wykonaj(polecenie)) << polecenie.toStdString();
     // The old file still refuses the namesake.
     EXPECT_FALSE(stara.Wykonaj("INSERT INTO Osoby (Nazwisko, Imie, Data, IdMiejsca) VALUES "
