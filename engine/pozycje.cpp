@@ -1,6 +1,7 @@
 #include "pozycje.h"
 
 #include "czas.h"
+#include "delta_t.h"
 #include "ksiezyc.h"
 #include "planety.h"
 #include "pluton_dlugi.h"
@@ -211,7 +212,8 @@ bool CzyRetro(double dlug1, double dlug2) {
 
 void ObliczPozycje(const TMomentUrodz& moment, TPozycjeCial& p) {
   const TDataUT ut = RozbijDate(moment);
-  const double mjd = ObliczMJD(ut.Dzien, ut.Miesiac, ut.Rok, ut.Godziny);
+  const double mjdUT = ObliczMJD(ut.Dzien, ut.Miesiac, ut.Rok, ut.Godziny);
+  const double mjd = moment.CzasDynamiczny ? mjdUT + DeltaTDni(mjdUT) : mjdUT;
   const double tUrodz = T2000ZMJD(mjd);
   const bool plutonZSzeregu = tUrodz > -1.1 && tUrodz < 1.0;
   constexpr auto tryb = TTrybGeocentryczny::CzasSwiatlaIAberracja;
