@@ -122,13 +122,22 @@ const QStringList Wersja5 = {
     "ON Osoby (Nazwisko, Imie, Data, ifnull(Czas, ''), IdMiejsca)",
 };
 
-// Version 6: the lists' order and filter kept in the database (sort key in
-// the Polish order, case-folded search text), filled in for every person.
+// Version 6: the calculation settings, one row per setting, the value as
+// text so a row edited by hand is read, judged and reported, never trusted.
 const QStringList Wersja6 = {
+    R"(CREATE TABLE Ustawienia (
+  Klucz TEXT NOT NULL PRIMARY KEY,
+  Wartosc TEXT NOT NULL
+) WITHOUT ROWID)",
+};
+
+// Version 7: the lists' order and filter kept in the database (sort key in
+// the Polish order, case-folded search text), filled in for every person.
+const QStringList Wersja7 = {
     "ALTER TABLE Osoby ADD COLUMN KluczSortowania BLOB NOT NULL DEFAULT x''",
     "ALTER TABLE Osoby ADD COLUMN KluczSzukania TEXT NOT NULL DEFAULT ''",
 };
-const QStringList IndeksyWersji6 = {
+const QStringList IndeksyWersji7 = {
     "CREATE INDEX IF NOT EXISTS IxKolejnoscOsob "
     "ON Osoby (KluczSortowania, Nazwisko, Imie, Data, Czas, KluczSzukania)",
 };
@@ -179,15 +188,18 @@ QStringList KrokiMigracji(int doWersji) {
   case 5:
     return Wersja5;
   case 6:
-    return Wersja6 + IndeksyWersji6;
+    return Wersja6;
+  case 7:
+    return Wersja7 + IndeksyWersji7;
   default:
     return {};
   }
 }
 
 QStringList NazwyTabel() {
-  return {"Osoby",   "Miejsca", "Panstwa",    "PrzesGMT", "Stopnie",      "pwz",       "pwd",
-          "Aspekty", "APorown", "DomyPorown", "Tranzyty", "TranzytyDomy", "Solariusz", "Progresje"};
+  return {"Osoby",    "Miejsca",      "Panstwa",   "PrzesGMT",  "Stopnie",
+          "pwz",      "pwd",          "Aspekty",   "APorown",   "DomyPorown",
+          "Tranzyty", "TranzytyDomy", "Solariusz", "Progresje", "Ustawienia"};
 }
 
 namespace {
@@ -263,9 +275,9 @@ TStatus MigrujSchemat(QSqlDatabase& db, int odWersji) {
   for (int w = odWersji + 1; w <= WersjaSchematu; ++w) {
     // A file whose version number was set back by hand may hold the zone column already.
     const bool pomin = w == 3 && KolumnaIstnieje(db, "Miejsca", "Strefa");
-    const bool tylkoIndeksy = w == 6 && KolumnaIstnieje(db, "Osoby", "KluczSortowania");
+    const bool tylkoIndeksy = w == 7 && KolumnaIstnieje(db, "Osoby", "KluczSortowania");
     for (const QString& polecenie : pomin          ? QStringList()
-                                    : tylkoIndeksy ? IndeksyWersji6
+                                    : tylkoIndeksy ? IndeksyWersji7
                                                    : KrokiMigracji(w)) {
       QSqlQuery q(db);
       if (!q.exec(polecenie))
@@ -274,7 +286,7 @@ TStatus MigrujSchemat(QSqlDatabase& db, int odWersji) {
     if (w == 3 && odWersji >= 1)
       if (auto s = UzupelnijStrefyMiejscowosci(db); !s.Ok())
         return s;
-    if (w == 6)
+    if (w == 7)
       if (auto s = UzupelnijKluczeOsob(db); !s.Ok())
         return s;
     QSqlQuery q(db);
