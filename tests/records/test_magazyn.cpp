@@ -154,12 +154,12 @@ TEST_F(Magazyn, NowszaWersjaSchematuJestOdrzucana) {
   { auto mag = Otworz(Katalog()); }
   {
     TObcePolaczenie obce(QDir(Katalog()).filePath(NazwaPlikuBazy));
-    ASSERT_TRUE(obce.Wykonaj("PRAGMA user_version = 7"));
+    ASSERT_TRUE(obce.Wykonaj("PRAGMA user_version = 70"));
   }
   auto w = OtworzMagazyn(Katalog());
   ASSERT_FALSE(w.Ok());
   EXPECT_TRUE(TekstBledu(w.Blad()).contains("nowszej wersji programu")) << w.Blad().Komunikat;
-  EXPECT_TRUE(TekstBledu(w.Blad()).contains("7"));
+  EXPECT_TRUE(TekstBledu(w.Blad()).contains("70"));
 }
 
 // A database of the version whose index made a name unique is upgraded in
