@@ -40,7 +40,14 @@ TWynik<std::optional<TWierszOsoby>> ZnajdzWierszOsoby(const TMagazyn& mag, std::
 TWynik<std::optional<std::int32_t>> ZnajdzDuplikatOsoby(const TMagazyn& mag, const TOsoba& o);
 // The other persons with o's surname and first name, by birth date.
 TWynik<std::vector<TWierszOsoby>> ImiennicyOsoby(const TMagazyn& mag, const TOsoba& o);
-// By name, namesakes by birth date and time.
+// The identifiers of the persons in list order (Polish order of the names,
+// namesakes by birth date and time); with a filter, only those whose
+// "Surname First-name" contains it, letter case aside.
+TWynik<std::vector<std::int32_t>> KolejnoscOsob(const TMagazyn& mag, const QString& filtr = {});
+// The rows of the given persons, in no particular order.
+TWynik<std::vector<TWierszOsoby>> WierszeOsob(const TMagazyn& mag,
+                                              const std::vector<std::int32_t>& id);
+// In list order.
 TWynik<std::vector<TWierszOsoby>> ListaOsob(const TMagazyn& mag);
 
 } // namespace kartoteka
