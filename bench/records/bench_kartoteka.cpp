@@ -2,6 +2,7 @@
 // and narrowing it by the filter box.
 #include "form_osoba.h"
 #include "form_osoby.h"
+#include "klucze_osob.h"
 #include "magazyn.h"
 #include "miejsca.h"
 
@@ -36,12 +37,15 @@ TDane& Dane() {
     QSqlDatabase db = d.Mag->Baza();
     db.transaction();
     QSqlQuery q(db);
-    q.prepare("INSERT INTO Osoby (Nazwisko, Imie, Data, Czas, PrzesGMT, IdMiejsca) "
-              "VALUES (?, ?, ?, ?, ?, ?)");
+    q.prepare("INSERT INTO Osoby (Nazwisko, Imie, Data, Czas, PrzesGMT, IdMiejsca, "
+              "KluczSortowania, KluczSzukania) VALUES (?, ?, ?, ?, ?, ?, ?, ?)");
+    const TKluczePolskie klucze;
     const QStringList nazwiska = {"Łukasz", "Śliwa", "Kowalski", "Nowak", "Żak", "Zieliński"};
     for (int i = 0; i < LiczbaOsob; ++i) {
-      q.addBindValue(nazwiska[i % nazwiska.size()] + QString::number(i));
-      q.addBindValue(QString("Imię%1").arg(i % 97));
+      const QString nazwisko = nazwiska[i % nazwiska.size()] + QString::number(i);
+      const QString imie = QString("Imię%1").arg(i % 97);
+      q.addBindValue(nazwisko);
+      q.addBindValue(imie);
       q.addBindValue(QString("%1-%2-%3")
                          .arg(1900 + i % 150)
                          .arg(1 + i % 12, 2, 10, QChar('0'))
@@ -50,6 +54,9 @@ TDane& Dane() {
           QString("%1:%2").arg(i % 24, 2, 10, QChar('0')).arg(i % 60, 2, 10, QChar('0')));
       q.addBindValue(60);
       q.addBindValue(*miejsce);
+      // As the store writes them.
+      q.addBindValue(klucze.Klucz(nazwisko, imie));
+      q.addBindValue(KluczSzukaniaOsoby(nazwisko, imie));
       q.exec();
     }
     db.commit();
