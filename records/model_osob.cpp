@@ -94,6 +94,27 @@ QVariant TModelOsob::data(const QModelIndex& indeks, int rola) const {
   }
 }
 
+QModelIndexList TModelOsob::match(const QModelIndex& start, int rola, const QVariant& wartosc,
+                                  int ile, Qt::MatchFlags flagi) const {
+  const Qt::MatchFlags rodzaj = flagi & Qt::MatchTypeMask;
+  if (rola != Qt::DisplayRole || start.column() != 0 || rodzaj != Qt::MatchStartsWith ||
+      (flagi & Qt::MatchCaseSensitive) || ile != 1)
+    return TModelWierszy::match(start, rola, wartosc, ile, flagi);
+  auto pasujace = OsobyOdPoczatku(Magazyn, wartosc.toString());
+  if (!pasujace)
+    return {};
+  const int n = rowCount();
+  const int od = std::max(0, start.row());
+  for (int k = 0; k < n; ++k) {
+    const int wiersz = od + k;
+    if (wiersz >= n && !(flagi & Qt::MatchWrap))
+      break;
+    if (pasujace->contains(Id(wiersz % n)))
+      return {index(wiersz % n, 0)};
+  }
+  return {};
+}
+
 QVariant TModelOsob::headerData(int sekcja, Qt::Orientation o, int rola) const {
   if (o == Qt::Horizontal && rola == Qt::DisplayRole && sekcja < Naglowki.size())
     return Naglowki[sekcja];

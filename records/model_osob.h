@@ -30,6 +30,11 @@ public:
   int columnCount(const QModelIndex& rodzic = {}) const override;
   QVariant data(const QModelIndex& indeks, int rola) const override;
   QVariant headerData(int sekcja, Qt::Orientation o, int rola) const override;
+  // The grid's type-ahead (names starting with the letters typed) asks the
+  // database instead of reading row after row.
+  QModelIndexList match(const QModelIndex& start, int rola, const QVariant& wartosc, int ile = 1,
+                        Qt::MatchFlags flagi = Qt::MatchFlags(Qt::MatchStartsWith |
+                                                              Qt::MatchWrap)) const override;
 
 private:
   const TWierszOsoby* Wczytany(int wiersz) const;

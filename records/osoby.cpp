@@ -201,6 +201,21 @@ TWynik<std::vector<std::int32_t>> KolejnoscOsob(const TMagazyn& mag, const QStri
   return wynik;
 }
 
+TWynik<QSet<std::int32_t>> OsobyOdPoczatku(const TMagazyn& mag, const QString& poczatek) {
+  const QString szukany = poczatek.toCaseFolded();
+  QSqlQuery q(mag.Baza());
+  q.setForwardOnly(true);
+  q.prepare("SELECT IdOsoby FROM Osoby WHERE substr(KluczSzukania, 1, :Dlugosc) = :Szukany");
+  q.bindValue(":Dlugosc", szukany.size());
+  q.bindValue(":Szukany", szukany);
+  if (auto s = pomoc::Wykonaj(q, mag.Plik); !s)
+    return s.Blad();
+  QSet<std::int32_t> wynik;
+  while (q.next())
+    wynik.insert(q.value(0).toInt());
+  return wynik;
+}
+
 TWynik<std::vector<TWierszOsoby>> WierszeOsob(const TMagazyn& mag,
                                               const std::vector<std::int32_t>& id) {
   std::vector<TWierszOsoby> wynik;
