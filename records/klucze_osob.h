@@ -12,6 +12,8 @@ namespace kartoteka {
 // BLOB order) is the Polish order every list shows, the collator's own (Ł after
 // L, Ś after S, letter case aside, numbers by value). The two names' keys each
 // end in a zero byte, so a surname that is the start of another sorts first.
+// The keys are ICU's for the version the program runs with; a later ICU with
+// other Polish rules would need them written again (the schema step does it).
 class TKluczePolskie {
 public:
   TKluczePolskie();

@@ -1,5 +1,7 @@
-// The person list with 100 000 persons: opening it (read, Polish sort, model)
-// and narrowing it by the filter box.
+// The person list with 100 000 persons: opening it (the order read from the
+// database, the rows on screen read) and narrowing it by the filter box. The
+// whole window path, keystroke to paint, is timed by bench/shell's
+// bench_sto_tysiecy_osob.
 #include "form_osoba.h"
 #include "form_osoby.h"
 #include "klucze_osob.h"
@@ -70,6 +72,7 @@ void OtwarcieListy(benchmark::State& stan) {
   TDane& d = Dane();
   for (auto _ : stan) {
     okna::TFormOsoby lista(*d.Mag, *d.Edytor);
+    lista.show(); // a list reads when it is shown
     benchmark::DoNotOptimize(lista.Panel->Siatka->model()->rowCount());
   }
 }
@@ -78,6 +81,7 @@ BENCHMARK(OtwarcieListy)->Unit(benchmark::kMillisecond);
 void FiltrowanieListy(benchmark::State& stan) {
   TDane& d = Dane();
   okna::TFormOsoby lista(*d.Mag, *d.Edytor);
+  lista.show();
   const QStringList wpisy = {"ś", "śl", "śli", "śliwa1", ""};
   int i = 0;
   for (auto _ : stan) {
