@@ -49,29 +49,32 @@ TWynik<interpretacja::TKodowaniePliku> Kodowanie(const TOpcje& opcje) {
 }
 
 TStatus KodowanieUrodz(std::string_view, const TOpcje& opcje, const wykres::TDaneKosmotypuUrodz&,
-                       const wykres::TWykresUrodz&) {
+                       const wykres::TWykresUrodz&, TPlikiWyjsciowe&) {
   const auto k = Kodowanie(opcje);
   return k ? TStatus{} : TStatus{k.Blad()};
 }
 TStatus KodowaniePorown(std::string_view, const TOpcje& opcje, const wykres::TDaneKosmotypuUrodz&,
-                        const wykres::TDaneKosmotypuUrodz&, const wykres::TWykresPorown&) {
+                        const wykres::TDaneKosmotypuUrodz&, const wykres::TWykresPorown&,
+                        TPlikiWyjsciowe&) {
   const auto k = Kodowanie(opcje);
   return k ? TStatus{} : TStatus{k.Blad()};
 }
 
 TStatus DaneUrodz(std::string_view, const TOpcje& opcje, const wykres::TDaneKosmotypuUrodz&,
-                  const wykres::TWykresUrodz&) {
+                  const wykres::TWykresUrodz&, TPlikiWyjsciowe&) {
   const auto katalog = KatalogDanych(opcje);
   return katalog ? TStatus{} : TStatus{katalog.Blad()};
 }
 TStatus DanePorown(std::string_view, const TOpcje& opcje, const wykres::TDaneKosmotypuUrodz&,
-                   const wykres::TDaneKosmotypuUrodz&, const wykres::TWykresPorown&) {
+                   const wykres::TDaneKosmotypuUrodz&, const wykres::TWykresPorown&,
+                   TPlikiWyjsciowe&) {
   const auto katalog = KatalogDanych(opcje);
   return katalog ? TStatus{} : TStatus{katalog.Blad()};
 }
 
-// Opens the store, builds the record and writes the file.
-template <typename F> TStatus Zapisz(std::string_view plik, const TOpcje& opcje, F zapisz) {
+// Opens the store and builds the file's bytes; the command writes them.
+template <typename F>
+TStatus Zapisz(std::string_view plik, const TOpcje& opcje, TPlikiWyjsciowe& pliki, F tekst) {
   if (plik.empty())
     return BladDanych("opcja --interpretacja wymaga nazwy pliku", "--interpretacja");
   const auto katalog = KatalogDanych(opcje);
@@ -87,32 +90,36 @@ template <typename F> TStatus Zapisz(std::string_view plik, const TOpcje& opcje,
   if (!magazyn)
     return magazyn.Blad();
   const interpretacja::TZrodloOpisow opisy = interpretacja::ZrodloZMagazynu(**magazyn);
-  return zapisz(opisy, ZUtf8(plik), *kodowanie);
+  kosmotyp::TWynik<QByteArray> bajty = tekst(opisy, *kodowanie);
+  if (!bajty)
+    return bajty.Blad();
+  pliki.push_back({"--interpretacja", std::string(plik), std::move(*bajty)});
+  return {};
 }
 
 TStatus InterpretacjaUrodz(std::string_view plik, const TOpcje& opcje,
                            const wykres::TDaneKosmotypuUrodz& dane,
-                           const wykres::TWykresUrodz& wykres) {
-  return Zapisz(plik, opcje,
-                [&](const interpretacja::TZrodloOpisow& opisy, const QString& sciezka,
-                    interpretacja::TKodowaniePliku kodowanie) -> kosmotyp::TStatus {
+                           const wykres::TWykresUrodz& wykres, TPlikiWyjsciowe& pliki) {
+  return Zapisz(plik, opcje, pliki,
+                [&](const interpretacja::TZrodloOpisow& opisy,
+                    interpretacja::TKodowaniePliku kodowanie) -> kosmotyp::TWynik<QByteArray> {
                   const interpretacja::TPokazaneAspekty pokazane =
                       interpretacja::PokazaneAspekty(wykres);
                   const auto d = interpretacja::ZbudujInterpretacje(
                       {wykres, pokazane, opisy}, interpretacja::NaglowekOsoby(dane, wykres));
                   if (!d)
                     return d.Blad();
-                  return interpretacja::ZapiszInterpretacje(sciezka, *d, kodowanie);
+                  return interpretacja::TekstPlikuInterpretacji(*d, kodowanie);
                 });
 }
 
 TStatus InterpretacjaPorown(std::string_view plik, const TOpcje& opcje,
                             const wykres::TDaneKosmotypuUrodz& osoba1,
                             const wykres::TDaneKosmotypuUrodz& osoba2,
-                            const wykres::TWykresPorown& porown) {
-  return Zapisz(plik, opcje,
-                [&](const interpretacja::TZrodloOpisow& opisy, const QString& sciezka,
-                    interpretacja::TKodowaniePliku kodowanie) -> kosmotyp::TStatus {
+                            const wykres::TWykresPorown& porown, TPlikiWyjsciowe& pliki) {
+  return Zapisz(plik, opcje, pliki,
+                [&](const interpretacja::TZrodloOpisow& opisy,
+                    interpretacja::TKodowaniePliku kodowanie) -> kosmotyp::TWynik<QByteArray> {
                   const interpretacja::TListaAspektowPorown lista =
                       interpretacja::ListaAspektowPorown(porown.AspektyPorown);
                   const interpretacja::TListaAspektowUrodz pusta{};
@@ -122,7 +129,7 @@ TStatus InterpretacjaPorown(std::string_view plik, const TOpcje& opcje,
                       interpretacja::NaglowekOsoby(osoba2, porown.Wykres2));
                   if (!d)
                     return d.Blad();
-                  return interpretacja::ZapiszInterpretacjePorown(sciezka, *d, kodowanie);
+                  return interpretacja::TekstPlikuInterpretacjiPorown(*d, kodowanie);
                 });
 }
 
@@ -132,13 +139,15 @@ extern const TOpcjaWykresu OpcjaDaneInterpretacji = {
     {"--dane", "KATALOG"},
     DaneUrodz,
     DanePorown,
-    "katalog danych z opisami dla --interpretacja i --interpretacja-pdf (domyślnie "
-    "$KOSMOTYP_DANE albo „dane”)"};
+    "katalog danych: jego ustawienia obliczeń, miejscowości dla --miejscowosc i opisy "
+    "dla --interpretacja i --interpretacja-pdf (domyślnie $KOSMOTYP_DANE albo „dane”; "
+    "bez tej opcji ustawienia obliczeń są domyślne)"};
 extern const TOpcjaWykresu OpcjaInterpretacja = {
     {"--interpretacja", "PLIK"},
     InterpretacjaUrodz,
     InterpretacjaPorown,
-    "zapisuje interpretację do pliku PLIK tak jak okno wykresu (kodowanie: --kodowanie)"};
+    "zapisuje interpretację do pliku PLIK tak jak okno wykresu (kodowanie: --kodowanie)",
+    true};
 extern const TOpcjaWykresu OpcjaKodowanie = {
     {"--kodowanie", "utf8|cp1250"},
     KodowanieUrodz,
