@@ -5,6 +5,7 @@
 #include "dane_urodz.h"
 #include "efemeryda_silnika.h"
 #include "json_wykresu.h"
+#include "miejscowosc.h"
 #include "opcje_prognoz.h"
 #include "opcje_ustawien.h"
 #include "polecenia.h"
@@ -23,9 +24,9 @@ constexpr int RokOd = 1900, RokDo = 2050;
 
 std::string PomocWspolna() {
   return "Dane urodzenia jak w poleceniu urodz (--data, --czas, --przes, --dlug, --szer,\n"
-         "--nazwa, --miejsce). Wykres powrotu liczy się dla miejsca urodzenia; chwila\n"
-         "\"lokalnie\" i wykres podane są w przesunięciu --przes.\n" +
-         PomocOpcjiUstawien(TZestawOrbow::Urodz, true) +
+         "--nazwa, --miejsce lub --miejscowosc). Wykres powrotu liczy się dla miejsca\n"
+         "urodzenia; chwila \"lokalnie\" i wykres podane są w przesunięciu z urodzenia.\n" +
+         PomocMiejscowosci() + PomocOpcjiUstawien(TZestawOrbow::Urodz, true) +
          "\nKody wyjścia: 0 gotowe, 1 wykresu nie da się obliczyć, 2 błędne dane,\n"
          "7 nie udało się odczytać bazy danych katalogu --dane.\n";
 }
@@ -79,6 +80,7 @@ struct TWejscie {
 
 TWynik<TWejscie> Wczytaj(TKontekst& k, std::span<const TSpecyfikacjaOpcji> wlasne, int& kod) {
   std::vector<TSpecyfikacjaOpcji> spec(std::begin(OpcjeDanychUrodz), std::end(OpcjeDanychUrodz));
+  spec.insert(spec.end(), std::begin(OpcjeMiejscowosci), std::end(OpcjeMiejscowosci));
   spec.insert(spec.end(), wlasne.begin(), wlasne.end());
   spec.insert(spec.end(), std::begin(OpcjeUstawien), std::end(OpcjeUstawien));
   spec.push_back(OpcjaDane);
@@ -86,7 +88,12 @@ TWynik<TWejscie> Wczytaj(TKontekst& k, std::span<const TSpecyfikacjaOpcji> wlasn
   auto opcje = ParsujOpcje(k.Argumenty, spec);
   if (!opcje)
     return opcje.Blad();
-  auto dane = ParsujDaneUrodz(PolaZOpcji(*opcje));
+  const auto pola = PolaUrodzZMiejscowoscia(*opcje);
+  if (!pola) {
+    kod = KodWyjsciaWykresu(pola.Blad());
+    return pola.Blad();
+  }
+  auto dane = ParsujDaneUrodz(*pola);
   if (!dane)
     return dane.Blad();
   auto ustawienia = UstawieniaDlaPolecenia(k, *opcje, TZestawOrbow::Urodz);
