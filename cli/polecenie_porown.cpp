@@ -1,6 +1,7 @@
 // kosmotyp-oblicz porown: the comparison chart of two persons as a JSON object.
 #include "dane_urodz.h"
 #include "json_wykresu.h"
+#include "opcje_ustawien.h"
 #include "opcje_wykresu.h"
 #include "polecenia.h"
 
@@ -18,12 +19,11 @@ std::string PomocPorown() {
          "Pola każdej osoby rozdziela średnik, w kolejności i zakresach jak w poleceniu\n"
          "urodz: data, godzina (puste pole = godzina nieznana), przesunięcie GMT w\n"
          "minutach, długość i szerokość w minutach łuku.\n" +
-         PomocOpcjiWykresu(false) +
+         PomocOpcjiWykresu(false) + PomocOpcjiUstawien(TZestawOrbow::Porown, false) +
          "\nPrzykład:\n"
          "  kosmotyp-oblicz porown --osoba1 \"1980-05-17;14:25;120;-1257;3014\" \\\n"
-         "      --osoba2 \"1975-11-02;;60;-1197;3004\"\n\n"
-         "Kody wyjścia: 0 — wykonano; 1 — wykresu którejś osoby nie da się obliczyć;\n"
-         "2 — błędne opcje.\n";
+         "      --osoba2 \"1975-11-02;;60;-1197;3004\"\n\n" +
+         PomocKodowWykresu("wykresu którejś osoby nie da się obliczyć");
 }
 
 // "RRRR-MM-DD;GG:MM;PRZES;DLUG;SZER" of one person.
@@ -58,6 +58,7 @@ int WykonajPorown(TKontekst& k) {
   for (const TOpcjaWykresu* o : OpcjeWykresu())
     if (o->PoPorown)
       spec.push_back(o->Opcja);
+  spec.insert(spec.end(), std::begin(OpcjeUstawien), std::end(OpcjeUstawien));
   const auto opcje = ParsujOpcje(k.Argumenty, spec);
   if (!opcje)
     return ZglosBlad(k, opcje.Blad());
@@ -67,18 +68,28 @@ int WykonajPorown(TKontekst& k) {
   const auto osoba2 = ParsujOsobe(opcje->at("--osoba2"), "--osoba2");
   if (!osoba2)
     return ZglosBlad(k, osoba2.Blad());
-  const auto porown = wykres::ObliczWykresPorown(*osoba1, *osoba2);
+  if (const auto s = SprawdzWyjscia(*opcje); !s)
+    return ZglosBlad(k, s.Blad());
+  const auto ustawienia = UstawieniaDlaPolecenia(k, *opcje, TZestawOrbow::Porown);
+  if (!ustawienia)
+    return ZglosBlad(k, ustawienia.Blad().Komunikat, KodWyjsciaWykresu(ustawienia.Blad()));
+  const auto porown = wykres::ObliczWykresPorown(*osoba1, *osoba2, *ustawienia);
   if (!porown)
     return ZglosBlad(k, porown.Blad());
+  TPlikiWyjsciowe pliki;
   for (const TOpcjaWykresu* o : OpcjeWykresu()) {
     const auto it = o->PoPorown ? opcje->find(o->Opcja.Nazwa) : opcje->end();
     if (it == opcje->end())
       continue;
-    if (const auto s = o->PoPorown(it->second, *opcje, *osoba1, *osoba2, *porown); !s)
-      return ZglosBlad(k, s.Blad());
+    if (const auto s = o->PoPorown(it->second, *opcje, *osoba1, *osoba2, *porown, pliki); !s)
+      return ZglosBlad(k, s.Blad().Komunikat, KodWyjsciaWykresu(s.Blad()));
   }
+  if (const auto s = ZapiszPlikiWyjsciowe(pliki); !s)
+    return ZglosBlad(k, s.Blad().Komunikat, KodBladZapisu);
   std::string json;
   DopiszWykresPorownJson(json, *osoba1, *osoba2, *porown);
+  DopiszUstawieniaJson(json, *ustawienia, TZestawOrbow::Porown,
+                       {DeltaTSekund(*osoba1, *ustawienia), DeltaTSekund(*osoba2, *ustawienia)});
   json += '\n';
   k.Wy << json;
   return KodSukces;

@@ -1,6 +1,7 @@
 // kosmotyp-oblicz urodz: one natal chart as a JSON object.
 #include "dane_urodz.h"
 #include "json_wykresu.h"
+#include "opcje_ustawien.h"
 #include "opcje_wykresu.h"
 #include "polecenia.h"
 
@@ -26,13 +27,12 @@ std::string PomocUrodz() {
          "                      (50°04' N to 3004)\n"
          "  --nazwa TEKST       imię i nazwisko (przepisywane do wyniku)\n"
          "  --miejsce TEKST     miejsce urodzenia (przepisywane do wyniku)\n" +
-         PomocOpcjiWykresu(true) +
+         PomocOpcjiWykresu(true) + PomocOpcjiUstawien(TZestawOrbow::Urodz, false) +
          "\nPrzykład:\n"
          "  kosmotyp-oblicz urodz --data 1980-05-17 --czas 14:25 --przes 120 \\\n"
          "      --dlug -1257 --szer 3014 --nazwa \"Jan Kowalski\" --miejsce \"Kair\"\n"
-         "  kosmotyp-oblicz urodz --data 1975-11-02 --przes 60 --dlug -1197 --szer 3004\n\n"
-         "Kody wyjścia: 0 — wykonano; 1 — wykresu nie da się obliczyć (szerokość, na\n"
-         "której domy Placidusa nie istnieją); 2 — błędne opcje.\n";
+         "  kosmotyp-oblicz urodz --data 1975-11-02 --przes 60 --dlug -1197 --szer 3004\n\n" +
+         PomocKodowWykresu("wykresu nie da się obliczyć (szerokość bez domów Placidusa)");
 }
 
 int WykonajUrodz(TKontekst& k) {
@@ -40,24 +40,34 @@ int WykonajUrodz(TKontekst& k) {
   for (const TOpcjaWykresu* o : OpcjeWykresu())
     if (o->PoUrodz)
       spec.push_back(o->Opcja);
+  spec.insert(spec.end(), std::begin(OpcjeUstawien), std::end(OpcjeUstawien));
   const auto opcje = ParsujOpcje(k.Argumenty, spec);
   if (!opcje)
     return ZglosBlad(k, opcje.Blad());
   const auto dane = ParsujDaneUrodz(PolaZOpcji(*opcje));
   if (!dane)
     return ZglosBlad(k, dane.Blad());
-  const auto wykres = wykres::ObliczWykresUrodz(*dane);
+  if (const auto s = SprawdzWyjscia(*opcje); !s)
+    return ZglosBlad(k, s.Blad());
+  const auto ustawienia = UstawieniaDlaPolecenia(k, *opcje, TZestawOrbow::Urodz);
+  if (!ustawienia)
+    return ZglosBlad(k, ustawienia.Blad().Komunikat, KodWyjsciaWykresu(ustawienia.Blad()));
+  const auto wykres = wykres::ObliczWykresUrodz(*dane, *ustawienia);
   if (!wykres)
     return ZglosBlad(k, wykres.Blad());
+  TPlikiWyjsciowe pliki;
   for (const TOpcjaWykresu* o : OpcjeWykresu()) {
     const auto it = o->PoUrodz ? opcje->find(o->Opcja.Nazwa) : opcje->end();
     if (it == opcje->end())
       continue;
-    if (const auto s = o->PoUrodz(it->second, *opcje, *dane, *wykres); !s)
-      return ZglosBlad(k, s.Blad());
+    if (const auto s = o->PoUrodz(it->second, *opcje, *dane, *wykres, pliki); !s)
+      return ZglosBlad(k, s.Blad().Komunikat, KodWyjsciaWykresu(s.Blad()));
   }
+  if (const auto s = ZapiszPlikiWyjsciowe(pliki); !s)
+    return ZglosBlad(k, s.Blad().Komunikat, KodBladZapisu);
   std::string json;
   DopiszWykresUrodzJson(json, *dane, *wykres);
+  DopiszUstawieniaJson(json, *ustawienia, TZestawOrbow::Urodz, {DeltaTSekund(*dane, *ustawienia)});
   json += '\n';
   k.Wy << json;
   return KodSukces;

@@ -15,11 +15,17 @@ endfunction()
 
 # One GoogleTest executable per unit; discovered at build time, so Qt tests
 # must force the offscreen platform in their own main().
+# LABELS names CTest labels of all its tests (bez_sanityzera: skipped under ASan);
+# PREFIX starts their names (a second build of the same tests needs other names).
 function(kosmotyp_test nazwa)
-  cmake_parse_arguments(T "" "" "SOURCES;LIBS" ${ARGN})
+  cmake_parse_arguments(T "" "PREFIX" "SOURCES;LIBS;LABELS" ${ARGN})
   add_executable(${nazwa} ${T_SOURCES})
   kosmotyp_opcje(${nazwa})
   target_link_libraries(${nazwa} PRIVATE ${T_LIBS} GTest::gtest GTest::gmock)
-  gtest_discover_tests(${nazwa} DISCOVERY_TIMEOUT 60
-    PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen")
+  set(etykiety)
+  if(T_LABELS)
+    set(etykiety LABELS "${T_LABELS}")
+  endif()
+  gtest_discover_tests(${nazwa} DISCOVERY_TIMEOUT 60 TEST_PREFIX "${T_PREFIX}"
+    PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen" ${etykiety})
 endfunction()

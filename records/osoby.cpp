@@ -1,5 +1,6 @@
 #include "osoby.h"
 
+#include "klucze_osob.h"
 #include "pomoc_sql.h"
 
 #include <QSqlError>
@@ -9,8 +10,7 @@ namespace kartoteka {
 namespace {
 
 TBlad IstniejeOsoba() {
-  return BladKartoteki(TRodzajBledu::Duplikat,
-                       "Istnieje już osoba z podanym nazwiskiem i imieniem.", "Nazwisko");
+  return BladKartoteki(TRodzajBledu::Duplikat, KomunikatDuplikatuOsoby, "Nazwisko");
 }
 TBlad Dane(const QString& tekst, const char* pole) {
   return BladKartoteki(TRodzajBledu::BledneDane, tekst, pole);
@@ -18,6 +18,12 @@ TBlad Dane(const QString& tekst, const char* pole) {
 const char KolumnyOsoby[] = "SELECT o.IdOsoby, o.Nazwisko, o.Imie, o.Data, o.Czas, o.PrzesGMT, "
                             "o.IdMiejsca, m.Nazwa, m.Szerokosc, m.Dlugosc "
                             "FROM Osoby o LEFT JOIN Miejsca m ON m.IdMiejsca = o.IdMiejsca ";
+
+// The lists' order: the Polish order of the names, then as SortujOsoby breaks
+// ties (the names' own text), namesakes by birth date and time. Exactly the
+// leading columns of IxKolejnoscOsob, so the rows come in index order without
+// a sort (what is left equal the index keeps by IdOsoby).
+const char KolejnoscListy[] = "o.KluczSortowania, o.Nazwisko, o.Imie, o.Data, o.Czas";
 
 TWierszOsoby Wiersz(const QSqlQuery& q) {
   TWierszOsoby w;
@@ -74,10 +80,10 @@ TWynik<std::int32_t> ZapiszOsobe(TMagazyn& mag, const TOsoba& osoba) {
   TTransakcja t(mag.Baza());
   if (!t.Rozpoczeta())
     return t.Blad();
-  auto inna = ZnajdzOsobeWgNazwiskaImienia(mag, o.Nazwisko, o.Imie);
+  auto inna = ZnajdzDuplikatOsoby(mag, o);
   if (!inna)
     return inna.Blad();
-  if (*inna && (*inna)->IdOsoby != o.IdOsoby)
+  if (*inna)
     return IstniejeOsoba();
   QSqlQuery miejsce(mag.Baza());
   miejsce.prepare("SELECT 1 FROM Miejsca WHERE IdMiejsca = :IdMiejsca");
@@ -89,11 +95,13 @@ TWynik<std::int32_t> ZapiszOsobe(TMagazyn& mag, const TOsoba& osoba) {
 
   QSqlQuery q(mag.Baza());
   if (o.IdOsoby == 0)
-    q.prepare("INSERT INTO Osoby (Nazwisko, Imie, Data, Czas, PrzesGMT, IdMiejsca) "
-              "VALUES (:Nazwisko, :Imie, :Data, :Czas, :PrzesGMT, :IdMiejsca)");
+    q.prepare("INSERT INTO Osoby (Nazwisko, Imie, Data, Czas, PrzesGMT, IdMiejsca, "
+              "KluczSortowania, KluczSzukania) VALUES (:Nazwisko, :Imie, :Data, :Czas, "
+              ":PrzesGMT, :IdMiejsca, :KluczSortowania, :KluczSzukania)");
   else {
     q.prepare("UPDATE Osoby SET Nazwisko = :Nazwisko, Imie = :Imie, Data = :Data, Czas = :Czas, "
-              "PrzesGMT = :PrzesGMT, IdMiejsca = :IdMiejsca WHERE IdOsoby = :IdOsoby");
+              "PrzesGMT = :PrzesGMT, IdMiejsca = :IdMiejsca, KluczSortowania = :KluczSortowania, "
+              "KluczSzukania = :KluczSzukania WHERE IdOsoby = :IdOsoby");
     q.bindValue(":IdOsoby", o.IdOsoby);
   }
   q.bindValue(":Nazwisko", o.Nazwisko);
@@ -104,6 +112,8 @@ TWynik<std::int32_t> ZapiszOsobe(TMagazyn& mag, const TOsoba& osoba) {
                               : QVariant(QMetaType::fromType<QString>()));
   q.bindValue(":PrzesGMT", pomoc::Wartosc(o.PrzesGMT));
   q.bindValue(":IdMiejsca", o.IdMiejsca);
+  q.bindValue(":KluczSortowania", TKluczePolskie().Klucz(o.Nazwisko, o.Imie));
+  q.bindValue(":KluczSzukania", KluczSzukaniaOsoby(o.Nazwisko, o.Imie));
   if (!q.exec())
     return CzyNaruszenieOgraniczenia(q.lastError()) ? IstniejeOsoba()
                                                     : BladBazy(q.lastError(), mag.Plik);
@@ -112,6 +122,7 @@ TWynik<std::int32_t> ZapiszOsobe(TMagazyn& mag, const TOsoba& osoba) {
   const std::int32_t id = o.IdOsoby != 0 ? o.IdOsoby : q.lastInsertId().toInt();
   if (!t.Zatwierdz())
     return t.Blad();
+  mag.Zmiany.Zglos();
   return id;
 }
 
@@ -119,7 +130,10 @@ TStatus UsunOsobe(TMagazyn& mag, std::int32_t idOsoby) {
   QSqlQuery q(mag.Baza());
   q.prepare("DELETE FROM Osoby WHERE IdOsoby = :IdOsoby");
   q.bindValue(":IdOsoby", idOsoby);
-  return pomoc::Wykonaj(q, mag.Plik);
+  if (auto s = pomoc::Wykonaj(q, mag.Plik); !s)
+    return s;
+  mag.Zmiany.Zglos();
+  return {};
 }
 
 TWynik<std::optional<TOsoba>> ZnajdzOsobe(const TMagazyn& mag, std::int32_t idOsoby) {
@@ -129,18 +143,100 @@ TWynik<std::optional<TOsoba>> ZnajdzOsobe(const TMagazyn& mag, std::int32_t idOs
   return Jedna(q, mag);
 }
 
-TWynik<std::optional<TOsoba>>
-ZnajdzOsobeWgNazwiskaImienia(const TMagazyn& mag, const QString& nazwisko, const QString& imie) {
+TWynik<std::optional<TWierszOsoby>> ZnajdzWierszOsoby(const TMagazyn& mag, std::int32_t idOsoby) {
   QSqlQuery q(mag.Baza());
-  q.prepare(QString(KolumnyOsoby) + "WHERE o.Nazwisko = :Nazwisko AND o.Imie = :Imie");
-  q.bindValue(":Nazwisko", nazwisko);
-  q.bindValue(":Imie", imie.isNull() ? QStringLiteral("") : imie);
-  return Jedna(q, mag);
+  q.prepare(QString(KolumnyOsoby) + "WHERE o.IdOsoby = :IdOsoby");
+  q.bindValue(":IdOsoby", idOsoby);
+  if (auto s = pomoc::Wykonaj(q, mag.Plik); !s)
+    return s.Blad();
+  return q.next() ? std::optional(Wiersz(q)) : std::nullopt;
+}
+
+TWynik<std::optional<std::int32_t>> ZnajdzDuplikatOsoby(const TMagazyn& mag, const TOsoba& o) {
+  QSqlQuery q(mag.Baza());
+  q.prepare("SELECT IdOsoby FROM Osoby WHERE Nazwisko = :Nazwisko AND Imie = :Imie "
+            "AND Data = :Data AND ifnull(Czas, '') = :Czas AND IdMiejsca = :IdMiejsca "
+            "AND IdOsoby <> :IdOsoby");
+  q.bindValue(":Nazwisko", o.Nazwisko.trimmed());
+  q.bindValue(":Imie", o.Imie.trimmed());
+  q.bindValue(":Data", pomoc::DataNaTekst(o.Data));
+  q.bindValue(":Czas", o.Czas ? pomoc::CzasNaTekst(*o.Czas) : QStringLiteral(""));
+  q.bindValue(":IdMiejsca", o.IdMiejsca);
+  q.bindValue(":IdOsoby", o.IdOsoby);
+  if (auto s = pomoc::Wykonaj(q, mag.Plik); !s)
+    return s.Blad();
+  return q.next() ? std::optional(q.value(0).toInt()) : std::nullopt;
+}
+
+TWynik<std::vector<TWierszOsoby>> ImiennicyOsoby(const TMagazyn& mag, const TOsoba& o) {
+  QSqlQuery q(mag.Baza());
+  q.prepare(QString(KolumnyOsoby) +
+            "WHERE o.Nazwisko = :Nazwisko AND o.Imie = :Imie AND o.IdOsoby <> :IdOsoby "
+            "ORDER BY o.Data, o.Czas, o.IdOsoby");
+  q.bindValue(":Nazwisko", o.Nazwisko.trimmed());
+  q.bindValue(":Imie", o.Imie.trimmed());
+  q.bindValue(":IdOsoby", o.IdOsoby);
+  if (auto s = pomoc::Wykonaj(q, mag.Plik); !s)
+    return s.Blad();
+  std::vector<TWierszOsoby> wynik;
+  while (q.next())
+    wynik.push_back(Wiersz(q));
+  return wynik;
+}
+
+TWynik<std::vector<std::int32_t>> KolejnoscOsob(const TMagazyn& mag, const QString& filtr) {
+  const QString szukany = TekstSzukany(filtr);
+  QSqlQuery q(mag.Baza());
+  q.setForwardOnly(true);
+  q.prepare(QString("SELECT o.IdOsoby FROM Osoby o ") +
+            (szukany.isEmpty() ? "" : "WHERE instr(o.KluczSzukania, :Szukany) > 0 ") + "ORDER BY " +
+            KolejnoscListy);
+  if (!szukany.isEmpty())
+    q.bindValue(":Szukany", szukany);
+  if (auto s = pomoc::Wykonaj(q, mag.Plik); !s)
+    return s.Blad();
+  std::vector<std::int32_t> wynik;
+  while (q.next())
+    wynik.push_back(q.value(0).toInt());
+  return wynik;
+}
+
+TWynik<QSet<std::int32_t>> OsobyOdPoczatku(const TMagazyn& mag, const QString& poczatek) {
+  const QString szukany = poczatek.toCaseFolded();
+  QSqlQuery q(mag.Baza());
+  q.setForwardOnly(true);
+  q.prepare("SELECT IdOsoby FROM Osoby WHERE substr(KluczSzukania, 1, :Dlugosc) = :Szukany");
+  q.bindValue(":Dlugosc", szukany.size());
+  q.bindValue(":Szukany", szukany);
+  if (auto s = pomoc::Wykonaj(q, mag.Plik); !s)
+    return s.Blad();
+  QSet<std::int32_t> wynik;
+  while (q.next())
+    wynik.insert(q.value(0).toInt());
+  return wynik;
+}
+
+TWynik<std::vector<TWierszOsoby>> WierszeOsob(const TMagazyn& mag,
+                                              const std::vector<std::int32_t>& id) {
+  std::vector<TWierszOsoby> wynik;
+  if (id.empty())
+    return wynik;
+  QString lista;
+  for (std::int32_t i : id)
+    lista += QString::number(i) + ',';
+  lista.chop(1);
+  QSqlQuery q(mag.Baza());
+  q.setForwardOnly(true);
+  if (!q.exec(QString(KolumnyOsoby) + "WHERE o.IdOsoby IN (" + lista + ")"))
+    return BladBazy(q.lastError(), mag.Plik);
+  while (q.next())
+    wynik.push_back(Wiersz(q));
+  return wynik;
 }
 
 TWynik<std::vector<TWierszOsoby>> ListaOsob(const TMagazyn& mag) {
   QSqlQuery q(mag.Baza());
-  q.prepare(QString(KolumnyOsoby) + "ORDER BY o.Nazwisko, o.Imie");
+  q.prepare(QString(KolumnyOsoby) + "ORDER BY " + KolejnoscListy);
   if (auto s = pomoc::Wykonaj(q, mag.Plik); !s)
     return s.Blad();
   std::vector<TWierszOsoby> wynik;
