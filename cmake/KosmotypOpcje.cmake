@@ -23,3 +23,17 @@ function(kosmotyp_test nazwa)
   gtest_discover_tests(${nazwa} DISCOVERY_TIMEOUT 60
     PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen")
 endfunction()
+
+# kosmotyp_zalezy_od_generujacego(WLASCICIEL CEL...): targets that use files
+# made by the custom target WLASCICIEL wait for it. The command that makes
+# them stays in WLASCICIEL's own folder, so no consumer gets a rule of its own
+# (two rules for one file race in a clean parallel build); Qt's resource
+# functions list their files in CEL_other_files too, which waits as well.
+function(kosmotyp_zalezy_od_generujacego wlasciciel)
+  foreach(cel ${ARGN})
+    add_dependencies(${cel} ${wlasciciel})
+    if(TARGET ${cel}_other_files)
+      add_dependencies(${cel}_other_files ${wlasciciel})
+    endif()
+  endforeach()
+endfunction()
