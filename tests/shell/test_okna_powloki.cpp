@@ -192,7 +192,8 @@ TEST_F(TOknaPowloki, AboutWindowShowsTheVersionAndTheProjectsContact) {
   GdyWidoczne<TFormOProgramie>([](TFormOProgramie* okno) {
     EXPECT_EQ(okno->LabelTytul->text(), "KOSMOTYP");
     EXPECT_EQ(okno->LabelWersja->text(), "wersja 4.0");
-    EXPECT_TRUE(okno->LabelKontakt->text().contains("Licencja"));
+    EXPECT_TRUE(okno->LabelKontakt->text().contains("GPL-3.0-or-later"));
+    EXPECT_FALSE(okno->LabelKontakt->text().contains("example"));
     EXPECT_TRUE(okno->LabelKontakt->text().contains("GeoNames"));
     QTest::mouseClick(okno->ButtonZamknij, Qt::LeftButton);
   });
