@@ -1,4 +1,5 @@
 // kosmotyp-oblicz: natal and comparison charts from the command line.
+#include "bufor_wyjscia.h"
 #include "polecenia.h"
 
 #include <QGuiApplication>
@@ -30,6 +31,9 @@ int main(int argc, char** argv) {
   const bool bezWyjscia = ZajmijZamkniety(STDOUT_FILENO);
   ZajmijZamkniety(STDERR_FILENO);
   std::ios::sync_with_stdio(false); // gives the streams new buffers and clears their state
+  // Our own buffer under std::cout keeps the reason of a failed write.
+  wiersz_polecen::TBuforWyjscia buforWyjscia(STDOUT_FILENO);
+  std::streambuf* const buforSystemu = std::cout.rdbuf(&buforWyjscia);
   if (bezWejscia)
     std::cin.setstate(std::ios::badbit);
   if (bezWyjscia)
@@ -47,9 +51,13 @@ int main(int argc, char** argv) {
   std::vector<std::string> argumenty(argv + 1, argv + argc);
   const int kod = wiersz_polecen::Uruchom(argumenty, std::cin, std::cout, std::cerr);
   std::cout.flush();
-  if (!std::cout) {
-    std::cerr << wiersz_polecen::NazwaProgramu
-              << ": nie udało się zapisać wyniku na standardowe wyjście.\n";
+  std::cout.rdbuf(buforSystemu);
+  // A subcommand that failed has said why (a write failure included) once.
+  if (buforWyjscia.KodBledu() != 0 || bezWyjscia) {
+    if (kod != wiersz_polecen::KodSukces)
+      return kod;
+    std::cerr << wiersz_polecen::NazwaProgramu << ": "
+              << wiersz_polecen::BladWyjscia(buforWyjscia.KodBledu()) << '\n';
     return wiersz_polecen::KodBladObliczen;
   }
   return kod;

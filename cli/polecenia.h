@@ -46,6 +46,9 @@ int ZglosBlad(TKontekst& kontekst, std::string_view komunikat, int kod);
 // anything else with KodBladObliczen.
 int ZglosBlad(TKontekst& kontekst, const kosmotyp::TBlad& blad);
 int KodWyjscia(const kosmotyp::TBlad& blad);
+// The message for standard output that cannot be written, with the system's
+// reason (kodBledu: errno right after the failed write) in Polish.
+std::string BladWyjscia(int kodBledu);
 
 // The whole program: argv[1] names the subcommand; --help anywhere shows help.
 int Uruchom(const std::vector<std::string>& argumenty, std::istream& we, std::ostream& wy,

@@ -2,6 +2,7 @@
 
 #include "czcionki.h"
 #include "plotno.h"
+#include "przyczyna_bledu.h"
 
 #include <QBuffer>
 #include <QFileInfo>
@@ -343,6 +344,15 @@ kosmotyp::TWynik<int> RysujDokument(const TDokumentWydruku& dokument, QPagedPain
   return wynik;
 }
 
+namespace {
+
+// The file's error in Polish (the system's text kept for uncommon ones).
+QString Przyczyna(const QFileDevice& plik) {
+  return QString::fromStdString(kosmotyp::PrzyczynaBledu(plik.errorString().toStdString()));
+}
+
+} // namespace
+
 kosmotyp::TWynik<int> ZapiszPdf(const TDokumentWydruku& dokument, const QString& plik,
                                 const TPostepWydruku& postep) {
   const QString sciezka = QFileInfo(plik).absoluteFilePath();
@@ -353,7 +363,7 @@ kosmotyp::TWynik<int> ZapiszPdf(const TDokumentWydruku& dokument, const QString&
   };
   QSaveFile plikPdf(sciezka);
   if (!plikPdf.open(QIODevice::WriteOnly))
-    return blad(plikPdf.errorString());
+    return blad(Przyczyna(plikPdf));
   // The PDF writer ignores a short write (a full disk), so the document is
   // made in memory and written here, where every byte is accounted for.
   QByteArray dane;
@@ -372,12 +382,12 @@ kosmotyp::TWynik<int> ZapiszPdf(const TDokumentWydruku& dokument, const QString&
     return strony;
   }
   if (plikPdf.write(dane) != dane.size() || !plikPdf.flush()) {
-    const QString powod = plikPdf.errorString();
+    const QString powod = Przyczyna(plikPdf);
     plikPdf.cancelWriting();
     return blad(powod);
   }
   if (!plikPdf.commit())
-    return blad(plikPdf.errorString());
+    return blad(Przyczyna(plikPdf));
   return strony;
 }
 

@@ -1,6 +1,7 @@
 #include "plik_interpretacji.h"
 
 #include "kodowanie_1250.h"
+#include "przyczyna_bledu.h"
 #include "teksty_opisow.h"
 
 #include <QDir>
@@ -14,6 +15,11 @@ const QString CRLF = QStringLiteral("\r\n");
 
 QString Podwojone(const QString& czesc) {
   return PodwojCRLF(LFCRnaCRLF(czesc));
+}
+
+// The file's error in Polish (the system's text kept for uncommon ones).
+QString Przyczyna(const QFileDevice& plik) {
+  return QString::fromStdString(kosmotyp::PrzyczynaBledu(plik.errorString().toStdString()));
 }
 
 kosmotyp::TStatus BladZapisu(const QString& sciezka, const QString& powod) {
@@ -41,14 +47,14 @@ TekstPlikuInterpretacjiPorown(const wydruki::TDaneWydrukPorownInterpret& d) {
 kosmotyp::TStatus ZapiszPlik(const QString& sciezka, const QByteArray& bajty) {
   QSaveFile plik(sciezka);
   if (!plik.open(QIODevice::WriteOnly))
-    return BladZapisu(sciezka, plik.errorString());
+    return BladZapisu(sciezka, Przyczyna(plik));
   if (plik.write(bajty) != bajty.size()) {
-    const QString powod = plik.errorString();
+    const QString powod = Przyczyna(plik);
     plik.cancelWriting();
     return BladZapisu(sciezka, powod);
   }
   if (!plik.commit())
-    return BladZapisu(sciezka, plik.errorString());
+    return BladZapisu(sciezka, Przyczyna(plik));
   return {};
 }
 

@@ -178,3 +178,24 @@ TEST(Program, InstalledCopyChecksTheHelpBooksInstalledWithItNotThoseOfTheBuildTr
   EXPECT_EQ(z.Wyjscie.count(QStringLiteral("plik pomocy")), 3);
   EXPECT_EQ(z.Wyjscie.count(QDir::cleanPath(share + "/pomoc")), 3) << z.Wyjscie.toStdString();
 }
+
+TEST(Program, RequestsWithoutWindowsFailWhenTheirOutputCannotBeWritten) {
+  QTemporaryDir tmp;
+  auto srodowisko = Srodowisko(tmp);
+  srodowisko.insert("QT_QPA_PLATFORM", "offscreen");
+  for (const QStringList& argumenty : {QStringList{"--help"}, QStringList{"--version"},
+                                       QStringList{"--sprawdz", "--dane", tmp.filePath("dane")}}) {
+    QProcess p;
+    p.setProcessEnvironment(srodowisko);
+    p.setStandardOutputFile(QStringLiteral("/dev/full"));
+    p.start(QStringLiteral(KOSMOTYP_PROGRAM), argumenty);
+    ASSERT_TRUE(p.waitForFinished(20000)) << argumenty.join(' ').toStdString();
+    const QString bledy = QString::fromLocal8Bit(p.readAllStandardError());
+    EXPECT_EQ(p.exitStatus(), QProcess::NormalExit);
+    EXPECT_EQ(p.exitCode(), 1) << argumenty.join(' ').toStdString();
+    EXPECT_EQ(bledy.count(QStringLiteral("Nie udało się wypisać wyniku na standardowe wyjście: "
+                                         "brak miejsca na dysku.")),
+              1)
+        << bledy.toStdString();
+  }
+}
