@@ -1,7 +1,11 @@
 #include "json_wykresu.h"
 
+#include <fmt/format.h>
+
+#include <bit>
 #include <charconv>
 #include <cmath>
+#include <cstdint>
 #include <cstring>
 
 namespace wiersz_polecen {
@@ -44,6 +48,113 @@ void DopiszTekstJson(std::string& cel, std::string_view t) {
 
 namespace {
 
+constexpr char DwieCyfry[] =
+    "00010203040506070809101112131415161718192021222324252627282930313233343536373839"
+    "40414243444546474849505152535455565758596061626364656667686970717273747576777879"
+    "8081828384858687888990919293949596979899";
+
+int LiczbaCyfr(std::uint64_t v) { // v >= 1
+  static constexpr std::uint64_t Potegi[] = {1ULL,
+                                             10ULL,
+                                             100ULL,
+                                             1000ULL,
+                                             10000ULL,
+                                             100000ULL,
+                                             1000000ULL,
+                                             10000000ULL,
+                                             100000000ULL,
+                                             1000000000ULL,
+                                             10000000000ULL,
+                                             100000000000ULL,
+                                             1000000000000ULL,
+                                             10000000000000ULL,
+                                             100000000000000ULL,
+                                             1000000000000000ULL,
+                                             10000000000000000ULL,
+                                             100000000000000000ULL,
+                                             1000000000000000000ULL,
+                                             10000000000000000000ULL};
+  const int t = (static_cast<int>(std::bit_width(v)) * 1233) >> 12;
+  return t - (v < Potegi[t]) + 1;
+}
+
+// The n digits of v, the last one just before koniec.
+void PiszCyfry(char* koniec, std::uint64_t v) {
+  while (v >= 100) {
+    koniec -= 2;
+    std::memcpy(koniec, DwieCyfry + 2 * (v % 100), 2);
+    v /= 100;
+  }
+  if (v >= 10)
+    std::memcpy(koniec - 2, DwieCyfry + 2 * v, 2);
+  else
+    koniec[-1] = static_cast<char>('0' + v);
+}
+
+// The shortest form that reads back the same double, laid out as the standard
+// library's shortest form (std::to_chars): fixed or with an exponent, whichever
+// is shorter, fixed on a tie. The digits come from Dragonbox, several times
+// faster than the standard library at them.
+char* PiszNajkrotsza(char* p, double x) {
+  if (x == 0.0) {
+    if (std::signbit(x))
+      *p++ = '-';
+    *p++ = '0';
+    return p;
+  }
+  const auto d = fmt::detail::dragonbox::to_decimal(std::fabs(x));
+  const std::uint64_t cyfry = d.significand; // without trailing zeros
+  const int e = d.exponent;                  // |x| = cyfry * 10^e
+  const int n = LiczbaCyfr(cyfry);
+  const int w = e + n - 1; // the exponent of the scientific form
+  const int dlugoscWykladnicza = n + (n > 1) + 2 + (w >= 100 || w <= -100 ? 3 : 2);
+  const int dlugoscStala = e >= 0 ? n + e : (-e < n ? n + 1 : 2 - e);
+  const bool stala = dlugoscStala <= dlugoscWykladnicza;
+  // A long fixed integer is written with its exact digits, not the shortest
+  // ones padded with zeros: rare enough to leave to the standard library.
+  if (stala && e > 0 && n + e > 15)
+    return std::to_chars(p, p + 32, x).ptr;
+  if (std::signbit(x))
+    *p++ = '-';
+  if (stala && e < 0 && -e < n) { // the usual case: the point among the digits
+    const int calkowite = n + e;
+    PiszCyfry(p + n + 1, cyfry);
+    for (int i = 0; i < calkowite; ++i)
+      p[i] = p[i + 1];
+    p[calkowite] = '.';
+    return p + n + 1;
+  }
+  if (stala && e >= 0) {
+    PiszCyfry(p + n, cyfry);
+    std::memset(p + n, '0', static_cast<std::size_t>(e));
+    return p + n + e;
+  }
+  if (stala) { // 0.000ddd
+    const int zera = -e - n;
+    p[0] = '0';
+    p[1] = '.';
+    std::memset(p + 2, '0', static_cast<std::size_t>(zera));
+    PiszCyfry(p + 2 + zera + n, cyfry);
+    return p + 2 + zera + n;
+  }
+  // d.ddde±XX: the digits one place on, the first moved before the point
+  PiszCyfry(p + n + 1, cyfry);
+  p[0] = p[1];
+  if (n > 1) {
+    p[1] = '.';
+    p += n + 1;
+  } else {
+    p += 1;
+  }
+  *p++ = 'e';
+  *p++ = w < 0 ? '-' : '+';
+  const int a = w < 0 ? -w : w;
+  if (a >= 100)
+    *p++ = static_cast<char>('0' + a / 100);
+  std::memcpy(p, DwieCyfry + 2 * (a % 100), 2);
+  return p + 2;
+}
+
 // Writes into a buffer known to be large enough: the batch writes a chart per
 // line, and growing a string piece by piece was a fifth of its time.
 struct TPisarz {
@@ -59,7 +170,7 @@ struct TPisarz {
       Tekst("null");
       return;
     }
-    p = std::to_chars(p, p + 32, x).ptr; // shortest form that reads back the same double
+    p = PiszNajkrotsza(p, x);
   }
   void Calkowita(long long x) { p = std::to_chars(p, p + 24, x).ptr; }
   void Logiczna(bool b) {
@@ -168,7 +279,7 @@ void DopiszWykresPorownJson(std::string& cel, const TDaneKosmotypuUrodz& osoba1,
   cel += ",\"Wykres2\":";
   DopiszWykresUrodzJson(cel, osoba2, porown.Wykres2);
   cel += ',';
-  TBufor<64 + LiczbaSlotowPorown * (MaksAspektu + 1)> b;
+  TBufor<64 + LiczbaSlotowPorown*(MaksAspektu + 1)> b;
   TPisarz p = b.Pisarz();
   p.Tablica("AspektyPorown", porown.AspektyPorown, &TPisarz::Aspekt);
   p.p[-1] = '}'; // in place of the comma after the last array

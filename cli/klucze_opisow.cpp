@@ -15,6 +15,9 @@ namespace {
 using kartoteka::TKluczOpisu;
 
 constexpr int LiczbaZnakow = grafika::ZnakiZodiaku.Rozmiar();
+// The tables whose texts are still being written.
+constexpr std::string_view TabeleWPrzygotowaniu[] = {"Tranzyty"};
+
 constexpr int LiczbaPunktowPorown = static_cast<int>(std::size(wykres::PunktyPorown));
 
 // Points of the natal aspect table: the planets, the North Node, the
@@ -39,7 +42,44 @@ std::vector<int> AspektyPorown() {
   return k;
 }
 
+// Transiting planets: every planet but the Moon, too quick for a forecast.
+std::vector<int> PlanetyTranzytow() {
+  std::vector<int> p;
+  for (int i = obliczenia::Slonce; i <= obliczenia::LiczbaPlanet; ++i)
+    if (i != obliczenia::Ksiezyc)
+      p.push_back(i);
+  return p;
+}
+
+// Aspect kinds + 1 of the transits: the five major aspects.
+std::vector<int> AspektyTranzytow() {
+  std::vector<int> k;
+  for (int i = 0; i < wykres::LiczbaRodzajowKatowych; ++i) {
+    const double kat = wykres::TablicaKatow[static_cast<std::size_t>(i)].Kat;
+    if (kat == 0.0 || kat == 60.0 || kat == 90.0 || kat == 120.0 || kat == 180.0)
+      k.push_back(i + 1);
+  }
+  return k;
+}
+
+// Natal points a transit may touch: the planets, the Ascendant and the Midheaven.
+std::vector<int> PunktyTranzytow() {
+  std::vector<int> p;
+  for (int i = obliczenia::Slonce; i <= obliczenia::LiczbaPlanet; ++i)
+    p.push_back(i);
+  p.push_back(obliczenia::Ascendent);
+  p.push_back(McWTabeliAspektow);
+  return p;
+}
+
 } // namespace
+
+bool TabelaWPrzygotowaniu(std::string_view tabela) {
+  for (std::string_view t : TabeleWPrzygotowaniu)
+    if (t == tabela)
+      return true;
+  return false;
+}
 
 std::vector<TKluczOpisu> KluczeTabeli(std::string_view tabela) {
   std::vector<TKluczOpisu> k;
@@ -70,6 +110,23 @@ std::vector<TKluczOpisu> KluczeTabeli(std::string_view tabela) {
       for (int b = 1; b <= LiczbaPunktowPorown; ++b)
         for (int r : rodzaje)
           k.push_back({a, b, r});
+  } else if (tabela == "Tranzyty") {
+    const auto rodzaje = AspektyTranzytow();
+    for (int t : PlanetyTranzytow())
+      for (int n : PunktyTranzytow())
+        for (int r : rodzaje)
+          k.push_back({t, n, r});
+  } else if (tabela == "TranzytyDomy") {
+    for (int t : PlanetyTranzytow())
+      for (int d = 1; d <= obliczenia::LiczbaDomow; ++d)
+        k.push_back({t, d});
+  } else if (tabela == "Solariusz" || tabela == "Progresje") {
+    // Solar return: 1 its Ascendant in a sign, 2 its Sun and 3 its Moon in a
+    // house; progressions: 1 the Moon in a sign, 2 in a house.
+    const int rodzajow = tabela == "Solariusz" ? 3 : 2;
+    for (int r = 1; r <= rodzajow; ++r)
+      for (int x = 1; x <= 12; ++x)
+        k.push_back({r, x});
   }
   std::sort(k.begin(), k.end());
   return k;

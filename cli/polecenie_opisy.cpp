@@ -8,7 +8,12 @@
 #include "sprawdzenie_opisow.h"
 
 #include <QCoreApplication>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
 #include <QSqlQuery>
+#include <QStandardPaths>
+#include <QTemporaryDir>
 #include <QVariant>
 
 #include <algorithm>
@@ -32,9 +37,16 @@ constexpr TSpecyfikacjaOpcji OpcjeOpisy[] = {
 
 std::string PomocOpisy() {
   return "Użycie: kosmotyp-oblicz opisy --sprawdz [--dane KATALOG | --zrodla KATALOG]\n\n"
-         "Sprawdza teksty opisów: dla każdej z sześciu tabel wypisuje klucze, o które program\n"
-         "może zapytać, a które nie mają tekstu, teksty powtórzone pod kilkoma kluczami\n"
-         "i zakres długości tekstów.\n\n"
+         "Sprawdza teksty opisów: dla każdej tabeli wypisuje klucze, o które program może\n"
+         "zapytać, a które nie mają tekstu, teksty powtórzone pod kilkoma kluczami i zakres\n"
+         "długości tekstów, a także to, co psuje lekturę: frazę czterech słów w więcej niż\n"
+         "5 % tekstów tabeli (nazwy planet, znaków, domów i aspektów nie liczą się), wielką\n"
+         "literę „Ty”, „Twój”… w środku zdania, tekst stopnia na granicy stopnia, dekady\n"
+         "lub znaku opisany tylko po jednej jej stronie, zdanie wspólne tekstom planety\n"
+         "w znaku i w domu o tym samym numerze oraz udział słów nieznanych słownikowi\n"
+         "(hunspell pl_PL z listą słów projektu; co najwyżej 1 %). Tabela oznaczona\n"
+         "„w przygotowaniu” jest jeszcze pisana: jej brakujące klucze są wypisane, ale nie\n"
+         "zmieniają kodu wyjścia.\n\n"
          "  --dane KATALOG    katalog danych (baza z tekstami dostarczonymi z programem; nowy\n"
          "                    katalog zostaje założony); bez tej opcji zmienna środowiska\n"
          "                    KOSMOTYP_DANE, a gdy jej nie ma, katalog \"dane\" w bieżącym "
@@ -44,11 +56,29 @@ std::string PomocOpisy() {
          "Przykłady:\n"
          "  kosmotyp-oblicz opisy --sprawdz --dane ~/kosmotyp/dane\n"
          "  kosmotyp-oblicz opisy --sprawdz --zrodla data/opisy\n\n"
-         "Kody wyjścia: 0 — każdy klucz ma tekst; 1 — któryś klucz nie ma tekstu, pliki\n"
-         "źródłowe mają błędy albo nie da się otworzyć bazy; 2 — błędne opcje.\n";
+         "Kody wyjścia: 0 — każdy klucz ma tekst i żadna reguła nie jest złamana; 1 — któryś\n"
+         "klucz nie ma tekstu, tekst łamie regułę, pliki źródłowe mają błędy albo nie da się\n"
+         "otworzyć bazy; 2 — błędne opcje.\n";
 }
 
-// The six tables of the database, read as the program looks rows up.
+// The project's word list for hunspell: the one beside the sources checked,
+// else the copy the tool carries (written out, since hunspell reads a file).
+QString SlownikProjektu(const std::string& zrodla) {
+  if (!zrodla.empty()) {
+    const QString obok = QDir(QString::fromStdString(zrodla)).filePath("slownik-projektu.txt");
+    if (QFileInfo::exists(obok))
+      return obok;
+  }
+  static QTemporaryDir tmp;
+  const QString plik = tmp.filePath("slownik-projektu.txt");
+  if (!tmp.isValid())
+    return QString();
+  if (QFileInfo::exists(plik) || QFile::copy(":/slownik-opisow/slownik-projektu.txt", plik))
+    return plik;
+  return QString();
+}
+
+// The tables of the database, read as the program looks rows up.
 TWynik<std::vector<TWiersze>> CzytajBaze(const kartoteka::TMagazyn& mag) {
   std::vector<TWiersze> tabele;
   for (const kartoteka::TTabelaOpisowDef& def : kartoteka::TabeleOpisow) {
@@ -118,19 +148,33 @@ int WykonajOpisy(TKontekst& k) {
       return ZglosBlad(k, baza.Blad().Komunikat, KodBladObliczen);
     tabele = std::move(*baza);
   }
+  const QString slownik = SlownikProjektu(zrodla != opcje->end() ? zrodla->second : std::string());
+  std::map<QString, const TWiersze*> wedlugNazwy;
   for (std::size_t t = 0; t < tabele.size(); ++t) {
-    const auto s = SprawdzTabele(kartoteka::TabeleOpisow[t].Nazwa, tabele[t]);
+    auto s = SprawdzTabele(kartoteka::TabeleOpisow[t].Nazwa, tabele[t]);
+    s.Pisownia = SprawdzPisownie(tabele[t], slownik);
     k.Wy << TekstSprawdzenia(s).toStdString();
-    if (!s.Brakujace.empty())
+    if ((!s.Brakujace.empty() && !s.WPrzygotowaniu) || !s.BezUwag())
+      kod = KodBladObliczen;
+    wedlugNazwy[s.Nazwa] = &tabele[t];
+  }
+  if (wedlugNazwy.count("pwz") && wedlugNazwy.count("pwd")) {
+    const auto wspolne = WspolneZdaniaZnakuIDomu(*wedlugNazwy["pwz"], *wedlugNazwy["pwd"]);
+    k.Wy << TekstWspolnychZdan(wspolne).toStdString();
+    if (!wspolne.empty())
       kod = KodBladObliczen;
   }
+  if (!QStandardPaths::findExecutable("hunspell").isEmpty() && slownik.isEmpty())
+    k.Wy << "uwaga: bez listy słów projektu (slownik-projektu.txt)\n";
+  else if (QStandardPaths::findExecutable("hunspell").isEmpty())
+    k.Wy << "pisownia nie sprawdzona: brak programu hunspell (pakiety hunspell i hunspell-pl)\n";
   return kod;
 }
 
 } // namespace
 
 extern const TPolecenie PolecenieOpisy = {
-    "opisy", "sprawdza teksty opisów: brakujące klucze, powtórzenia, długości", PomocOpisy,
-    WykonajOpisy};
+    "opisy", "sprawdza teksty opisów: brakujące klucze, powtórzenia, reguły lektury, pisownia",
+    PomocOpisy, WykonajOpisy};
 
 } // namespace wiersz_polecen

@@ -2,9 +2,12 @@
 
 #include "klucze_opisow.h"
 
-#include <QStringList>
+#include <QProcess>
+#include <QRegularExpression>
+#include <QStandardPaths>
 
 #include <algorithm>
+#include <set>
 
 namespace wiersz_polecen {
 
@@ -24,34 +27,210 @@ QString TekstKlucza(const TKluczOpisu& k) {
   return l.join(' ');
 }
 
+QRegularExpression Wzor(const char* wzor, bool bezWielkosci = true) {
+  QRegularExpression::PatternOptions opcje = QRegularExpression::UseUnicodePropertiesOption;
+  if (bezWielkosci)
+    opcje |= QRegularExpression::CaseInsensitiveOption;
+  return QRegularExpression(QString::fromUtf8(wzor), opcje);
+}
+
+// Word stems of the names every text of a table carries by its key.
+bool Nazwa(const QString& slowo) {
+  static const QRegularExpression nazwy =
+      Wzor("^(?:słońc|słonecz|księżyc|merkur|wenus|mars|jowisz|saturn|uran|neptun|pluton|węz|węź|"
+           "ascendent|mc$|medium|coeli|baran|byk|bliźni|rak|lw|lew|pann|wag|wadz|skorpion|strzel|"
+           "koziorożc|koziorożec|wodnik|ryb|dom|koniunkc|sekstyl|kwadrat|trygon|opozycj|półsekstyl|"
+           "półkwadrat|półtorakwadrat|kwinkunks|paralel|równoległ|kontrrównoległ)");
+  return nazwy.match(slowo).hasMatch();
+}
+
+QStringList Zdania(const QString& tekst) {
+  static const QRegularExpression granice = Wzor("[.!?;:…\\n\\r]+");
+  return tekst.split(granice, Qt::SkipEmptyParts);
+}
+
+QStringList Slowa(const QString& zdanie) {
+  QStringList slowa;
+  QString slowo;
+  for (const QChar z : zdanie + ' ') {
+    if (z.isLetterOrNumber()) {
+      slowo += z.toLower();
+    } else if (!slowo.isEmpty()) {
+      slowa << slowo;
+      slowo.clear();
+    }
+  }
+  return slowa;
+}
+
+// "Ty", "Twój"… with a capital where the sentence does not begin.
+std::vector<QString> WielkieLitery(const QString& tekst) {
+  static const QRegularExpression zaimki =
+      Wzor("\\b(?:Ty|Ci|Cię|Ciebie|Tobie|Tobą|Twój|Twoja|Twoje|Twojego|Twojej|Twojemu|Twoim|"
+           "Twoją|Twoich|Twoimi|Twym|Twych|Twe)\\b",
+           false);
+  std::vector<QString> znalezione;
+  auto it = zaimki.globalMatch(tekst);
+  while (it.hasNext()) {
+    const auto m = it.next();
+    int i = static_cast<int>(m.capturedStart()) - 1;
+    while (i >= 0 && tekst[i] == ' ')
+      --i;
+    if (i >= 0 && !QStringLiteral(".!?…„\"\n\r").contains(tekst[i]))
+      znalezione.push_back(m.captured(0));
+  }
+  return znalezione;
+}
+
+// What a degree text may not claim: the rounding of the degree number puts
+// every key on both sides of a whole degree, and the keys at multiples of
+// ten on both sides of a decan's (at multiples of thirty, a sign's)
+// boundary, so no sentence there may speak of a decan or sign beginning or
+// ending.
+std::vector<QString> ProgiStopnia(int stopien, const QString& tekst) {
+  static const QRegularExpression ktoryStopien =
+      Wzor("\\b(?:pierwsz|ostatni|przedostatni|zerow)\\w*\\s+stop(?:ień|nia|niu|niem)\\b");
+  static const QRegularExpression granica =
+      Wzor("\\b(?:otwiera|zaczyna|rozpoczyna|zamyka|kończy|początek|początku|koniec|końcu|"
+           "wchodzi|wejście)");
+  static const QRegularExpression dekada = Wzor("\\bdekad");
+  static const QRegularExpression znak = Wzor("\\bznak");
+  static const QRegularExpression koniecZdania = Wzor("[.!?…\\n\\r]+");
+  std::vector<QString> znalezione;
+  auto it = ktoryStopien.globalMatch(tekst);
+  while (it.hasNext())
+    znalezione.push_back(it.next().captured(0));
+  if (stopien % 10 != 0)
+    return znalezione;
+  for (const QString& zdanie : tekst.split(koniecZdania, Qt::SkipEmptyParts)) {
+    const bool oGranicy = zdanie.contains(dekada) || (stopien % 30 == 0 && zdanie.contains(znak));
+    if (oGranicy && zdanie.contains(granica))
+      znalezione.push_back(zdanie.trimmed());
+  }
+  return znalezione;
+}
+
+QString Cytat(const QString& s) {
+  return QStringLiteral("„") + s + QStringLiteral("”");
+}
+
 } // namespace
 
-TSprawdzenieTabeli SprawdzTabele(const QString& nazwa,
-                                 const std::map<TKluczOpisu, QString>& wiersze) {
+bool TSprawdzenieTabeli::BezUwag() const {
+  return Powtorzone.empty() && CzesteFrazy.empty() && WielkieLitery.empty() &&
+         ProgiStopni.empty() && (!Pisownia || Pisownia->Udzial() < NajwiekszyUdzialNieznanych);
+}
+
+std::vector<QString> FrazyTekstu(const QString& tekst) {
+  std::set<QString> frazy;
+  for (const QString& zdanie : Zdania(tekst)) {
+    const QStringList w = Slowa(zdanie);
+    for (qsizetype i = 0; i + 4 <= w.size(); ++i) {
+      const QStringList fraza = w.mid(i, 4);
+      if (std::none_of(fraza.begin(), fraza.end(), Nazwa))
+        frazy.insert(fraza.join(' '));
+    }
+  }
+  return {frazy.begin(), frazy.end()};
+}
+
+TSprawdzenieTabeli SprawdzTabele(const QString& nazwa, const TWierszeOpisow& wiersze) {
   TSprawdzenieTabeli s;
   s.Nazwa = nazwa;
   s.Wierszy = static_cast<int>(wiersze.size());
   const auto klucze = KluczeTabeli(nazwa.toStdString());
   s.Kluczy = static_cast<int>(klucze.size());
+  s.WPrzygotowaniu = TabelaWPrzygotowaniu(nazwa.toStdString());
   for (const TKluczOpisu& k : klucze) {
     const auto it = wiersze.find(k);
     if (it == wiersze.end() || it->second.trimmed().isEmpty())
       s.Brakujace.push_back(k);
   }
   std::map<QString, std::vector<TKluczOpisu>> wedlugTekstu;
+  std::map<QString, int> frazy;
   bool pierwszy = true;
   for (const auto& [k, tekst] : wiersze) {
     const int dlugosc = static_cast<int>(tekst.size());
     s.MinZnakow = pierwszy ? dlugosc : std::min(s.MinZnakow, dlugosc);
     s.MaxZnakow = pierwszy ? dlugosc : std::max(s.MaxZnakow, dlugosc);
     pierwszy = false;
-    if (!Blizniak(nazwa, k))
-      wedlugTekstu[tekst.trimmed()].push_back(k);
+    if (Blizniak(nazwa, k))
+      continue;
+    wedlugTekstu[tekst.trimmed()].push_back(k);
+    ++s.Tekstow;
+    for (const QString& f : FrazyTekstu(tekst))
+      ++frazy[f];
+    for (const QString& w : WielkieLitery(tekst))
+      s.WielkieLitery.push_back({k, w});
+    if (nazwa == "Stopnie" && k.size() == 1)
+      for (const QString& w : ProgiStopnia(k[0], tekst))
+        s.ProgiStopni.push_back({k, w});
   }
   for (auto& [tekst, k] : wedlugTekstu)
     if (k.size() > 1)
       s.Powtorzone.push_back(std::move(k));
+  for (const auto& [f, n] : frazy)
+    if (n > NajwiekszyUdzialFrazy * s.Tekstow)
+      s.CzesteFrazy.push_back({f, n});
+  std::stable_sort(
+      s.CzesteFrazy.begin(), s.CzesteFrazy.end(),
+      [](const TCzestaFraza& a, const TCzestaFraza& b) { return a.Tekstow > b.Tekstow; });
   return s;
+}
+
+std::vector<TUwagaKlucza> WspolneZdaniaZnakuIDomu(const TWierszeOpisow& pwz,
+                                                  const TWierszeOpisow& pwd) {
+  static const QRegularExpression koniecZdania = Wzor("[.!?…\\n\\r]+");
+  const auto zdania = [](const QString& tekst) {
+    std::set<QString> z;
+    for (const QString& zdanie : tekst.split(koniecZdania, Qt::SkipEmptyParts))
+      if (const QStringList w = Slowa(zdanie); !w.isEmpty())
+        z.insert(w.join(' '));
+    return z;
+  };
+  std::vector<TUwagaKlucza> wspolne;
+  for (const auto& [k, tekst] : pwz) {
+    const auto it = pwd.find(k);
+    if (it == pwd.end())
+      continue;
+    const auto domu = zdania(it->second);
+    for (const QString& z : zdania(tekst))
+      if (domu.count(z))
+        wspolne.push_back({k, z});
+  }
+  return wspolne;
+}
+
+std::optional<TPisownia> SprawdzPisownie(const TWierszeOpisow& wiersze,
+                                         const QString& slownikProjektu) {
+  const QString hunspell = QStandardPaths::findExecutable("hunspell");
+  if (hunspell.isEmpty())
+    return std::nullopt;
+  QString wszystko;
+  TPisownia p;
+  for (const auto& [k, tekst] : wiersze) {
+    Q_UNUSED(k);
+    wszystko += QString(tekst).replace(kartoteka::SeparatorAkapitow, "\n") + "\n";
+  }
+  bool wSlowie = false;
+  for (const QChar z : wszystko) {
+    if (z.isLetter() && !wSlowie)
+      ++p.Slow;
+    wSlowie = z.isLetter();
+  }
+  QStringList argumenty = {"-d", "pl_PL", "-i", "utf-8", "-l"};
+  if (!slownikProjektu.isEmpty())
+    argumenty << "-p" << slownikProjektu;
+  QProcess proces;
+  proces.start(hunspell, argumenty);
+  if (!proces.waitForStarted())
+    return std::nullopt;
+  proces.write(wszystko.toUtf8());
+  proces.closeWriteChannel();
+  if (!proces.waitForFinished(120000) || proces.exitCode() != 0)
+    return std::nullopt;
+  p.Nieznane = QString::fromUtf8(proces.readAllStandardOutput()).split('\n', Qt::SkipEmptyParts);
+  return p;
 }
 
 QString TekstSprawdzenia(const TSprawdzenieTabeli& s) {
@@ -63,6 +242,8 @@ QString TekstSprawdzenia(const TSprawdzenieTabeli& s) {
                   .arg(s.Powtorzone.size());
   if (s.Wierszy > 0)
     t += QString(", długość od %1 do %2 znaków").arg(s.MinZnakow).arg(s.MaxZnakow);
+  if (s.WPrzygotowaniu)
+    t += " (w przygotowaniu)";
   t += "\n";
   if (!s.Brakujace.empty()) {
     QStringList l;
@@ -76,6 +257,45 @@ QString TekstSprawdzenia(const TSprawdzenieTabeli& s) {
       l << TekstKlucza(k);
     t += "  ten sam tekst: " + l.join("; ") + "\n";
   }
+  if (!s.CzesteFrazy.empty()) {
+    QStringList l;
+    for (const TCzestaFraza& f : s.CzesteFrazy)
+      l << Cytat(f.Fraza) + QString(" (%1)").arg(f.Tekstow);
+    t += QString("  fraza w więcej niż %1 % z %2 tekstów: ")
+             .arg(qRound(100 * NajwiekszyUdzialFrazy))
+             .arg(s.Tekstow) +
+         l.join(", ") + "\n";
+  }
+  const auto uwagi = [&t](const char* opis, const std::vector<TUwagaKlucza>& lista) {
+    if (lista.empty())
+      return;
+    QStringList l;
+    for (const TUwagaKlucza& u : lista)
+      l << TekstKlucza(u.Klucz) + " " + Cytat(u.Tresc);
+    t += QString::fromUtf8(opis) + l.join("; ") + "\n";
+  };
+  uwagi("  wielka litera zaimka w środku zdania: ", s.WielkieLitery);
+  uwagi("  stopień na granicy (stopnia, dekady, znaku) opisany po jednej jej stronie: ",
+        s.ProgiStopni);
+  if (s.Pisownia && s.Pisownia->Slow > 0) {
+    const TPisownia& p = *s.Pisownia;
+    t += QString("  pisownia: słów %1, nieznanych słownikowi %2 (%3 %)")
+             .arg(p.Slow)
+             .arg(p.Nieznane.size())
+             .arg(QString::number(100 * p.Udzial(), 'f', 2).replace('.', ','));
+    if (p.Udzial() >= NajwiekszyUdzialNieznanych)
+      t += QString(", więcej niż %1 %: ").arg(qRound(100 * NajwiekszyUdzialNieznanych)) +
+           QStringList(p.Nieznane.mid(0, 40)).join(", ");
+    t += "\n";
+  }
+  return t;
+}
+
+QString TekstWspolnychZdan(const std::vector<TUwagaKlucza>& wspolne) {
+  QString t = QString("pwz i pwd: zdań wspólnych tekstom znaku i domu o tym samym numerze %1\n")
+                  .arg(wspolne.size());
+  for (const TUwagaKlucza& u : wspolne)
+    t += "  " + TekstKlucza(u.Klucz) + " " + Cytat(u.Tresc) + "\n";
   return t;
 }
 

@@ -1,15 +1,46 @@
 #pragma once
 // What the maintenance check says about one description table: the keys the
 // program can ask for that have no text, texts repeated under several keys,
-// and the range of text lengths.
+// the range of text lengths, and the editorial rules a reading must not
+// break (a phrase worn out across the table, "Ty" capitalised inside a
+// sentence, a degree text claiming a side of a boundary the rounding can put
+// it on the other side of, the spelling).
 #include "opisy_zrodlo.h"
 
 #include <QString>
+#include <QStringList>
 
 #include <map>
+#include <optional>
 #include <vector>
 
 namespace wiersz_polecen {
+
+using TWierszeOpisow = std::map<kartoteka::TKluczOpisu, QString>;
+
+// A four-word phrase found in more texts of a table than the limit allows.
+struct TCzestaFraza {
+  QString Fraza;
+  int Tekstow = 0;
+};
+
+// One finding in one text: its key and the words concerned.
+struct TUwagaKlucza {
+  kartoteka::TKluczOpisu Klucz;
+  QString Tresc;
+};
+
+// Hunspell's verdict on one table.
+struct TPisownia {
+  int Slow = 0;
+  QStringList Nieznane;
+  double Udzial() const { return Slow == 0 ? 0.0 : double(Nieznane.size()) / Slow; }
+};
+
+// At most this share of a table's texts may hold one four-word phrase.
+inline constexpr double NajwiekszyUdzialFrazy = 0.05;
+// At most this share of a table's words may be unknown to the dictionary.
+inline constexpr double NajwiekszyUdzialNieznanych = 0.01;
 
 struct TSprawdzenieTabeli {
   QString Nazwa;
@@ -19,14 +50,40 @@ struct TSprawdzenieTabeli {
   // Groups of keys whose texts are identical (a mirrored cross aspect and the
   // degree 360 repeat their twins by design and are not counted).
   std::vector<std::vector<kartoteka::TKluczOpisu>> Powtorzone;
+  bool WPrzygotowaniu = false; // missing keys do not fail the check yet
   int MinZnakow = 0;
   int MaxZnakow = 0;
+  int Tekstow = 0; // texts of their own (twins aside): the base of the phrase share
+  std::vector<TCzestaFraza> CzesteFrazy; // most frequent first
+  std::vector<TUwagaKlucza> WielkieLitery;
+  std::vector<TUwagaKlucza> ProgiStopni;
+  std::optional<TPisownia> Pisownia; // filled by SprawdzPisownie when hunspell is there
+
+  // True when no rule is broken (missing keys are reported on their own).
+  bool BezUwag() const;
 };
 
-TSprawdzenieTabeli SprawdzTabele(const QString& nazwa,
-                                 const std::map<kartoteka::TKluczOpisu, QString>& wiersze);
+TSprawdzenieTabeli SprawdzTabele(const QString& nazwa, const TWierszeOpisow& wiersze);
+
+// Four-word phrases (lower case, sentence by sentence) in each text; phrases
+// with a name of a point, a sign, a house or an aspect are left out, since
+// every text names its own key.
+std::vector<QString> FrazyTekstu(const QString& tekst);
+
+// Sentences that a planet's text in a sign and its text in the house of the
+// same number share word for word (each as key and sentence).
+std::vector<TUwagaKlucza> WspolneZdaniaZnakuIDomu(const TWierszeOpisow& pwz,
+                                                  const TWierszeOpisow& pwd);
+
+// Runs hunspell (pl_PL and the project's word list, when given) over the
+// table's texts; nullopt when hunspell is not installed or fails to start.
+std::optional<TPisownia> SprawdzPisownie(const TWierszeOpisow& wiersze,
+                                         const QString& slownikProjektu);
 
 // The report lines of one table (Polish, for the terminal).
 QString TekstSprawdzenia(const TSprawdzenieTabeli& s);
+
+// The report lines of the sentences shared by sign and house texts.
+QString TekstWspolnychZdan(const std::vector<TUwagaKlucza>& wspolne);
 
 } // namespace wiersz_polecen

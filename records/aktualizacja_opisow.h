@@ -1,6 +1,6 @@
 #pragma once
 // The description tables follow the texts the program carries: the first
-// start fills them, and a program with other texts replaces all six tables in
+// start fills them, and a program with other texts replaces all the tables in
 // one transaction, so an interrupted replacement leaves the previous texts.
 // Persons, places, countries and offsets are never touched.
 #include "opisy_zrodlo.h"

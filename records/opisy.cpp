@@ -53,4 +53,24 @@ TOpis OpisDomuPorown(const TMagazyn& mag, int planeta1, int dom) {
               {{":a", planeta1}, {":b", dom}});
 }
 
+TOpis OpisTranzytu(const TMagazyn& mag, int planeta, int punkt, int aspekt) {
+  return Opis(mag, "SELECT Opis FROM Tranzyty WHERE Planeta = :a AND Punkt = :b AND Aspekt = :c",
+              {{":a", planeta}, {":b", punkt}, {":c", aspekt}});
+}
+
+TOpis OpisTranzytuPrzezDom(const TMagazyn& mag, int planeta, int dom) {
+  return Opis(mag, "SELECT Opis FROM TranzytyDomy WHERE Planeta = :a AND Dom = :b",
+              {{":a", planeta}, {":b", dom}});
+}
+
+TOpis OpisSolariusza(const TMagazyn& mag, int rodzaj, int numer) {
+  return Opis(mag, "SELECT Opis FROM Solariusz WHERE Rodzaj = :a AND Numer = :b",
+              {{":a", rodzaj}, {":b", numer}});
+}
+
+TOpis OpisProgresji(const TMagazyn& mag, int rodzaj, int numer) {
+  return Opis(mag, "SELECT Opis FROM Progresje WHERE Rodzaj = :a AND Numer = :b",
+              {{":a", rodzaj}, {":b", numer}});
+}
+
 } // namespace kartoteka

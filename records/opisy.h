@@ -17,4 +17,22 @@ TOpis OpisAspektu(const TMagazyn& mag, int idPlanety1, int idPlanety2);
 TOpis OpisAspektuPorown(const TMagazyn& mag, int planeta1, int planeta2, int aspekt);
 TOpis OpisDomuPorown(const TMagazyn& mag, int planeta1, int dom);
 
+// The forecast texts. A transiting planet (1, 3..10) to a natal point (1..10
+// planets, 13 Ascendant, 14 Midheaven) by aspect kind + 1 (1, 8, 10, 12, 16).
+TOpis OpisTranzytu(const TMagazyn& mag, int planeta, int punkt, int aspekt);
+// A transiting planet through a natal house.
+TOpis OpisTranzytuPrzezDom(const TMagazyn& mag, int planeta, int dom);
+// The solar return: rodzaj 1 its Ascendant in sign numer, 2 its Sun in house
+// numer, 3 its Moon in house numer.
+TOpis OpisSolariusza(const TMagazyn& mag, int rodzaj, int numer);
+// The progressed Moon: rodzaj 1 in sign numer, 2 in house numer.
+TOpis OpisProgresji(const TMagazyn& mag, int rodzaj, int numer);
+
+// The rodzaj numbers of the solar return and progression tables.
+inline constexpr int SolariuszAscendentWZnaku = 1;
+inline constexpr int SolariuszSlonceWDomu = 2;
+inline constexpr int SolariuszKsiezycWDomu = 3;
+inline constexpr int ProgresjaKsiezycWZnaku = 1;
+inline constexpr int ProgresjaKsiezycWDomu = 2;
+
 } // namespace kartoteka

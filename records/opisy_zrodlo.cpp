@@ -28,6 +28,13 @@ QString BladKlucza(const TTabelaOpisowDef& def, const TKluczOpisu& k) {
   }
   if (nazwa == "APorown" && k[0] > k[1])
     return "w tabeli APorown pierwszy punkt nie może mieć wyższego numeru";
+  if ((nazwa == "Tranzyty" || nazwa == "TranzytyDomy") && k[0] == 2)
+    return QString("w tabeli %1 nie ma tranzytu Księżyca").arg(nazwa);
+  if (nazwa == "Tranzyty" && (k[1] == 11 || k[1] == 12))
+    return "w tabeli Tranzyty punktem urodzeniowym jest planeta 1..10, 13 (Ascendent) albo 14 (MC)";
+  if (nazwa == "Tranzyty" && k[2] != 1 && k[2] != 8 && k[2] != 10 && k[2] != 12 && k[2] != 16)
+    return "w tabeli Tranzyty aspekt to 1, 8, 10, 12 albo 16 (koniunkcja, sekstyl, kwadratura, "
+           "trygon, opozycja)";
   return {};
 }
 
@@ -151,7 +158,7 @@ TWynik<TZbiorOpisow> CzytajOpisy(const QString& katalog) {
 }
 
 const TWynik<TZbiorOpisow>& DostarczoneOpisy() {
-  // A build without any text still has six (empty) tables of a known version.
+  // A build without any text still has every (empty) table of a known version.
   static const TWynik<TZbiorOpisow> opisy = CzytajFoldery(":/opisy");
   return opisy;
 }

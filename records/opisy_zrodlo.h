@@ -31,13 +31,22 @@ struct TTabelaOpisowDef {
   std::array<TZakresKlucza, 3> Zakresy; // what a source header may name
 };
 
-inline constexpr std::array<TTabelaOpisowDef, 6> TabeleOpisow{{
+// The natal chart and comparison tables first, then the forecast tables:
+// transits to natal points (transiting planet, natal point, aspect kind + 1),
+// transits through natal houses, the solar return (1 its Ascendant in a sign,
+// 2 its Sun in a house, 3 its Moon in a house) and the progressed Moon (1 in
+// a sign, 2 in a house).
+inline constexpr std::array<TTabelaOpisowDef, 10> TabeleOpisow{{
     {"Stopnie", 1, {"Stopien"}, {{{0, 359}}}},
     {"pwz", 2, {"IdPlanety", "NrZnaku"}, {{{1, 10}, {1, 12}}}},
     {"pwd", 2, {"IdPlanety", "NrDomu"}, {{{1, 10}, {1, 12}}}},
     {"Aspekty", 2, {"IdPlanety1", "IdPlanety2"}, {{{1, 14}, {1, 14}}}},
     {"DomyPorown", 2, {"Planeta1", "Dom"}, {{{1, 12}, {1, 12}}}},
     {"APorown", 3, {"Planeta1", "Planeta2", "Aspekt"}, {{{1, 12}, {1, 12}, {1, 16}}}},
+    {"Tranzyty", 3, {"Planeta", "Punkt", "Aspekt"}, {{{1, 10}, {1, 14}, {1, 16}}}},
+    {"TranzytyDomy", 2, {"Planeta", "Dom"}, {{{1, 10}, {1, 12}}}},
+    {"Solariusz", 2, {"Rodzaj", "Numer"}, {{{1, 3}, {1, 12}}}},
+    {"Progresje", 2, {"Rodzaj", "Numer"}, {{{1, 2}, {1, 12}}}},
 }};
 
 using TKluczOpisu = std::vector<int>;

@@ -89,6 +89,27 @@ const QStringList Wersja3 = {
     "CHECK (Strefa IS NULL OR (length(Strefa) BETWEEN 1 AND 64 AND Rodzaj = 2))",
 };
 
+// Version 4: the texts of the forecast windows. The stored texts' version is
+// cleared, so the next start fills the new tables with the delivered texts.
+const QStringList Wersja4 = {
+    R"(CREATE TABLE Tranzyty (
+  Planeta INTEGER NOT NULL, Punkt INTEGER NOT NULL, Aspekt INTEGER NOT NULL, Opis TEXT,
+  PRIMARY KEY (Planeta, Punkt, Aspekt)
+) WITHOUT ROWID)",
+    R"(CREATE TABLE TranzytyDomy (
+  Planeta INTEGER NOT NULL, Dom INTEGER NOT NULL, Opis TEXT,
+  PRIMARY KEY (Planeta, Dom)
+) WITHOUT ROWID)",
+    R"(CREATE TABLE Solariusz (
+  Rodzaj INTEGER NOT NULL, Numer INTEGER NOT NULL, Opis TEXT,
+  PRIMARY KEY (Rodzaj, Numer)
+) WITHOUT ROWID)",
+    R"(CREATE TABLE Progresje (
+  Rodzaj INTEGER NOT NULL, Numer INTEGER NOT NULL, Opis TEXT,
+  PRIMARY KEY (Rodzaj, Numer)
+) WITHOUT ROWID)",    "DELETE FROM WersjaOpisow",
+};
+
 bool KolumnaIstnieje(QSqlDatabase& db, const QString& tabela, const QString& kolumna) {
   QSqlQuery q(db);
   if (!q.exec("PRAGMA table_info(" + tabela + ")"))
@@ -109,14 +130,16 @@ QStringList KrokiMigracji(int doWersji) {
     return Wersja2;
   case 3:
     return Wersja3;
+  case 4:
+    return Wersja4;
   default:
     return {};
   }
 }
 
 QStringList NazwyTabel() {
-  return {"Osoby", "Miejsca", "Panstwa", "PrzesGMT", "Stopnie",
-          "pwz",   "pwd",     "Aspekty", "APorown",  "DomyPorown"};
+  return {"Osoby",   "Miejsca", "Panstwa",    "PrzesGMT", "Stopnie",      "pwz",       "pwd",
+          "Aspekty", "APorown", "DomyPorown", "Tranzyty", "TranzytyDomy", "Solariusz", "Progresje"};
 }
 
 namespace {

@@ -7,12 +7,13 @@
 
 namespace kartoteka {
 
-constexpr int WersjaSchematu = 3;
+constexpr int WersjaSchematu = 4;
 
 // Statements that take an empty database to the given version from the one before.
 QStringList KrokiMigracji(int doWersji);
 
-// Names of the eleven tables (user's records first, then the descriptions).
+// Names of the tables (user's records first, then the descriptions; the
+// version table of the texts aside).
 QStringList NazwyTabel();
 
 // Reads user_version and the list of tables. Refused (BazaObca, nothing

@@ -1,6 +1,7 @@
 #include "aplikacja.h"
 
 #include "komunikat_bledu.h"
+#include "stan_wektorowy.h"
 
 #include <QMessageBox>
 
@@ -8,7 +9,11 @@
 
 namespace powloka {
 
-TAplikacja::TAplikacja(int& argc, char** argv) : QApplication(argc, argv) {}
+TAplikacja::TAplikacja(int& argc, char** argv) : QApplication(argc, argv) {
+  // Qt's start-up leaves the vector registers in a state that slows every
+  // later computation of the process.
+  obliczenia::WyczyscStanWektorowy();
+}
 
 bool TAplikacja::notify(QObject* odbiorca, QEvent* zdarzenie) {
   try {

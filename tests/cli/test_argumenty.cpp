@@ -1,6 +1,7 @@
 // Option parsing and birth-data checks of kosmotyp-oblicz, run in-process.
 #include "dane_urodz.h"
 #include "polecenia.h"
+#include "program.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -279,4 +280,40 @@ TEST(Argumenty, BezAplikacjiBibliotekaJejNieTworzy) {
   EXPECT_EQ(dane.Kod, KodBladObliczen);
   EXPECT_EQ(QCoreApplication::instance(), nullptr);
   EXPECT_FALSE(QDir(QDir::tempPath() + "/nigdy").exists());
+}
+
+// The batch and the plain chart run without a Qt application (its start-up
+// slows the computation of the whole process); drawing, printing and the data
+// store get the one they need.
+TEST(Aplikacja, TylkoDlaWywolanKtorePotrzebujaQt) {
+  using enum TRodzajAplikacji;
+  const struct {
+    std::vector<std::string> Argumenty;
+    TRodzajAplikacji Rodzaj;
+  } przypadki[] = {
+      {{}, Brak},
+      {{"--help"}, Brak},
+      {{"--version"}, Brak},
+      {{"nieznane", "--pdf", "x.pdf"}, Brak},
+      {{"wsadowo"}, Brak},
+      {{"strefa", "--data", "1950-01-01"}, Brak},
+      {Urodz({}), Brak},
+      {{"porown", "--osoba1", "1980-05-17;14:25;120;-1257;3014"}, Brak},
+      {{"urodz", "--nazwa", "--pdfx"}, Brak},
+      {{"dane"}, Podstawowa},
+      {{"opisy", "--dane", "d"}, Podstawowa},
+      {{"urodz", "--pdf", "x.pdf"}, Graficzna},
+      {{"urodz", "--pdf=x.pdf"}, Graficzna},
+      {{"urodz", "--rysunki", "k"}, Graficzna},
+      {{"urodz", "--druk", "1"}, Graficzna},
+      {{"porown", "--interpretacja", "x.txt"}, Graficzna},
+      {{"porown", "--interpretacja-pdf", "x.pdf"}, Graficzna},
+      {{"urodz", "--dane", "d", "--interpretacja", "x.txt"}, Graficzna},
+  };
+  for (const auto& p : przypadki) {
+    std::string opis;
+    for (const auto& a : p.Argumenty)
+      opis += a + ' ';
+    EXPECT_EQ(PotrzebnaAplikacja(p.Argumenty), p.Rodzaj) << opis;
+  }
 }

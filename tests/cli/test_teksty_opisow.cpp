@@ -7,6 +7,7 @@
 #include "opisy_zrodlo.h"
 #include "polecenia.h"
 #include "rekordy_wykresu.h"
+#include "sprawdzenie_opisow.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -21,6 +22,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <iostream>
 #include <set>
 #include <sstream>
 
@@ -67,6 +69,20 @@ TEST(TekstyOpisow, KluczeZNumeracjiWykresu) {
   EXPECT_EQ(KluczeTabeli("pwd").size(), 120u);
   EXPECT_EQ(KluczeTabeli("DomyPorown").size(), 144u);
   EXPECT_EQ(KluczeTabeli("APorown").size(), 12u * 12u * 9u);
+  // Nine transiting planets (no Moon) × ten planets, Ascendant and MC × five aspects.
+  const auto tranzyty = KluczeTabeli("Tranzyty");
+  EXPECT_EQ(tranzyty.size(), 540u);
+  for (const TKluczOpisu& k : {TKluczOpisu{1, 1, 1}, TKluczOpisu{3, 13, 8}, TKluczOpisu{7, 14, 10},
+                               TKluczOpisu{10, 2, 12}, TKluczOpisu{4, 10, 16}})
+    EXPECT_TRUE(std::binary_search(tranzyty.begin(), tranzyty.end(), k))
+        << TekstKlucza(k).toStdString();
+  for (const TKluczOpisu& k :
+       {TKluczOpisu{2, 1, 1}, TKluczOpisu{1, 11, 1}, TKluczOpisu{1, 1, 3}, TKluczOpisu{1, 15, 1}})
+    EXPECT_FALSE(std::binary_search(tranzyty.begin(), tranzyty.end(), k))
+        << TekstKlucza(k).toStdString();
+  EXPECT_EQ(KluczeTabeli("TranzytyDomy").size(), 108u);
+  EXPECT_EQ(KluczeTabeli("Solariusz").size(), 36u);
+  EXPECT_EQ(KluczeTabeli("Progresje").size(), 24u);
   // Every key a source may name is within what the program asks for.
   for (const auto& def : kartoteka::TabeleOpisow) {
     const auto k = KluczeTabeli(def.Nazwa);
@@ -100,7 +116,21 @@ TEST_F(TekstyWBazie, KazdyKluczProgramuMaTekst) {
       if (!q.next() || q.value(0).toString().trimmed().isEmpty())
         brak << TekstKlucza(k);
     }
+    if (wiersz_polecen::TabelaWPrzygotowaniu(def.Nazwa)) {
+      // Reported, not yet required.
+      std::cout << def.Nazwa << ": bez tekstu " << brak.size() << " z " << klucze.size() << "\n";
+      continue;
+    }
     EXPECT_TRUE(brak.isEmpty()) << def.Nazwa << " bez tekstu: " << brak.join("; ").toStdString();
+  }
+}
+
+TEST(TekstyOpisow, KazdyRekordZrodlaToKluczProgramu) {
+  for (const auto& t : Dostarczone().Tabele) {
+    const auto klucze = KluczeTabeli(t.Nazwa.toStdString());
+    for (const auto& r : t.Rekordy)
+      EXPECT_TRUE(std::binary_search(klucze.begin(), klucze.end(), r.Klucz))
+          << r.Miejsce.toStdString() << ": klucz " << TekstKlucza(r.Klucz).toStdString();
   }
 }
 
@@ -286,6 +316,107 @@ TEST(TekstyOpisow, CzytelnikBezFormMeskich) {
   EXPECT_EQ(wyjatkowUzytych, WyjatkiMeskie.size());
 }
 
+// --- the reading rules of opisy --sprawdz --------------------------------------
+
+using wiersz_polecen::SprawdzTabele;
+using wiersz_polecen::TWierszeOpisow;
+
+QStringList Klucze(const std::vector<wiersz_polecen::TUwagaKlucza>& uwagi) {
+  QStringList l;
+  for (const auto& u : uwagi)
+    l << TekstKlucza(u.Klucz) + " " + u.Tresc;
+  return l;
+}
+
+TEST(RegulyLektury, FrazaWPonadPieciuProcentachTekstowBezNazw) {
+  // Forty texts: a phrase in two of them is at the limit (5 %), in three over it.
+  TWierszeOpisow w;
+  for (int p = 1; p <= 4; ++p)
+    for (int z = 1; z <= 10; ++z)
+      w[{p, z}] = QString("Tekst %1-%2.").arg(p).arg(z);
+  w[{1, 1}] += " Dobrze sprawdzasz się w pracy.";
+  w[{1, 2}] += " Dobrze sprawdzasz się w pracy zespołowej.";
+  w[{1, 3}] += " Tak czy inaczej, dobrze sprawdzasz się w szkole.";
+  w[{2, 1}] += " Twoje Słońce w domu partnera świeci.";
+  w[{2, 2}] += " Twoje Słońce w domu partnera grzeje.";
+  w[{2, 3}] += " Twoje Słońce w domu partnera, jak zawsze.";
+  w[{3, 1}] += " Warto mówić wprost. Mówić wprost warto.";
+  w[{3, 2}] += " Warto mówić. Wprost warto.";
+  w[{3, 3}] += " Warto mówić; wprost warto!";
+  const auto s = SprawdzTabele("pwz", w);
+  ASSERT_EQ(s.Tekstow, 40);
+  QStringList frazy;
+  for (const auto& f : s.CzesteFrazy)
+    frazy << f.Fraza + QString(" %1").arg(f.Tekstow);
+  // Phrases with a name of a point or a house, and words across a sentence's
+  // end, do not count.
+  EXPECT_EQ(frazy.join("; ").toStdString(), "dobrze sprawdzasz się w 3");
+  EXPECT_FALSE(s.BezUwag());
+}
+
+TEST(RegulyLektury, ZaimekWielkaLiteraTylkoNaPoczatkuZdania) {
+  TWierszeOpisow w = {
+      {{1, 1}, "Twoja wola jest silna. Ty decydujesz."},
+      {{1, 2}, "Mówisz „Ty pierwszy” i ustępujesz.\n\rTwój dom jest otwarty."},
+      {{1, 3}, "Masz w sobie coś, co Twoi bliscy lubią, i to, co Ciebie cieszy."},
+      {{1, 4}, "Wola jest tu silna – Twoja wola."},
+  };
+  const auto s = SprawdzTabele("pwd", w);
+  EXPECT_EQ(Klucze(s.WielkieLitery).join("; ").toStdString(), "1 3 Ciebie; 1 4 Twoja");
+}
+
+TEST(RegulyLektury, StopienNaGranicyBezStronyKtorejNieWidac) {
+  const struct {
+    int Stopien;
+    const char* Tekst;
+    bool Uwaga;
+  } przypadki[] = {
+      {30, "Pierwszy stopień Byka to chwila spokoju.", true},
+      {31, "Na pierwszym stopniu znaku ziemia mięknie.", true},
+      {59, "Ostatni stopień Byka leży przy Plejadach.", true},
+      {58, "Przedostatni stopień Byka to wóz na targ.", true},
+      {30, "Tu ogień Barana gaśnie w ziemi Byka.", false},
+      {40, "Tu otwiera się druga dekada Byka.", true},
+      {40, "Druga dekada, pod wpływem Merkurego, otwiera się rozumem.", true},
+      {40, "Tu kończy się wiosna.", false},
+      {40, "Druga dekada znaku zaczyna się tu.", true},
+      {41, "Tu otwiera się druga dekada Byka.", false},
+      {60, "Zaczyna się znak powietrza.", true},
+      {60, "Na początku znaku wszystko kwitnie.", true},
+      {90, "Najdłuższy dzień roku, po którym światło ubywa.", false},
+      {50, "Kończy się tu druga dekada.", true},
+      {52, "Dekada dobiega końca.", false},
+  };
+  for (const auto& p : przypadki) {
+    const auto s = SprawdzTabele("Stopnie", {{{p.Stopien}, QString::fromUtf8(p.Tekst)}});
+    EXPECT_EQ(!s.ProgiStopni.empty(), p.Uwaga) << p.Stopien << " " << p.Tekst;
+  }
+}
+
+TEST(RegulyLektury, ZdanieWspolneZnakowiIDomowiOTymSamymNumerze) {
+  const TWierszeOpisow pwz = {
+      {{7, 8}, "Dźwigasz ciężar cudzych tajemnic. Masz cierpliwość do trudnych spraw."},
+      {{7, 9}, "Wierzysz powoli, ale trwale."},
+  };
+  const TWierszeOpisow pwd = {
+      {{7, 8}, "Wspólne pieniądze wymagają umów. Masz  cierpliwość do trudnych spraw!"},
+      {{7, 10}, "Wierzysz powoli, ale trwale."},
+  };
+  const auto wspolne = wiersz_polecen::WspolneZdaniaZnakuIDomu(pwz, pwd);
+  EXPECT_EQ(Klucze(wspolne).join("; ").toStdString(), "7 8 masz cierpliwość do trudnych spraw");
+}
+
+TEST(RegulyLektury, DostarczoneTekstyPrzestrzegajaRegul) {
+  std::map<QString, TWierszeOpisow> tabele;
+  for (const auto& t : Dostarczone().Tabele) {
+    tabele[t.Nazwa] = kartoteka::WierszeTabeli(t);
+    const auto s = SprawdzTabele(t.Nazwa, tabele[t.Nazwa]);
+    EXPECT_TRUE(s.BezUwag()) << wiersz_polecen::TekstSprawdzenia(s).toStdString();
+  }
+  const auto wspolne = wiersz_polecen::WspolneZdaniaZnakuIDomu(tabele["pwz"], tabele["pwd"]);
+  EXPECT_TRUE(wspolne.empty()) << wiersz_polecen::TekstWspolnychZdan(wspolne).toStdString();
+}
+
 // --- kosmotyp-oblicz opisy ---------------------------------------------------
 
 struct TWynikUruchomienia {
@@ -324,6 +455,11 @@ TEST(PolecenieOpisy, ZrodlaZBrakamiPowtorzeniamiIBledami) {
       << w.Wy;
   EXPECT_NE(w.Wy.find("APorown: wierszy 0, kluczy programu 1296, bez tekstu 1296"),
             std::string::npos);
+  // A table still being written is reported and marked.
+  EXPECT_NE(w.Wy.find("Tranzyty: wierszy 0, kluczy programu 540, bez tekstu 540, powtórzonych "
+                      "tekstów 0 (w przygotowaniu)\n"),
+            std::string::npos)
+      << w.Wy;
 
   {
     QFile f(tmp.filePath("pwz/b.txt"));

@@ -5,6 +5,7 @@
 #include "magazyn.h"
 #include "opisy.h"
 #include "opisy_zrodlo.h"
+#include "schemat.h"
 
 #include <QDir>
 #include <QFile>
@@ -73,6 +74,15 @@ TEST(ZrodloOpisow, BledyZapisuWskazujaWiersz) {
       {"Aspekty", "@ 1 12\nTekst.\n", "punktu 12"},
       {"APorown", "@ 3 2 1\nTekst.\n", "wyższego numeru"},
       {"pwz", "@ 1 1\n\n@ 1 2\nTekst.\n", "pwz/a.txt:1: rekord bez tekstu"},
+      {"Tranzyty", "@ 2 1 1\nTekst.\n", "nie ma tranzytu Księżyca"},
+      {"TranzytyDomy", "@ 2 4\nTekst.\n", "nie ma tranzytu Księżyca"},
+      {"Tranzyty", "@ 1 11 1\nTekst.\n", "punktem urodzeniowym"},
+      {"Tranzyty", "@ 1 15 1\nTekst.\n", "klucz Punkt spoza zakresu 1..14"},
+      {"Tranzyty", "@ 5 1 3\nTekst.\n", "aspekt to 1, 8, 10, 12 albo 16"},
+      {"Tranzyty", "@ 5 1\nTekst.\n", "nie podaje 3 liczb"},
+      {"Solariusz", "@ 4 1\nTekst.\n", "klucz Rodzaj spoza zakresu 1..3"},
+      {"Progresje", "@ 3 1\nTekst.\n", "klucz Rodzaj spoza zakresu 1..2"},
+      {"Progresje", "@ 1 13\nTekst.\n", "klucz Numer spoza zakresu 1..12"},
       {"pwz", "@ 1 1\nZ\xff\xfe.\n", "UTF-8"},
   };
   for (const TPrzypadek& p : przypadki) {
@@ -146,6 +156,10 @@ TZbiorOpisow Zbior(const QByteArray& skrot, const QString& slowo) {
   z.Tabele[3].Rekordy = {{{1, 14}, slowo + " aspektu.", ""}};
   z.Tabele[4].Rekordy = {{{11, 2}, slowo + " domu partnera.", ""}};
   z.Tabele[5].Rekordy = {{{2, 5, 12}, slowo + " trygonu.", ""}};
+  z.Tabele[6].Rekordy = {{{7, 14, 10}, slowo + " tranzytu.", ""}};
+  z.Tabele[7].Rekordy = {{{10, 4}, slowo + " tranzytu przez dom.", ""}};
+  z.Tabele[8].Rekordy = {{{3, 12}, slowo + " solariusza.", ""}};
+  z.Tabele[9].Rekordy = {{{2, 8}, slowo + " progresji.", ""}};
   z.Skrot = skrot;
   return z;
 }
@@ -171,6 +185,9 @@ QString Opis(const TOpis& o) {
 }
 
 class MagazynOpisow : public testy::TKatalogTestowy {};
+
+// The tables the fourth version of the schema adds.
+const char* const TabeleWersji4[] = {"Tranzyty", "TranzytyDomy", "Solariusz", "Progresje"};
 
 TEST_F(MagazynOpisow, PierwszyStartWypelniaNowszaWersjaZastepujeOsobyZostaja) {
   const TZbiorOpisow stare = Zbior("a1", "Stary opis");
@@ -202,6 +219,11 @@ TEST_F(MagazynOpisow, PierwszyStartWypelniaNowszaWersjaZastepujeOsobyZostaja) {
   EXPECT_EQ(Opis(OpisAspektu(*mag, 1, 14)), "Nowy opis aspektu.");
   EXPECT_EQ(Opis(OpisDomuPorown(*mag, 11, 2)), "Nowy opis domu partnera.");
   EXPECT_EQ(Opis(OpisAspektuPorown(*mag, 2, 5, 12)), "Nowy opis trygonu.");
+  EXPECT_EQ(Opis(OpisTranzytu(*mag, 7, 14, 10)), "Nowy opis tranzytu.");
+  EXPECT_EQ(Opis(OpisTranzytuPrzezDom(*mag, 10, 4)), "Nowy opis tranzytu przez dom.");
+  EXPECT_EQ(Opis(OpisSolariusza(*mag, SolariuszKsiezycWDomu, 12)), "Nowy opis solariusza.");
+  EXPECT_EQ(Opis(OpisProgresji(*mag, ProgresjaKsiezycWDomu, 8)), "Nowy opis progresji.");
+  EXPECT_EQ(Opis(OpisTranzytu(*mag, 7, 14, 12)), "");
   EXPECT_EQ(Liczba(*mag, "SELECT count(*) FROM Stopnie"), 3);
   EXPECT_EQ(Liczba(*mag, "SELECT count(*) FROM APorown"), 2);
   EXPECT_EQ(Liczba(*mag, "SELECT count(*) FROM Osoby WHERE Nazwisko = 'Kowalska'"), 1);
@@ -246,14 +268,53 @@ TEST_F(MagazynOpisow, BazaWersjiPierwszejDostajeOpisyPrzyMigracji) {
     auto mag = OtworzMagazyn(Katalog(), opcje);
     ASSERT_TRUE(mag.Ok());
     QSqlQuery q((*mag)->Baza());
-    // As the first version of the program left it: no version table.
+    // As the first version of the program left it: no version table, no
+    // forecast texts.
     ASSERT_TRUE(q.exec("DROP TABLE WersjaOpisow"));
+    for (const char* t : TabeleWersji4)
+      ASSERT_TRUE(q.exec(QString("DROP TABLE %1").arg(t)));
     ASSERT_TRUE(q.exec("PRAGMA user_version = 1"));
   }
   auto mag = OtworzZ(Katalog(), Zbior("a1", "Opis"));
   ASSERT_TRUE(mag);
   EXPECT_TRUE(mag->OpisyZastapione);
   EXPECT_EQ(Opis(OpisPlanetyWZnaku(*mag, 1, 5)), "Opis w znaku.");
+  EXPECT_EQ(Opis(OpisTranzytu(*mag, 7, 14, 10)), "Opis tranzytu.");
+}
+
+// A database of the third version gets the forecast tables in place: its
+// persons and texts stay, and the new tables are filled even though the
+// stored version of the texts already equals the delivered one.
+TEST_F(MagazynOpisow, BazaWersjiTrzeciejDostajeTabelePrognoz) {
+  const TZbiorOpisow z = Zbior("a1", "Opis");
+  {
+    auto mag = OtworzZ(Katalog(), z);
+    ASSERT_TRUE(mag);
+    QSqlQuery q(mag->Baza());
+    for (const char* t : TabeleWersji4)
+      ASSERT_TRUE(q.exec(QString("DROP TABLE %1").arg(t)));
+    ASSERT_TRUE(q.exec("PRAGMA user_version = 3"));
+    ASSERT_TRUE(q.exec("INSERT INTO Miejsca (Nazwa, Dlugosc, Szerokosc, Rodzaj) "
+                       "VALUES ('Gdańsk', -1119, 3261, 1)"));
+    ASSERT_TRUE(q.exec("INSERT INTO Osoby (Nazwisko, Imie, Data, Czas, IdMiejsca) "
+                       "VALUES ('Nowak', 'Ewa', '1991-11-03', '06:40', 1)"));
+  }
+  auto mag = OtworzZ(Katalog(), z);
+  ASSERT_TRUE(mag);
+  EXPECT_TRUE(mag->OpisyZastapione);
+  EXPECT_EQ(Liczba(*mag, "PRAGMA user_version"), WersjaSchematu);
+  EXPECT_EQ(Liczba(*mag, "SELECT count(*) FROM Osoby WHERE Nazwisko = 'Nowak' AND Czas = '06:40'"),
+            1);
+  EXPECT_EQ(Opis(OpisPlanetyWZnaku(*mag, 1, 5)), "Opis w znaku.");
+  EXPECT_EQ(Opis(OpisTranzytu(*mag, 7, 14, 10)), "Opis tranzytu.");
+  EXPECT_EQ(Opis(OpisTranzytuPrzezDom(*mag, 10, 4)), "Opis tranzytu przez dom.");
+  EXPECT_EQ(Opis(OpisSolariusza(*mag, 3, 12)), "Opis solariusza.");
+  EXPECT_EQ(Opis(OpisProgresji(*mag, 2, 8)), "Opis progresji.");
+  mag.reset();
+  // Opened once more, nothing is replaced.
+  auto znowu = OtworzZ(Katalog(), z);
+  ASSERT_TRUE(znowu);
+  EXPECT_FALSE(znowu->OpisyZastapione);
 }
 
 } // namespace

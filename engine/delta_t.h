@@ -1,0 +1,14 @@
+#pragma once
+// ΔT = TT − UT: how far the Earth's rotation lags behind uniform time. The
+// series take terrestrial time; sidereal time and the houses keep universal time.
+namespace obliczenia {
+
+// ΔT in seconds for a decimal Gregorian year (2000.0 = 2000 January 1, 0h UT):
+// the observed yearly values (data/delta_t) interpolated, published
+// formulae outside them.
+double DeltaT(double rok);
+
+// ΔT in days for a Modified Julian Day in UT, ready to add to it.
+double DeltaTDni(double mjdUT);
+
+} // namespace obliczenia

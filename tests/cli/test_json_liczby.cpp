@@ -1,0 +1,92 @@
+// Numbers in the JSON output: the fast shortest formatting must give the very
+// text the standard library's shortest form gives (files written before stay
+// byte-identical), for the values charts hold and for any other double.
+#include "json_wykresu.h"
+
+#include <gtest/gtest.h>
+
+#include <bit>
+#include <charconv>
+#include <cmath>
+#include <cstdint>
+#include <limits>
+#include <random>
+#include <string>
+
+namespace {
+
+std::string Wzorzec(double x) {
+  char b[32];
+  return std::string(b, std::to_chars(b, b + 32, x).ptr);
+}
+
+std::string Json(double x) {
+  std::string s;
+  wiersz_polecen::DopiszLiczbeJson(s, x);
+  return s;
+}
+
+TEST(LiczbyJson, JakNajkrotszaPostacBibliotekiStandardowej) {
+  std::vector<double> liczby = {0.0,
+                                -0.0,
+                                1.0,
+                                90.0,
+                                180.0,
+                                359.99999999999994,
+                                1e-3,
+                                0.002,
+                                9.99e-4,
+                                2e-4,
+                                1e-4,
+                                1e5,
+                                99999.5,
+                                30000.0,
+                                300000.,
+                                1e16,
+                                1e23,
+                                5e-324,
+                                0.1,
+                                1.0 / 3,
+                                2.5,
+                                1e-300,
+                                1.7976931348623157e308};
+  // the doubles nearest the edges of the fast path, on both sides
+  for (double granica : {1e-3, 1e5}) {
+    double x = granica, y = granica;
+    for (int i = 0; i < 50; ++i) {
+      liczby.push_back(x = std::nextafter(x, 0.0));
+      liczby.push_back(y = std::nextafter(y, 1e300));
+    }
+  }
+  std::mt19937_64 los(7);
+  std::uniform_real_distribution<double> stopnie(0.0, 360.0), deklinacje(-30.0, 30.0),
+      orby(0.0, 9.0), wykladnik(-12.0, 12.0);
+  for (int i = 0; i < 50000; ++i) {
+    liczby.push_back(stopnie(los));
+    liczby.push_back(deklinacje(los));
+    liczby.push_back(orby(los));
+    liczby.push_back(std::pow(10.0, wykladnik(los)));
+    // any finite double, sign included
+    double x;
+    do
+      x = std::bit_cast<double>(los());
+    while (!std::isfinite(x));
+    liczby.push_back(x);
+    // the short decimals a hand-made chart holds
+    liczby.push_back(static_cast<double>(los() % 360000) / 1000.0);
+  }
+  int rozne = 0;
+  for (double x : liczby) {
+    const std::string w = Wzorzec(x), j = Json(x);
+    if (w != j && ++rozne <= 10)
+      ADD_FAILURE() << w << " zapisane jako " << j;
+    double odczyt = 0.0;
+    std::from_chars(j.data(), j.data() + j.size(), odczyt);
+    EXPECT_EQ(std::bit_cast<std::uint64_t>(odczyt), std::bit_cast<std::uint64_t>(x)) << j;
+  }
+  EXPECT_EQ(rozne, 0);
+  EXPECT_EQ(Json(std::numeric_limits<double>::quiet_NaN()), "null");
+  EXPECT_EQ(Json(-std::numeric_limits<double>::infinity()), "null");
+}
+
+} // namespace
