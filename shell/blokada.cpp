@@ -160,6 +160,9 @@ TOcenaBlokady OcenBlokade(const TStanBlokady& stan) {
   case TRodzaj::Plik:
     break;
   }
+  // Nothing read and no flock tried: the holder cannot be told from here.
+  if (!stan.Trzymana.has_value() && !stan.Wlasciciel)
+    return TOcenaBlokady::Nieczytelna;
   const bool innyKomputer = stan.Wlasciciel && !stan.TenSamKomputer;
   if (stan.Trzymana == true)
     return innyKomputer ? TOcenaBlokady::DzialaGdzieIndziej : TOcenaBlokady::Dziala;
@@ -205,6 +208,13 @@ kosmotyp::TBlad BladBlokady(TOcenaBlokady ocena, const TStanBlokady& stan,
                            "Przenieś go w inne miejsce albo usuń i uruchom program ponownie.")
                 .arg(plik, stan.Rodzaj == TRodzaj::Folder ? QStringLiteral("folder")
                                                           : QStringLiteral("plik specjalny"));
+    break;
+  case TOcenaBlokady::Nieczytelna:
+    tekst = QStringLiteral("Nie można odczytać pliku blokady „%1” (należy do innego "
+                           "użytkownika?), więc nie wiadomo, czy program Kosmotyp działa na "
+                           "folderze danych „%2”.\nJeśli nie działa, usuń ten plik i uruchom "
+                           "program ponownie.")
+                .arg(plik, dane);
     break;
   case TOcenaBlokady::Usun:
   case TOcenaBlokady::Przejmij:
@@ -276,6 +286,7 @@ kosmotyp::TWynik<TBlokada> ZablokujKatalog(const QString& katalogDanych) {
     case TOcenaBlokady::Dziala:
     case TOcenaBlokady::DzialaGdzieIndziej:
     case TOcenaBlokady::NieJestBlokada:
+    case TOcenaBlokady::Nieczytelna:
       if (otwarty >= 0)
         ::close(otwarty);
       return BladBlokady(ocena, stan, katalogDanych, plik);

@@ -74,6 +74,7 @@ enum class TOcenaBlokady {
   Dziala,             // a live program holds it
   DzialaGdzieIndziej, // held from another computer: cannot be checked from here
   NieJestBlokada,     // a folder or a special file: the user must move it away
+  Nieczytelna,        // cannot be read (another user's): cannot tell, the user must
 };
 
 // The decision, without touching the file system.

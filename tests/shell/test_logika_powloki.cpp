@@ -212,9 +212,9 @@ TEST(Blokada, DecisionFromTheStateOfTheFile) {
       {"free, id reused", {R::Plik, tutaj, false, true, true, true}, TOcenaBlokady::Przejmij},
       {"free, dead, read-only", {R::Plik, tutaj, false, false, true, false}, TOcenaBlokady::Usun},
       {"junk", {R::Plik, std::nullopt, false, true, true, false}, TOcenaBlokady::Przejmij},
-      {"unreadable, process alive",
-       {R::Plik, std::nullopt, std::nullopt, false, true, true},
-       TOcenaBlokady::Usun},
+      {"unreadable (another user's)",
+       {R::Plik, std::nullopt, std::nullopt, false, true, false},
+       TOcenaBlokady::Nieczytelna},
       {"unopenable, process alive",
        {R::Plik, tutaj, std::nullopt, false, true, true},
        TOcenaBlokady::Dziala},
@@ -235,6 +235,14 @@ TEST(Blokada, DecisionFromTheStateOfTheFile) {
   EXPECT_EQ(Tekst(b), "Plik blokady „/tmp/kosmotyp-abc.lock” został po programie, który już nie "
                       "działa, ale nie można go usunąć: brak uprawnień do tej operacji.\nUsuń go "
                       "jako jego właściciel albo administrator i uruchom program ponownie.");
+}
+
+TEST(Blokada, UnreadableLockIsNamedWithWhatToDo) {
+  const auto b = BladBlokady(TOcenaBlokady::Nieczytelna, {.Rodzaj = TStanBlokady::TRodzaj::Plik},
+                             "/dane", "/tmp/kosmotyp-abc.lock");
+  EXPECT_TRUE(Tekst(b).contains("Nie można odczytać pliku blokady „/tmp/kosmotyp-abc.lock”"))
+      << b.Komunikat;
+  EXPECT_TRUE(Tekst(b).contains("usuń ten plik")) << b.Komunikat;
 }
 
 TEST(Blokada, HolderLineIsReadOnlyWhenWhole) {
