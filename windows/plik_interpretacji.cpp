@@ -13,6 +13,14 @@ namespace {
 
 const QString CRLF = QStringLiteral("\r\n");
 
+// Where a character outside the code page lies, as the message names it.
+const QString WNazwieOsoby = QStringLiteral("w imieniu lub nazwisku osoby");
+const QString WMiejscu = QStringLiteral("w nazwie miejsca urodzenia");
+const QString WOpisiePlanet =
+    QStringLiteral("w tekstach opisu planet (tabele opisów w folderze danych)");
+const QString WOpisieAspektow =
+    QStringLiteral("w tekstach opisu aspektów (tabele opisów w folderze danych)");
+
 QString Podwojone(const QString& czesc) {
   return PodwojCRLF(LFCRnaCRLF(czesc));
 }
@@ -33,15 +41,24 @@ kosmotyp::TStatus BladZapisu(const QString& sciezka, const QString& powod) {
 } // namespace
 
 kosmotyp::TWynik<QByteArray> TekstPlikuInterpretacji(const wydruki::TDaneWydrukInterpret& d) {
-  return KodujCp1250(d.Nazwa + QStringLiteral("    ") + d.Miejsce + QStringLiteral("    ") +
-                     d.DataCzas + CRLF + CRLF + Podwojone(d.OpisPlanet) +
-                     LFCRnaCRLF(d.OpisAspektow));
+  const QString odstep = QStringLiteral("    ");
+  return KodujCzesciCp1250({{d.Nazwa, WNazwieOsoby},
+                            {odstep, {}},
+                            {d.Miejsce, WMiejscu},
+                            {odstep + d.DataCzas + CRLF + CRLF, {}},
+                            {Podwojone(d.OpisPlanet), WOpisiePlanet},
+                            {LFCRnaCRLF(d.OpisAspektow), WOpisieAspektow}});
 }
 
 kosmotyp::TWynik<QByteArray>
 TekstPlikuInterpretacjiPorown(const wydruki::TDaneWydrukPorownInterpret& d) {
-  return KodujCp1250(QStringLiteral("OSOBA A - ") + d.LiniaA + CRLF + QStringLiteral("OSOBA B - ") +
-                     d.LiniaB + CRLF + CRLF + Podwojone(d.OpisPlanet) + Podwojone(d.OpisAspektow));
+  return KodujCzesciCp1250({{QStringLiteral("OSOBA A - "), {}},
+                            {d.LiniaA, QStringLiteral("w danych osoby A (imię, miejsce)")},
+                            {CRLF + QStringLiteral("OSOBA B - "), {}},
+                            {d.LiniaB, QStringLiteral("w danych osoby B (imię, miejsce)")},
+                            {CRLF + CRLF, {}},
+                            {Podwojone(d.OpisPlanet), WOpisiePlanet},
+                            {Podwojone(d.OpisAspektow), WOpisieAspektow}});
 }
 
 kosmotyp::TStatus ZapiszPlik(const QString& sciezka, const QByteArray& bajty) {
