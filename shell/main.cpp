@@ -75,8 +75,8 @@ int main(int argc, char** argv) {
   if (auto czcionki = grafika::ZarejestrujCzcionki(); !czcionki)
     Zglos(powloka::TekstBledu(czcionki.Blad()));
 
-  const QString katalog =
-      kartoteka::UstalKatalogDanych(kartoteka::KatalogZArgumentow(aplikacja.arguments().mid(1)));
+  // The folder as read before Qt took its own options out of argv.
+  const QString katalog = kartoteka::UstalKatalogDanych(opcje.KatalogDanych);
   if (sprawdz) {
     const int kod = powloka::Samosprawdzenie(katalog, stdout);
     return Wypisz({}) != 0 ? 1 : kod;

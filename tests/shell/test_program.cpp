@@ -199,3 +199,34 @@ TEST(Program, RequestsWithoutWindowsFailWhenTheirOutputCannotBeWritten) {
         << bledy.toStdString();
   }
 }
+
+// The folder asked for is the folder opened, with Qt's options around it or
+// not; what cannot be read the same way by the program and by Qt opens nothing.
+TEST(Program, SelfCheckOpensTheDataFolderAskedForOrNothing) {
+  QTemporaryDir tmp;
+  auto srodowisko = Srodowisko(tmp);
+  srodowisko.insert("QT_QPA_PLATFORM", "offscreen");
+  srodowisko.insert("KOSMOTYP_DANE", tmp.filePath("domyslne"));
+  const QString dane = tmp.filePath("dane");
+  const struct {
+    QStringList Argumenty;
+    int Kod;
+    bool Otwarty; // the folder "dane" was opened
+  } przypadki[] = {
+      {{"--sprawdz", "-reverse", "--dane", dane}, 0, true},
+      {{"--sprawdz", "--dane", dane, "-style", "fusion"}, 0, true},
+      {{"--sprawdz", "--dane", "-reverse"}, 2, false},
+      {{"--sprawdz", "--dane=-reverse"}, 2, false},
+      {{"--sprawdz", "-dane", dane}, 2, false},
+      {{"--sprawdz", dane}, 2, false},
+  };
+  for (const auto& p : przypadki) {
+    QDir(dane).removeRecursively();
+    const auto w = Uruchom(p.Argumenty, srodowisko);
+    const std::string opis = p.Argumenty.join(' ').toStdString();
+    EXPECT_EQ(w.Kod, p.Kod) << opis << ": " << w.Bledy.toStdString();
+    EXPECT_EQ(QFile::exists(dane + "/kosmotyp.sqlite"), p.Otwarty) << opis;
+    EXPECT_FALSE(QFile::exists(tmp.filePath("domyslne"))) << opis;
+    EXPECT_FALSE(QFile::exists(QDir::current().filePath("-reverse"))) << opis;
+  }
+}
