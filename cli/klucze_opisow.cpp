@@ -15,9 +15,6 @@ namespace {
 using kartoteka::TKluczOpisu;
 
 constexpr int LiczbaZnakow = grafika::ZnakiZodiaku.Rozmiar();
-// The tables whose texts are still being written.
-constexpr std::string_view TabeleWPrzygotowaniu[] = {"Tranzyty"};
-
 constexpr int LiczbaPunktowPorown = static_cast<int>(std::size(wykres::PunktyPorown));
 
 // Points of the natal aspect table: the planets, the North Node, the
@@ -73,13 +70,6 @@ std::vector<int> PunktyTranzytow() {
 }
 
 } // namespace
-
-bool TabelaWPrzygotowaniu(std::string_view tabela) {
-  for (std::string_view t : TabeleWPrzygotowaniu)
-    if (t == tabela)
-      return true;
-  return false;
-}
 
 std::vector<TKluczOpisu> KluczeTabeli(std::string_view tabela) {
   std::vector<TKluczOpisu> k;

@@ -14,8 +14,4 @@ inline constexpr int McWTabeliAspektow = 14;
 // Keys of the table named (empty for an unknown name), in ascending order.
 std::vector<kartoteka::TKluczOpisu> KluczeTabeli(std::string_view tabela);
 
-// A table still being written: the check reports its missing keys without
-// counting them as a failure.
-bool TabelaWPrzygotowaniu(std::string_view tabela);
-
 } // namespace wiersz_polecen

@@ -3,6 +3,7 @@
 POLECENIE(PolecenieUrodz)
 POLECENIE(PoleceniePorown)
 POLECENIE(PolecenieWsadowo)
+POLECENIE(PolecenieTranzyty)
 POLECENIE(PolecenieStrefa)
 POLECENIE(PolecenieDane)
 POLECENIE(PolecenieOpisy)

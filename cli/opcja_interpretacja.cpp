@@ -37,18 +37,20 @@ TWynik<QString> KatalogDanych(const TOpcje& opcje) {
 namespace {
 
 TStatus DaneUrodz(std::string_view, const TOpcje& opcje, const wykres::TDaneKosmotypuUrodz&,
-                  const wykres::TWykresUrodz&) {
+                  const wykres::TWykresUrodz&, TPlikiWyjsciowe&) {
   const auto katalog = KatalogDanych(opcje);
   return katalog ? TStatus{} : TStatus{katalog.Blad()};
 }
 TStatus DanePorown(std::string_view, const TOpcje& opcje, const wykres::TDaneKosmotypuUrodz&,
-                   const wykres::TDaneKosmotypuUrodz&, const wykres::TWykresPorown&) {
+                   const wykres::TDaneKosmotypuUrodz&, const wykres::TWykresPorown&,
+                   TPlikiWyjsciowe&) {
   const auto katalog = KatalogDanych(opcje);
   return katalog ? TStatus{} : TStatus{katalog.Blad()};
 }
 
-// Opens the store, builds the record and writes the file.
-template <typename F> TStatus Zapisz(std::string_view plik, const TOpcje& opcje, F zapisz) {
+// Opens the store and builds the file's bytes; the command writes them.
+template <typename F>
+TStatus Zapisz(std::string_view plik, const TOpcje& opcje, TPlikiWyjsciowe& pliki, F tekst) {
   if (plik.empty())
     return BladDanych("opcja --interpretacja wymaga nazwy pliku", "--interpretacja");
   const auto katalog = KatalogDanych(opcje);
@@ -61,42 +63,45 @@ template <typename F> TStatus Zapisz(std::string_view plik, const TOpcje& opcje,
   if (!magazyn)
     return magazyn.Blad();
   const interpretacja::TZrodloOpisow opisy = interpretacja::ZrodloZMagazynu(**magazyn);
-  return zapisz(opisy, ZUtf8(plik));
+  kosmotyp::TWynik<QByteArray> bajty = tekst(opisy);
+  if (!bajty)
+    return bajty.Blad();
+  pliki.push_back({"--interpretacja", std::string(plik), std::move(*bajty)});
+  return {};
 }
 
 TStatus InterpretacjaUrodz(std::string_view plik, const TOpcje& opcje,
                            const wykres::TDaneKosmotypuUrodz& dane,
-                           const wykres::TWykresUrodz& wykres) {
-  return Zapisz(
-      plik, opcje,
-      [&](const interpretacja::TZrodloOpisow& opisy, const QString& sciezka) -> kosmotyp::TStatus {
-        const interpretacja::TPokazaneAspekty pokazane = interpretacja::PokazaneAspekty(wykres);
-        const auto d = interpretacja::ZbudujInterpretacje(
-            {wykres, pokazane, opisy}, interpretacja::NaglowekOsoby(dane, wykres));
-        if (!d)
-          return d.Blad();
-        return interpretacja::ZapiszInterpretacje(sciezka, *d);
-      });
+                           const wykres::TWykresUrodz& wykres, TPlikiWyjsciowe& pliki) {
+  return Zapisz(plik, opcje, pliki,
+                [&](const interpretacja::TZrodloOpisow& opisy) -> kosmotyp::TWynik<QByteArray> {
+                  const interpretacja::TPokazaneAspekty pokazane =
+                      interpretacja::PokazaneAspekty(wykres);
+                  const auto d = interpretacja::ZbudujInterpretacje(
+                      {wykres, pokazane, opisy}, interpretacja::NaglowekOsoby(dane, wykres));
+                  if (!d)
+                    return d.Blad();
+                  return interpretacja::TekstPlikuInterpretacji(*d);
+                });
 }
 
 TStatus InterpretacjaPorown(std::string_view plik, const TOpcje& opcje,
                             const wykres::TDaneKosmotypuUrodz& osoba1,
                             const wykres::TDaneKosmotypuUrodz& osoba2,
-                            const wykres::TWykresPorown& porown) {
-  return Zapisz(
-      plik, opcje,
-      [&](const interpretacja::TZrodloOpisow& opisy, const QString& sciezka) -> kosmotyp::TStatus {
-        const interpretacja::TListaAspektowPorown lista =
-            interpretacja::ListaAspektowPorown(porown.AspektyPorown);
-        const interpretacja::TListaAspektowUrodz pusta{};
-        const auto d = interpretacja::ZbudujInterpretacjePorown(
-            {porown.Wykres1, porown.Wykres2, lista, pusta, pusta, opisy},
-            interpretacja::NaglowekOsoby(osoba1, porown.Wykres1),
-            interpretacja::NaglowekOsoby(osoba2, porown.Wykres2));
-        if (!d)
-          return d.Blad();
-        return interpretacja::ZapiszInterpretacjePorown(sciezka, *d);
-      });
+                            const wykres::TWykresPorown& porown, TPlikiWyjsciowe& pliki) {
+  return Zapisz(plik, opcje, pliki,
+                [&](const interpretacja::TZrodloOpisow& opisy) -> kosmotyp::TWynik<QByteArray> {
+                  const interpretacja::TListaAspektowPorown lista =
+                      interpretacja::ListaAspektowPorown(porown.AspektyPorown);
+                  const interpretacja::TListaAspektowUrodz pusta{};
+                  const auto d = interpretacja::ZbudujInterpretacjePorown(
+                      {porown.Wykres1, porown.Wykres2, lista, pusta, pusta, opisy},
+                      interpretacja::NaglowekOsoby(osoba1, porown.Wykres1),
+                      interpretacja::NaglowekOsoby(osoba2, porown.Wykres2));
+                  if (!d)
+                    return d.Blad();
+                  return interpretacja::TekstPlikuInterpretacjiPorown(*d);
+                });
 }
 
 } // namespace
@@ -111,6 +116,7 @@ extern const TOpcjaWykresu OpcjaInterpretacja = {
     {"--interpretacja", "PLIK"},
     InterpretacjaUrodz,
     InterpretacjaPorown,
-    "zapisuje interpretację do pliku PLIK tak jak okno wykresu (strona kodowa 1250, CR LF)"};
+    "zapisuje interpretację do pliku PLIK tak jak okno wykresu (strona kodowa 1250, CR LF)",
+    true};
 
 } // namespace wiersz_polecen

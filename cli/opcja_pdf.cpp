@@ -21,12 +21,9 @@ namespace wiersz_polecen {
 
 namespace {
 
-QString ZUtf8(std::string_view s) {
-  return QString::fromUtf8(s.data(), qsizetype(s.size()));
-}
-
-// Runs `drukuj` on an engine that writes into the file.
-template <typename F> TStatus DoPdf(std::string_view plik, const char* opcja, F drukuj) {
+// Runs `drukuj` on an engine that keeps the PDF in memory for the file.
+template <typename F>
+TStatus DoPdf(std::string_view plik, const char* opcja, TPlikiWyjsciowe& pliki, F drukuj) {
   if (plik.empty())
     return BladDanych(std::string("opcja ") + opcja + " wymaga nazwy pliku", opcja);
   // The reports need the GUI application of the program's main() for their fonts.
@@ -37,17 +34,22 @@ template <typename F> TStatus DoPdf(std::string_view plik, const char* opcja, F 
     return czcionki;
   wydruki::TSilnikWydrukow silnik;
   silnik.KatalogProjektow = wydruki::KatalogProjektowDomyslny();
-  silnik.Wyjscie = wydruki::WyjscieDoPdf(ZUtf8(plik));
-  return drukuj(silnik);
+  QByteArray pdf;
+  silnik.Wyjscie = wydruki::WyjscieDoPamieci(pdf);
+  if (auto s = drukuj(silnik); !s)
+    return s;
+  pliki.push_back({opcja, std::string(plik), std::move(pdf)});
+  return {};
 }
 
 TStatus PdfUrodz(std::string_view plik, const TOpcje& opcje,
-                 const wykres::TDaneKosmotypuUrodz& dane, const wykres::TWykresUrodz& wykres) {
+                 const wykres::TDaneKosmotypuUrodz& dane, const wykres::TWykresUrodz& wykres,
+                 TPlikiWyjsciowe& pliki) {
   const auto wybor = WyborDruku(opcje);
   if (!wybor)
     return wybor.Blad();
   const int rodzaj = wybor->Druk ? wybor->Rodzaj : wydruki::RodzajDrukuKolorowy;
-  return DoPdf(plik, "--pdf", [&](wydruki::TSilnikWydrukow& silnik) {
+  return DoPdf(plik, "--pdf", pliki, [&](wydruki::TSilnikWydrukow& silnik) {
     const auto n = interpretacja::NaglowekOsoby(dane, wykres);
     return wydruki::DrukujWykresUrodz(silnik, n.Nazwa, n.Miejsce, n.DataCzas,
                                       wydruki::RysunkiDrukuUrodz(wykres, rodzaj));
@@ -56,12 +58,13 @@ TStatus PdfUrodz(std::string_view plik, const TOpcje& opcje,
 
 TStatus PdfPorown(std::string_view plik, const TOpcje& opcje,
                   const wykres::TDaneKosmotypuUrodz& osoba1,
-                  const wykres::TDaneKosmotypuUrodz& osoba2, const wykres::TWykresPorown& porown) {
+                  const wykres::TDaneKosmotypuUrodz& osoba2, const wykres::TWykresPorown& porown,
+                  TPlikiWyjsciowe& pliki) {
   const auto wybor = WyborDruku(opcje);
   if (!wybor)
     return wybor.Blad();
   const int rodzaj = wybor->Druk ? wybor->Rodzaj : wydruki::RodzajDrukuKolorowy;
-  return DoPdf(plik, "--pdf", [&](wydruki::TSilnikWydrukow& silnik) {
+  return DoPdf(plik, "--pdf", pliki, [&](wydruki::TSilnikWydrukow& silnik) {
     const auto a = interpretacja::NaglowekOsoby(osoba1, porown.Wykres1);
     const auto b = interpretacja::NaglowekOsoby(osoba2, porown.Wykres2);
     return wydruki::DrukujWykresPorown(
@@ -83,8 +86,8 @@ template <typename F> TStatus ZOpisami(const TOpcje& opcje, F dalej) {
 
 TStatus InterpretacjaPdfUrodz(std::string_view plik, const TOpcje& opcje,
                               const wykres::TDaneKosmotypuUrodz& dane,
-                              const wykres::TWykresUrodz& wykres) {
-  return DoPdf(plik, "--interpretacja-pdf", [&](wydruki::TSilnikWydrukow& silnik) {
+                              const wykres::TWykresUrodz& wykres, TPlikiWyjsciowe& pliki) {
+  return DoPdf(plik, "--interpretacja-pdf", pliki, [&](wydruki::TSilnikWydrukow& silnik) {
     return ZOpisami(opcje, [&](const interpretacja::TZrodloOpisow& opisy) -> TStatus {
       const interpretacja::TPokazaneAspekty pokazane = interpretacja::PokazaneAspekty(wykres);
       const auto d = interpretacja::ZbudujInterpretacje({wykres, pokazane, opisy},
@@ -99,8 +102,8 @@ TStatus InterpretacjaPdfUrodz(std::string_view plik, const TOpcje& opcje,
 TStatus InterpretacjaPdfPorown(std::string_view plik, const TOpcje& opcje,
                                const wykres::TDaneKosmotypuUrodz& osoba1,
                                const wykres::TDaneKosmotypuUrodz& osoba2,
-                               const wykres::TWykresPorown& porown) {
-  return DoPdf(plik, "--interpretacja-pdf", [&](wydruki::TSilnikWydrukow& silnik) {
+                               const wykres::TWykresPorown& porown, TPlikiWyjsciowe& pliki) {
+  return DoPdf(plik, "--interpretacja-pdf", pliki, [&](wydruki::TSilnikWydrukow& silnik) {
     return ZOpisami(opcje, [&](const interpretacja::TZrodloOpisow& opisy) -> TStatus {
       const interpretacja::TListaAspektowPorown lista =
           interpretacja::ListaAspektowPorown(porown.AspektyPorown);
@@ -122,11 +125,13 @@ extern const TOpcjaWykresu OpcjaPdf = {
     {"--pdf", "PLIK"},
     PdfUrodz,
     PdfPorown,
-    "zapisuje wydruk wykresu do pliku PDF (układ z „wydruki.rav”; barwy: --druk)"};
+    "zapisuje wydruk wykresu do pliku PDF (układ z „wydruki.rav”; barwy: --druk)",
+    true};
 extern const TOpcjaWykresu OpcjaInterpretacjaPdf = {
     {"--interpretacja-pdf", "PLIK"},
     InterpretacjaPdfUrodz,
     InterpretacjaPdfPorown,
-    "zapisuje wydruk interpretacji do pliku PDF (opisy z katalogu --dane)"};
+    "zapisuje wydruk interpretacji do pliku PDF (opisy z katalogu --dane)",
+    true};
 
 } // namespace wiersz_polecen

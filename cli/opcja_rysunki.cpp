@@ -42,18 +42,20 @@ template <typename F> TStatus Eksportuj(std::string_view katalog, const TOpcje& 
 }
 
 TStatus DrukUrodz(std::string_view, const TOpcje& opcje, const wykres::TDaneKosmotypuUrodz&,
-                  const wykres::TWykresUrodz&) {
+                  const wykres::TWykresUrodz&, TPlikiWyjsciowe&) {
   const auto wybor = WyborDruku(opcje);
   return wybor ? TStatus{} : TStatus{wybor.Blad()};
 }
 TStatus DrukPorown(std::string_view, const TOpcje& opcje, const wykres::TDaneKosmotypuUrodz&,
-                   const wykres::TDaneKosmotypuUrodz&, const wykres::TWykresPorown&) {
+                   const wykres::TDaneKosmotypuUrodz&, const wykres::TWykresPorown&,
+                   TPlikiWyjsciowe&) {
   const auto wybor = WyborDruku(opcje);
   return wybor ? TStatus{} : TStatus{wybor.Blad()};
 }
 
 TStatus RysunkiUrodz(std::string_view katalog, const TOpcje& opcje,
-                     const wykres::TDaneKosmotypuUrodz&, const wykres::TWykresUrodz& wykres) {
+                     const wykres::TDaneKosmotypuUrodz&, const wykres::TWykresUrodz& wykres,
+                     TPlikiWyjsciowe&) {
   return Eksportuj(katalog, opcje, [&](const TWyborDruku& wybor) {
     grafika::TStanGrafiki stan;
     grafika::UstawPalete(stan.Paleta, wybor.Druk, wybor.Rodzaj);
@@ -63,7 +65,7 @@ TStatus RysunkiUrodz(std::string_view katalog, const TOpcje& opcje,
 
 TStatus RysunkiPorown(std::string_view katalog, const TOpcje& opcje,
                       const wykres::TDaneKosmotypuUrodz&, const wykres::TDaneKosmotypuUrodz&,
-                      const wykres::TWykresPorown& porown) {
+                      const wykres::TWykresPorown& porown, TPlikiWyjsciowe&) {
   return Eksportuj(katalog, opcje, [&](const TWyborDruku& wybor) {
     grafika::TStanGrafikiPorown stan;
     grafika::UstawPalete(stan.Paleta, wybor.Druk, wybor.Rodzaj);

@@ -1,5 +1,7 @@
 #include "opcje_wykresu.h"
 
+#include "wybor_druku.h"
+
 namespace wiersz_polecen {
 
 #define OPCJA_WYKRESU(nazwa) extern const TOpcjaWykresu nazwa;
@@ -26,6 +28,27 @@ std::string PomocOpcjiWykresu(bool urodz) {
       pomoc += "  " + std::string(o->Opcja.Nazwa) + " " + std::string(o->Opcja.Argument) +
                "\n      " + std::string(o->Opis) + "\n";
   return pomoc;
+}
+
+TStatus SprawdzWyjscia(const TOpcje& opcje) {
+  TPlikiWyjsciowe pliki;
+  for (const TOpcjaWykresu* o : OpcjeWykresu())
+    if (const auto it = opcje.find(o->Opcja.Nazwa); o->ZapisujePlik && it != opcje.end())
+      pliki.push_back({it->first, it->second, {}});
+  if (pliki.empty())
+    return {};
+  const auto katalog = KatalogDanych(opcje);
+  if (!katalog)
+    return katalog.Blad();
+  return SprawdzPlikiWyjsciowe(pliki, *katalog);
+}
+
+std::string PomocKodowWykresu(std::string_view bladObliczen) {
+  return "Kody wyjścia: 0 — wykonano; 1 — " + std::string(bladObliczen) +
+         ";\n2 — błędne opcje, także plik wyjściowy, który jest plikiem bazy danych albo tym\n"
+         "samym plikiem co inny wynik; 6 — nie udało się zapisać pliku wyjściowego albo\n"
+         "standardowego wyjścia (żaden istniejący plik nie zostaje wtedy zastąpiony);\n"
+         "7 — nie udało się odczytać bazy danych z opisami.\n";
 }
 
 } // namespace wiersz_polecen

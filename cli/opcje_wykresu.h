@@ -4,8 +4,11 @@
 // its own
 //   extern const wiersz_polecen::TOpcjaWykresu OpcjaXyz = {{"--xyz", "KATALOG"}, PoUrodz,
 //   PoPorown};
-// and add the line OPCJA_WYKRESU(OpcjaXyz) to lista_opcji_wykresu.h.
+// and add the line OPCJA_WYKRESU(OpcjaXyz) to lista_opcji_wykresu.h. An option
+// that writes a file puts its bytes into `pliki` (and sets ZapisujePlik); the
+// command writes them all together once every option has succeeded.
 #include "opcje.h"
+#include "pliki_wyjsciowe.h"
 #include "wykres_porown.h"
 
 #include <span>
@@ -22,17 +25,26 @@ struct TOpcjaWykresu {
   // subcommand. A failure of kind BledneDane exits with KodBladDanych, any
   // other with KodBladObliczen.
   TStatus (*PoUrodz)(std::string_view wartosc, const TOpcje& opcje,
-                     const wykres::TDaneKosmotypuUrodz& dane, const wykres::TWykresUrodz& wykres);
+                     const wykres::TDaneKosmotypuUrodz& dane, const wykres::TWykresUrodz& wykres,
+                     TPlikiWyjsciowe& pliki);
   TStatus (*PoPorown)(std::string_view wartosc, const TOpcje& opcje,
                       const wykres::TDaneKosmotypuUrodz& osoba1,
                       const wykres::TDaneKosmotypuUrodz& osoba2,
-                      const wykres::TWykresPorown& porown);
+                      const wykres::TWykresPorown& porown, TPlikiWyjsciowe& pliki);
   std::string_view Opis = {}; // one line for --help
+  bool ZapisujePlik = false;  // its value names an output file
 };
 
 std::span<const TOpcjaWykresu* const> OpcjeWykresu();
 
 // The help lines of the extra options that apply (urodz: true, porown: false).
 std::string PomocOpcjiWykresu(bool urodz);
+
+// The output files named in `opcje`, checked against each other and the data
+// folder's database before anything is computed (see SprawdzPlikiWyjsciowe).
+TStatus SprawdzWyjscia(const TOpcje& opcje);
+
+// "Kody wyjścia: …" of urodz and porown.
+std::string PomocKodowWykresu(std::string_view bladObliczen);
 
 } // namespace wiersz_polecen

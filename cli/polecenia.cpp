@@ -36,7 +36,9 @@ void PiszPomocOgolna(std::ostream& wy) {
      << "w minutach (na wschód od Greenwich dodatnie: czas lokalny = UT + przesunięcie).\n"
      << "Wynik w JSON (UTF-8), tablice w kolejności punktów od 1.\n\n"
      << "Kody wyjścia: 0 — wykonano, 1 — wykresu nie da się obliczyć (np. szerokość\n"
-     << "podbiegunowa), 2 — błędne dane lub opcje.\n\n"
+     << "podbiegunowa), 2 — błędne dane lub opcje, 6 — nie udało się zapisać wyniku\n"
+     << "(pliku albo standardowego wyjścia), 7 — nie udało się odczytać bazy danych;\n"
+     << "3–5 — odpowiedzi polecenia strefa (zob. strefa --help).\n\n"
      << "Przykłady:\n"
      << "  " << NazwaProgramu
      << " urodz --data 1980-05-17 --czas 14:25 --przes 120 --dlug -1257 --szer 3014\n"
@@ -77,6 +79,19 @@ std::string BladWyjscia(int kodBledu) {
   // /dev/null) gives no reason.
   return "nie udało się zapisać wyniku na standardowe wyjście" +
          (kodBledu != 0 ? ": " + kosmotyp::PrzyczynaBledu(kodBledu) : std::string()) + ".";
+}
+
+int KodWyjsciaWykresu(const kosmotyp::TBlad& blad) {
+  using kosmotyp::TRodzajBledu;
+  switch (blad.Rodzaj) {
+  case TRodzajBledu::BazaZajeta:
+  case TRodzajBledu::BazaTylkoDoOdczytu:
+  case TRodzajBledu::BazaObca:
+  case TRodzajBledu::BladBazy:
+    return KodBladBazy;
+  default:
+    return KodWyjscia(blad);
+  }
 }
 
 int ZglosBlad(TKontekst& kontekst, const kosmotyp::TBlad& blad) {

@@ -16,10 +16,14 @@
 
 namespace wiersz_polecen {
 
-// Exit status: 0 done, 1 the chart (or the work) could not be done, 2 bad input.
+// Exit status: 0 done, 1 the chart (or the work) could not be done, 2 bad
+// input, 6 an output could not be written, 7 the data folder's database could
+// not be read. 3 to 5 are the strefa command's own answers.
 inline constexpr int KodSukces = 0;
 inline constexpr int KodBladObliczen = 1;
 inline constexpr int KodBladDanych = 2;
+inline constexpr int KodBladZapisu = 6;
+inline constexpr int KodBladBazy = 7;
 
 inline constexpr std::string_view NazwaProgramu = "kosmotyp-oblicz";
 
@@ -49,6 +53,8 @@ int KodWyjscia(const kosmotyp::TBlad& blad);
 // The message for standard output that cannot be written, with the system's
 // reason (kodBledu: errno right after the failed write) in Polish.
 std::string BladWyjscia(int kodBledu);
+// The chart commands tell a failing database (KodBladBazy) from the rest.
+int KodWyjsciaWykresu(const kosmotyp::TBlad& blad);
 
 // The whole program: argv[1] names the subcommand; --help anywhere shows help.
 int Uruchom(const std::vector<std::string>& argumenty, std::istream& we, std::ostream& wy,

@@ -44,9 +44,7 @@ std::string PomocOpisy() {
          "literę „Ty”, „Twój”… w środku zdania, tekst stopnia na granicy stopnia, dekady\n"
          "lub znaku opisany tylko po jednej jej stronie, zdanie wspólne tekstom planety\n"
          "w znaku i w domu o tym samym numerze oraz udział słów nieznanych słownikowi\n"
-         "(hunspell pl_PL z listą słów projektu; co najwyżej 1 %). Tabela oznaczona\n"
-         "„w przygotowaniu” jest jeszcze pisana: jej brakujące klucze są wypisane, ale nie\n"
-         "zmieniają kodu wyjścia.\n\n"
+         "(hunspell pl_PL z listą słów projektu; co najwyżej 1 %).\n\n"
          "  --dane KATALOG    katalog danych (baza z tekstami dostarczonymi z programem; nowy\n"
          "                    katalog zostaje założony); bez tej opcji zmienna środowiska\n"
          "                    KOSMOTYP_DANE, a gdy jej nie ma, katalog \"dane\" w bieżącym "
@@ -154,7 +152,7 @@ int WykonajOpisy(TKontekst& k) {
     auto s = SprawdzTabele(kartoteka::TabeleOpisow[t].Nazwa, tabele[t]);
     s.Pisownia = SprawdzPisownie(tabele[t], slownik);
     k.Wy << TekstSprawdzenia(s).toStdString();
-    if ((!s.Brakujace.empty() && !s.WPrzygotowaniu) || !s.BezUwag())
+    if (!s.Brakujace.empty() || !s.BezUwag())
       kod = KodBladObliczen;
     wedlugNazwy[s.Nazwa] = &tabele[t];
   }

@@ -21,9 +21,8 @@ std::string PomocPorown() {
          PomocOpcjiWykresu(false) +
          "\nPrzykład:\n"
          "  kosmotyp-oblicz porown --osoba1 \"1980-05-17;14:25;120;-1257;3014\" \\\n"
-         "      --osoba2 \"1975-11-02;;60;-1197;3004\"\n\n"
-         "Kody wyjścia: 0 — wykonano; 1 — wykresu którejś osoby nie da się obliczyć;\n"
-         "2 — błędne opcje.\n";
+         "      --osoba2 \"1975-11-02;;60;-1197;3004\"\n\n" +
+         PomocKodowWykresu("wykresu którejś osoby nie da się obliczyć");
 }
 
 // "RRRR-MM-DD;GG:MM;PRZES;DLUG;SZER" of one person.
@@ -67,16 +66,21 @@ int WykonajPorown(TKontekst& k) {
   const auto osoba2 = ParsujOsobe(opcje->at("--osoba2"), "--osoba2");
   if (!osoba2)
     return ZglosBlad(k, osoba2.Blad());
+  if (const auto s = SprawdzWyjscia(*opcje); !s)
+    return ZglosBlad(k, s.Blad());
   const auto porown = wykres::ObliczWykresPorown(*osoba1, *osoba2);
   if (!porown)
     return ZglosBlad(k, porown.Blad());
+  TPlikiWyjsciowe pliki;
   for (const TOpcjaWykresu* o : OpcjeWykresu()) {
     const auto it = o->PoPorown ? opcje->find(o->Opcja.Nazwa) : opcje->end();
     if (it == opcje->end())
       continue;
-    if (const auto s = o->PoPorown(it->second, *opcje, *osoba1, *osoba2, *porown); !s)
-      return ZglosBlad(k, s.Blad());
+    if (const auto s = o->PoPorown(it->second, *opcje, *osoba1, *osoba2, *porown, pliki); !s)
+      return ZglosBlad(k, s.Blad().Komunikat, KodWyjsciaWykresu(s.Blad()));
   }
+  if (const auto s = ZapiszPlikiWyjsciowe(pliki); !s)
+    return ZglosBlad(k, s.Blad().Komunikat, KodBladZapisu);
   std::string json;
   DopiszWykresPorownJson(json, *osoba1, *osoba2, *porown);
   json += '\n';

@@ -15,28 +15,38 @@ namespace {
 // Beyond the common statuses: a choice of area is needed, no rule settles it.
 constexpr int KodPotrzebnyObszar = 3;
 constexpr int KodNieustalone = 4;
+constexpr int KodPodwojnaGodzina = 5;
 
 constexpr TSpecyfikacjaOpcji OpcjeStrefy[] = {
     {"--data", "RRRR-MM-DD", true},
     {"--czas", "GG:MM", true},
     {"--obszar", "N", false},
+    {"--czas-letni", "tak|nie", false},
 };
 
 std::string PomocStrefa() {
-  return "Użycie: kosmotyp-oblicz strefa --data RRRR-MM-DD --czas GG:MM [--obszar N]\n\n"
+  return "Użycie: kosmotyp-oblicz strefa --data RRRR-MM-DD --czas GG:MM [--obszar N]\n"
+         "                               [--czas-letni tak|nie]\n\n"
          "Ustala przesunięcie względem GMT (w minutach, na wschód dodatnie) dla urodzenia\n"
          "na ziemiach polskich według historycznych stref czasu i wypisuje je.\n\n"
          "  --data RRRR-MM-DD  data urodzenia (czas lokalny)\n"
          "  --czas GG:MM       godzina urodzenia (czas lokalny)\n"
          "  --obszar N         obszar, gdy w tym dniu istniało ich kilka (zabory do 1918,\n"
          "                     okupacja 1939-1945); bez tej opcji polecenie wypisuje\n"
-         "                     obszary do wyboru (numer i nazwa)\n\n"
+         "                     obszary do wyboru (numer i nazwa)\n"
+         "  --czas-letni tak|nie  dla godziny, która wystąpiła dwa razy (cofnięcie\n"
+         "                     zegarów): tak — czas letni (pierwsze wystąpienie), nie —\n"
+         "                     zimowy (drugie); bez tej opcji polecenie wypisuje oba\n"
+         "                     przesunięcia; poza taką godziną opcja nic nie zmienia\n\n"
          "Przykłady:\n"
-         "  kosmotyp-oblicz strefa --data 2004-10-31 --czas 02:30\n"
+         "  kosmotyp-oblicz strefa --data 2004-10-31 --czas 03:30\n"
+         "  kosmotyp-oblicz strefa --data 1983-09-25 --czas 01:30 --czas-letni nie\n"
          "  kosmotyp-oblicz strefa --data 1939-09-15 --czas 12:00 --obszar 9\n\n"
          "Kody wyjścia: 0 — wypisano przesunięcie; 2 — błędne opcje albo godzina, która\n"
          "nie istniała (przesunięcie czasu do przodu); 3 — trzeba wybrać obszar (lista\n"
-         "na wyjściu); 4 — żadna reguła nie ustala przesunięcia (trzeba je podać samemu).\n";
+         "na wyjściu); 4 — żadna reguła nie ustala przesunięcia (trzeba je podać samemu);\n"
+         "5 — godzina wystąpiła dwa razy, trzeba wybrać --czas-letni tak albo nie (oba\n"
+         "przesunięcia na wyjściu).\n";
 }
 
 void PiszObszary(std::ostream& wy, const std::vector<strefy::TOpisStrefy>& lista) {
@@ -60,6 +70,13 @@ int WykonajStrefa(TKontekst& k) {
     if (!n)
       return ZglosBlad(k, n.Blad());
     obszar = *n;
+  }
+  std::optional<bool> czasLetni;
+  if (const auto it = opcje->find("--czas-letni"); it != opcje->end()) {
+    const std::string_view t = Przytnij(it->second);
+    if (t != "tak" && t != "nie")
+      return ZglosBlad(k, "--czas-letni: oczekiwano „tak” albo „nie”.", KodBladDanych);
+    czasLetni = t == "tak";
   }
   const obliczenia::TDataCzas moment = obliczenia::ZakodujDateCzas(*data, *czas);
 
@@ -89,7 +106,7 @@ int WykonajStrefa(TKontekst& k) {
                        KodBladDanych);
   }
 
-  strefy::TPrzesuniecieReguly wynik{0, true};
+  strefy::TPrzesuniecieReguly wynik{0, true, std::nullopt};
   if (strefa != 0) {
     auto w = strefy::PrzesuniecieWStrefie(strefa, moment);
     if (!w)
@@ -104,7 +121,17 @@ int WykonajStrefa(TKontekst& k) {
                                        "” w tym dniu żadna reguła nie ustala przesunięcia GMT; "
                                        "trzeba je podać samemu.",
                      KodNieustalone);
-  k.Wy << wynik.Minuty << '\n';
+  if (wynik.Drugie && !czasLetni) {
+    const strefy::TPodwojnaGodzina godzina{wynik.Minuty, *wynik.Drugie, wynik.Minuty, true};
+    ZglosBlad(k,
+              strefy::PytanieOPodwojnaGodzine(godzina) + " Wybierz --czas-letni tak (" +
+                  std::to_string(godzina.Letnie) + " min) albo --czas-letni nie (" +
+                  std::to_string(godzina.Zimowe) + " min).",
+              0);
+    k.Wy << godzina.Letnie << " czas letni\n" << godzina.Zimowe << " czas zimowy\n";
+    return KodPodwojnaGodzina;
+  }
+  k.Wy << (wynik.Drugie && !*czasLetni ? *wynik.Drugie : wynik.Minuty) << '\n';
   return KodSukces;
 }
 

@@ -30,9 +30,8 @@ std::string PomocUrodz() {
          "\nPrzykład:\n"
          "  kosmotyp-oblicz urodz --data 1980-05-17 --czas 14:25 --przes 120 \\\n"
          "      --dlug -1257 --szer 3014 --nazwa \"Jan Kowalski\" --miejsce \"Kair\"\n"
-         "  kosmotyp-oblicz urodz --data 1975-11-02 --przes 60 --dlug -1197 --szer 3004\n\n"
-         "Kody wyjścia: 0 — wykonano; 1 — wykresu nie da się obliczyć (szerokość, na\n"
-         "której domy Placidusa nie istnieją); 2 — błędne opcje.\n";
+         "  kosmotyp-oblicz urodz --data 1975-11-02 --przes 60 --dlug -1197 --szer 3004\n\n" +
+         PomocKodowWykresu("wykresu nie da się obliczyć (szerokość bez domów Placidusa)");
 }
 
 int WykonajUrodz(TKontekst& k) {
@@ -46,16 +45,21 @@ int WykonajUrodz(TKontekst& k) {
   const auto dane = ParsujDaneUrodz(PolaZOpcji(*opcje));
   if (!dane)
     return ZglosBlad(k, dane.Blad());
+  if (const auto s = SprawdzWyjscia(*opcje); !s)
+    return ZglosBlad(k, s.Blad());
   const auto wykres = wykres::ObliczWykresUrodz(*dane);
   if (!wykres)
     return ZglosBlad(k, wykres.Blad());
+  TPlikiWyjsciowe pliki;
   for (const TOpcjaWykresu* o : OpcjeWykresu()) {
     const auto it = o->PoUrodz ? opcje->find(o->Opcja.Nazwa) : opcje->end();
     if (it == opcje->end())
       continue;
-    if (const auto s = o->PoUrodz(it->second, *opcje, *dane, *wykres); !s)
-      return ZglosBlad(k, s.Blad());
+    if (const auto s = o->PoUrodz(it->second, *opcje, *dane, *wykres, pliki); !s)
+      return ZglosBlad(k, s.Blad().Komunikat, KodWyjsciaWykresu(s.Blad()));
   }
+  if (const auto s = ZapiszPlikiWyjsciowe(pliki); !s)
+    return ZglosBlad(k, s.Blad().Komunikat, KodBladZapisu);
   std::string json;
   DopiszWykresUrodzJson(json, *dane, *wykres);
   json += '\n';

@@ -174,12 +174,12 @@ int WykonajWsadowo(TKontekst& k) {
     // caller feeding one line at a time gets its answer at once.
     if (wyjscie.size() >= ProgWypisania || k.We.rdbuf()->in_avail() <= 0) {
       if (!Wypisz(k.Wy, wyjscie))
-        return ZglosBlad(k, BladWyjscia(errno), KodBladObliczen);
+        return ZglosBlad(k, BladWyjscia(errno), KodBladZapisu);
       wyjscie.clear();
     }
   }
   if (!Wypisz(k.Wy, wyjscie))
-    return ZglosBlad(k, BladWyjscia(errno), KodBladObliczen);
+    return ZglosBlad(k, BladWyjscia(errno), KodBladZapisu);
   return KodSukces;
 }
 

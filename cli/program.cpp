@@ -101,7 +101,7 @@ int UruchomProgram(int argc, char** argv) {
     if (kod != KodSukces)
       return kod;
     std::cerr << NazwaProgramu << ": " << BladWyjscia(buforWyjscia.KodBledu()) << '\n';
-    return KodBladObliczen;
+    return KodBladZapisu;
   }
   return kod;
 }

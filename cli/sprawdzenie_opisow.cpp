@@ -39,8 +39,8 @@ bool Nazwa(const QString& slowo) {
   static const QRegularExpression nazwy =
       Wzor("^(?:słońc|słonecz|księżyc|merkur|wenus|mars|jowisz|saturn|uran|neptun|pluton|węz|węź|"
            "ascendent|mc$|medium|coeli|baran|byk|bliźni|rak|lw|lew|pann|wag|wadz|skorpion|strzel|"
-           "koziorożc|koziorożec|wodnik|ryb|dom|koniunkc|sekstyl|kwadrat|trygon|opozycj|półsekstyl|"
-           "półkwadrat|półtorakwadrat|kwinkunks|paralel|równoległ|kontrrównoległ)");
+           "koziorożc|koziorożec|wodnik|ryb|dom|koniunkc|sekstyl|kwadra|trygon|opozycj|półsekstyl|"
+           "półkwadra|półtorakwadra|kwinkunks|paralel|równoległ|kontrrównoległ)");
   return nazwy.match(slowo).hasMatch();
 }
 
@@ -140,7 +140,6 @@ TSprawdzenieTabeli SprawdzTabele(const QString& nazwa, const TWierszeOpisow& wie
   s.Wierszy = static_cast<int>(wiersze.size());
   const auto klucze = KluczeTabeli(nazwa.toStdString());
   s.Kluczy = static_cast<int>(klucze.size());
-  s.WPrzygotowaniu = TabelaWPrzygotowaniu(nazwa.toStdString());
   for (const TKluczOpisu& k : klucze) {
     const auto it = wiersze.find(k);
     if (it == wiersze.end() || it->second.trimmed().isEmpty())
@@ -242,8 +241,6 @@ QString TekstSprawdzenia(const TSprawdzenieTabeli& s) {
                   .arg(s.Powtorzone.size());
   if (s.Wierszy > 0)
     t += QString(", długość od %1 do %2 znaków").arg(s.MinZnakow).arg(s.MaxZnakow);
-  if (s.WPrzygotowaniu)
-    t += " (w przygotowaniu)";
   t += "\n";
   if (!s.Brakujace.empty()) {
     QStringList l;

@@ -50,7 +50,6 @@ struct TSprawdzenieTabeli {
   // Groups of keys whose texts are identical (a mirrored cross aspect and the
   // degree 360 repeat their twins by design and are not counted).
   std::vector<std::vector<kartoteka::TKluczOpisu>> Powtorzone;
-  bool WPrzygotowaniu = false; // missing keys do not fail the check yet
   int MinZnakow = 0;
   int MaxZnakow = 0;
   int Tekstow = 0; // texts of their own (twins aside): the base of the phrase share

@@ -20,7 +20,9 @@ std::int64_t DniOd1970(int rok, int miesiac, int dzien) {
 }
 } // namespace
 
-bool CzyRokPrzestepny(int rok) { return (rok % 4 == 0 && rok % 100 != 0) || rok % 400 == 0; }
+bool CzyRokPrzestepny(int rok) {
+  return (rok % 4 == 0 && rok % 100 != 0) || rok % 400 == 0;
+}
 
 int DniWMiesiacu(int rok, int miesiac) {
   static constexpr int Dni[12] = {31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};

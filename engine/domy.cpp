@@ -6,6 +6,7 @@
 #include <cmath>
 #include <cstdio>
 #include <string>
+#include <string_view>
 
 namespace obliczenia {
 
@@ -36,43 +37,85 @@ struct TCztery {
   double c2, c3, c11, c12;
 };
 
-// Placidus: each cusp trisects its semi-arc in right ascension, found by
-// fixed-point rounds. Ten rounds settle low latitudes; near the polar circles
-// the contraction is slow, so the rounds go on until the step is negligible.
+// Placidus: each cusp trisects its semi-arc in right ascension, r = g(r) with
+// g(r) = ramc + acos(-k sin r) / F above the horizon and
+// ramc + pi - acos(k sin r) / F below it.
+struct TWierszPlacidusa {
+  double Start, F;
+  bool Gorna;
+};
+
+// The old way, by fixed-point rounds: ten settle low latitudes; near the polar
+// circles the contraction is slow, so the rounds go on until the step is
+// negligible. Fails where a round leaves the domain of the arc cosine.
+std::optional<double> PlacidusRundami(double ramc, double k, const TWierszPlacidusa& w) {
+  double r = ramc + w.Start;
+  for (int runda = 0; runda < 200; ++runda) {
+    double x = std::sin(r) * k;
+    if (w.Gorna) {
+      x = -x;
+    }
+    if (!(std::fabs(x) <= 1.0)) {
+      return std::nullopt;
+    }
+    const double a = ArcCos(x);
+    const double nowe = w.Gorna ? ramc + a / w.F : ramc + Pi - a / w.F;
+    const double krok = std::fabs(nowe - r);
+    r = nowe;
+    if (runda >= 9 && krok < 1e-11) {
+      break;
+    }
+  }
+  return r;
+}
+
+// The same fixed point by Newton's method on r - g(r) from the same start, in
+// a few steps instead of ten or more rounds; nothing when it does not settle.
+// Where |k| < 1 the rounds cannot fail (|k sin r| <= |k|), so the caller takes
+// this only there and failures stay those of the rounds.
+std::optional<double> PlacidusNewtonem(double ramc, double k, const TWierszPlacidusa& w) {
+  double r = ramc + w.Start;
+  for (int krok = 0; krok < 12; ++krok) {
+    const double sr = std::sin(r), cr = std::cos(r);
+    const double x = w.Gorna ? -k * sr : k * sr;
+    const double a = ArcCos(x);
+    const double g = w.Gorna ? ramc + a / w.F : ramc + Pi - a / w.F;
+    const double pochodnaG = k * cr / (w.F * std::sqrt(1.0 - x * x));
+    const double mianownik = 1.0 - pochodnaG;
+    if (!(std::fabs(mianownik) > 1e-6)) {
+      return std::nullopt;
+    }
+    const double d = (r - g) / mianownik;
+    r -= d;
+    if (std::fabs(d) <= 1e-14) {
+      return r;
+    }
+  }
+  return std::nullopt;
+}
+
 std::optional<TCztery> Placidus(double ramc, double eps, double szer) {
   if (szer == 0.0) {
     szer = 1e-9;
   }
   const double k = std::tan(eps) * Tangens(szer);
-  struct TWiersz {
-    double Start, F;
-    bool Gorna;
-  };
-  const TWiersz wiersze[4] = {{NaRadiany(120.0), 1.5, false},
-                              {NaRadiany(150.0), 3.0, false},
-                              {NaRadiany(30.0), 3.0, true},
-                              {NaRadiany(60.0), 1.5, true}};
+  const TWierszPlacidusa wiersze[4] = {{NaRadiany(120.0), 1.5, false},
+                                       {NaRadiany(150.0), 3.0, false},
+                                       {NaRadiany(30.0), 3.0, true},
+                                       {NaRadiany(60.0), 1.5, true}};
   double wynik[4];
   for (int i = 0; i < 4; ++i) {
-    const TWiersz& w = wiersze[i];
-    double r = ramc + w.Start;
-    for (int runda = 0; runda < 200; ++runda) {
-      double x = std::sin(r) * k;
-      if (w.Gorna) {
-        x = -x;
-      }
-      if (!(std::fabs(x) <= 1.0)) {
-        return std::nullopt;
-      }
-      const double a = ArcCos(x);
-      const double nowe = w.Gorna ? ramc + a / w.F : ramc + Pi - a / w.F;
-      const double krok = std::fabs(nowe - r);
-      r = nowe;
-      if (runda >= 9 && krok < 1e-11) {
-        break;
-      }
+    std::optional<double> r;
+    if (std::fabs(k) < 1.0) {
+      r = PlacidusNewtonem(ramc, k, wiersze[i]);
     }
-    wynik[i] = DlugoscZRektascensji(r, eps);
+    if (!r) {
+      r = PlacidusRundami(ramc, k, wiersze[i]);
+    }
+    if (!r) {
+      return std::nullopt;
+    }
+    wynik[i] = DlugoscZRektascensji(*r, eps);
   }
   return TCztery{wynik[0], wynik[1], wynik[2], wynik[3]};
 }
@@ -143,6 +186,31 @@ std::optional<TCztery> Koch(double ramc, double eps, double szer) {
   return c;
 }
 
+// Porphyry: each quadrant of the ecliptic between the angles cut in three.
+TCztery Porfiriusz(double ramc, double eps, double szer) {
+  const double asc = WschodzacyPunkt(ramc, eps, szer);
+  const double mc = Srodek(ramc, eps);
+  const double gorna = ZakresDwaPi(asc - mc);      // MC -> Ascendant
+  const double dolna = ZakresDwaPi(mc + Pi - asc); // Ascendant -> IC
+  return {ZakresDwaPi(asc + dolna / 3.0), ZakresDwaPi(asc + 2.0 * dolna / 3.0),
+          ZakresDwaPi(mc + gorna / 3.0), ZakresDwaPi(mc + 2.0 * gorna / 3.0)};
+}
+
+// Equal houses: thirty degrees each from the Ascendant; whole signs: from the
+// beginning of the Ascendant's sign. The Midheaven keeps its own place.
+TWierzcholkiDomow DomyRowne(double ramc, double eps, double szer, bool caleZnaki) {
+  const double asc = WschodzacyPunkt(ramc, eps, szer);
+  const double znak = Pi / 6.0;
+  const double pierwszy = caleZnaki ? std::floor(asc / znak) * znak : asc;
+  TWierzcholkiDomow w;
+  w.MC = Srodek(ramc, eps);
+  w.Asc = asc;
+  for (int i = 1; i <= 12; ++i) {
+    w.Dom[static_cast<std::size_t>(i)] = ZakresDwaPi(pierwszy + (i - 1) * znak);
+  }
+  return w;
+}
+
 // Cusps and angles of one moment, or the failure.
 std::optional<TWierzcholkiDomow> JedenMoment(double jd, double godzinyUT, const TMomentUrodz& m,
                                              char system) {
@@ -174,7 +242,8 @@ std::string OpisBrakuDomow(char system, double szerokosc, double granica) {
          StopnieIMinuty(szerokosc) + (szerokosc < 0.0 ? " S" : " N") +
          ". Ten system działa tylko do szerokości " + StopnieIMinuty(granica) +
          " na północ i na południe od równika; poza kołami podbiegunowymi wierzchołki "
-         "jego domów nie istnieją.";
+         "jego domów nie istnieją. Tam wyznaczają domy systemy Regiomontana, Kampanusa i "
+         "Porfiriusza, domy równe oraz domy całych znaków.";
 }
 
 } // namespace
@@ -185,6 +254,9 @@ double NachylenieDomow(double t) {
 
 std::optional<TWierzcholkiDomow> WierzcholkiDomow(double ramc, double eps, double szer,
                                                   char system) {
+  if (system == 'E' || system == 'W') {
+    return DomyRowne(ramc, eps, szer, system == 'W');
+  }
   std::optional<TCztery> c;
   switch (system) {
   case 'P':
@@ -199,6 +271,9 @@ std::optional<TWierzcholkiDomow> WierzcholkiDomow(double ramc, double eps, doubl
   case 'C':
     c = Campanus(ramc, eps, szer);
     break;
+  case 'O':
+    c = Porfiriusz(ramc, eps, szer);
+    break;
   default:
     break;
   }
@@ -208,6 +283,7 @@ std::optional<TWierzcholkiDomow> WierzcholkiDomow(double ramc, double eps, doubl
   TWierzcholkiDomow w;
   const double asc = WschodzacyPunkt(ramc, eps, szer);
   w.MC = Srodek(ramc, eps);
+  w.Asc = asc;
   const double polowa[6] = {asc,
                             c->c2,
                             c->c3,
@@ -222,7 +298,7 @@ std::optional<TWierzcholkiDomow> WierzcholkiDomow(double ramc, double eps, doubl
 }
 
 kosmotyp::TStatus ObliczDomy(const TMomentUrodz& moment, TPozycjeCial& pozycje, char system) {
-  if (system != 'P' && system != 'K' && system != 'R' && system != 'C')
+  if (std::string_view("PKRCOEW").find(system) == std::string_view::npos)
     return kosmotyp::Blad(kosmotyp::TRodzajBledu::BledneDane,
                           std::string("Nieznany system domów: „") + system + "”.", "System");
   if (moment.CzasNieznany) {
@@ -249,13 +325,15 @@ kosmotyp::TStatus ObliczDomy(const TMomentUrodz& moment, TPozycjeCial& pozycje, 
     return kosmotyp::Blad(
         kosmotyp::TRodzajBledu::BrakDomow,
         OpisBrakuDomow(system, moment.Szer / 60.0, 90.0 - NachylenieDomow(T1900ZJD(jd))), "Szer");
-  auto zapisz = [](const TWierzcholkiDomow& w, TTablicaOd1<double, 12>& domy,
-                   TTablicaOd1<double, 16>& dlug) {
+  auto asc = [&](const TWierzcholkiDomow& w) { return system == 'W' ? w.Asc : w.Dom[1]; };
+  auto zapisz = [&](const TWierzcholkiDomow& w, TTablicaOd1<double, 12>& domy,
+                    TTablicaOd1<double, 16>& dlug) {
     for (int i = 1; i <= LiczbaDomow; ++i) {
       domy[i] = NaStopnieZakres(w.Dom[static_cast<std::size_t>(i)]);
     }
-    dlug[Ascendent] = w.Dom[1];
-    dlug[Descendent] = w.Dom[7];
+    // The Ascendant is the rising point itself, also where cusp 1 is not.
+    dlug[Ascendent] = asc(w);
+    dlug[Descendent] = ZakresDwaPi(asc(w) + Pi);
     dlug[MC] = w.MC;
     dlug[IC] = ZakresDwaPi(w.MC + Pi);
   };

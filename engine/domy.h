@@ -1,6 +1,7 @@
 #pragma once
 // House cusps and the four angles of a birth moment and place, in the
-// systems of Placidus ('P'), Koch ('K'), Regiomontanus ('R') and Campanus ('C').
+// systems of Placidus ('P'), Koch ('K'), Regiomontanus ('R'), Campanus ('C'),
+// Porphyry ('O'), equal houses from the Ascendant ('E') and whole signs ('W').
 #include "rekordy_silnika.h"
 #include "wynik.h"
 
@@ -13,6 +14,7 @@ namespace obliczenia {
 struct TWierzcholkiDomow {
   std::array<double, 13> Dom{}; // index 0 unused
   double MC = 0.0;
+  double Asc = 0.0; // cusp 1 in every system but whole signs
 };
 
 // The cusps for a given right ascension of the meridian, obliquity and latitude

@@ -13,7 +13,10 @@ double NaStopnie(double radiany) {
 }
 
 double NaStopnieZakres(double radiany) {
-  double s = std::fmod(NaStopnie(radiany), 360.0);
+  double s = NaStopnie(radiany);
+  if (s >= 0.0 && s < 360.0) // fmod would return it unchanged
+    return s;
+  s = std::fmod(s, 360.0);
   if (s < 0.0) {
     s += 360.0;
   }
@@ -25,6 +28,8 @@ double Modulo360(double stopnie) {
 }
 
 double ZakresDwaPi(double radiany) {
+  if (radiany >= 0.0 && radiany < DwaPi) // fmod would return it unchanged
+    return radiany;
   double r = std::fmod(radiany, DwaPi);
   if (r < 0.0) {
     r += DwaPi;
@@ -83,6 +88,10 @@ TBiegunowe Biegunowe(const TWektor& v) {
     b.Dlug += DwaPi;
   }
   return b;
+}
+
+double SzerokoscKierunku(const TWektor& v) {
+  return Atan2(v.z, std::sqrt(v.x * v.x + v.y * v.y));
 }
 
 TPozycjaIPredkosc PozycjaIPredkosc(double r, double szer, double dlug, double dr, double dszer,

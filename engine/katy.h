@@ -42,6 +42,8 @@ double Atan2(double y, double x); // (-pi, pi], 0 for (0, 0)
 
 TWektor Kartezjanskie(double r, double szer, double dlug);
 TBiegunowe Biegunowe(const TWektor& v);
+// Biegunowe(v).Szer alone, without the longitude's arc tangent and the length.
+double SzerokoscKierunku(const TWektor& v);
 // Rates in whatever units the caller uses for the velocity.
 TPozycjaIPredkosc PozycjaIPredkosc(double r, double szer, double dlug, double dr, double dszer,
                                    double ddlug);

@@ -51,6 +51,10 @@ struct TWielokrotnosciKsiezyca {
 } // namespace
 
 TKsiezyc MoonSeries(double T) {
+  return MoonSeries(T, ObrotyDaty(T));
+}
+
+TKsiezyc MoonSeries(double T, const TObrotyDaty& obroty) {
   constexpr double ARC = SekundWRadianie;
 
   // Long-period corrections.
@@ -126,7 +130,7 @@ TKsiezyc MoonSeries(double T) {
     omega += DwaPi;
   }
   k.Wezel = omega;
-  const TDeklinacjaPunktu wezel = DeklinacjaPunktu(omega, T);
+  const TDeklinacjaPunktu wezel = DeklinacjaPunktu(omega, T, obroty);
   k.SzerWezla = wezel.Szer;
   k.DeklinacjaWezla = wezel.Deklinacja;
   return k;

@@ -12,7 +12,11 @@ struct TKsiezyc {
   double DeklinacjaWezla = 0.0; // radians
 };
 
+struct TObrotyDaty;
+
 // T: centuries from J2000 ((MJD - 51544.5) / 36525).
 TKsiezyc MoonSeries(double T);
+// The same with the rotations of T already prepared (ObrotyDaty(T)).
+TKsiezyc MoonSeries(double T, const TObrotyDaty& obroty);
 
 } // namespace obliczenia

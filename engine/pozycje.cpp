@@ -88,8 +88,7 @@ struct TPozornie {
 TPozornie Pozornie(const TObrotyDaty& o, const TWektor& ekl) {
   const TWektor rown = Nutacja(o, EklNaRown(o, ekl));
   const TBiegunowe e = Biegunowe(RownNaEkl(o, rown));
-  const TBiegunowe r = Biegunowe(rown);
-  return {e.Dlug, e.Szer, r.Szer};
+  return {e.Dlug, e.Szer, SzerokoscKierunku(rown)};
 }
 
 // The point number of body k, or 0 for the Earth.
@@ -137,20 +136,25 @@ void SzeregCiala(int k, double T, double& L, double& B, double& R) {
 
 constexpr double MinutyPozniej = 0.0375; // 54 minutes in days
 
-} // namespace
+// The Sun's geocentric vector and its motion (zero for the geometric mode).
+TPozycjaIPredkosc WektorSlonca(double T, double LS, double BS, double RS, TTrybGeocentryczny tryb) {
+  TTempa ts;
+  if (tryb != TTrybGeocentryczny::Geometryczny) {
+    ts = TempaSlonca(T);
+  }
+  return PozycjaIPredkosc(RS, BS, LS, ts.dR, ts.dB, ts.dL);
+}
 
-TGeocentryczne Geocentryczne(double T, double L, double B, double R, double LS, double BS,
-                             double RS, int cialo, TTrybGeocentryczny tryb) {
+TGeocentryczne Geocentryczne(double T, double L, double B, double R, const TPozycjaIPredkosc& s,
+                             int cialo, TTrybGeocentryczny tryb) {
   if (cialo == CialoZiemia) {
     return {};
   }
-  TTempa tc, ts;
+  TTempa tc;
   if (tryb != TTrybGeocentryczny::Geometryczny) {
-    ts = TempaSlonca(T);
     tc = TempaCiala(T, cialo);
   }
   const TPozycjaIPredkosc c = PozycjaIPredkosc(R, B, L, tc.dR, tc.dB, tc.dL);
-  const TPozycjaIPredkosc s = PozycjaIPredkosc(RS, BS, LS, ts.dR, ts.dB, ts.dL);
   TGeocentryczne g;
   g.Wektor = {c.Pozycja.x + s.Pozycja.x, c.Pozycja.y + s.Pozycja.y, c.Pozycja.z + s.Pozycja.z};
   g.Odleglosc =
@@ -166,6 +170,13 @@ TGeocentryczne Geocentryczne(double T, double L, double B, double R, double LS, 
     g.Wektor.z -= tau * (c.Predkosc.z + s.Predkosc.z);
   }
   return g;
+}
+
+} // namespace
+
+TGeocentryczne Geocentryczne(double T, double L, double B, double R, double LS, double BS,
+                             double RS, int cialo, TTrybGeocentryczny tryb) {
+  return Geocentryczne(T, L, B, R, WektorSlonca(T, LS, BS, RS, tryb), cialo, tryb);
 }
 
 TDeklinacjaPunktu DeklinacjaPunktu(double lambda, double /*T*/, const TObrotyDaty& obroty) {
@@ -203,13 +214,19 @@ void ObliczPozycje(const TMomentUrodz& moment, TPozycjeCial& p) {
   const double mjd = ObliczMJD(ut.Dzien, ut.Miesiac, ut.Rok, ut.Godziny);
   const double tUrodz = T2000ZMJD(mjd);
   const bool plutonZSzeregu = tUrodz > -1.1 && tUrodz < 1.0;
+  constexpr auto tryb = TTrybGeocentryczny::CzasSwiatlaIAberracja;
 
+  TObrotyDaty obrotyUrodz;
   for (int przebieg = 0; przebieg < 2; ++przebieg) {
     const bool pierwszy = przebieg == 0;
     const double T = T2000ZMJD(pierwszy ? mjd : mjd + MinutyPozniej);
     const TObrotyDaty obroty = ObrotyDaty(T);
+    if (pierwszy) {
+      obrotyUrodz = obroty;
+    }
     double ls, bs, rs;
     SunSeries(T, ls, bs, rs);
+    const TPozycjaIPredkosc slonce = WektorSlonca(T, ls, bs, rs, tryb);
     auto zapisz = [&](int punkt, const TPozornie& poz) {
       (pierwszy ? p.DlugEkl : p.DlugEklPozniej)[punkt] = poz.Dlug;
       (pierwszy ? p.Deklinacja : p.DeklinacjaPozniej)[punkt] = poz.Deklinacja;
@@ -224,12 +241,11 @@ void ObliczPozycje(const TMomentUrodz& moment, TPozycjeCial& p) {
       }
       double l, b, r;
       SzeregCiala(k, T, l, b, r);
-      const TGeocentryczne g =
-          Geocentryczne(T, l, b, r, ls, bs, rs, k, TTrybGeocentryczny::CzasSwiatlaIAberracja);
+      const TGeocentryczne g = Geocentryczne(T, l, b, r, slonce, k, tryb);
       zapisz(PunktCiala(k), Pozornie(obroty, g.Wektor));
     }
     // The Moon: no light time or aberration.
-    const TKsiezyc ks = MoonSeries(T);
+    const TKsiezyc ks = MoonSeries(T, obroty);
     zapisz(Ksiezyc, Pozornie(obroty, Kartezjanskie(ks.R, ks.Szer, ks.Dlug)));
     zapisz(WezelPolnocny, {ks.Wezel, ks.SzerWezla, ks.DeklinacjaWezla});
   }
@@ -272,7 +288,7 @@ void ObliczPozycje(const TMomentUrodz& moment, TPozycjeCial& p) {
     }
     return;
   }
-  const TObrotyDaty obroty = ObrotyDaty(tUrodz);
+  const TObrotyDaty& obroty = obrotyUrodz; // of tUrodz, the first pass's
   for (int i = Ascendent; i <= IC; ++i) {
     const TDeklinacjaPunktu d = DeklinacjaPunktu(p.DlugEkl[i], tUrodz, obroty);
     p.DlugEkl[i] = NaStopnieZakres(p.DlugEkl[i]);

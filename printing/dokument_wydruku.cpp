@@ -351,7 +351,41 @@ QString Przyczyna(const QFileDevice& plik) {
   return QString::fromStdString(kosmotyp::PrzyczynaBledu(plik.errorString().toStdString()));
 }
 
+struct TPdfWPamieci {
+  QByteArray Bajty;
+  int Strony = 0;
+};
+
+// The PDF writer ignores a short write (a full disk), so the document is made
+// in memory and written by the caller, where every byte is accounted for.
+kosmotyp::TWynik<TPdfWPamieci> PdfWPamieci(const TDokumentWydruku& dokument,
+                                           const TPostepWydruku& postep) {
+  TPdfWPamieci wynik;
+  kosmotyp::TWynik<int> strony = 0;
+  {
+    QBuffer bufor(&wynik.Bajty);
+    bufor.open(QIODevice::WriteOnly);
+    QPdfWriter pdf(&bufor);
+    pdf.setResolution(600);
+    pdf.setCreator(QStringLiteral("Kosmotyp"));
+    pdf.setTitle(dokument.Raport.Nazwa);
+    strony = RysujDokument(dokument, pdf, postep);
+  }
+  if (!strony)
+    return strony.Blad();
+  wynik.Strony = *strony;
+  return wynik;
+}
+
 } // namespace
+
+kosmotyp::TWynik<QByteArray> PdfDokumentu(const TDokumentWydruku& dokument,
+                                          const TPostepWydruku& postep) {
+  auto pdf = PdfWPamieci(dokument, postep);
+  if (!pdf)
+    return pdf.Blad();
+  return std::move(pdf->Bajty);
+}
 
 kosmotyp::TWynik<int> ZapiszPdf(const TDokumentWydruku& dokument, const QString& plik,
                                 const TPostepWydruku& postep) {
@@ -364,23 +398,13 @@ kosmotyp::TWynik<int> ZapiszPdf(const TDokumentWydruku& dokument, const QString&
   QSaveFile plikPdf(sciezka);
   if (!plikPdf.open(QIODevice::WriteOnly))
     return blad(Przyczyna(plikPdf));
-  // The PDF writer ignores a short write (a full disk), so the document is
-  // made in memory and written here, where every byte is accounted for.
-  QByteArray dane;
-  kosmotyp::TWynik<int> strony = 0;
-  {
-    QBuffer bufor(&dane);
-    bufor.open(QIODevice::WriteOnly);
-    QPdfWriter pdf(&bufor);
-    pdf.setResolution(600);
-    pdf.setCreator(QStringLiteral("Kosmotyp"));
-    pdf.setTitle(dokument.Raport.Nazwa);
-    strony = RysujDokument(dokument, pdf, postep);
-  }
-  if (!strony) {
+  const auto pdf = PdfWPamieci(dokument, postep);
+  if (!pdf) {
     plikPdf.cancelWriting();
-    return strony;
+    return pdf.Blad();
   }
+  const QByteArray& dane = pdf->Bajty;
+  const kosmotyp::TWynik<int> strony = pdf->Strony;
   if (plikPdf.write(dane) != dane.size() || !plikPdf.flush()) {
     const QString powod = Przyczyna(plikPdf);
     plikPdf.cancelWriting();

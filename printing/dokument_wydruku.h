@@ -6,6 +6,7 @@
 #include "projekt_raportow.h"
 #include "wynik.h"
 
+#include <QByteArray>
 #include <QPicture>
 #include <QString>
 
@@ -36,6 +37,10 @@ using TPostepWydruku = std::function<void(int strona)>;
 // the sheet's corner) and paints every page. Returns the number of pages.
 kosmotyp::TWynik<int> RysujDokument(const TDokumentWydruku& dokument, QPagedPaintDevice& urzadzenie,
                                     const TPostepWydruku& postep = {});
+
+// The document as the bytes of a PDF file, made in memory.
+kosmotyp::TWynik<QByteArray> PdfDokumentu(const TDokumentWydruku& dokument,
+                                          const TPostepWydruku& postep = {});
 
 // Writes the document as a PDF file. The file appears only when it has been
 // written whole: a failure (no permission, a full disk) leaves no file behind

@@ -68,6 +68,16 @@ TWyjscieWydruku WyjscieDoPdf(const QString& plik, TPostepWydruku postep) {
   };
 }
 
+TWyjscieWydruku WyjscieDoPamieci(QByteArray& cel) {
+  return [&cel](const TDokumentWydruku& d) -> kosmotyp::TStatus {
+    auto pdf = PdfDokumentu(d);
+    if (!pdf)
+      return pdf.Blad();
+    cel = std::move(*pdf);
+    return {};
+  };
+}
+
 kosmotyp::TStatus UruchomRaport(TSilnikWydrukow& silnik, const QString& plikProjektu,
                                 const QString& nazwaRaportu, const QString& polaczenie,
                                 const std::vector<TKolumna>& kolumny,

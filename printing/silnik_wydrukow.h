@@ -47,6 +47,8 @@ TSilnikWydrukow UtworzSilnikWydrukow();
 
 // Output that writes every report into this PDF file (command line, tests).
 TWyjscieWydruku WyjscieDoPdf(const QString& plik, TPostepWydruku postep = {});
+// Output that keeps the PDF of the last report in `cel`; the caller writes it.
+TWyjscieWydruku WyjscieDoPamieci(QByteArray& cel);
 
 // Opens the project (once per run), finds the report, checks that its layout
 // reads only columns the connection offers, reads the row and hands the

@@ -40,6 +40,16 @@ TListaMiejsc::TListaMiejsc(TMagazyn& magazyn, TEdytorMiejsca& edytor, QStringLis
   connect(ButtonZmien, &QPushButton::clicked, this, &TListaMiejsc::Zmien);
   connect(ButtonUsun, &QPushButton::clicked, this, &TListaMiejsc::Usun);
   connect(Panel->Siatka, &QAbstractItemView::doubleClicked, this, [this] { Zmien(); });
+  // A hidden list reads when it is shown.
+  connect(&Magazyn.Zmiany, &TZmianyKartoteki::Zmieniono, this, [this] {
+    if (isVisible())
+      Odswiez();
+  });
+}
+
+void TListaMiejsc::showEvent(QShowEvent* zdarzenie) {
+  QDialog::showEvent(zdarzenie);
+  Odswiez();
 }
 
 void TListaMiejsc::Dodaj() {
@@ -79,7 +89,6 @@ TFormMiejsca::TFormMiejsca(TMagazyn& magazyn, TFormMiejsce& edytor, QWidget* rod
   uklad->addWidget(Panel, 1);
   Panel->Siatka->horizontalHeader()->resizeSection(1, 150);
   resize(600, 450);
-  Odswiez();
 }
 
 void TFormMiejsca::Odswiez(std::optional<std::int32_t> idMiejsca) {
@@ -137,12 +146,6 @@ TFormMiejscaZagr::TFormMiejscaZagr(TMagazyn& magazyn, TFormMiejsceZagr& edytor, 
   Panel->Siatka->horizontalHeader()->resizeSection(1, 240);
   Panel->Siatka->horizontalHeader()->resizeSection(2, 131);
   resize(760, 450);
-}
-
-void TFormMiejscaZagr::showEvent(QShowEvent* zdarzenie) {
-  TListaMiejsc::showEvent(zdarzenie);
-  // The list is read again every time it is shown.
-  Odswiez();
 }
 
 void TFormMiejscaZagr::Odswiez(std::optional<std::int32_t> idMiejsca) {

@@ -35,6 +35,8 @@ public:
   QPushButton* ButtonUsun;
 
 protected:
+  // The lists read when shown and again after any change of the card index.
+  void showEvent(QShowEvent* zdarzenie) override;
   TMagazyn& Magazyn;
   TEdytorMiejsca& Edytor;
 };
@@ -56,9 +58,6 @@ public:
   void Odswiez(std::optional<std::int32_t> idMiejsca = std::nullopt) override;
 
   QCheckBox* CheckBoxGrupuj;
-
-protected:
-  void showEvent(QShowEvent* zdarzenie) override;
 
 private:
   std::vector<TWierszMiejscaZagr> Miejsca;

@@ -320,7 +320,7 @@ void TFormOsoba::OdswiezPrzesuniecie() {
   const auto czas = CzasZPola(DBEditCzas->text());
   if (!wybrane && data && czas) {
     const QString strefa = DBLookupComboBoxMiejsce->currentData(Qt::UserRole + 1).toString();
-    const TPodpowiedzPrzesuniecia p = PodpowiedzPrzesuniecia(strefa, *data, *czas, przes);
+    const TPodpowiedzPrzesuniecia p = PodpowiedzPrzesuniecia(strefa, *data, *czas, przes, Dialogi);
     wybrane = p.Minuty;
     LabelStrefa->setText(p.Opis);
     LabelStrefa->setToolTip(p.Opis);
@@ -365,6 +365,20 @@ void TFormOsoba::NacisnietoOK() {
     return;
   case TSprawdzenieOsoby::Poprawna:
     break;
+  }
+  auto pytanie = PytanieOImiennikow(Magazyn, s.Osoba);
+  if (!Udane(pytanie)) {
+    Pokaz(TekstBledu(pytanie));
+    return;
+  }
+  if (!Wartosc(pytanie).isEmpty()) {
+    WKomunikacie = true;
+    const bool zapisac = Komunikaty.Potwierdz(this, Wartosc(pytanie));
+    WKomunikacie = false;
+    if (!zapisac) {
+      UstawFokus(TPoleOsoby::Nazwisko);
+      return;
+    }
   }
   auto zapis = ZapiszOsobe(Magazyn, s.Osoba);
   if (!Udane(zapis)) {

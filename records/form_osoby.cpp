@@ -53,6 +53,30 @@ TListaOsob::TListaOsob(TMagazyn& magazyn, TFormOsoba& edytor, QWidget* rodzic)
   connect(ButtonUsun, &QPushButton::clicked, this, &TListaOsob::Usun);
   connect(Panel->Siatka, &QAbstractItemView::doubleClicked, this, [this] { Zmien(); });
   Panel->Siatka->installEventFilter(this);
+  // A hidden list reads when it is shown.
+  connect(&Magazyn.Zmiany, &TZmianyKartoteki::Zmieniono, this, [this] {
+    if (isVisible())
+      Odswiez();
+  });
+}
+
+void TListaOsob::showEvent(QShowEvent* zdarzenie) {
+  QDialog::showEvent(zdarzenie);
+  Odswiez();
+}
+
+std::optional<TWierszOsoby> TListaOsob::OsobaWBazie(std::int32_t idOsoby) {
+  auto w = ZnajdzWierszOsoby(Magazyn, idOsoby);
+  if (!Udane(w)) {
+    Komunikaty.Pokaz(this, TekstBledu(w));
+    return std::nullopt;
+  }
+  if (!Wartosc(w)) {
+    Komunikaty.Pokaz(this, "Tej osoby nie ma już w kartotece: została usunięta.");
+    Odswiez();
+    return std::nullopt;
+  }
+  return *Wartosc(w);
 }
 
 void TListaOsob::Odswiez(std::optional<std::int32_t> idOsoby) {
@@ -138,7 +162,6 @@ TFormOsoby::TFormOsoby(TMagazyn& magazyn, TFormOsoba& edytor, QWidget* rodzic)
   uklad->addLayout(przyciski);
   uklad->addWidget(Panel, 1);
   resize(693, 470);
-  Odswiez();
 }
 
 TFormOsobyUrodz::TFormOsobyUrodz(TMagazyn& magazyn, TFormOsoba& edytor, QWidget* rodzic)
@@ -181,12 +204,14 @@ TFormOsobyUrodz::TFormOsobyUrodz(TMagazyn& magazyn, TFormOsoba& edytor, QWidget*
   setMinimumSize(720, 540);
   setMaximumSize(1720, 1540);
   resize(720, 540);
-  Odswiez();
 }
 
 void TFormOsobyUrodz::ObliczKosmotyp() {
   // An empty list has no one to compute a chart for.
-  const auto osoba = Biezaca();
+  const auto id = Panel->Biezacy();
+  if (!id)
+    return;
+  const auto osoba = OsobaWBazie(*id);
   if (!osoba)
     return;
   accept();
@@ -233,7 +258,8 @@ TFormOsobyPorown::TFormOsobyPorown(TMagazyn& magazyn, TFormOsoba& edytor, QWidge
   connect(ButtonPorownawczy, &QPushButton::clicked, this, &TFormOsobyPorown::ObliczKosmotyp);
   connect(ButtonAnuluj, &QPushButton::clicked, this, &QDialog::reject);
   Panel->Siatka->setSelectionMode(QAbstractItemView::ExtendedSelection);
-  connect(Panel->Siatka, &QAbstractItemView::clicked, this, &TFormOsobyPorown::Kliknieto);
+  connect(Panel->Siatka->selectionModel(), &QItemSelectionModel::selectionChanged, this,
+          &TFormOsobyPorown::ZmienionoZaznaczenie);
 
   auto* uklad = new QVBoxLayout(this);
   uklad->setMenuBar(MainMenu);
@@ -252,22 +278,27 @@ TFormOsobyPorown::TFormOsobyPorown(TMagazyn& magazyn, TFormOsoba& edytor, QWidge
 
 void TFormOsobyPorown::showEvent(QShowEvent* zdarzenie) {
   TListaOsob::showEvent(zdarzenie);
-  // The tables are read again every time the picker is shown.
   Wybor = {};
-  Odswiez();
   Panel->Siatka->clearSelection();
 }
 
-void TFormOsobyPorown::Kliknieto(const QModelIndex& indeks) {
-  const std::vector<int> zaznaczone = Panel->ZaznaczoneWiersze();
-  if (PoKliknieciu(Wybor, zaznaczone, Panel->WierszModelu(indeks))) {
-    Komunikaty.Pokaz(this, "Należy zaznaczyć na liście dwie osoby.");
+// Mouse and keyboard alike (clicks, Shift+arrows, Ctrl+Space): the order in
+// which the rows became selected decides who is drawn inside.
+void TFormOsobyPorown::ZmienionoZaznaczenie() {
+  if (Czyszczenie)
+    return;
+  if (PoZmianieZaznaczenia(Wybor, Panel->ZaznaczoneId(), Panel->Biezacy())) {
+    Czyszczenie = true;
     Panel->Siatka->clearSelection();
+    Czyszczenie = false;
+    Komunikaty.Pokaz(this, "Należy zaznaczyć na liście dwie osoby.");
   }
 }
 
 void TFormOsobyPorown::ObliczKosmotyp() {
-  const auto para = KolejnoscOsob(Wybor, Panel->ZaznaczoneWiersze());
+  // A list read again meanwhile lost its selection without a signal.
+  PoZmianieZaznaczenia(Wybor, Panel->ZaznaczoneId(), Panel->Biezacy());
+  const auto para = ParaOsob(Wybor);
   if (!para) {
     Komunikaty.Pokaz(this,
                      "Aby wykonać kosmotyp porównawczy, należy zaznaczyć na liście dwie "
@@ -275,11 +306,15 @@ void TFormOsobyPorown::ObliczKosmotyp() {
                      "jednocześnie wciśnięty klawisz Ctrl.");
     return;
   }
-  const auto osoba1 = WypelnijDaneUrodz(Osoba(para->first));
-  const auto osoba2 = WypelnijDaneUrodz(Osoba(para->second));
+  const auto osoba1 = OsobaWBazie(para->first);
+  if (!osoba1)
+    return;
+  const auto osoba2 = OsobaWBazie(para->second);
+  if (!osoba2)
+    return;
   accept();
   if (PokazWykresPorown)
-    PokazWykresPorown(osoba1, osoba2);
+    PokazWykresPorown(WypelnijDaneUrodz(*osoba1), WypelnijDaneUrodz(*osoba2));
 }
 
 } // namespace kartoteka::okna

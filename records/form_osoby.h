@@ -6,6 +6,7 @@
 #include "okna_kartoteki.h"
 #include "osoby.h"
 #include "rekordy_wykresu.h"
+#include "wybor_pary.h"
 
 #include <QDialog>
 
@@ -28,7 +29,8 @@ class TListaOsob : public QDialog {
 public:
   TListaOsob(TMagazyn& magazyn, TFormOsoba& edytor, QWidget* rodzic);
 
-  // Re-reads the persons and makes idOsoby (when given) the current row.
+  // Re-reads the persons and makes idOsoby (when given) the current row. The
+  // lists read when shown and again after any change of the card index.
   void Odswiez(std::optional<std::int32_t> idOsoby = std::nullopt);
   void Dodaj();
   void Zmien();
@@ -46,7 +48,11 @@ public:
 
 protected:
   bool eventFilter(QObject* obiekt, QEvent* zdarzenie) override;
+  void showEvent(QShowEvent* zdarzenie) override;
   const TWierszOsoby& Osoba(int wiersz) const { return Osoby[static_cast<std::size_t>(wiersz)]; }
+  // The person's row as it is in the store now, for a chart; nothing (the
+  // user told why, the list read again) when she is gone or cannot be read.
+  std::optional<TWierszOsoby> OsobaWBazie(std::int32_t idOsoby);
   TMagazyn& Magazyn;
   TFormOsoba& Edytor;
 
@@ -106,8 +112,9 @@ protected:
   void showEvent(QShowEvent* zdarzenie) override;
 
 private:
-  void Kliknieto(const QModelIndex& indeks);
+  void ZmienionoZaznaczenie();
   TWyborDwochOsob Wybor;
+  bool Czyszczenie = false;
 };
 
 } // namespace kartoteka::okna

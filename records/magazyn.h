@@ -1,6 +1,7 @@
 #pragma once
 // The data store: one SQLite database file in the data directory.
 #include "wynik_kartoteki.h"
+#include "zmiany_kartoteki.h"
 
 #include <QSqlDatabase>
 #include <QSqlError>
@@ -35,6 +36,8 @@ struct TMagazyn {
   QString Polaczenie;
   bool Utworzony = false;       // the database was created and seeded by this opening
   bool OpisyZastapione = false; // the description texts were (re)filled by this opening
+  // Announced after every successful write of the card index.
+  TZmianyKartoteki Zmiany;
 
   TMagazyn() = default;
   TMagazyn(const TMagazyn&) = delete;

@@ -105,6 +105,8 @@ TWynik<std::int32_t> ZapiszMiejsce(TMagazyn& mag, const TMiejsce& m) {
   auto w = Zapisz(mag, m);
   if (w && !t.Zatwierdz())
     return t.Blad();
+  if (w)
+    mag.Zmiany.Zglos();
   return w;
 }
 
@@ -120,6 +122,7 @@ TWynik<std::int32_t> ZapiszMiejsceZPrzesunieciami(TMagazyn& mag, const TMiejsce&
     return s.Blad();
   if (!t.Zatwierdz())
     return t.Blad();
+  mag.Zmiany.Zglos();
   return w;
 }
 
@@ -152,6 +155,7 @@ TStatus UsunMiejsce(TMagazyn& mag, std::int32_t idMiejsca) {
     return s;
   if (!t.Zatwierdz())
     return t.Blad();
+  mag.Zmiany.Zglos();
   return {};
 }
 

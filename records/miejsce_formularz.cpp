@@ -126,24 +126,4 @@ TSprawdzenieMiejsca SprawdzMiejsceZagraniczne(const TMagazyn& mag, const TFormul
   return s;
 }
 
-bool PoKliknieciu(TWyborDwochOsob& wybor, const std::vector<int>& zaznaczone, int biezacyWiersz) {
-  if (zaznaczone.size() > 2)
-    return true;
-  if (zaznaczone.size() == 1)
-    wybor.Pierwsza = zaznaczone.front();
-  else if (zaznaczone.size() == 2)
-    wybor.Druga = biezacyWiersz;
-  return false;
-}
-
-std::optional<std::pair<int, int>> KolejnoscOsob(const TWyborDwochOsob& wybor,
-                                                 std::vector<int> zaznaczone) {
-  if (zaznaczone.size() != 2)
-    return std::nullopt;
-  std::sort(zaznaczone.begin(), zaznaczone.end());
-  if (wybor.Pierwsza < wybor.Druga)
-    return std::pair{zaznaczone[0], zaznaczone[1]};
-  return std::pair{zaznaczone[1], zaznaczone[0]};
-}
-
 } // namespace kartoteka::okna

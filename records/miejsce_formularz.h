@@ -48,20 +48,4 @@ std::pair<QString, QString> StopnieMinuty(std::int32_t wartosc);
 TSprawdzenieMiejsca SprawdzMiejscePolskie(const TMagazyn& mag, const TFormularzMiejsca& f);
 TSprawdzenieMiejsca SprawdzMiejsceZagraniczne(const TMagazyn& mag, const TFormularzMiejsca& f);
 
-// The comparison picker: positions (rows of the whole list) of the first and
-// the second person clicked.
-struct TWyborDwochOsob {
-  int Pierwsza = -1;
-  int Druga = -1;
-};
-// After a click on row biezacyWiersz, with the rows now selected. True when
-// more than two are selected: the caller shows the message and clears the
-// selection. With one row selected that row is the first person (also when
-// the click took another row out of the selection).
-bool PoKliknieciu(TWyborDwochOsob& wybor, const std::vector<int>& zaznaczone, int biezacyWiersz);
-// The two selected rows, in list order, as (person 1, person 2): person 1 is
-// the one clicked first, whose chart is drawn inside.
-std::optional<std::pair<int, int>> KolejnoscOsob(const TWyborDwochOsob& wybor,
-                                                 std::vector<int> zaznaczone);
-
 } // namespace kartoteka::okna

@@ -201,6 +201,13 @@ std::vector<int> TPanelListy::ZaznaczoneWiersze() const {
   return wynik;
 }
 
+std::vector<std::int32_t> TPanelListy::ZaznaczoneId() const {
+  std::vector<std::int32_t> wynik;
+  for (int wiersz : ZaznaczoneWiersze())
+    wynik.push_back(ModelDanych->Id(wiersz));
+  return wynik;
+}
+
 int TPanelListy::WierszModelu(const QModelIndex& indeksWidoku) const {
   return indeksWidoku.isValid() ? Filtr->mapToSource(indeksWidoku).row() : -1;
 }

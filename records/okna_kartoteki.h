@@ -88,6 +88,8 @@ public:
   bool Pusta() const;
   // Rows of the whole list behind the view's selected rows.
   std::vector<int> ZaznaczoneWiersze() const;
+  // The identifiers of the selected rows, in list order.
+  std::vector<std::int32_t> ZaznaczoneId() const;
   int WierszModelu(const QModelIndex& indeksWidoku) const;
   // Applies the filter at once (typing applies it after a short pause).
   void Filtruj(const QString& tekst);

@@ -76,11 +76,6 @@ TSprawdzenieOsoby SprawdzFormularzOsoby(const TMagazyn& mag, const TFormularzOso
   o.Imie = f.Imie.trimmed();
   if (o.Nazwisko.isEmpty())
     return Blad("Podaj nazwisko.", TPoleOsoby::Nazwisko);
-  auto inna = ZnajdzOsobeWgNazwiskaImienia(mag, o.Nazwisko, o.Imie);
-  if (!Udane(inna))
-    return Blad(TekstBledu(inna), TPoleOsoby::Brak);
-  if (Wartosc(inna) && Wartosc(inna)->IdOsoby != o.IdOsoby)
-    return Blad("Istnieje już osoba z podanym nazwiskiem i imieniem.", TPoleOsoby::Nazwisko);
   if (f.IdMiejsca == 0)
     return Blad("Wybierz miejsce urodzenia.", TPoleOsoby::Miejsce);
   o.IdMiejsca = f.IdMiejsca;
@@ -115,16 +110,51 @@ TSprawdzenieOsoby SprawdzFormularzOsoby(const TMagazyn& mag, const TFormularzOso
   // The store's own checks last: they guard what no edit can produce here.
   if (auto s = SprawdzOsobe(o); !Udane(s))
     return Blad(TekstBledu(s), TPoleOsoby::Brak);
+  auto duplikat = ZnajdzDuplikatOsoby(mag, o);
+  if (!Udane(duplikat))
+    return Blad(TekstBledu(duplikat), TPoleOsoby::Brak);
+  if (Wartosc(duplikat))
+    return Blad(KomunikatDuplikatuOsoby, TPoleOsoby::Nazwisko);
   TSprawdzenieOsoby s;
   s.Rodzaj = TSprawdzenieOsoby::Poprawna;
   s.Osoba = o;
   return s;
 }
 
+TWynik<QString> PytanieOImiennikow(const TMagazyn& mag, const TOsoba& o) {
+  if (o.IdOsoby != 0) {
+    auto dotad = ZnajdzOsobe(mag, o.IdOsoby);
+    if (!Udane(dotad))
+      return dotad.Blad();
+    // Her own name kept: she was asked about when it was given.
+    if (Wartosc(dotad) && Wartosc(dotad)->Nazwisko == o.Nazwisko.trimmed() &&
+        Wartosc(dotad)->Imie == o.Imie.trimmed())
+      return QString();
+  }
+  auto imiennicy = ImiennicyOsoby(mag, o);
+  if (!Udane(imiennicy))
+    return imiennicy.Blad();
+  const std::vector<TWierszOsoby>& lista = Wartosc(imiennicy);
+  if (lista.empty())
+    return QString();
+  QString tekst = lista.size() == 1
+                      ? QString("W kartotece jest już osoba o tym nazwisku i imieniu:")
+                      : QString("W kartotece są już osoby o tym nazwisku i imieniu:");
+  for (const TWierszOsoby& w : lista) {
+    tekst += "\n" + NazImie(w.Osoba) + ", ur. " + TekstDatyPola(w.Osoba.Data);
+    if (w.Osoba.Czas)
+      tekst += " " + TekstCzasuPola(w.Osoba.Czas);
+    if (!w.Miejsce.isEmpty())
+      tekst += ", " + w.Miejsce;
+  }
+  return tekst + "\nCzy zapisać jeszcze jedną osobę o tym nazwisku i imieniu?";
+}
+
 TPodpowiedzPrzesuniecia PodpowiedzPrzesuniecia(const QString& strefa,
                                                const obliczenia::TDataKalendarzowa& data,
                                                const obliczenia::TCzasZegarowy& czas,
-                                               const std::vector<int>& lista) {
+                                               const std::vector<int>& lista,
+                                               const strefy::TDialogiStref& dialogi) {
   TPodpowiedzPrzesuniecia p;
   if (strefa.isEmpty())
     return p;
@@ -139,9 +169,23 @@ TPodpowiedzPrzesuniecia PodpowiedzPrzesuniecia(const QString& strefa,
                    .arg(strefa, PrzesFormat(s.Minuty));
     }
     break;
-  case TPrzesuniecieStrefy::Niejednoznaczne:
+  case TPrzesuniecieStrefy::Niejednoznaczne: {
     p.Opis = QString("W strefie %1 ta godzina wystąpiła dwa razy (cofnięcie zegarów).").arg(strefa);
+    const auto naLiscie = [&](int m) {
+      return std::find(lista.begin(), lista.end(), m) != lista.end();
+    };
+    if (!naLiscie(s.Minuty) || !naLiscie(s.Drugie))
+      break;
+    const strefy::TPodwojnaGodzina pytanie{s.Minuty, s.Drugie, s.Minuty, s.KoniecLata};
+    const strefy::TPodanePrzesuniecie odp = dialogi.WybierzPrzesuniecieGodziny(pytanie);
+    if (odp.Anulowane || (odp.Minuty != pytanie.Letnie && odp.Minuty != pytanie.Zimowe))
+      break;
+    p.Minuty = odp.Minuty;
+    p.Opis = QString("wg strefy %1, %2")
+                 .arg(strefa, QString::fromStdString(strefy::NazwaPrzesunieciaGodziny(
+                                  pytanie, odp.Minuty == pytanie.Letnie)));
     break;
+  }
   case TPrzesuniecieStrefy::Pominiete:
     p.Opis =
         QString("W strefie %1 tej godziny nie było (przesunięcie zegarów do przodu).").arg(strefa);

@@ -3,6 +3,7 @@
 // the checks on OK in their order, and the offset a foreign place's zone had.
 #include "magazyn.h"
 #include "rekordy_kartoteki.h"
+#include "strefy_czas.h"
 
 #include <QString>
 
@@ -57,8 +58,16 @@ QString TekstCzasuPola(const std::optional<obliczenia::TCzasZegarowy>& c);
 // trimmed in Osoba (the editor writes them back into its edits).
 TSprawdzenieOsoby SprawdzFormularzOsoby(const TMagazyn& mag, const TFormularzOsoby& f);
 
+// The question asked before a person is written beside namesakes (other
+// persons of the same surname and first name), naming each by birth date,
+// time and place; empty when there is none to ask about, also when an
+// existing person keeps her own name.
+TWynik<QString> PytanieOImiennikow(const TMagazyn& mag, const TOsoba& o);
+
 // The offset the place's IANA zone gives the birth moment, to preselect in
 // the foreign place's offset list, with the line that says where it came from.
+// A time that happened twice in the zone is asked through the zone dialogs
+// when both of its offsets are on the list.
 struct TPodpowiedzPrzesuniecia {
   std::optional<std::int32_t> Minuty; // set only when it is one of `lista`
   QString Opis;                       // "wg strefy Europe/Berlin", or why none
@@ -66,6 +75,7 @@ struct TPodpowiedzPrzesuniecia {
 TPodpowiedzPrzesuniecia PodpowiedzPrzesuniecia(const QString& strefa,
                                                const obliczenia::TDataKalendarzowa& data,
                                                const obliczenia::TCzasZegarowy& czas,
-                                               const std::vector<int>& lista);
+                                               const std::vector<int>& lista,
+                                               const strefy::TDialogiStref& dialogi);
 
 } // namespace kartoteka::okna

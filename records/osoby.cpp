@@ -9,8 +9,7 @@ namespace kartoteka {
 namespace {
 
 TBlad IstniejeOsoba() {
-  return BladKartoteki(TRodzajBledu::Duplikat,
-                       "Istnieje już osoba z podanym nazwiskiem i imieniem.", "Nazwisko");
+  return BladKartoteki(TRodzajBledu::Duplikat, KomunikatDuplikatuOsoby, "Nazwisko");
 }
 TBlad Dane(const QString& tekst, const char* pole) {
   return BladKartoteki(TRodzajBledu::BledneDane, tekst, pole);
@@ -74,10 +73,10 @@ TWynik<std::int32_t> ZapiszOsobe(TMagazyn& mag, const TOsoba& osoba) {
   TTransakcja t(mag.Baza());
   if (!t.Rozpoczeta())
     return t.Blad();
-  auto inna = ZnajdzOsobeWgNazwiskaImienia(mag, o.Nazwisko, o.Imie);
+  auto inna = ZnajdzDuplikatOsoby(mag, o);
   if (!inna)
     return inna.Blad();
-  if (*inna && (*inna)->IdOsoby != o.IdOsoby)
+  if (*inna)
     return IstniejeOsoba();
   QSqlQuery miejsce(mag.Baza());
   miejsce.prepare("SELECT 1 FROM Miejsca WHERE IdMiejsca = :IdMiejsca");
@@ -112,6 +111,7 @@ TWynik<std::int32_t> ZapiszOsobe(TMagazyn& mag, const TOsoba& osoba) {
   const std::int32_t id = o.IdOsoby != 0 ? o.IdOsoby : q.lastInsertId().toInt();
   if (!t.Zatwierdz())
     return t.Blad();
+  mag.Zmiany.Zglos();
   return id;
 }
 
@@ -119,7 +119,10 @@ TStatus UsunOsobe(TMagazyn& mag, std::int32_t idOsoby) {
   QSqlQuery q(mag.Baza());
   q.prepare("DELETE FROM Osoby WHERE IdOsoby = :IdOsoby");
   q.bindValue(":IdOsoby", idOsoby);
-  return pomoc::Wykonaj(q, mag.Plik);
+  if (auto s = pomoc::Wykonaj(q, mag.Plik); !s)
+    return s;
+  mag.Zmiany.Zglos();
+  return {};
 }
 
 TWynik<std::optional<TOsoba>> ZnajdzOsobe(const TMagazyn& mag, std::int32_t idOsoby) {
@@ -129,18 +132,50 @@ TWynik<std::optional<TOsoba>> ZnajdzOsobe(const TMagazyn& mag, std::int32_t idOs
   return Jedna(q, mag);
 }
 
-TWynik<std::optional<TOsoba>>
-ZnajdzOsobeWgNazwiskaImienia(const TMagazyn& mag, const QString& nazwisko, const QString& imie) {
+TWynik<std::optional<TWierszOsoby>> ZnajdzWierszOsoby(const TMagazyn& mag, std::int32_t idOsoby) {
   QSqlQuery q(mag.Baza());
-  q.prepare(QString(KolumnyOsoby) + "WHERE o.Nazwisko = :Nazwisko AND o.Imie = :Imie");
-  q.bindValue(":Nazwisko", nazwisko);
-  q.bindValue(":Imie", imie.isNull() ? QStringLiteral("") : imie);
-  return Jedna(q, mag);
+  q.prepare(QString(KolumnyOsoby) + "WHERE o.IdOsoby = :IdOsoby");
+  q.bindValue(":IdOsoby", idOsoby);
+  if (auto s = pomoc::Wykonaj(q, mag.Plik); !s)
+    return s.Blad();
+  return q.next() ? std::optional(Wiersz(q)) : std::nullopt;
+}
+
+TWynik<std::optional<std::int32_t>> ZnajdzDuplikatOsoby(const TMagazyn& mag, const TOsoba& o) {
+  QSqlQuery q(mag.Baza());
+  q.prepare("SELECT IdOsoby FROM Osoby WHERE Nazwisko = :Nazwisko AND Imie = :Imie "
+            "AND Data = :Data AND ifnull(Czas, '') = :Czas AND IdMiejsca = :IdMiejsca "
+            "AND IdOsoby <> :IdOsoby");
+  q.bindValue(":Nazwisko", o.Nazwisko.trimmed());
+  q.bindValue(":Imie", o.Imie.trimmed());
+  q.bindValue(":Data", pomoc::DataNaTekst(o.Data));
+  q.bindValue(":Czas", o.Czas ? pomoc::CzasNaTekst(*o.Czas) : QStringLiteral(""));
+  q.bindValue(":IdMiejsca", o.IdMiejsca);
+  q.bindValue(":IdOsoby", o.IdOsoby);
+  if (auto s = pomoc::Wykonaj(q, mag.Plik); !s)
+    return s.Blad();
+  return q.next() ? std::optional(q.value(0).toInt()) : std::nullopt;
+}
+
+TWynik<std::vector<TWierszOsoby>> ImiennicyOsoby(const TMagazyn& mag, const TOsoba& o) {
+  QSqlQuery q(mag.Baza());
+  q.prepare(QString(KolumnyOsoby) +
+            "WHERE o.Nazwisko = :Nazwisko AND o.Imie = :Imie AND o.IdOsoby <> :IdOsoby "
+            "ORDER BY o.Data, o.Czas, o.IdOsoby");
+  q.bindValue(":Nazwisko", o.Nazwisko.trimmed());
+  q.bindValue(":Imie", o.Imie.trimmed());
+  q.bindValue(":IdOsoby", o.IdOsoby);
+  if (auto s = pomoc::Wykonaj(q, mag.Plik); !s)
+    return s.Blad();
+  std::vector<TWierszOsoby> wynik;
+  while (q.next())
+    wynik.push_back(Wiersz(q));
+  return wynik;
 }
 
 TWynik<std::vector<TWierszOsoby>> ListaOsob(const TMagazyn& mag) {
   QSqlQuery q(mag.Baza());
-  q.prepare(QString(KolumnyOsoby) + "ORDER BY o.Nazwisko, o.Imie");
+  q.prepare(QString(KolumnyOsoby) + "ORDER BY o.Nazwisko, o.Imie, o.Data, o.Czas, o.IdOsoby");
   if (auto s = pomoc::Wykonaj(q, mag.Plik); !s)
     return s.Blad();
   std::vector<TWierszOsoby> wynik;

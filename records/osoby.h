@@ -15,15 +15,17 @@ constexpr int NajwiekszyRokUrodzenia = 2050;
 // ("Nazwisko", "Imie", "IdMiejsca", "Data", "Czas", "PrzesGMT").
 TStatus SprawdzOsobe(const TOsoba& o);
 
+inline const QString KomunikatDuplikatuOsoby =
+    QStringLiteral("Ta osoba jest już w kartotece: to samo nazwisko i imię, data, godzina i "
+                   "miejsce urodzenia.");
+
 // Adds (IdOsoby 0) or updates a person, names trimmed; result: its identifier.
-// Surname + first name are unique.
+// Namesakes are allowed; the same name with the same birth date, time and
+// place is refused (Duplikat, KomunikatDuplikatuOsoby).
 TWynik<std::int32_t> ZapiszOsobe(TMagazyn& mag, const TOsoba& o);
 TStatus UsunOsobe(TMagazyn& mag, std::int32_t idOsoby);
 
 TWynik<std::optional<TOsoba>> ZnajdzOsobe(const TMagazyn& mag, std::int32_t idOsoby);
-// Exact lookup in IxNazwiskoImie.
-TWynik<std::optional<TOsoba>>
-ZnajdzOsobeWgNazwiskaImienia(const TMagazyn& mag, const QString& nazwisko, const QString& imie);
 
 // A row of the person lists: the person and the looked-up place fields.
 struct TWierszOsoby {
@@ -32,7 +34,13 @@ struct TWierszOsoby {
   std::int32_t Szer = 0;
   std::int32_t Dlug = 0;
 };
-// In IxNazwiskoImie order.
+// The row of one person as it is now; nothing when there is no such person.
+TWynik<std::optional<TWierszOsoby>> ZnajdzWierszOsoby(const TMagazyn& mag, std::int32_t idOsoby);
+// Another person (not o.IdOsoby) with o's names, birth date, time and place.
+TWynik<std::optional<std::int32_t>> ZnajdzDuplikatOsoby(const TMagazyn& mag, const TOsoba& o);
+// The other persons with o's surname and first name, by birth date.
+TWynik<std::vector<TWierszOsoby>> ImiennicyOsoby(const TMagazyn& mag, const TOsoba& o);
+// By name, namesakes by birth date and time.
 TWynik<std::vector<TWierszOsoby>> ListaOsob(const TMagazyn& mag);
 
 } // namespace kartoteka

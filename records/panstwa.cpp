@@ -35,6 +35,7 @@ TWynik<std::int32_t> DodajPanstwo(TMagazyn& mag, const QString& nazwa) {
   if (!q.exec())
     return CzyNaruszenieOgraniczenia(q.lastError()) ? IstniejePanstwo()
                                                     : BladBazy(q.lastError(), mag.Plik);
+  mag.Zmiany.Zglos();
   return q.lastInsertId().toInt();
 }
 

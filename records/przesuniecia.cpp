@@ -131,6 +131,7 @@ TStatus ZapiszPrzesuniecia(TMagazyn& mag, const TEdycjaPrzesuniec& e, std::int32
     return s;
   if (!t.Zatwierdz())
     return t.Blad();
+  mag.Zmiany.Zglos();
   return {};
 }
 

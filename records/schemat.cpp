@@ -110,6 +110,17 @@ const QStringList Wersja4 = {
 ) WITHOUT ROWID)",    "DELETE FROM WersjaOpisow",
 };
 
+// Version 5: namesakes. Two persons may share a name; only the same name
+// with the same birth date, time and place is one person written twice.
+// Dropping the index loses no row.
+const QStringList Wersja5 = {
+    // IF EXISTS: a file whose version number was set back by hand may hold them already.
+    "DROP INDEX IF EXISTS IxNazwiskoImie",
+    "CREATE INDEX IxNazwiskoImie ON Osoby (Nazwisko, Imie)",
+    "CREATE UNIQUE INDEX IF NOT EXISTS IxOsobaJednoznaczna "
+    "ON Osoby (Nazwisko, Imie, Data, ifnull(Czas, ''), IdMiejsca)",
+};
+
 bool KolumnaIstnieje(QSqlDatabase& db, const QString& tabela, const QString& kolumna) {
   QSqlQuery q(db);
   if (!q.exec("PRAGMA table_info(" + tabela + ")"))
@@ -132,6 +143,8 @@ QStringList KrokiMigracji(int doWersji) {
     return Wersja3;
   case 4:
     return Wersja4;
+  case 5:
+    return Wersja5;
   default:
     return {};
   }

@@ -35,14 +35,23 @@ TPrzesuniecieStrefy PrzesuniecieWgStrefy(const QString& strefa,
   for (int sekundy : kandydaci)
     if (tz.offsetFromUtc(lokalnyJakoUt.addSecs(-sekundy)) == sekundy)
       zgodne.push_back(sekundy);
+  // Local mean times of the old days run in seconds; offsets are whole minutes.
+  const auto minuty = [](int sekundy) {
+    return static_cast<std::int32_t>(std::floor(sekundy / 60.0 + 0.5));
+  };
   if (zgodne.empty()) {
     wynik.Rodzaj = TPrzesuniecieStrefy::Pominiete;
   } else if (zgodne.size() > 1) {
+    // The clocks went back: the larger offset came first.
     wynik.Rodzaj = TPrzesuniecieStrefy::Niejednoznaczne;
+    const int pierwsze = zgodne.back(), drugie = zgodne.front();
+    wynik.Minuty = minuty(pierwsze);
+    wynik.Drugie = minuty(drugie);
+    wynik.KoniecLata = tz.isDaylightTime(lokalnyJakoUt.addSecs(-pierwsze)) &&
+                       !tz.isDaylightTime(lokalnyJakoUt.addSecs(-drugie));
   } else {
     wynik.Rodzaj = TPrzesuniecieStrefy::Jednoznaczne;
-    // Local mean times of the old days run in seconds; offsets are whole minutes.
-    wynik.Minuty = static_cast<std::int32_t>(std::floor(zgodne.front() / 60.0 + 0.5));
+    wynik.Minuty = minuty(zgodne.front());
   }
   return wynik;
 }

@@ -17,7 +17,11 @@ struct TPrzesuniecieStrefy {
     NieznanaStrefa,  // the zone is not in the system's database
   };
   TRodzaj Rodzaj = NieznanaStrefa;
-  std::int32_t Minuty = 0; // meaningful for Jednoznaczne only
+  // Jednoznaczne: the offset. Niejednoznaczne: that of the first occurrence,
+  // Drugie that of the second, KoniecLata whether summer time ended then.
+  std::int32_t Minuty = 0;
+  std::int32_t Drugie = 0;
+  bool KoniecLata = false;
 };
 
 TPrzesuniecieStrefy PrzesuniecieWgStrefy(const QString& strefa,

@@ -11,6 +11,7 @@
 #include "okno_ustaw_druk.h"
 #include "okno_wykresu_porown.h"
 #include "okno_wykresu_urodz.h"
+#include "podwojna_godzina.h"
 #include "przes_gmt.h"
 #include "silnik_wydrukow.h"
 #include "wybor_strefy.h"
@@ -82,8 +83,9 @@ void TProgram::UtworzOkna() {
   Miejsca_ = new ok::TFormMiejsca(*Magazyn_, *Miejsce_, rodzic);
   WyborStrefy_ = new strefy::TFormWyborStrefy(rodzic);
   PrzesGMT_ = new strefy::TFormPrzesGMT(rodzic);
-  Osoba_ =
-      new ok::TFormOsoba(*Magazyn_, strefy::DialogiOkienkowe(*WyborStrefy_, *PrzesGMT_), rodzic);
+  PodwojnaGodzina_ = new strefy::TFormPodwojnaGodzina(rodzic);
+  Osoba_ = new ok::TFormOsoba(
+      *Magazyn_, strefy::DialogiOkienkowe(*WyborStrefy_, *PrzesGMT_, *PodwojnaGodzina_), rodzic);
   Osoby_ = new ok::TFormOsoby(*Magazyn_, *Osoba_, rodzic);
   Panstwo_ = new ok::TFormPanstwo(*Magazyn_, rodzic);
   MiejsceZagr_ = new ok::TFormMiejsceZagr(*Magazyn_, *Panstwo_, rodzic);

@@ -29,6 +29,7 @@ class TFormOsobyUrodz;
 class TFormPanstwo;
 } // namespace kartoteka::okna
 namespace strefy {
+class TFormPodwojnaGodzina;
 class TFormPrzesGMT;
 class TFormWyborStrefy;
 } // namespace strefy
@@ -126,6 +127,7 @@ private:
   kartoteka::okna::TFormPanstwo* Panstwo_ = nullptr;
   strefy::TFormWyborStrefy* WyborStrefy_ = nullptr;
   strefy::TFormPrzesGMT* PrzesGMT_ = nullptr;
+  strefy::TFormPodwojnaGodzina* PodwojnaGodzina_ = nullptr;
   kartoteka::okna::TFormOsobyUrodz* OsobyUrodz_ = nullptr;
   kartoteka::okna::TFormOsobyPorown* OsobyPorown_ = nullptr;
   // Top-level windows of their own.

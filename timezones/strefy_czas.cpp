@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdio>
+#include <cstdlib>
 
 namespace strefy {
 
@@ -97,19 +99,24 @@ TDataCzas MomentZmiany(std::int32_t rok, const TZmianaCzasu& zmiana) {
 kosmotyp::TWynik<TPrzesuniecieReguly> PrzesuniecieOkresu(const TOkresStrefy& okres,
                                                          TDataCzas moment) {
   if (okres.Rodzaj == RodzajStaly)
-    return TPrzesuniecieReguly{okres.Standard, false};
+    return TPrzesuniecieReguly{okres.Standard, false, std::nullopt};
   if (okres.Rodzaj != RodzajZCzasemLetnim)
-    return TPrzesuniecieReguly{0, true};
+    return TPrzesuniecieReguly{0, true, std::nullopt};
   const std::int32_t rok = obliczenia::RozkodujDate(moment).Rok;
   const TDataCzas poczatek = MomentZmiany(rok, okres.PoczatekLata);
   const TDataCzas koniec = MomentZmiany(rok, okres.KoniecLata);
   const bool poPoczatku = PorownajMomenty(moment, poczatek) >= 0;
   if (poPoczatku && PorownajMomenty(moment, PoMinutach(poczatek, okres.Przesuniecie)) < 0)
     return BladPominietejGodziny();
-  // The hour repeated when clocks go back still counts as summer time.
-  if (poPoczatku && PorownajMomenty(moment, koniec) < 0)
-    return TPrzesuniecieReguly{okres.Standard + okres.Przesuniecie, false};
-  return TPrzesuniecieReguly{okres.Standard, false};
+  if (poPoczatku && PorownajMomenty(moment, koniec) < 0) {
+    TPrzesuniecieReguly lato{okres.Standard + okres.Przesuniecie, false, std::nullopt};
+    // The last Przesuniecie minutes before the end come again after it: the
+    // rules' own choice stays summer time, the caller asks.
+    if (PorownajMomenty(moment, PoMinutach(koniec, -okres.Przesuniecie)) >= 0)
+      lato.Drugie = okres.Standard;
+    return lato;
+  }
+  return TPrzesuniecieReguly{okres.Standard, false, std::nullopt};
 }
 
 namespace {
@@ -126,11 +133,29 @@ const TOkresStrefy& OkresWChwili(const TStrefaCzasowa& s, TDataCzas moment) {
   return s.Domyslny;
 }
 
+// Summer time "ends" by the rules, but the clocks only went back as far as
+// the offset in force after the end requires: at the end of 1919 and 1940 the
+// next year kept +120, so no hour came twice.
+TPrzesuniecieReguly PoprawDrugie(std::int32_t strefa, const TOkresStrefy& okres, TDataCzas moment,
+                                 TPrzesuniecieReguly wynik) {
+  const TDataCzas koniec = MomentZmiany(obliczenia::RozkodujDate(moment).Rok, okres.KoniecLata);
+  const auto po = PrzesuniecieWStrefie(strefa, koniec);
+  if (!po || po->Nieustalone || po->Minuty >= wynik.Minuty ||
+      PorownajMomenty(moment, PoMinutach(koniec, po->Minuty - wynik.Minuty)) < 0) {
+    wynik.Drugie.reset();
+    return wynik;
+  }
+  wynik.Drugie = po->Minuty;
+  return wynik;
+}
+
 } // namespace
 
 kosmotyp::TWynik<TPrzesuniecieReguly> PrzesuniecieWStrefie(std::int32_t strefa, TDataCzas moment) {
   const TOkresStrefy& okres = OkresWChwili(Strefy(strefa), moment);
   auto wynik = PrzesuniecieOkresu(okres, moment);
+  if (wynik && wynik->Drugie)
+    return PoprawDrugie(strefa, okres, moment, *wynik);
   if (wynik)
     return wynik;
   // Summer time "begins" by the rules, but the clocks only moved as far as the
@@ -143,7 +168,7 @@ kosmotyp::TWynik<TPrzesuniecieReguly> PrzesuniecieWStrefie(std::int32_t strefa, 
   const std::int32_t lato = okres.Standard + okres.Przesuniecie;
   if (PorownajMomenty(moment, PoMinutach(poczatek, lato - przed->Minuty)) < 0)
     return wynik;
-  return TPrzesuniecieReguly{lato, false};
+  return TPrzesuniecieReguly{lato, false, std::nullopt};
 }
 
 std::vector<TOpisStrefy> StrefyDoWyboru(TDataCzas moment) {
@@ -184,13 +209,45 @@ kosmotyp::TWynik<std::int32_t> UstalPrzesuniecieGMT(TDataCzas moment,
     const auto wynik = PrzesuniecieWStrefie(strefa, moment);
     if (!wynik)
       return wynik.Blad();
-    if (!wynik->Nieustalone)
+    if (!wynik->Nieustalone && !wynik->Drugie)
       return wynik->Minuty;
+    if (!wynik->Nieustalone) {
+      const TPodwojnaGodzina pytanie{wynik->Minuty, *wynik->Drugie, wynik->Minuty, true};
+      const TPodanePrzesuniecie odpowiedz = dialogi.WybierzPrzesuniecieGodziny(pytanie);
+      if (odpowiedz.Anulowane ||
+          (odpowiedz.Minuty != pytanie.Letnie && odpowiedz.Minuty != pytanie.Zimowe))
+        return anulowano();
+      return odpowiedz.Minuty;
+    }
   }
   const TPodanePrzesuniecie podane = dialogi.PodajPrzesuniecie();
   if (podane.Anulowane)
     return anulowano();
   return podane.Minuty;
+}
+
+std::string TekstPrzesuniecia(std::int32_t minuty) {
+  const std::int64_t a = std::llabs(static_cast<std::int64_t>(minuty));
+  char bufor[32];
+  std::snprintf(bufor, sizeof bufor, "%s%lld:%02lld", minuty < 0 ? "-" : "+",
+                static_cast<long long>(a / 60), static_cast<long long>(a % 60));
+  return bufor;
+}
+
+std::string NazwaPrzesunieciaGodziny(const TPodwojnaGodzina& godzina, bool pierwsze) {
+  const std::string tekst =
+      "(" + TekstPrzesuniecia(pierwsze ? godzina.Letnie : godzina.Zimowe) + ")";
+  if (godzina.KoniecLata)
+    return (pierwsze ? "czas letni " : "czas zimowy ") + tekst;
+  return (pierwsze ? "czas sprzed zmiany " : "czas po zmianie ") + tekst;
+}
+
+std::string PytanieOPodwojnaGodzine(const TPodwojnaGodzina& godzina) {
+  if (godzina.KoniecLata)
+    return "Ta godzina wystąpiła dwa razy: czas letni (" + TekstPrzesuniecia(godzina.Letnie) +
+           ") czy zimowy (" + TekstPrzesuniecia(godzina.Zimowe) + ")?";
+  return "Ta godzina wystąpiła dwa razy: czas sprzed zmiany (" + TekstPrzesuniecia(godzina.Letnie) +
+         ") czy po zmianie (" + TekstPrzesuniecia(godzina.Zimowe) + ")?";
 }
 
 } // namespace strefy

@@ -11,6 +11,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <optional>
 #include <span>
 #include <string>
 #include <string_view>
@@ -78,11 +79,31 @@ struct TPodanePrzesuniecie {
   std::int32_t Minuty = 0; // 0 when cancelled
   bool Anulowane = false;
 };
+// A local time that happened twice because the clocks went back: the offset
+// before the change, the one after it, and which of them to preselect.
+struct TPodwojnaGodzina {
+  std::int32_t Letnie = 0; // minutes, the first occurrence
+  std::int32_t Zimowe = 0; // minutes, the second occurrence
+  std::int32_t Proponowane = 0;
+  // False when the clocks went back for another reason than the end of summer
+  // time (a zone of another country changed its standard time).
+  bool KoniecLata = true;
+  friend bool operator==(const TPodwojnaGodzina&, const TPodwojnaGodzina&) = default;
+};
 struct TDialogiStref {
   // The chosen entry's area number, or -1 when the dialog was not confirmed.
   std::function<std::int32_t(const std::vector<TOpisStrefy>&)> WybierzObszar;
   std::function<TPodanePrzesuniecie()> PodajPrzesuniecie;
+  // Letnie or Zimowe of the question; anything else counts as cancelled.
+  std::function<TPodanePrzesuniecie(const TPodwojnaGodzina&)> WybierzPrzesuniecieGodziny;
 };
+
+// "Ta godzina wystąpiła dwa razy: czas letni (+2:00) czy zimowy (+1:00)?"
+std::string PytanieOPodwojnaGodzine(const TPodwojnaGodzina& godzina);
+// "czas letni (+2:00)" / "czas zimowy (+1:00)", or before/after the change.
+std::string NazwaPrzesunieciaGodziny(const TPodwojnaGodzina& godzina, bool pierwsze);
+// "+2:00", "-3:30", "+1:24".
+std::string TekstPrzesuniecia(std::int32_t minuty);
 
 inline constexpr std::string_view KomunikatPominietaGodzina =
     "Podana godzina nie istnieje ze względu na przesunięcie czasu do przodu.";
@@ -95,9 +116,13 @@ kosmotyp::TBlad BladPominietejGodziny();
 struct TPrzesuniecieReguly {
   std::int32_t Minuty = 0;
   bool Nieustalone = false;
+  // Set when the local time happened twice (clocks went back): the offset of
+  // its second occurrence. Minuty is then that of the first (summer time).
+  std::optional<std::int32_t> Drugie;
 };
 
 // The only entry point for the rest of the program: the offset in minutes.
+// A local time that happened twice is asked through WybierzPrzesuniecieGodziny.
 // Fails with Anulowano when the user cancelled a dialog, and with
 // BladPominietejGodziny() for a skipped local time.
 kosmotyp::TWynik<std::int32_t> UstalPrzesuniecieGMT(TDataCzas moment, const TDialogiStref& dialogi);

@@ -104,6 +104,12 @@ constexpr TOkresStrefy OkresyOkupacjaNiemiecka[] = {
   Okres({1945, 1, 1},  {1945, 6, 1},   0,   60,  Brak,               Brak,               0),
 };
 
+// +2:00 throughout is kept for want of a dated source. Moscow time was +3:00
+// then, and tzdata's Europe/Vilnius (after Shanks & Pottenger) keeps it from
+// 1940-08-03, when Lithuania, Wilno with it, became a Soviet republic (from
+// late October 1939 to then Wilno was Lithuanian, on +1:00); nothing found
+// dates the change in Lwów, Grodno, Brześć or Białystok. The help says which
+// offset is used and how to give another.
 constexpr TOkresStrefy OkresyOkupacjaRadziecka[] = {
   Okres({1939, 9, 1},  {1945, 6, 1},   0,  120,  Brak,               Brak,               0),
 };

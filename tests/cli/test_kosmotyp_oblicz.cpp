@@ -274,7 +274,7 @@ TEST_F(KosmotypOblicz, WynikNaPelnyDyskZgloszonyRazPoPolsku) {
                                Cytuj(Katalog / "bledy");
     const int status = std::system(wiersz.c_str());
     ASSERT_TRUE(WIFEXITED(status)) << polecenie;
-    EXPECT_NE(WEXITSTATUS(status), 0) << polecenie;
+    EXPECT_EQ(WEXITSTATUS(status), 6) << polecenie; // an output could not be written
     EXPECT_EQ(Czytaj(Katalog / "bledy"), "kosmotyp-oblicz: nie udało się zapisać wyniku na "
                                          "standardowe wyjście: brak miejsca na dysku.\n")
         << polecenie;

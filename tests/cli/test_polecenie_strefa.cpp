@@ -28,7 +28,30 @@ TEST(PolecenieStrefa, Przypadki) {
     std::string wBledach; // a piece of the error message
   } przypadki[] = {
       {{"--data", "1930-06-01", "--czas", "12:00"}, 0, "60\n", ""},
-      {{"--data", "2004-10-31", "--czas", "02:30"}, 0, "120\n", ""},
+      // The hour that came twice: asked, both offsets listed, picked by the option.
+      {{"--data", "2004-10-31", "--czas", "02:30"},
+       5,
+       "120 czas letni\n60 czas zimowy\n",
+       "Ta godzina wystąpiła dwa razy: czas letni (+2:00) czy zimowy (+1:00)? Wybierz "
+       "--czas-letni tak (120 min) albo --czas-letni nie (60 min)."},
+      {{"--data", "2004-10-31", "--czas", "02:30", "--czas-letni", "tak"}, 0, "120\n", ""},
+      {{"--data", "2004-10-31", "--czas", "02:30", "--czas-letni=nie"}, 0, "60\n", ""},
+      {{"--data", "1983-09-25", "--czas", "01:30"},
+       5,
+       "120 czas letni\n60 czas zimowy\n",
+       "dwa razy"},
+      {{"--data", "1983-09-25", "--czas", "01:30", "--czas-letni", "nie"}, 0, "60\n", ""},
+      {{"--data", "1983-09-25", "--czas", "02:00"}, 0, "60\n", ""},
+      {{"--data", "1983-09-25", "--czas", "00:59"}, 0, "120\n", ""},
+      // Under the German occupation; the end of 1940's summer time moved no clock.
+      {{"--data", "1942-11-02", "--czas", "02:15", "--obszar", "8"},
+       5,
+       "120 czas letni\n60 czas zimowy\n",
+       "dwa razy"},
+      {{"--data", "1940-12-31", "--czas", "23:30", "--obszar", "8"}, 0, "120\n", ""},
+      // Outside that hour the option changes nothing.
+      {{"--data", "2004-07-01", "--czas", "12:00", "--czas-letni", "nie"}, 0, "120\n", ""},
+      {{"--data", "2004-10-31", "--czas", "02:30", "--czas-letni", "chyba"}, 2, "", "--czas-letni"},
       {{"--data", "2004-10-31", "--czas", "03:00"}, 0, "60\n", ""},
       {{"--data", "1939-09-15", "--czas", "12:00"},
        3,
@@ -72,6 +95,8 @@ TEST(PolecenieStrefa, PomocIListaPolecen) {
   const auto pomoc = Strefa({"--help"});
   EXPECT_EQ(pomoc.Kod, 0);
   EXPECT_NE(pomoc.Wy.find("--obszar N"), std::string::npos);
+  EXPECT_NE(pomoc.Wy.find("--czas-letni tak|nie"), std::string::npos);
+  EXPECT_NE(pomoc.Wy.find("5 — godzina wystąpiła dwa razy"), std::string::npos);
   std::istringstream we;
   std::ostringstream wy, bledy;
   EXPECT_EQ(wiersz_polecen::Uruchom({"--help"}, we, wy, bledy), 0);

@@ -116,11 +116,6 @@ TEST_F(TekstyWBazie, KazdyKluczProgramuMaTekst) {
       if (!q.next() || q.value(0).toString().trimmed().isEmpty())
         brak << TekstKlucza(k);
     }
-    if (wiersz_polecen::TabelaWPrzygotowaniu(def.Nazwa)) {
-      // Reported, not yet required.
-      std::cout << def.Nazwa << ": bez tekstu " << brak.size() << " z " << klucze.size() << "\n";
-      continue;
-    }
     EXPECT_TRUE(brak.isEmpty()) << def.Nazwa << " bez tekstu: " << brak.join("; ").toStdString();
   }
 }
@@ -343,13 +338,16 @@ TEST(RegulyLektury, FrazaWPonadPieciuProcentachTekstowBezNazw) {
   w[{3, 1}] += " Warto mówić wprost. Mówić wprost warto.";
   w[{3, 2}] += " Warto mówić. Wprost warto.";
   w[{3, 3}] += " Warto mówić; wprost warto!";
+  w[{4, 1}] += " Przy półkwadracie i półtorakwadracie bywa ostro.";
+  w[{4, 2}] += " Przy półkwadracie i półtorakwadracie bywa ostro.";
+  w[{4, 3}] += " Przy półkwadracie i półtorakwadracie bywa ostro.";
   const auto s = SprawdzTabele("pwz", w);
   ASSERT_EQ(s.Tekstow, 40);
   QStringList frazy;
   for (const auto& f : s.CzesteFrazy)
     frazy << f.Fraza + QString(" %1").arg(f.Tekstow);
-  // Phrases with a name of a point or a house, and words across a sentence's
-  // end, do not count.
+  // Phrases with a name of a point, a house or an aspect (in any case), and
+  // words across a sentence's end, do not count.
   EXPECT_EQ(frazy.join("; ").toStdString(), "dobrze sprawdzasz się w 3");
   EXPECT_FALSE(s.BezUwag());
 }
@@ -455,9 +453,8 @@ TEST(PolecenieOpisy, ZrodlaZBrakamiPowtorzeniamiIBledami) {
       << w.Wy;
   EXPECT_NE(w.Wy.find("APorown: wierszy 0, kluczy programu 1296, bez tekstu 1296"),
             std::string::npos);
-  // A table still being written is reported and marked.
   EXPECT_NE(w.Wy.find("Tranzyty: wierszy 0, kluczy programu 540, bez tekstu 540, powtórzonych "
-                      "tekstów 0 (w przygotowaniu)\n"),
+                      "tekstów 0\n"),
             std::string::npos)
       << w.Wy;
 

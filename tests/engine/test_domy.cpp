@@ -43,7 +43,7 @@ TMomentUrodz LosowyMoment(std::mt19937& los, double szerOd, double szerDo) {
 // Same meridian, obliquity and latitude as the reference: the cusp formulas alone.
 TEST(WierzcholkiDomow, ZgodneZEfemerydaSzwajcarska) {
   const double eps = 23.4392911;
-  for (char system : {'P', 'K', 'R', 'C'}) {
+  for (char system : {'P', 'K', 'R', 'C', 'O', 'E', 'W'}) {
     double maks = 0.0;
     for (double szer = -60.0; szer <= 60.0; szer += 2.5) {
       for (double ramc = 0.0; ramc < 360.0; ramc += 1.25) {
@@ -124,13 +124,41 @@ TEST(ObliczDomy, Greenwich2000) {
   EXPECT_LT(p.Domy[10], 120.0);
 }
 
+// Beyond the polar circles Placidus and Koch have no cusps; the message names
+// the systems that do, and those give twelve cusps in zodiac order from cusp 1.
+TEST(ObliczDomy, ZaKolemPodbiegunowym) {
+  const TMomentUrodz m = Moment(1990, 6, 21, 12 * 60, -120, -25 * 60, 70 * 60);
+  for (char system : {'P', 'K'}) {
+    TPozycjeCial p;
+    const auto s = ObliczDomy(m, p, system);
+    ASSERT_FALSE(s.Ok());
+    EXPECT_NE(s.Blad().Komunikat.find("Regiomontana, Kampanusa i Porfiriusza, domy równe oraz "
+                                      "domy całych znaków"),
+              std::string::npos);
+  }
+  for (char system : {'R', 'C', 'O', 'E', 'W'}) {
+    TPozycjeCial p;
+    ASSERT_TRUE(ObliczDomy(m, p, system).Ok()) << system;
+    double suma = 0.0;
+    for (int i = 1; i <= 12; ++i)
+      suma += std::fmod(p.Domy[i % 12 + 1] - p.Domy[i] + 360.0, 360.0);
+    EXPECT_NEAR(suma, 360.0, 1e-9) << system;
+  }
+  // Whole signs: cusp 1 at the start of the Ascendant's sign, the Ascendant itself kept.
+  TPozycjeCial p;
+  ASSERT_TRUE(ObliczDomy(m, p, 'W').Ok());
+  const double asc = NaStopnie(p.DlugEkl[Ascendent]);
+  EXPECT_NEAR(p.Domy[1], std::floor(asc / 30.0) * 30.0, 1e-9);
+  EXPECT_NE(p.Domy[1], asc);
+}
+
 TEST(ObliczDomy, PolnocnyPunktRownonocyIRownik) {
   const double eps = NaRadiany(NachylenieDomow(1.0));
-  for (char system : {'P', 'K', 'R', 'C'}) {
+  for (char system : {'P', 'K', 'R', 'C', 'O', 'E', 'W'}) {
     const auto w = WierzcholkiDomow(1e-9, eps, NaRadiany(52.0), system);
     ASSERT_TRUE(w);
-    EXPECT_GT(NaStopnie(w->Dom[1]), 90.0);
-    EXPECT_LT(NaStopnie(w->Dom[1]), 180.0);
+    EXPECT_GT(NaStopnie(w->Asc), 90.0);
+    EXPECT_LT(NaStopnie(w->Asc), 180.0);
     EXPECT_LT(NaStopnie(w->MC), 1e-6); // sign 1, not 360
     // On the equator the cusps come from a tiny latitude and match its neighbourhood.
     const auto r = WierzcholkiDomow(NaRadiany(77.0), eps, 0.0, system);
@@ -275,4 +303,37 @@ TEST(ObliczDomy, WlasnosciNaLosowychMomentach) {
       }
     }
   }
+}
+
+// Placidus cusps trisect their semi-arcs: the right ascension r of cusps 11 and
+// 12 satisfies r = ramc + acos(-k sin r) / F, that of cusps 2 and 3
+// r = ramc + pi - acos(k sin r) / F (k = tan eps tan latitude), to the last
+// bits, where the search settles in a few steps.
+TEST(WierzcholkiDomow, PlacidusDokladnieWPunkcieStalym) {
+  const double eps = NaRadiany(23.4392911);
+  const struct {
+    int Dom;
+    double F;
+    bool Gorna;
+  } wierzcholki[] = {{11, 3.0, true}, {12, 1.5, true}, {2, 1.5, false}, {3, 3.0, false}};
+  double maks = 0.0;
+  for (double szer = -64.0; szer <= 64.0; szer += 4.0) {
+    // the house routine takes the equator as 1e-9 rad north
+    const double k = std::tan(eps) * std::tan(szer == 0.0 ? 1e-9 : NaRadiany(szer));
+    for (double ramc = 0.5; ramc < 360.0; ramc += 7.25) {
+      const auto w = WierzcholkiDomow(NaRadiany(ramc), eps, NaRadiany(szer), 'P');
+      ASSERT_TRUE(w) << szer << " " << ramc;
+      for (const auto& c : wierzcholki) {
+        const double l = w->Dom[static_cast<std::size_t>(c.Dom)];
+        const double r = std::atan2(std::sin(l) * std::cos(eps), std::cos(l));
+        const double a = std::acos(c.Gorna ? -k * std::sin(r) : k * std::sin(r));
+        const double g = c.Gorna ? NaRadiany(ramc) + a / c.F : NaRadiany(ramc) + Pi - a / c.F;
+        const double reszta = std::remainder(r - g, DwaPi);
+        maks = std::max(maks, std::fabs(reszta));
+        EXPECT_LT(std::fabs(reszta), 1e-13)
+            << "dom " << c.Dom << " szer " << szer << " ramc " << ramc;
+      }
+    }
+  }
+  std::printf("Placidus: max |r - g(r)| = %.2e rad\n", maks);
 }

@@ -55,6 +55,10 @@ protected:
       return WybranyObszar;
     };
     d.PodajPrzesuniecie = [this] { return Podane; };
+    d.WybierzPrzesuniecieGodziny = [this](const strefy::TPodwojnaGodzina& g) {
+      PytaniaOGodzine.push_back(g);
+      return OdpowiedzOGodzine;
+    };
     return d;
   }
 
@@ -74,6 +78,8 @@ protected:
   std::int32_t WybranyObszar = -1;
   strefy::TPodanePrzesuniecie Podane{0, true};
   int PytaniaOObszar = 0;
+  strefy::TPodanePrzesuniecie OdpowiedzOGodzine{0, true};
+  std::vector<strefy::TPodwojnaGodzina> PytaniaOGodzine;
 };
 
 } // namespace kartoteka::testy

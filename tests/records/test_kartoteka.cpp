@@ -35,29 +35,60 @@ protected:
   }
 };
 
-TEST_F(Kartoteka, OsobyRozniaSieNazwiskiemLubImieniem) {
+// Namesakes are stored; only the same name with the same birth date, time and
+// place is the same person written twice.
+TEST_F(Kartoteka, ImiennicyIDuplikaty) {
   const auto krakow = Miejsce("Kraków");
+  const auto lodz = Miejsce("Łódź");
   auto pierwsza = ZapiszOsobe(*Mag, Osoba("Kowalski", "Jan", krakow));
   ASSERT_TRUE(pierwsza.Ok()) << pierwsza.Blad().Komunikat;
-  EXPECT_TRUE(ZapiszOsobe(*Mag, Osoba("Kowalski", "Adam", krakow)).Ok());
-  EXPECT_TRUE(ZapiszOsobe(*Mag, Osoba("Kowalski", "", krakow)).Ok());
-  EXPECT_EQ(Komunikat(ZapiszOsobe(*Mag, Osoba("Kowalski", "", krakow))),
-            "Istnieje już osoba z podanym nazwiskiem i imieniem.");
-  // Blanks around the names do not make another person.
-  EXPECT_EQ(Komunikat(ZapiszOsobe(*Mag, Osoba("  Kowalski ", " Jan", krakow))),
-            "Istnieje już osoba z podanym nazwiskiem i imieniem.");
-  // Saving a person under its own names is fine.
+  const auto inna = [&](auto zmien) {
+    TOsoba o = Osoba("Kowalski", "Jan", krakow);
+    zmien(o);
+    return o;
+  };
+  const struct {
+    const char* opis;
+    TOsoba osoba;
+    bool przyjeta;
+  } przypadki[] = {
+      {"inna data", inna([](TOsoba& o) {
+         o.Data = {1971, 5, 1};
+       }),
+       true},
+      {"inna godzina", inna([](TOsoba& o) {
+         o.Czas = TCzasZegarowy{13, 46, 0, 0};
+       }),
+       true},
+      {"godzina nieznana", inna([](TOsoba& o) { o.Czas.reset(); }), true},
+      {"inne miejsce", inna([&](TOsoba& o) { o.IdMiejsca = lodz; }), true},
+      {"inne imię", inna([](TOsoba& o) { o.Imie = "Adam"; }), true},
+      {"to samo", inna([](TOsoba&) {}), false},
+      {"to samo w odstępach", inna([](TOsoba& o) { o.Nazwisko = "  Kowalski "; }), false},
+      // The offset is not what tells two persons apart.
+      {"to samo, inne przesunięcie", inna([](TOsoba& o) { o.PrzesGMT = 120; }), false},
+      {"znów godzina nieznana", inna([](TOsoba& o) { o.Czas.reset(); }), false},
+  };
+  for (const auto& p : przypadki) {
+    const auto w = ZapiszOsobe(*Mag, p.osoba);
+    EXPECT_EQ(w.Ok(), p.przyjeta) << p.opis;
+    if (!p.przyjeta) {
+      EXPECT_EQ(Komunikat(w), KomunikatDuplikatuOsoby) << p.opis;
+    }
+  }
+  // Saving a person under her own data is fine.
   TOsoba ta = Osoba("Kowalski", "Jan", krakow);
   ta.IdOsoby = pierwsza.Wartosc();
   ta.PrzesGMT = 120;
   auto zmiana = ZapiszOsobe(*Mag, ta);
   ASSERT_TRUE(zmiana.Ok()) << zmiana.Blad().Komunikat;
   EXPECT_EQ(zmiana.Wartosc(), pierwsza.Wartosc());
-  auto znaleziona = ZnajdzOsobeWgNazwiskaImienia(*Mag, "Kowalski", "Jan");
-  ASSERT_TRUE(znaleziona.Ok() && znaleziona.Wartosc());
-  EXPECT_EQ(*znaleziona.Wartosc(), ta);
   EXPECT_EQ(*ZnajdzOsobe(*Mag, pierwsza.Wartosc()).Wartosc(), ta);
   EXPECT_FALSE(ZnajdzOsobe(*Mag, 9999).Wartosc());
+  // Her namesakes: the other four Jan Kowalskis, by birth date.
+  auto imiennicy = ImiennicyOsoby(*Mag, ta);
+  ASSERT_TRUE(imiennicy.Ok());
+  EXPECT_EQ(imiennicy.Wartosc().size(), 4u);
 }
 
 TEST_F(Kartoteka, SprawdzenieOsobyZatrzymujeSieNaPierwszymBledzie) {

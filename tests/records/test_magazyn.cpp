@@ -161,6 +161,51 @@ TEST_F(Magazyn, NowszaWersjaSchematuJestOdrzucana) {
   EXPECT_TRUE(TekstBledu(w.Blad()).contains("7"));
 }
 
+// A database of the version whose index made a name unique is upgraded in
+// place: every row kept, namesakes then stored, the exact duplicate refused.
+TEST_F(Magazyn, StaraBazaPrzyjmujeImiennikow) {
+  ASSERT_TRUE(QDir().mkpath(Katalog()));
+  {
+    TObcePolaczenie stara(QDir(Katalog()).filePath(NazwaPlikuBazy));
+    for (int w = 1; w < WersjaSchematu; ++w)
+      for (const QString& polecenie : KrokiMigracji(w))
+        ASSERT_TRUE(stara.Wykonaj(polecenie)) << polecenie.toStdString();
+    for (const QString& polecenie : QStringList{
+             "INSERT INTO Miejsca (Nazwa, Dlugosc, Szerokosc, Rodzaj) VALUES ('Kraków', -1196, "
+             "3004, "
+             "1)",
+             "INSERT INTO Osoby (Nazwisko, Imie, Data, Czas, PrzesGMT, IdMiejsca) VALUES ('Nowak', "
+             "'Anna', '1980-05-17', '14:25', 120, 1)",
+             "INSERT INTO Osoby (Nazwisko, Imie, Data, IdMiejsca) VALUES ('Nowak', 'Jan', "
+             "'1950-01-02', 1)",
+             QString("PRAGMA user_version = %1").arg(WersjaSchematu - 1)})
+      ASSERT_TRUE(stara.Wykonaj(polecenie)) << polecenie.toStdString();
+    // The old file still refuses the namesake.
+    EXPECT_FALSE(stara.Wykonaj("INSERT INTO Osoby (Nazwisko, Imie, Data, IdMiejsca) VALUES "
+                               "('Nowak', 'Anna', '1990-01-01', 1)"));
+  }
+  auto mag = Otworz(Katalog());
+  ASSERT_TRUE(mag);
+  EXPECT_EQ(Liczba(*mag, "PRAGMA user_version"), WersjaSchematu);
+  EXPECT_EQ(
+      Tekst(*mag,
+            "SELECT group_concat(Nazwisko || ' ' || Imie || ' ' || Data || ' ' || "
+            "ifnull(Czas, '-') || ' ' || ifnull(PrzesGMT, '-'), '|') FROM (SELECT * FROM Osoby "
+            "ORDER BY IdOsoby)"),
+      "Nowak Anna 1980-05-17 14:25 120|Nowak Jan 1950-01-02 - -");
+  EXPECT_EQ(Liczba(*mag, "SELECT \"unique\" FROM pragma_index_list('Osoby') "
+                         "WHERE name = 'IxNazwiskoImie'"),
+            0);
+  QSqlQuery q(mag->Baza());
+  EXPECT_TRUE(q.exec("INSERT INTO Osoby (Nazwisko, Imie, Data, IdMiejsca) VALUES "
+                     "('Nowak', 'Anna', '1990-01-01', 1)"));
+  // Twice the same, unknown time included: the index refuses it.
+  EXPECT_FALSE(q.exec("INSERT INTO Osoby (Nazwisko, Imie, Data, IdMiejsca) VALUES "
+                      "('Nowak', 'Anna', '1990-01-01', 1)"));
+  EXPECT_FALSE(q.exec("INSERT INTO Osoby (Nazwisko, Imie, Data, Czas, IdMiejsca) VALUES "
+                      "('Nowak', 'Anna', '1980-05-17', '14:25', 1)"));
+}
+
 TEST_F(Magazyn, UszkodzonyPlikDajeKomunikatINieJestNadpisywany) {
   ASSERT_TRUE(QDir().mkpath(Katalog()));
   const QString plik = QDir(Katalog()).filePath(NazwaPlikuBazy);

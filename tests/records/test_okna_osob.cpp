@@ -7,6 +7,7 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QSqlQuery>
 #include <QTimer>
 
 #include <gtest/gtest.h>
@@ -72,8 +73,6 @@ TEST_F(OknaOsob, KazdyKomunikatEdytoraZFokusem) {
   } przypadki[] = {
       {"brak nazwiska", "   ", "Jan", true, Krakow, "1970-01-01", "12:00", "Podaj nazwisko.",
        "DBEditNazwisko"},
-      {"ta sama osoba", " Kowalski ", "Jan ", true, Krakow, "1970-01-01", "12:00",
-       "Istnieje już osoba z podanym nazwiskiem i imieniem.", "DBEditNazwisko"},
       {"brak miejsca", "Nowak", "", true, 0, "1970-01-01", "12:00", "Wybierz miejsce urodzenia.",
        "DBLookupComboBoxMiejsce"},
       {"brak daty", "Nowak", "", true, Krakow, "", "12:00", "Podaj datę urodzenia.", "DBEditData"},
@@ -92,6 +91,9 @@ TEST_F(OknaOsob, KazdyKomunikatEdytoraZFokusem) {
       // 02:30 of the autumn change happened twice in Berlin: nothing is preselected.
       {"obca bez wybranego", "Nowak", "", false, Berlin, "2021-10-31", "02:30",
        "Wybierz przesunięcie GMT.", "DBLookupComboBoxPrzesGMT"},
+      // Last: the same person written twice (a namesake is only asked about).
+      {"ta sama osoba", " Kowalski ", "Jan ", true, Krakow, "1970-01-01", "12:00",
+       KomunikatDuplikatuOsoby, "DBEditNazwisko"},
   };
   auto e = Edytor();
   for (const auto& p : przypadki) {
@@ -114,6 +116,46 @@ TEST_F(OknaOsob, KazdyKomunikatEdytoraZFokusem) {
   auto lista = ListaOsob(*Mag);
   ASSERT_TRUE(lista.Ok());
   EXPECT_EQ(lista->size(), 1u); // nothing written
+}
+
+// A namesake: the editor names the person already there and asks; No keeps
+// the editor open on the surname, Yes stores the second person. A person who
+// keeps her name is not asked about again.
+TEST_F(OknaOsob, ImiennikZapisanyPoZgodzie) {
+  Osoba("Nowak", "Anna", Krakow, {1980, 5, 17}, obliczenia::TCzasZegarowy{14, 25, 0, 0}, 120);
+  auto e = Edytor();
+  const QString pytanie = "W kartotece jest już osoba o tym nazwisku i imieniu:\n"
+                          "Nowak Anna, ur. 1980-05-17 14:25, Kraków\n"
+                          "Czy zapisać jeszcze jedną osobę o tym nazwisku i imieniu?";
+  for (const bool zgoda : {false, true}) {
+    SCOPED_TRACE(zgoda);
+    Potwierdzaj = zgoda;
+    e->RozpocznijDodawanie();
+    e->show();
+    QApplication::setActiveWindow(e.get());
+    Wypelnij(*e, "Nowak", "Anna", true, Lodz, "1990-01-02", "10:00");
+    Komunikaty.clear();
+    OK(*e);
+    ASSERT_EQ(Komunikaty.size(), 1u);
+    EXPECT_EQ(Komunikaty[0].toStdString(), pytanie.toStdString());
+    EXPECT_EQ(e->isVisible(), !zgoda);
+    if (!zgoda) {
+      EXPECT_EQ(QApplication::focusWidget(), e->EditNazwisko);
+    }
+    EXPECT_EQ(ListaOsob(*Mag)->size(), zgoda ? 2u : 1u);
+    e->reject();
+  }
+  const auto druga = e->IdOstatniej();
+  ASSERT_TRUE(e->RozpocznijZmiane(druga));
+  e->show();
+  e->DBEditCzas->setText("10:30");
+  emit e->DBEditCzas->editingFinished();
+  Zdarzenia();
+  Komunikaty.clear();
+  OK(*e);
+  EXPECT_TRUE(Komunikaty.empty());
+  EXPECT_EQ(e->result(), QDialog::Accepted);
+  EXPECT_EQ((*ZnajdzOsobe(*Mag, druga))->Czas, (obliczenia::TCzasZegarowy{10, 30, 0, 0}));
 }
 
 // A Polish place: the first OK settles and shows the offset, the second saves it.
@@ -218,6 +260,33 @@ TEST_F(OknaOsob, PrzesuniecieZeStrefyMiejscaZagranicznego) {
   Zdarzenia();
   EXPECT_EQ(e->DBLookupComboBoxMiejsce->currentIndex(), -1);
   EXPECT_TRUE(e->EditPrzesGMT->text().isEmpty());
+}
+
+// A Polish place at the hour that came twice: the zone question's answer is
+// the offset saved, and a cancelled question leaves it empty.
+TEST_F(OknaOsob, PodwojnaGodzinaPolskiegoMiejsca) {
+  struct {
+    const char* opis;
+    strefy::TPodanePrzesuniecie odpowiedz;
+    QString pokazane;
+  } przypadki[] = {
+      {"letni", {120, false}, "+2:00"},
+      {"zimowy", {60, false}, "+1:00"},
+      {"anulowane", {0, true}, ""},
+  };
+  auto e = Edytor();
+  for (const auto& p : przypadki) {
+    SCOPED_TRACE(p.opis);
+    PytaniaOGodzine.clear();
+    OdpowiedzOGodzine = p.odpowiedz;
+    e->RozpocznijDodawanie();
+    e->show();
+    Wypelnij(*e, QString("Podwójna ") + p.opis, "", true, Krakow, "1983-09-25", "01:30");
+    ASSERT_EQ(PytaniaOGodzine.size(), 1u);
+    EXPECT_EQ(PytaniaOGodzine[0], (strefy::TPodwojnaGodzina{120, 60, 120, true}));
+    EXPECT_EQ(e->EditPrzesGMT->text(), p.pokazane);
+    e->reject();
+  }
 }
 
 // Enter moves on and never presses OK; Esc cancels.
@@ -353,6 +422,145 @@ TEST_F(ListyOsob, PorownawczyKolejnoscIKomunikaty) {
   ASSERT_EQ(pary.size(), 2u);
   EXPECT_EQ(pary[1].first, "Adam Adamski");
   EXPECT_EQ(pary[1].second, "Bogdan Borowski");
+}
+
+// Shift+arrows and Ctrl+Space follow the same rule as clicks: the person
+// selected first is drawn inside; a third row clears the selection.
+TEST_F(ListyOsob, PorownawczyZKlawiatury) {
+  Osoba("Adamski", "Adam", Krakow, {1970, 1, 1}, obliczenia::TCzasZegarowy{1, 0, 0, 0}, 60);
+  Osoba("Borowski", "Bogdan", Krakow, {1971, 1, 1}, obliczenia::TCzasZegarowy{2, 0, 0, 0}, 60);
+  Osoba("Cybulski", "Cezary", Krakow, {1972, 1, 1}, obliczenia::TCzasZegarowy{3, 0, 0, 0}, 60);
+  auto e = Edytor();
+  TFormOsobyPorown lista(*Mag, *e);
+  lista.Komunikaty = Zbieraj();
+  std::vector<std::pair<std::string, std::string>> pary;
+  lista.PokazWykresPorown = [&](const wykres::TDaneKosmotypuUrodz& a,
+                                const wykres::TDaneKosmotypuUrodz& b) {
+    pary.emplace_back(a.Nazwa, b.Nazwa);
+  };
+  using K = std::pair<Qt::Key, Qt::KeyboardModifiers>;
+  const auto shift = Qt::ShiftModifier;
+  const auto ctrl = Qt::ControlModifier;
+  const struct {
+    int start; // the row the plain arrows select first
+    std::vector<K> klawisze;
+    const char* pierwsza; // empty: the selection is cleared with the message
+    const char* druga;
+  } przypadki[] = {
+      {0, {{Qt::Key_Down, shift}}, "Adam Adamski", "Bogdan Borowski"},
+      {1, {{Qt::Key_Up, shift}}, "Bogdan Borowski", "Adam Adamski"},
+      {2,
+       {{Qt::Key_Up, ctrl}, {Qt::Key_Up, ctrl}, {Qt::Key_Space, ctrl}},
+       "Cezary Cybulski",
+       "Adam Adamski"},
+      {0,
+       {{Qt::Key_Down, ctrl}, {Qt::Key_Down, ctrl}, {Qt::Key_Space, ctrl}},
+       "Adam Adamski",
+       "Cezary Cybulski"},
+      // Ctrl+Space takes the first person out: the one left is person 1 again.
+      {0,
+       {{Qt::Key_Down, ctrl},
+        {Qt::Key_Space, ctrl},
+        {Qt::Key_Up, ctrl},
+        {Qt::Key_Space, ctrl},
+        {Qt::Key_Down, ctrl},
+        {Qt::Key_Down, ctrl},
+        {Qt::Key_Space, ctrl}},
+       "Bogdan Borowski",
+       "Cezary Cybulski"},
+      {0, {{Qt::Key_Down, shift}, {Qt::Key_Down, shift}}, "", ""},
+  };
+  for (const auto& p : przypadki) {
+    SCOPED_TRACE(p.pierwsza);
+    Komunikaty.clear();
+    pary.clear();
+    lista.show();
+    QApplication::setActiveWindow(&lista);
+    auto* siatka = lista.Panel->Siatka;
+    siatka->setFocus();
+    // Ctrl+Home moves to the top without selecting; a plain arrow selects.
+    QTest::keyClick(siatka, Qt::Key_Home, ctrl);
+    for (int i = 0; i < std::max(p.start, 1); ++i)
+      QTest::keyClick(siatka, Qt::Key_Down);
+    if (p.start == 0)
+      QTest::keyClick(siatka, Qt::Key_Up);
+    for (const auto& [klawisz, mod] : p.klawisze)
+      QTest::keyClick(siatka, klawisz, mod);
+    if (*p.pierwsza == 0) {
+      ASSERT_EQ(Komunikaty.size(), 1u);
+      EXPECT_EQ(Komunikaty[0], "Należy zaznaczyć na liście dwie osoby.");
+      EXPECT_TRUE(siatka->selectionModel()->selectedRows().isEmpty());
+      lista.hide();
+      continue;
+    }
+    QTest::keyClick(siatka, Qt::Key_Return);
+    ASSERT_EQ(pary.size(), 1u);
+    EXPECT_EQ(pary[0].first, p.pierwsza);
+    EXPECT_EQ(pary[0].second, p.druga);
+    EXPECT_TRUE(Komunikaty.empty());
+  }
+}
+
+// The text in a column of the person's row.
+QString Pole(TListaOsob& lista, std::int32_t id, int kolumna) {
+  lista.Panel->Filtruj("");
+  lista.Panel->UstawBiezacy(id);
+  return lista.Panel->Siatka->currentIndex().siblingAtColumn(kolumna).data().toString();
+}
+
+// A change made in one window is in every list at once, and the chart a list
+// opens uses the person as she is now; a person gone meanwhile gives a message.
+TEST_F(ListyOsob, ListyZywe) {
+  const auto id = Osoba("Kowalska", "Zofia", Berlin, {1990, 7, 15},
+                        obliczenia::TCzasZegarowy{14, 25, 0, 0}, 120);
+  auto e = Edytor();
+  TFormOsoby osoby(*Mag, *e);
+  TFormOsobyUrodz urodz(*Mag, *e);
+  TFormOsobyPorown porown(*Mag, *e);
+  for (TListaOsob* l : std::initializer_list<TListaOsob*>{&osoby, &urodz, &porown}) {
+    l->Komunikaty = Zbieraj();
+    l->show();
+  }
+  std::vector<wykres::TDaneKosmotypuUrodz> wykresy;
+  urodz.PokazWykres = [&](const wykres::TDaneKosmotypuUrodz& d) { wykresy.push_back(d); };
+
+  // The time changed through the editor of "Osoby".
+  osoby.Panel->UstawBiezacy(id);
+  QTimer::singleShot(0, [&] {
+    e->DBEditCzas->setText("03:05");
+    emit e->DBEditCzas->editingFinished();
+    Zdarzenia();
+    OK(*e);
+  });
+  osoby.Zmien();
+  ASSERT_TRUE(Komunikaty.empty()) << Komunikaty[0].toStdString();
+  for (TListaOsob* l : std::initializer_list<TListaOsob*>{&osoby, &urodz, &porown})
+    EXPECT_TRUE(Pole(*l, id, 2).startsWith("1990-07-15   03:05")) << Pole(*l, id, 2).toStdString();
+  // A place renamed elsewhere: the person lists show the new name.
+  auto berlin = ZnajdzMiejsce(*Mag, Berlin);
+  ASSERT_TRUE(berlin.Ok() && *berlin);
+  TMiejsce m = **berlin;
+  m.Nazwa = "Berlin-Mitte";
+  ASSERT_TRUE(ZapiszMiejsce(*Mag, m).Ok());
+  EXPECT_EQ(Pole(urodz, id, 1), "Berlin-Mitte");
+
+  urodz.Panel->UstawBiezacy(id);
+  QTest::mouseClick(urodz.ButtonOK, Qt::LeftButton);
+  ASSERT_EQ(wykresy.size(), 1u);
+  EXPECT_EQ(wykresy[0].DataCzas, obliczenia::ZakodujDateCzas({1990, 7, 15}, {3, 5, 0, 0}));
+  EXPECT_EQ(wykresy[0].Miejsce, "Berlin-Mitte");
+
+  // Deleted behind the program's back (nothing announced): no chart, a message.
+  urodz.show();
+  urodz.Panel->UstawBiezacy(id);
+  QSqlQuery q(Mag->Baza());
+  ASSERT_TRUE(q.exec(QString("DELETE FROM Osoby WHERE IdOsoby = %1").arg(id)));
+  QTest::mouseClick(urodz.ButtonOK, Qt::LeftButton);
+  EXPECT_EQ(wykresy.size(), 1u);
+  ASSERT_EQ(Komunikaty.size(), 1u);
+  EXPECT_EQ(Komunikaty[0], "Tej osoby nie ma już w kartotece: została usunięta.");
+  EXPECT_TRUE(urodz.isVisible());
+  EXPECT_EQ(urodz.Panel->Siatka->model()->rowCount(), 0);
 }
 
 } // namespace

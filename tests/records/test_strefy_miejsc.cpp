@@ -127,26 +127,106 @@ TEST(StrefaIana, PrzesuniecieWChwiliLokalnej) {
   }
 }
 
+// A time that happened twice: both offsets, the first one first, and whether
+// it was the end of summer time or another change of the clocks.
+TEST(StrefaIana, PodwojnaGodzinaObaPrzesuniecia) {
+  struct {
+    const char* strefa;
+    obliczenia::TDataKalendarzowa data;
+    obliczenia::TCzasZegarowy czas;
+    int pierwsze, drugie;
+    bool koniecLata;
+  } przypadki[] = {
+      {"Europe/Berlin", {2021, 10, 31}, {2, 30, 0, 0}, 120, 60, true},
+      {"Europe/Warsaw", {1983, 9, 25}, {1, 30, 0, 0}, 120, 60, true},
+      {"America/New_York", {2021, 11, 7}, {1, 30, 0, 0}, -240, -300, true},
+      // Moscow time gave way to the German occupation's summer time.
+      {"Europe/Vilnius", {1941, 6, 23}, {23, 30, 0, 0}, 180, 120, false},
+  };
+  for (const auto& p : przypadki) {
+    SCOPED_TRACE(p.strefa);
+    const auto w = PrzesuniecieWgStrefy(p.strefa, p.data, p.czas);
+    ASSERT_EQ(w.Rodzaj, TPrzesuniecieStrefy::Niejednoznaczne);
+    EXPECT_EQ(w.Minuty, p.pierwsze);
+    EXPECT_EQ(w.Drugie, p.drugie);
+    EXPECT_EQ(w.KoniecLata, p.koniecLata);
+  }
+}
+
+// The zone dialogs of a user who answers `odpowiedz` (nothing: cancels) and
+// remembers what was asked.
+struct TPytany {
+  std::optional<std::int32_t> Odpowiedz;
+  std::vector<strefy::TPodwojnaGodzina> Pytania;
+  strefy::TDialogiStref Dialogi() {
+    strefy::TDialogiStref d;
+    d.WybierzObszar = [](const std::vector<strefy::TOpisStrefy>&) { return -1; };
+    d.PodajPrzesuniecie = [] { return strefy::TPodanePrzesuniecie{0, true}; };
+    d.WybierzPrzesuniecieGodziny = [this](const strefy::TPodwojnaGodzina& g) {
+      Pytania.push_back(g);
+      return Odpowiedz ? strefy::TPodanePrzesuniecie{*Odpowiedz, false}
+                       : strefy::TPodanePrzesuniecie{0, true};
+    };
+    return d;
+  }
+};
+
 // The person editor preselects only an offset of the place's list, and says why not otherwise.
 TEST(StrefaIana, PodpowiedzEdytoraOsoby) {
   const std::vector<int> lista{60, 120};
-  auto styczen = okna::PodpowiedzPrzesuniecia("Europe/Berlin", {1990, 1, 15}, {12, 0, 0, 0}, lista);
+  TPytany uzytkownik;
+  const strefy::TDialogiStref bezPytan = uzytkownik.Dialogi();
+  const auto PodpowiedzPrzesuniecia =
+      [&](const QString& strefa, const obliczenia::TDataKalendarzowa& data,
+          const obliczenia::TCzasZegarowy& czas, const std::vector<int>& l) {
+        return okna::PodpowiedzPrzesuniecia(strefa, data, czas, l, bezPytan);
+      };
+  auto styczen = PodpowiedzPrzesuniecia("Europe/Berlin", {1990, 1, 15}, {12, 0, 0, 0}, lista);
   EXPECT_EQ(styczen.Minuty, 60);
   EXPECT_EQ(styczen.Opis, "wg strefy Europe/Berlin");
-  auto lipiec = okna::PodpowiedzPrzesuniecia("Europe/Berlin", {1990, 7, 15}, {12, 0, 0, 0}, lista);
+  auto lipiec = PodpowiedzPrzesuniecia("Europe/Berlin", {1990, 7, 15}, {12, 0, 0, 0}, lista);
   EXPECT_EQ(lipiec.Minuty, 120);
-  auto pominieta =
-      okna::PodpowiedzPrzesuniecia("Europe/Berlin", {2021, 3, 28}, {2, 30, 0, 0}, lista);
+  auto pominieta = PodpowiedzPrzesuniecia("Europe/Berlin", {2021, 3, 28}, {2, 30, 0, 0}, lista);
   EXPECT_FALSE(pominieta.Minuty);
   EXPECT_TRUE(pominieta.Opis.contains("nie było")) << pominieta.Opis.toStdString();
-  auto podwojna =
-      okna::PodpowiedzPrzesuniecia("Europe/Berlin", {2021, 10, 31}, {2, 30, 0, 0}, lista);
-  EXPECT_FALSE(podwojna.Minuty);
-  EXPECT_TRUE(podwojna.Opis.contains("dwa razy")) << podwojna.Opis.toStdString();
-  auto brak = okna::PodpowiedzPrzesuniecia("Europe/Berlin", {1945, 6, 1}, {12, 0, 0, 0}, lista);
+  auto brak = PodpowiedzPrzesuniecia("Europe/Berlin", {1945, 6, 1}, {12, 0, 0, 0}, lista);
   EXPECT_FALSE(brak.Minuty);
   EXPECT_TRUE(brak.Opis.contains("+3:00")) << brak.Opis.toStdString();
-  EXPECT_TRUE(okna::PodpowiedzPrzesuniecia("", {1990, 1, 15}, {12, 0, 0, 0}, lista).Opis.isEmpty());
+  EXPECT_TRUE(PodpowiedzPrzesuniecia("", {1990, 1, 15}, {12, 0, 0, 0}, lista).Opis.isEmpty());
+  EXPECT_TRUE(uzytkownik.Pytania.empty());
+}
+
+// The hour that came twice in the zone is asked as the Polish rules ask it:
+// answered both ways, cancelled, and not asked when the list lacks an offset.
+TEST(StrefaIana, PodwojnaGodzinaPytana) {
+  struct {
+    const char* opis;
+    std::vector<int> lista;
+    std::optional<std::int32_t> odpowiedz;
+    bool pytana;
+    std::optional<std::int32_t> minuty;
+    const char* opisu;
+  } przypadki[] = {
+      {"letni", {60, 120}, 120, true, 120, "wg strefy Europe/Berlin, czas letni (+2:00)"},
+      {"zimowy", {60, 120}, 60, true, 60, "wg strefy Europe/Berlin, czas zimowy (+1:00)"},
+      {"anulowane", {60, 120}, {}, true, {}, "dwa razy"},
+      {"odpowiedź spoza pytania", {60, 120, 180}, 180, true, {}, "dwa razy"},
+      {"lista bez czasu letniego", {60}, 60, false, {}, "dwa razy"},
+  };
+  for (const auto& p : przypadki) {
+    SCOPED_TRACE(p.opis);
+    TPytany uzytkownik;
+    uzytkownik.Odpowiedz = p.odpowiedz;
+    const auto w = okna::PodpowiedzPrzesuniecia("Europe/Berlin", {2021, 10, 31}, {2, 30, 0, 0},
+                                                p.lista, uzytkownik.Dialogi());
+    EXPECT_EQ(w.Minuty, p.minuty);
+    EXPECT_TRUE(w.Opis.contains(QString::fromUtf8(p.opisu))) << w.Opis.toStdString();
+    const std::vector<strefy::TPodwojnaGodzina> pytanie{{120, 60, 120, true}};
+    if (p.pytana)
+      EXPECT_EQ(uzytkownik.Pytania, pytanie);
+    else
+      EXPECT_TRUE(uzytkownik.Pytania.empty());
+  }
 }
 
 TEST(PorzadekPolski, LiteryZOgonkamiPoSwoichLiterach) {

@@ -1,6 +1,7 @@
 // The zone choice and GMT-offset dialogs, driven by key and mouse events.
 #include "czcionki.h"
 #include "dialogi_stref.h"
+#include "podwojna_godzina.h"
 #include "przes_gmt.h"
 #include "przesuniecie_tekst.h"
 #include "teksty_w_kontrolkach.h"
@@ -15,6 +16,7 @@
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QScreen>
 #include <QTest>
 #include <QTimer>
@@ -265,7 +267,8 @@ TEST(FormPrzesGMT, EnterNaAnulujAnuluje) {
 TEST(DialogiOkienkowe, RegulyPytajaPrzezOkna) {
   TFormWyborStrefy wybor;
   TFormPrzesGMT przes;
-  const TDialogiStref dialogi = DialogiOkienkowe(wybor, przes);
+  TFormPodwojnaGodzina podwojna;
+  const TDialogiStref dialogi = DialogiOkienkowe(wybor, przes, podwojna);
 
   // 1890, Austrian partition: no rule yet, so the offset is asked for.
   GdyOtwarte<TFormWyborStrefy>([](TFormWyborStrefy* o) {
@@ -291,6 +294,66 @@ TEST(DialogiOkienkowe, RegulyPytajaPrzezOkna) {
   ZamknijKomunikat(komunikat);
   EXPECT_TRUE(PokazBladOkna(nullptr, pominieta.Blad()));
   EXPECT_EQ(komunikat, Q(KomunikatPominietaGodzina));
+}
+
+// The hour that came twice, answered both ways and cancelled in the real dialog.
+TEST(DialogiOkienkowe, PodwojnaGodzinaPrzezOkno) {
+  TFormWyborStrefy wybor;
+  TFormPrzesGMT przes;
+  TFormPodwojnaGodzina podwojna;
+  const TDialogiStref dialogi = DialogiOkienkowe(wybor, przes, podwojna);
+  const TDataCzas moment = obliczenia::ZakodujDateCzas({1983, 9, 25}, {1, 30});
+  enum TOdpowiedz { OKBezZmian, Zimowy, StrzalkaILetni, Anuluj, Esc };
+  struct {
+    TOdpowiedz odpowiedz;
+    std::optional<std::int32_t> minuty; // nothing: cancelled
+  } przypadki[] = {
+      {OKBezZmian, 120}, {Zimowy, 60}, {StrzalkaILetni, 120}, {Anuluj, {}}, {Esc, {}},
+  };
+  for (const auto& p : przypadki) {
+    SCOPED_TRACE(static_cast<int>(p.odpowiedz));
+    GdyOtwarte<TFormPodwojnaGodzina>([&](TFormPodwojnaGodzina* o) {
+      EXPECT_EQ(o->windowTitle(), QStringLiteral("Podwójna godzina"));
+      EXPECT_EQ(
+          o->LabelPytanie->text(),
+          QStringLiteral("Ta godzina wystąpiła dwa razy: czas letni (+2:00) czy zimowy (+1:00)?"));
+      EXPECT_EQ(o->RadioLetni->text(), QStringLiteral("czas letni (+2:00)"));
+      EXPECT_EQ(o->RadioZimowy->text(), QStringLiteral("czas zimowy (+1:00)"));
+      // The rules' own choice is preselected and has the focus.
+      EXPECT_TRUE(o->RadioLetni->isChecked());
+      EXPECT_EQ(o->focusWidget(), o->RadioLetni);
+      switch (p.odpowiedz) {
+      case OKBezZmian:
+        QTest::keyClick(o, Qt::Key_Return);
+        break;
+      case Zimowy:
+        QTest::mouseClick(o->RadioZimowy, Qt::LeftButton);
+        Kliknij(o->ButtonOK);
+        break;
+      case StrzalkaILetni:
+        QTest::keyClick(o->RadioLetni, Qt::Key_Down);
+        EXPECT_TRUE(o->RadioZimowy->isChecked());
+        QTest::keyClick(o->RadioZimowy, Qt::Key_Up);
+        Kliknij(o->ButtonOK);
+        break;
+      case Anuluj:
+        QTest::mouseClick(o->RadioZimowy, Qt::LeftButton);
+        Kliknij(o->ButtonAnuluj);
+        break;
+      case Esc:
+        QTest::keyClick(o, Qt::Key_Escape);
+        break;
+      }
+    });
+    const auto wynik = UstalPrzesuniecieGMT(moment, dialogi);
+    if (p.minuty) {
+      ASSERT_TRUE(wynik) << wynik.Blad().Komunikat;
+      EXPECT_EQ(*wynik, *p.minuty);
+    } else {
+      ASSERT_FALSE(wynik);
+      EXPECT_EQ(wynik.Blad().Rodzaj, kosmotyp::TRodzajBledu::Anulowano);
+    }
+  }
 }
 
 TEST(DialogiOkienkowe, TekstBleduDlaOkna) {
@@ -346,6 +409,19 @@ TEST(CzcionkaOkien, TekstyMieszczaSieWKontrolkach) {
   przes.show();
   const auto bledyPrzes = testy_okien::TekstyNieMieszczaceSie(przes);
   EXPECT_TRUE(bledyPrzes.empty()) << testy_okien::Opis(bledyPrzes);
+
+  // The longest question: two offsets with minutes, before and after a change.
+  TFormPodwojnaGodzina podwojna;
+  const TPodwojnaGodzina najdluzsza{-570, -630, -570, false};
+  podwojna.LabelPytanie->setText(Q(PytanieOPodwojnaGodzine(najdluzsza)));
+  podwojna.RadioLetni->setText(Q(NazwaPrzesunieciaGodziny(najdluzsza, true)));
+  podwojna.RadioZimowy->setText(Q(NazwaPrzesunieciaGodziny(najdluzsza, false)));
+  podwojna.show();
+  // The question wraps onto the lines its label has.
+  EXPECT_LE(podwojna.LabelPytanie->heightForWidth(podwojna.LabelPytanie->width()),
+            podwojna.LabelPytanie->height());
+  const auto bledyPodwojnej = testy_okien::TekstyNieMieszczaceSie(podwojna);
+  EXPECT_TRUE(bledyPodwojnej.empty()) << testy_okien::Opis(bledyPodwojnej);
 
   // KOSMOTYP_ZRZUTY=folder keeps pictures of both dialogs to look at.
   if (const QString zrzuty = qEnvironmentVariable("KOSMOTYP_ZRZUTY"); !zrzuty.isEmpty()) {

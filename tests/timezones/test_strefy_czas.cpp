@@ -22,8 +22,12 @@ struct TSkryptUzytkownika {
   std::int32_t WybranyObszar = -1;
   TPodanePrzesuniecie Podane{0, true};
 
+  // The answer to "which occurrence?": nothing cancels.
+  std::optional<std::int32_t> OdpowiedzOGodzine;
+
   std::vector<std::vector<std::int32_t>> OferowaneObszary;
   int PytaniaOPrzesuniecie = 0;
+  std::vector<TPodwojnaGodzina> PytaniaOGodzine;
 
   TDialogiStref Dialogi() {
     TDialogiStref d;
@@ -39,6 +43,11 @@ struct TSkryptUzytkownika {
     d.PodajPrzesuniecie = [this] {
       ++PytaniaOPrzesuniecie;
       return Podane;
+    };
+    d.WybierzPrzesuniecieGodziny = [this](const TPodwojnaGodzina& godzina) {
+      PytaniaOGodzine.push_back(godzina);
+      return OdpowiedzOGodzine ? TPodanePrzesuniecie{*OdpowiedzOGodzine, false}
+                               : TPodanePrzesuniecie{0, true};
     };
     return d;
   }
@@ -112,7 +121,6 @@ TEST(StrefyCzas, PrzypadkiGraniczne) {
     {"1945-06-01 00:00 czas letni",        Chwila(1945, 6, 1),       -1, {},  {},          false, TPrzypadek::Minuty, 120},
     {"2004-03-28 02:30 nie istnieje",      Chwila(2004, 3, 28, 2, 30), -1, {}, {},         false, TPrzypadek::PominietaGodzina, 0},
     {"2004-03-28 03:00 już letni",         Chwila(2004, 3, 28, 3),   -1, {},  {},          false, TPrzypadek::Minuty, 120},
-    {"2004-10-31 02:30 powtórzona: letni", Chwila(2004, 10, 31, 2, 30), -1, {}, {},        false, TPrzypadek::Minuty, 120},
     {"2004-10-31 03:00 zimowy",            Chwila(2004, 10, 31, 3),  -1, {},  {},          false, TPrzypadek::Minuty, 60},
     {"2009-10-28: koniec lata 25.10",      Chwila(2009, 10, 28, 12), -1, {},  {},          false, TPrzypadek::Minuty, 60},
     // The year before kept +120 already: no clock moved, the hour exists.
@@ -164,7 +172,93 @@ TEST(StrefyCzas, PrzypadkiGraniczne) {
     else
       EXPECT_EQ(uzytkownik.OferowaneObszary, std::vector<std::vector<std::int32_t>>{p.oferowane});
     EXPECT_EQ(uzytkownik.PytaniaOPrzesuniecie, p.pytaOPrzesuniecie ? 1 : 0);
+    EXPECT_TRUE(uzytkownik.PytaniaOGodzine.empty());
   }
+}
+
+// The hour that comes twice when the clocks go back is asked, with both
+// offsets and summer time (the rules' own choice) preselected.
+TEST(StrefyCzas, PodwojnaGodzina) {
+  struct {
+    const char* opis;
+    TDataCzas moment;
+    std::int32_t obszar;                     // the area picked when asked
+    std::optional<std::int32_t> odpowiedz;   // nothing: cancels
+    std::optional<TPodwojnaGodzina> pytanie; // nothing: not asked
+    std::optional<std::int32_t> minuty;      // nothing: cancelled
+  } przypadki[] = {
+      {"2004-10-31 02:30, letni",
+       Chwila(2004, 10, 31, 2, 30),
+       -1,
+       120,
+       {{120, 60, 120, true}},
+       120},
+      {"2004-10-31 02:30, zimowy", Chwila(2004, 10, 31, 2, 30), -1, 60, {{120, 60, 120, true}}, 60},
+      {"2004-10-31 02:30, anulowane",
+       Chwila(2004, 10, 31, 2, 30),
+       -1,
+       {},
+       {{120, 60, 120, true}},
+       {}},
+      {"odpowiedź spoza pytania", Chwila(2004, 10, 31, 2, 59), -1, 90, {{120, 60, 120, true}}, {}},
+      {"1983-09-25 01:30, zimowy", Chwila(1983, 9, 25, 1, 30), -1, 60, {{120, 60, 120, true}}, 60},
+      {"1983-09-25 01:00, letni", Chwila(1983, 9, 25, 1, 0), -1, 120, {{120, 60, 120, true}}, 120},
+      {"1983-09-25 00:59 bez pytania", Chwila(1983, 9, 25, 0, 59), -1, {}, {}, 120},
+      {"1983-09-25 02:00 bez pytania", Chwila(1983, 9, 25, 2, 0), -1, {}, {}, 60},
+      {"1946-10-07 02:30", Chwila(1946, 10, 7, 2, 30), -1, 60, {{120, 60, 120, true}}, 60},
+      {"1922-05-31 23:30 koniec lata",
+       Chwila(1922, 5, 31, 23, 30),
+       -1,
+       60,
+       {{120, 60, 120, true}},
+       60},
+      {"okupacja niemiecka 1942-11-02 02:30",
+       Chwila(1942, 11, 2, 2, 30),
+       8,
+       60,
+       {{120, 60, 120, true}},
+       60},
+      // Summer time ended on the last day of the year, but the next year kept
+      // +2:00: the clocks stood still, nothing to ask.
+      {"1919-12-31 23:30 Polska", Chwila(1919, 12, 31, 23, 30), -1, {}, {}, 120},
+      {"1940-12-31 23:30 okupacja niemiecka", Chwila(1940, 12, 31, 23, 30), 8, {}, {}, 120},
+      // Two hours back at once: two hours came twice.
+      {"Białoruś 1918-12-30 22:30",
+       Chwila(1918, 12, 30, 22, 30),
+       6,
+       121,
+       {{241, 121, 241, true}},
+       121},
+  };
+  for (const auto& p : przypadki) {
+    SCOPED_TRACE(p.opis);
+    TSkryptUzytkownika uzytkownik;
+    uzytkownik.WybranyObszar = p.obszar;
+    uzytkownik.OdpowiedzOGodzine = p.odpowiedz;
+    const auto wynik = UstalPrzesuniecieGMT(p.moment, uzytkownik.Dialogi());
+    if (p.minuty) {
+      ASSERT_TRUE(wynik) << wynik.Blad().Komunikat;
+      EXPECT_EQ(*wynik, *p.minuty);
+    } else {
+      ASSERT_FALSE(wynik);
+      EXPECT_EQ(wynik.Blad().Rodzaj, kosmotyp::TRodzajBledu::Anulowano);
+    }
+    if (p.pytanie)
+      EXPECT_EQ(uzytkownik.PytaniaOGodzine, std::vector<TPodwojnaGodzina>{*p.pytanie});
+    else
+      EXPECT_TRUE(uzytkownik.PytaniaOGodzine.empty());
+  }
+}
+
+TEST(StrefyCzas, TekstPytaniaOPodwojnaGodzine) {
+  EXPECT_EQ(PytanieOPodwojnaGodzine({120, 60, 120, true}),
+            "Ta godzina wystąpiła dwa razy: czas letni (+2:00) czy zimowy (+1:00)?");
+  EXPECT_EQ(PytanieOPodwojnaGodzine({180, 120, 180, false}),
+            "Ta godzina wystąpiła dwa razy: czas sprzed zmiany (+3:00) czy po zmianie (+2:00)?");
+  EXPECT_EQ(NazwaPrzesunieciaGodziny({-240, -300, -240, true}, false), "czas zimowy (-5:00)");
+  EXPECT_EQ(TekstPrzesuniecia(84), "+1:24");
+  EXPECT_EQ(TekstPrzesuniecia(0), "+0:00");
+  EXPECT_EQ(TekstPrzesuniecia(-210), "-3:30");
 }
 
 TEST(StrefyCzas, NieoferowanyObszarToAnulowanie) {

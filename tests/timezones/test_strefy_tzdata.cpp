@@ -127,6 +127,13 @@ TEST(StrefyTzdata, Od1996Do2050GodzinaPoGodzinie) {
     ADD_FAILURE() << "the rules settle every hour after 1945";
     return TPodanePrzesuniecie{0, true};
   };
+  // The hour that came twice: both offsets must be tzdata's; the user keeps
+  // the preselected one.
+  std::vector<int> zadane;
+  bezPytan.WybierzPrzesuniecieGodziny = [&zadane](const TPodwojnaGodzina& g) {
+    zadane = {g.Zimowe, g.Letnie};
+    return TPodanePrzesuniecie{g.Proponowane, false};
+  };
 
   const std::int64_t pierwszy = obliczenia::DniOdEpoki({1996, 1, 1});
   const std::int64_t ostatni = obliczenia::DniOdEpoki({2050, 12, 31});
@@ -148,13 +155,18 @@ TEST(StrefyTzdata, Od1996Do2050GodzinaPoGodzinie) {
             << obliczenia::RozkodujDate(moment).Rok << " day " << dzien << " " << godzina << ":00";
         continue;
       }
-      // A repeated hour counts as its first occurrence: summer time.
+      // A repeated hour is asked with summer time preselected.
       if (mozliwe.size() > 1)
         ++powtorzonych;
       const int oczekiwane = *std::max_element(mozliwe.begin(), mozliwe.end());
       std::optional<int> reguly;
+      zadane.clear();
       if (const auto w = UstalPrzesuniecieGMT(moment, bezPytan))
         reguly = *w;
+      if (mozliwe.size() > 1)
+        EXPECT_EQ(zadane, mozliwe) << dzien << " " << godzina;
+      else
+        EXPECT_TRUE(zadane.empty()) << dzien << " " << godzina;
       if (reguly != oczekiwane && ++roznic <= 10) {
         const auto data = obliczenia::RozkodujDate(moment);
         ADD_FAILURE() << data.Rok << "-" << data.Miesiac << "-" << data.Dzien << " " << godzina

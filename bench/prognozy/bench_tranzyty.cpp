@@ -1,0 +1,95 @@
+// The transit search as users meet it: the built kosmotyp-oblicz started as a
+// process with "tranzyty" for one person, a year and a century of events (all
+// bodies but the Moon, 13 natal points, the five major aspects); the time is
+// the child's CPU time (user + system). Beside it the search alone, in-process.
+//
+//   bench_tranzyty --benchmark_repetitions=3
+#include "efemeryda_silnika.h"
+#include "wykres_urodz.h"
+#include "zdarzenia_tranzytow.h"
+
+#include <benchmark/benchmark.h>
+
+#include <fcntl.h>
+#include <string>
+#include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
+#include <vector>
+
+namespace {
+
+double CzasProcesu(const std::vector<std::string>& argumenty) {
+  const pid_t pid = fork();
+  if (pid == 0) {
+    const int wy = open("/dev/null", O_WRONLY);
+    dup2(wy, STDOUT_FILENO);
+    std::vector<char*> argv;
+    for (const auto& a : argumenty)
+      argv.push_back(const_cast<char*>(a.c_str()));
+    argv.push_back(nullptr);
+    execv(argv[0], argv.data());
+    _exit(127);
+  }
+  int status = 0;
+  rusage u{};
+  if (pid < 0 || wait4(pid, &status, 0, &u) != pid || !WIFEXITED(status) ||
+      WEXITSTATUS(status) != 0)
+    return -1.0;
+  return static_cast<double>(u.ru_utime.tv_sec + u.ru_stime.tv_sec) +
+         static_cast<double>(u.ru_utime.tv_usec + u.ru_stime.tv_usec) * 1e-6;
+}
+
+void BM_Polecenie(benchmark::State& stan, const char* doDnia) {
+  for (auto _ : stan) {
+    const double s = CzasProcesu({KOSMOTYP_OBLICZ, "tranzyty", "--data", "1980-05-17", "--czas",
+                                  "14:25", "--przes", "120", "--dlug", "-1197", "--szer", "3004",
+                                  "--od", "1950-01-01", "--do", doDnia});
+    if (s < 0.0) {
+      stan.SkipWithError("program zakończył się błędem");
+      return;
+    }
+    stan.SetIterationTime(s);
+  }
+}
+BENCHMARK_CAPTURE(BM_Polecenie, rok, "1950-12-31")
+    ->Name("kosmotyp-oblicz tranzyty, 1 rok")
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_Polecenie, stulecie, "2049-12-31")
+    ->Name("kosmotyp-oblicz tranzyty, 100 lat")
+    ->UseManualTime()
+    ->Iterations(1)
+    ->Unit(benchmark::kMillisecond);
+
+void BM_Szukanie(benchmark::State& stan) {
+  wykres::TDaneKosmotypuUrodz dane;
+  dane.DataCzas = obliczenia::ZakodujDateCzas({1980, 5, 17}, {14, 25});
+  dane.PrzesGMT = 120;
+  dane.Dlug = -1197;
+  dane.Szer = 3004;
+  wykres::TStanOrbow orby;
+  const auto natalny = wykres::ObliczWykresUrodzZPozycjami(dane, orby);
+  prognozy::TZapytanieTranzytow z;
+  z.Od = 61406.0; // 2027-01-01
+  z.Do = z.Od + 365.0;
+  z.Planety = {1, 3, 4, 5, 6, 7, 8, 9, 10};
+  z.Aspekty = prognozy::AspektyTranzytowDomyslne();
+  for (int p : {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 13, 15})
+    z.Punkty.push_back({p, natalny->Pozycje.DlugEkl[p]});
+  for (int d = 1; d <= 12; ++d)
+    z.Domy.push_back(natalny->Pozycje.Domy[d]);
+  const auto efemeryda = prognozy::EfemerydaSilnika(false);
+  std::size_t liczba = 0;
+  for (auto _ : stan) {
+    const auto zdarzenia = prognozy::SzukajZdarzen(z, efemeryda);
+    liczba = zdarzenia.size();
+    benchmark::DoNotOptimize(zdarzenia.data());
+  }
+  stan.counters["zdarzenia"] = static_cast<double>(liczba);
+}
+BENCHMARK(BM_Szukanie)->Name("szukanie zdarzeń, 1 rok, w procesie")->Unit(benchmark::kMillisecond);
+
+} // namespace
+
+BENCHMARK_MAIN();

@@ -1,0 +1,308 @@
+#include "pliki_wyjsciowe.h"
+
+#include "magazyn.h"
+#include "przyczyna_bledu.h"
+
+#include <QDir>
+
+#include <cerrno>
+#include <csignal>
+#include <cstring>
+#include <fcntl.h>
+#include <filesystem>
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace wiersz_polecen {
+
+namespace {
+
+namespace fs = std::filesystem;
+
+// The database's files: a target of that name would destroy the card index.
+constexpr const char* PrzyrostkiBazy[] = {"", "-wal", "-shm", "-journal"};
+
+// A path as the user wrote it, whole (a message must not cut a file name),
+// control characters and broken UTF-8 replaced.
+std::string Nazwa(std::string_view sciezka) {
+  std::string wynik;
+  const bool utf8 = CzyPoprawneUtf8(sciezka);
+  for (const char z : sciezka) {
+    const auto c = static_cast<unsigned char>(z);
+    wynik += (c < 0x20 || c == 0x7F || (!utf8 && c >= 0x80)) ? '?' : z;
+  }
+  return "„" + wynik + "”";
+}
+
+// The system's reason in Polish; a pipe opened without waiting says ENXIO
+// when nobody reads it.
+std::string Powod(int blad) {
+  if (blad == ENXIO)
+    return "nikt nie czyta z tego potoku";
+  return kosmotyp::PrzyczynaBledu(blad);
+}
+
+// The path with every link and "." or ".." resolved, also for a file that
+// does not exist yet (its folder resolved, its name kept) and for a link
+// that points at such a file.
+fs::path Kanoniczna(const fs::path& sciezka, int glebokosc = 0) {
+  std::error_code e;
+  const fs::path bezwzgledna = fs::absolute(sciezka, e);
+  if (e)
+    return sciezka.lexically_normal();
+  if (const fs::path p = fs::canonical(bezwzgledna, e); !e)
+    return p;
+  if (glebokosc < 40 && fs::is_symlink(fs::symlink_status(bezwzgledna, e))) {
+    const fs::path cel = fs::read_symlink(bezwzgledna, e);
+    if (!e)
+      return Kanoniczna(cel.is_absolute() ? cel : bezwzgledna.parent_path() / cel, glebokosc + 1);
+  }
+  return fs::weakly_canonical(bezwzgledna, e).lexically_normal();
+}
+
+// What a target is: an existing file by device and inode, any other by its
+// canonical path.
+struct TTozsamosc {
+  bool Istnieje = false;
+  dev_t Urzadzenie = 0;
+  ino_t Wezel = 0;
+  mode_t Tryb = 0;
+  fs::path Sciezka;
+};
+
+TTozsamosc Tozsamosc(const fs::path& sciezka) {
+  TTozsamosc t;
+  t.Sciezka = Kanoniczna(sciezka);
+  struct stat st {};
+  if (::stat(sciezka.c_str(), &st) == 0) {
+    t.Istnieje = true;
+    t.Urzadzenie = st.st_dev;
+    t.Wezel = st.st_ino;
+    t.Tryb = st.st_mode;
+  }
+  return t;
+}
+
+bool TenSam(const TTozsamosc& a, const TTozsamosc& b) {
+  if (a.Istnieje && b.Istnieje)
+    return a.Urzadzenie == b.Urzadzenie && a.Wezel == b.Wezel;
+  return !a.Istnieje && !b.Istnieje && a.Sciezka == b.Sciezka;
+}
+
+// Devices, FIFOs and the process's own streams (/dev/stdout, /proc/self/fd/1)
+// are written where they are; only a regular file is replaced through a
+// temporary file.
+bool PisanyBezposrednio(const fs::path& sciezka) {
+  std::error_code e;
+  const std::string bezwzgledna = fs::absolute(sciezka, e).lexically_normal().string();
+  for (const char* strumien : {"/proc/", "/dev/fd/", "/dev/stdout", "/dev/stderr", "/dev/stdin"})
+    if (bezwzgledna.rfind(strumien, 0) == 0)
+      return true;
+  struct stat st {};
+  return ::stat(sciezka.c_str(), &st) == 0 && !S_ISREG(st.st_mode);
+}
+
+TBlad BladZapisu(const TPlikWyjsciowy& plik, int blad) {
+  return kosmotyp::Blad(TRodzajBledu::BladPliku,
+                        "nie można zapisać pliku " + Nazwa(plik.Sciezka) + " (" + plik.Opcja +
+                            "): " + Powod(blad) +
+                            "; żaden z plików wyjściowych nie został "
+                            "zastąpiony.",
+                        plik.Opcja);
+}
+
+bool PiszWszystko(int fd, const QByteArray& bajty) {
+  const char* p = bajty.constData();
+  qsizetype zostalo = bajty.size();
+  while (zostalo > 0) {
+    const ssize_t n = ::write(fd, p, static_cast<size_t>(zostalo));
+    if (n < 0 && errno == EINTR)
+      continue;
+    if (n <= 0) {
+      if (n == 0)
+        errno = EIO;
+      return false;
+    }
+    p += n;
+    zostalo -= n;
+  }
+  return true;
+}
+
+// A name beside `cel` that no file has: "<folder>/.<name>.<tag>XXXXXX", created.
+int NowyPlikObok(const fs::path& cel, const char* znacznik, std::string& nazwa) {
+  nazwa = (cel.parent_path() / ("." + cel.filename().string() + znacznik + "XXXXXX")).string();
+  return ::mkstemp(nazwa.data());
+}
+
+// One target being written.
+struct TZapis {
+  const TPlikWyjsciowy* Plik = nullptr;
+  bool Bezposrednio = false;
+  fs::path Cel;           // regular files: the canonical path that gets replaced
+  std::string Tymczasowy; // the complete new file, until renamed
+  std::string Kopia;      // a second link to the old file, until all are renamed
+  bool Istnial = false;
+};
+
+void Usun(const std::string& sciezka) {
+  if (!sciezka.empty())
+    ::unlink(sciezka.c_str());
+}
+
+// The new bytes in a temporary file beside the target, with the target's
+// permissions (a new file: what the umask allows).
+int NapiszTymczasowy(TZapis& z) {
+  struct stat st {};
+  z.Istnial = ::stat(z.Cel.c_str(), &st) == 0;
+  // A file the user may not write is not replaced either.
+  if (z.Istnial && ::access(z.Cel.c_str(), W_OK) != 0)
+    return errno;
+  const int fd = NowyPlikObok(z.Cel, ".nowy", z.Tymczasowy);
+  if (fd < 0) {
+    z.Tymczasowy.clear();
+    return errno;
+  }
+  mode_t tryb = 0;
+  if (z.Istnial) {
+    tryb = st.st_mode & 07777;
+  } else {
+    const mode_t maska = ::umask(0);
+    ::umask(maska);
+    tryb = 0666 & ~maska;
+  }
+  int blad = 0;
+  if (!PiszWszystko(fd, z.Plik->Bajty) || ::fsync(fd) != 0 || ::fchmod(fd, tryb) != 0)
+    blad = errno;
+  if (::close(fd) != 0 && blad == 0)
+    blad = errno;
+  return blad;
+}
+
+int NapiszBezposrednio(const TPlikWyjsciowy& plik) {
+  // A FIFO nobody reads would block the open for ever: fail at once instead.
+  const int fd = ::open(plik.Sciezka.c_str(), O_WRONLY | O_NONBLOCK | O_APPEND | O_CLOEXEC);
+  if (fd < 0)
+    return errno;
+  int blad = 0;
+  const int flagi = ::fcntl(fd, F_GETFL);
+  if (flagi < 0 || ::fcntl(fd, F_SETFL, flagi & ~O_NONBLOCK) != 0)
+    blad = errno;
+  // A reader that goes away must end the write with EPIPE, not the program.
+  struct sigaction ignoruj {
+  }, poprzednia{};
+  ignoruj.sa_handler = SIG_IGN;
+  ::sigaction(SIGPIPE, &ignoruj, &poprzednia);
+  if (blad == 0 && !PiszWszystko(fd, plik.Bajty))
+    blad = errno;
+  ::sigaction(SIGPIPE, &poprzednia, nullptr);
+  if (::close(fd) != 0 && blad == 0 && errno != EINTR)
+    blad = errno;
+  return blad;
+}
+
+} // namespace
+
+TStatus SprawdzPlikiWyjsciowe(const TPlikiWyjsciowe& pliki, const QString& katalogDanych) {
+  std::vector<TTozsamosc> baza;
+  const fs::path katalog = QDir(katalogDanych).absolutePath().toStdString();
+  for (const char* przyrostek : PrzyrostkiBazy)
+    baza.push_back(Tozsamosc(katalog / (std::string(kartoteka::NazwaPlikuBazy) + przyrostek)));
+
+  std::vector<TTozsamosc> cele;
+  for (const TPlikWyjsciowy& plik : pliki) {
+    if (plik.Sciezka.empty())
+      return BladDanych("opcja " + plik.Opcja + " wymaga nazwy pliku.", plik.Opcja);
+    const TTozsamosc cel = Tozsamosc(plik.Sciezka);
+    if (cel.Istnieje && S_ISDIR(cel.Tryb))
+      return BladDanych(plik.Opcja + ": " + Nazwa(plik.Sciezka) + " to folder; podaj nazwę pliku.",
+                        plik.Opcja);
+    for (const TTozsamosc& b : baza)
+      if (TenSam(cel, b))
+        return BladDanych(plik.Opcja + ": " + Nazwa(plik.Sciezka) +
+                              " to plik bazy danych z katalogu danych " + Nazwa(katalog.string()) +
+                              "; zapis zniszczyłby kartotekę. Podaj inną nazwę pliku.",
+                          plik.Opcja);
+    for (std::size_t i = 0; i < cele.size(); ++i)
+      if (TenSam(cel, cele[i]))
+        return BladDanych(plik.Opcja + ": " + Nazwa(plik.Sciezka) + " to ten sam plik co w " +
+                              pliki[i].Opcja + "; każdy wynik potrzebuje własnego pliku.",
+                          plik.Opcja);
+    cele.push_back(cel);
+  }
+  return {};
+}
+
+TStatus ZapiszPlikiWyjsciowe(const TPlikiWyjsciowe& pliki) {
+  std::vector<TZapis> zapisy;
+  for (const TPlikWyjsciowy& plik : pliki) {
+    TZapis z;
+    z.Plik = &plik;
+    z.Bezposrednio = PisanyBezposrednio(plik.Sciezka);
+    if (!z.Bezposrednio)
+      z.Cel = Kanoniczna(plik.Sciezka);
+    zapisy.push_back(std::move(z));
+  }
+  const auto sprzataj = [&] {
+    for (TZapis& z : zapisy) {
+      Usun(z.Tymczasowy);
+      Usun(z.Kopia);
+    }
+  };
+  // Every regular file complete beside its target first.
+  for (TZapis& z : zapisy) {
+    if (z.Bezposrednio)
+      continue;
+    if (const int blad = NapiszTymczasowy(z); blad != 0) {
+      sprzataj();
+      return BladZapisu(*z.Plik, blad);
+    }
+  }
+  // Devices and FIFOs take their bytes as they come: nothing of theirs can be
+  // replaced, and a failure here still leaves every regular target untouched.
+  for (const TZapis& z : zapisy) {
+    if (!z.Bezposrednio)
+      continue;
+    if (const int blad = NapiszBezposrednio(*z.Plik); blad != 0) {
+      sprzataj();
+      return BladZapisu(*z.Plik, blad);
+    }
+  }
+  // Then the renames. A second link keeps each old file until all are done,
+  // so a rename that fails half-way can put the earlier ones back.
+  for (TZapis& z : zapisy) {
+    if (z.Bezposrednio || !z.Istnial)
+      continue;
+    const int fd = NowyPlikObok(z.Cel, ".kopia", z.Kopia);
+    if (fd >= 0)
+      ::close(fd);
+    if (fd < 0 || ::unlink(z.Kopia.c_str()) != 0 || ::link(z.Cel.c_str(), z.Kopia.c_str()) != 0)
+      z.Kopia.clear(); // a file system without hard links: no way back for this one
+  }
+  for (std::size_t i = 0; i < zapisy.size(); ++i) {
+    TZapis& z = zapisy[i];
+    if (z.Bezposrednio)
+      continue;
+    if (::rename(z.Tymczasowy.c_str(), z.Cel.c_str()) == 0) {
+      z.Tymczasowy.clear();
+      continue;
+    }
+    const int blad = errno;
+    for (std::size_t j = 0; j < i; ++j) {
+      TZapis& wczesniejszy = zapisy[j];
+      if (wczesniejszy.Bezposrednio)
+        continue;
+      if (!wczesniejszy.Kopia.empty() &&
+          ::rename(wczesniejszy.Kopia.c_str(), wczesniejszy.Cel.c_str()) == 0)
+        wczesniejszy.Kopia.clear();
+      else if (!wczesniejszy.Istnial)
+        Usun(wczesniejszy.Cel.string());
+    }
+    sprzataj();
+    return BladZapisu(*z.Plik, blad);
+  }
+  sprzataj();
+  return {};
+}
+
+} // namespace wiersz_polecen

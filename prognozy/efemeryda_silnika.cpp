@@ -1,0 +1,48 @@
+#include "efemeryda_silnika.h"
+
+#include "aspekty.h"
+#include "delta_t.h"
+#include "polozenie_ciala.h"
+
+namespace prognozy {
+namespace {
+
+// Half the span of the rate's central difference: the error of the rate is
+// of the order of its square, far below what a station's moment needs.
+constexpr double PolKroku = 1e-3;
+
+} // namespace
+
+TEfemerydaTranzytow EfemerydaSilnika(bool czasDynamiczny) {
+  return [czasDynamiczny](int planeta, double mjd) {
+    const double t = czasDynamiczny ? mjd + obliczenia::DeltaTDni(mjd) : mjd;
+    const double przed = obliczenia::DlugoscCiala(planeta, t - PolKroku);
+    const double po = obliczenia::DlugoscCiala(planeta, t + PolKroku);
+    return TStanRuchu{obliczenia::DlugoscCiala(planeta, t),
+                      RoznicaKatow(po, przed) / (2.0 * PolKroku)};
+  };
+}
+
+double OrbTranzytuDomyslny(int rodzaj) {
+  switch (rodzaj) {
+  case 0:  // koniunkcja
+  case 9:  // kwadratura
+  case 11: // trygon
+  case 15: // opozycja
+    return 2.0;
+  case 7: // sekstyl
+    return 1.5;
+  default:
+    return 1.0;
+  }
+}
+
+std::vector<TAspektTranzytu> AspektyTranzytowDomyslne() {
+  std::vector<TAspektTranzytu> aspekty;
+  for (int rodzaj : {0, 7, 9, 11, 15}) {
+    aspekty.push_back({rodzaj, wykres::TablicaKatow[rodzaj].Kat, OrbTranzytuDomyslny(rodzaj)});
+  }
+  return aspekty;
+}
+
+} // namespace prognozy

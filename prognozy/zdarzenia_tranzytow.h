@@ -1,0 +1,70 @@
+#pragma once
+// Transit events of a period: the exact aspects of the moving planets to the
+// points of a natal chart (every pass of a retrograde loop, with the moments
+// the orb is entered and left), their sign and house ingresses and stations.
+#include "przebieg_ciala.h"
+
+#include <array>
+#include <functional>
+#include <vector>
+
+namespace prognozy {
+
+enum class TRodzajZdarzenia { Aspekt, Znak, Dom, Postoj };
+
+struct TZdarzenie {
+  TRodzajZdarzenia Rodzaj = TRodzajZdarzenia::Aspekt;
+  int Planeta = 0; // the transiting body, point number 1..10
+  // Aspekt: the natal point; Znak: the sign entered 1..12; Dom: the house
+  // entered 1..12; Postoj: 0.
+  int Punkt = 0;
+  int RodzajAspektu = -1; // Aspekt: the kind 0..15 of the aspect table
+  double Kat = 0.0;       // Aspekt: the aspect's angle in degrees
+  double Moment = 0.0;    // MJD, universal time
+  double Wejscie = 0.0;   // Aspekt: the orb is entered (MJD UT); else Moment
+  double Wyjscie = 0.0;   // Aspekt: the orb is left; else Moment
+  int Przejscie = 1;      // Aspekt: 1, 2, 3… within one stay in the orb
+  bool Wsteczny = false;  // the body is retrograde at Moment (Postoj: it turns retrograde)
+  friend bool operator==(const TZdarzenie&, const TZdarzenie&) = default;
+};
+
+struct TPunktNatalny {
+  int Punkt = 0;
+  double Dlug = 0.0; // degrees
+};
+
+struct TAspektTranzytu {
+  int Rodzaj = 0;   // kind 0..15
+  double Kat = 0.0; // degrees
+  double Orb = 0.0; // degrees
+};
+
+struct TZapytanieTranzytow {
+  double Od = 0.0, Do = 0.0; // MJD UT, both ends included
+  std::vector<int> Planety;  // point numbers 1..10
+  std::vector<TPunktNatalny> Punkty;
+  std::vector<TAspektTranzytu> Aspekty;
+  std::array<double, 16> DodatekOrbu{}; // added orb of a transiting planet, [point - 1]
+  std::vector<double> Domy;             // the natal cusps 1..12 in degrees, or empty
+  bool Znaki = true;
+  bool Postoje = true;
+};
+
+// The motion of a transiting planet (point number) at an MJD in UT.
+using TEfemerydaTranzytow = std::function<TStanRuchu(int planeta, double mjd)>;
+
+// Called after each planet with the share done (0..1); false stops the search.
+using TPostep = std::function<bool(double)>;
+
+// The events sorted by moment; empty when the progress callback stopped it.
+std::vector<TZdarzenie> SzukajZdarzen(const TZapytanieTranzytow& zapytanie,
+                                      const TEfemerydaTranzytow& efemeryda,
+                                      const TPostep& postep = {});
+
+// Sampling step (days) short enough to see every station of the body, and the
+// first margin around the period searched for the stays in an orb (doubled
+// while a stay reaches past it).
+double KrokProbek(int planeta);
+double ZapasOkresu(int planeta);
+
+} // namespace prognozy

@@ -1,0 +1,80 @@
+// kosmotyp-oblicz tranzyty, run in-process.
+#include "polecenia.h"
+
+#include <gtest/gtest.h>
+
+#include <sstream>
+
+namespace {
+
+struct TWynikUruchomienia {
+  int Kod;
+  std::string Wy, Bledy;
+};
+
+const std::vector<std::string> Urodzenie = {"--data", "1980-05-17", "--czas", "14:25",  "--przes",
+                                            "120",    "--dlug",     "-1197",  "--szer", "3004"};
+
+TWynikUruchomienia Tranzyty(std::vector<std::string> opcje, bool zGodzina = true) {
+  std::vector<std::string> a = {"tranzyty"};
+  for (std::size_t i = 0; i < Urodzenie.size(); i += 2)
+    if (zGodzina || Urodzenie[i] != "--czas")
+      a.insert(a.end(), {Urodzenie[i], Urodzenie[i + 1]});
+  a.insert(a.end(), opcje.begin(), opcje.end());
+  std::istringstream we;
+  std::ostringstream wy, bledy;
+  const int kod = wiersz_polecen::Uruchom(a, we, wy, bledy);
+  return {kod, wy.str(), bledy.str()};
+}
+
+} // namespace
+
+TEST(PolecenieTranzyty, ZleDaneOdrzucaPoPolsku) {
+  const struct {
+    std::vector<std::string> Opcje;
+    std::string WBledach;
+  } przypadki[] = {
+      {{"--od", "2027-01-01", "--do", "2026-12-31"}, "wcześniejszy niż jego początek"},
+      {{"--od", "1920-01-01", "--do", "2021-01-02"}, "dłuższy niż 100 lat"},
+      {{"--od", "1899-12-31", "--do", "1900-02-01"}, "poza zakresem efemerydy"},
+      {{"--od", "2050-12-01", "--do", "2051-01-01"}, "poza zakresem efemerydy"},
+      {{"--od", "2027-01-01", "--do", "2027-02-01", "--aspekty", "kwadrat"},
+       "Nieznany rodzaj aspektu"},
+      {{"--od", "2027-01-01", "--do", "2027-02-01", "--planety", "11"}, "--planety"},
+  };
+  for (const auto& p : przypadki) {
+    const auto w = Tranzyty(p.Opcje);
+    EXPECT_EQ(w.Kod, 2) << p.WBledach;
+    EXPECT_NE(w.Bledy.find(p.WBledach), std::string::npos) << w.Bledy;
+    EXPECT_TRUE(w.Wy.empty());
+  }
+}
+
+TEST(PolecenieTranzyty, WierszNaZdarzenieWedlugCzasu) {
+  const auto w = Tranzyty({"--od", "2027-01-01", "--do", "2027-12-31", "--planety", "7"});
+  ASSERT_EQ(w.Kod, 0) << w.Bledy;
+  // Saturn opposes natal Pluto on 21 April 2027 (checked against an independent
+  // ephemeris: under a minute apart, the series' own error at Saturn's speed).
+  EXPECT_NE(w.Wy.find("{\"rodzaj\": \"aspekt\", \"planeta\": 7, \"punkt\": 10, \"kat\": 180, "
+                      "\"ut\": \"2027-04-21T19:33"),
+            std::string::npos)
+      << w.Wy;
+  EXPECT_NE(w.Wy.find("{\"rodzaj\": \"postoj\", \"planeta\": 7"), std::string::npos);
+  std::string poprzedni;
+  std::istringstream wiersze(w.Wy);
+  for (std::string wiersz; std::getline(wiersze, wiersz);) {
+    const auto ut = wiersz.substr(wiersz.find("\"ut\": "), 30);
+    EXPECT_LE(poprzedni, ut);
+    poprzedni = ut;
+  }
+}
+
+TEST(PolecenieTranzyty, BezGodzinyBezDomowIOsi) {
+  const auto w = Tranzyty({"--od", "2027-01-01", "--do", "2027-06-30"}, false);
+  ASSERT_EQ(w.Kod, 0) << w.Bledy;
+  EXPECT_NE(w.Bledy.find("bez godziny urodzenia"), std::string::npos);
+  EXPECT_EQ(w.Wy.find("\"rodzaj\": \"dom\""), std::string::npos);
+  EXPECT_EQ(w.Wy.find("\"punkt\": 13,"), std::string::npos);
+  EXPECT_EQ(w.Wy.find("\"punkt\": 14, \"kat\""), std::string::npos);
+  EXPECT_NE(w.Wy.find("\"rodzaj\": \"znak\""), std::string::npos);
+}

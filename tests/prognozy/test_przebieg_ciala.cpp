@@ -1,0 +1,180 @@
+#include "przebieg_ciala.h"
+#include "zdarzenia_tranzytow.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+using namespace prognozy;
+
+namespace {
+
+constexpr double Pi = 3.14159265358979323846;
+
+// A body that moves on average w degrees a day and swings A degrees to and fro
+// with angular frequency n (radians a day): retrograde whenever A n > w.
+struct TPetla {
+  double L0, W, A, N;
+  TStanRuchu operator()(double t) const {
+    double l = std::fmod(L0 + W * t + A * std::sin(N * t), 360.0);
+    if (l < 0.0) {
+      l += 360.0;
+    }
+    return {l, W + A * N * std::cos(N * t)};
+  }
+};
+
+// Crossings of cel found by looking at every minute: the minutes between
+// which the longitude passes cel.
+std::vector<double> PrzejsciaCoMinute(const TPetla& ruch, double cel, double od, double doM) {
+  std::vector<double> wynik;
+  constexpr double minuta = 1.0 / 1440.0;
+  double poprzednia = RoznicaKatow(ruch(od).Dlug, cel);
+  for (double t = od + minuta; t <= doM; t += minuta) {
+    const double d = RoznicaKatow(ruch(t).Dlug, cel);
+    if ((d >= 0.0) != (poprzednia >= 0.0) && std::fabs(d - poprzednia) < 90.0) {
+      wynik.push_back(t);
+    }
+    poprzednia = d;
+  }
+  return wynik;
+}
+
+} // namespace
+
+TEST(PrzebiegCiala, NiczegoNieGubiINieDodajeWobecPrzegladuCoMinute) {
+  const TPetla ruchy[] = {
+      {10.0, 0.03, 3.0, 2.0 * Pi / 365.25}, // an outer planet's yearly loop
+      {200.0, 1.2, 20.0, 2.0 * Pi / 116.0}, // Mercury-like: fast, with short loops
+      {359.5, 13.2, 5.0, 2.0 * Pi / 27.5},  // the Moon: fast, never retrograde
+      {0.25, 0.5, 0.0, 0.0},                // steady motion through 0°
+  };
+  const double cele[] = {0.0, 12.5, 201.0, 359.99};
+  for (const TPetla& r : ruchy) {
+    const TPrzebieg p = ZbudujPrzebieg(r, 0.0, 400.0, 1.0);
+    for (double cel : cele) {
+      const std::vector<double> wzor = PrzejsciaCoMinute(r, cel, 0.0, 400.0);
+      const std::vector<double> znalezione = Przejscia(p, cel, 0.0, 400.0);
+      ASSERT_EQ(znalezione.size(), wzor.size()) << "w=" << r.W << " cel=" << cel;
+      for (std::size_t i = 0; i < wzor.size(); ++i) {
+        // Inside the minute the scan saw the sign change in, and exact there.
+        EXPECT_LE(znalezione[i], wzor[i]);
+        EXPECT_GE(znalezione[i], wzor[i] - 1.0 / 1440.0);
+        EXPECT_LT(std::fabs(RoznicaKatow(r(znalezione[i]).Dlug, cel)),
+                  std::fabs(r(znalezione[i]).Predkosc) * Sekunda);
+      }
+    }
+  }
+}
+
+TEST(PrzebiegCiala, PostojeTamGdzieRuchSieOdwraca) {
+  const TPetla r{10.0, 0.03, 3.0, 2.0 * Pi / 365.25};
+  const TPrzebieg p = ZbudujPrzebieg(r, 0.0, 800.0, 2.0);
+  // w + A n cos(n t) = 0: cos(n t) = -w / (A n), twice a year.
+  const double c = std::acos(-r.W / (r.A * r.N));
+  std::vector<double> oczekiwane;
+  for (int k = 0; k < 3; ++k) {
+    for (double faza : {c, 2.0 * Pi - c}) {
+      const double t = (faza + 2.0 * Pi * k) / r.N;
+      if (t < 800.0) {
+        oczekiwane.push_back(t);
+      }
+    }
+  }
+  ASSERT_EQ(p.Postoje.size(), oczekiwane.size());
+  for (std::size_t i = 0; i < oczekiwane.size(); ++i) {
+    EXPECT_NEAR(p.Postoje[i].Moment, oczekiwane[i], Sekunda);
+    EXPECT_EQ(p.Postoje[i].WTyl, i % 2 == 0);
+  }
+}
+
+TEST(ZdarzeniaTranzytow, PetlaDajeTrzyPrzejsciaWJednymOrbie) {
+  const TPetla r{0.0, 0.03, 3.0, 2.0 * Pi / 365.25};
+  // The middle of the retrograde stretch: passed forwards, backwards, forwards.
+  const double cel = r(Pi / r.N).Dlug;
+  TZapytanieTranzytow z;
+  z.Od = 0.0;
+  z.Do = 400.0;
+  z.Planety = {7};
+  z.Punkty = {{1, cel}};
+  z.Aspekty = {{0, 0.0, 2.0}};
+  z.Znaki = false;
+  z.Postoje = false;
+  const auto zdarzenia = SzukajZdarzen(z, [&](int, double t) { return r(t); });
+  ASSERT_EQ(zdarzenia.size(), 3u);
+  for (int i = 0; i < 3; ++i) {
+    const TZdarzenie& e = zdarzenia[i];
+    EXPECT_EQ(e.Przejscie, i + 1);
+    EXPECT_EQ(e.Wsteczny, i == 1);
+    EXPECT_EQ(e.Wejscie, zdarzenia[0].Wejscie);
+    EXPECT_EQ(e.Wyjscie, zdarzenia[0].Wyjscie);
+    EXPECT_LT(e.Wejscie, e.Moment);
+    EXPECT_GT(e.Wyjscie, e.Moment);
+  }
+  // The orb is entered and left at 2° from exact.
+  EXPECT_NEAR(std::fabs(RoznicaKatow(r(zdarzenia[0].Wejscie).Dlug, cel)), 2.0, 1e-6);
+  EXPECT_NEAR(std::fabs(RoznicaKatow(r(zdarzenia[0].Wyjscie).Dlug, cel)), 2.0, 1e-6);
+}
+
+TEST(ZdarzeniaTranzytow, ZdarzenieNaKrancuOkresuRazINaZewnatrzNigdy) {
+  // 1° a day from 0°: the sign boundary 30° is crossed at day 30.
+  const TPetla r{0.0, 1.0, 0.0, 0.0};
+  TZapytanieTranzytow z;
+  z.Planety = {1};
+  z.Postoje = false;
+  const struct {
+    double Od, Do;
+    std::size_t Liczba;
+  } przypadki[] = {{30.0, 40.0, 1}, {20.0, 30.0, 1}, {30.0, 30.0, 1}, {30.0001, 59.0, 0}};
+  for (const auto& p : przypadki) {
+    z.Od = p.Od;
+    z.Do = p.Do;
+    const auto zdarzenia = SzukajZdarzen(z, [&](int, double t) { return r(t); });
+    ASSERT_EQ(zdarzenia.size(), p.Liczba) << p.Od << ".." << p.Do;
+    if (p.Liczba == 1) {
+      EXPECT_EQ(zdarzenia[0].Rodzaj, TRodzajZdarzenia::Znak);
+      EXPECT_EQ(zdarzenia[0].Punkt, 2);
+      EXPECT_NEAR(zdarzenia[0].Moment, 30.0, Sekunda);
+    }
+  }
+}
+
+TEST(ZdarzeniaTranzytow, WejsciaDoDomowWObieStrony) {
+  const TPetla r{0.0, 0.03, 3.0, 2.0 * Pi / 365.25};
+  TZapytanieTranzytow z;
+  z.Od = 0.0;
+  z.Do = 365.25;
+  z.Planety = {7};
+  z.Znaki = false;
+  z.Postoje = false;
+  // The 1st cusp in the middle of the retrograde stretch; the others out of reach.
+  const double asc = r(Pi / r.N).Dlug;
+  z.Domy = {asc, 35, 65, 95, 125, 155, 185, 215, 245, 275, 305, 335};
+  const auto zdarzenia = SzukajZdarzen(z, [&](int, double t) { return r(t); });
+  ASSERT_EQ(zdarzenia.size(), 3u);
+  const int domy[] = {1, 12, 1};
+  for (int i = 0; i < 3; ++i) {
+    EXPECT_EQ(zdarzenia[i].Punkt, domy[i]);
+    EXPECT_EQ(zdarzenia[i].Wsteczny, i == 1);
+  }
+}
+
+TEST(ZdarzeniaTranzytow, DlugiPobytWOrbieSzukanyDalejNizOkres) {
+  // A slow body with a wide orb: years in the orb around a one-day period.
+  const TPetla r{0.0, 0.004, 1.0, 2.0 * Pi / 366.0};
+  const double cel = r(3000.0).Dlug;
+  TZapytanieTranzytow z;
+  z.Od = 2999.5;
+  z.Do = 3000.5;
+  z.Planety = {10};
+  z.Punkty = {{1, cel}};
+  z.Aspekty = {{0, 0.0, 12.0}};
+  z.Znaki = false;
+  z.Postoje = false;
+  const auto zdarzenia = SzukajZdarzen(z, [&](int, double t) { return r(t); });
+  ASSERT_EQ(zdarzenia.size(), 1u);
+  EXPECT_LT(zdarzenia[0].Wejscie, 3000.0 - 2000.0);
+  EXPECT_GT(zdarzenia[0].Wyjscie, 3000.0 + 2000.0);
+  EXPECT_NEAR(std::fabs(RoznicaKatow(r(zdarzenia[0].Wejscie).Dlug, cel)), 12.0, 1e-6);
+  EXPECT_NEAR(std::fabs(RoznicaKatow(r(zdarzenia[0].Wyjscie).Dlug, cel)), 12.0, 1e-6);
+}
