@@ -64,8 +64,9 @@ TAnalizaWykresu AnalizujWykres(const TStanOrbow& orby, const TMomentUrodz& momen
     for (int b = a + 1; b <= 16; ++b, ++slot) {
       if (b > ostatni)
         continue;
-      w.AspektyPar[slot] =
-          SzukajAspektu(okna, OdlegloscF(dl[a], dl[b]), OdlegloscF(dlp[a], dlp[b]));
+      const double dodatek = DodatekPary(orby, a, b);
+      w.AspektyPar[slot] = SzukajAspektu(dodatek == 0.0 ? okna : OknaAspektow(orby, dodatek),
+                                         OdlegloscF(dl[a], dl[b]), OdlegloscF(dlp[a], dlp[b]));
       const float p = std::fabs(std::fabs(de[a]) - std::fabs(de[b]));
       if (p <= orbDeklinacji) {
         const float pp = std::fabs(std::fabs(dep[a]) - std::fabs(dep[b]));

@@ -25,12 +25,19 @@ const std::array<TRodzajAspektu, LiczbaRodzajowKatowych> TablicaKatow = {{
 }};
 
 namespace {
-constexpr std::array<std::int8_t, LiczbaRodzajowKatowych + 1> OrbyStandardowe = {
+constexpr std::array<double, LiczbaRodzajowKatowych + 1> OrbyStandardowe = {
     9, 2, 2, 2, 2, 2, 2, 5, 2, 7, 2, 7, 2, 2, 2, 9, 2};
 }
 
 void UstawOrby(TStanOrbow& stan) {
   stan.TablicaOrbow = OrbyStandardowe;
+  stan.DodatekPunktu.fill(0.0);
+  stan.Wlaczony.fill(true);
+}
+
+double DodatekPary(const TStanOrbow& orby, int a, int b) {
+  return std::max(orby.DodatekPunktu[static_cast<std::size_t>(a)],
+                  orby.DodatekPunktu[static_cast<std::size_t>(b)]);
 }
 
 TStanOrbow OrbyDomyslne() {
@@ -45,13 +52,15 @@ std::string_view NazwaAspektu(int rodzaj) {
   return {};
 }
 
-TOknaAspektow OknaAspektow(const TStanOrbow& orby) {
+TOknaAspektow OknaAspektow(const TStanOrbow& orby, double dodatek) {
   TOknaAspektow o;
   for (int k = 0; k < LiczbaRodzajowKatowych; ++k) {
     const double kat = TablicaKatow[static_cast<std::size_t>(k)].Kat;
-    const double orb = orby.TablicaOrbow[static_cast<std::size_t>(k)];
-    o.Od[k] = kat - orb;
-    o.Do[k] = kat + orb;
+    const double orb = orby.TablicaOrbow[static_cast<std::size_t>(k)] + dodatek;
+    const bool wlaczony = orby.Wlaczony[static_cast<std::size_t>(k)];
+    // A kind switched off gets a window that holds nothing.
+    o.Od[k] = wlaczony ? kat - orb : HUGE_VAL;
+    o.Do[k] = wlaczony ? kat + orb : -HUGE_VAL;
   }
   double najnizsze = o.Od[LiczbaRodzajowKatowych - 1];
   for (int k = LiczbaRodzajowKatowych - 1; k >= 0; --k) {

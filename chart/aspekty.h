@@ -20,10 +20,20 @@ struct TRodzajAspektu {
 // Kinds 0 (conjunction) .. 15 (opposition), in ascending angle.
 extern const std::array<TRodzajAspektu, LiczbaRodzajowKatowych> TablicaKatow;
 
-// The orb table: whole degrees per kind 0..15, entry 16 for parallels.
-// The analysis reads it; callers reset it with UstawOrby before each chart.
+// The orb table: degrees per kind 0..15, entry 16 for parallels; an orb added
+// for a pair by its points (the larger of the two points' additions, [1..16]);
+// the kinds switched off find no aspect. The analysis reads it; callers reset
+// it with UstawOrby before each chart or fill it from the calculation settings.
+constexpr std::array<bool, LiczbaRodzajowKatowych> WszystkieRodzaje() {
+  std::array<bool, LiczbaRodzajowKatowych> w{};
+  for (bool& x : w)
+    x = true;
+  return w;
+}
 struct TStanOrbow {
-  std::array<std::int8_t, LiczbaRodzajowKatowych + 1> TablicaOrbow{};
+  std::array<double, LiczbaRodzajowKatowych + 1> TablicaOrbow{};
+  std::array<double, 17> DodatekPunktu{};
+  std::array<bool, LiczbaRodzajowKatowych> Wlaczony = WszystkieRodzaje();
   friend bool operator==(const TStanOrbow&, const TStanOrbow&) = default;
 };
 
@@ -44,7 +54,9 @@ struct TOknaAspektow {
   double Do[LiczbaRodzajowKatowych];
   double NajnizszeOd[LiczbaRodzajowKatowych]; // smallest Od of kind k and all later kinds
 };
-TOknaAspektow OknaAspektow(const TStanOrbow& orby);
+TOknaAspektow OknaAspektow(const TStanOrbow& orby, double dodatek = 0.0);
+// The orb a pair of points adds to every kind.
+double DodatekPary(const TStanOrbow& orby, int a, int b);
 // The same rule as SzukajAspektu(orby, …), with the windows prepared.
 TAspekt SzukajAspektu(const TOknaAspektow& okna, double c, double cPozniej);
 

@@ -1,5 +1,7 @@
 #include "wykres_porown.h"
 
+#include <algorithm>
+
 namespace wykres {
 
 namespace {
@@ -27,19 +29,33 @@ TTablicaAspektowPorown ObliczAspektyPorown(const TStanOrbow& orby, const TMoment
   const TOknaAspektow okna = OknaAspektow(orby);
   for (int a = 1; a <= ostatni1; ++a)
     for (int b = 1; b <= ostatni2; ++b)
-      t[a][b] = SzukajAspektu(okna, OdlegloscKatowa(p1.DlugEkl[a], p2.DlugEkl[b]),
-                              OdlegloscKatowa(p1.DlugEklPozniej[a], p2.DlugEklPozniej[b]));
+      t[a][b] = SzukajAspektu(
+          DodatekPary(orby, a, b) == 0.0 ? okna : OknaAspektow(orby, DodatekPary(orby, a, b)),
+          OdlegloscKatowa(p1.DlugEkl[a], p2.DlugEkl[b]),
+          OdlegloscKatowa(p1.DlugEklPozniej[a], p2.DlugEklPozniej[b]));
   return t;
 }
 
 TTablicaOd1<TAspekt, LiczbaSlotowPorown> WybierzAspektyPorown(const TTablicaAspektowPorown& t) {
+  std::array<double, LiczbaRodzajowKatowych> granice;
+  granice.fill(OrbGranicznyPorown);
+  return WybierzAspektyPorown(t, granice);
+}
+
+TTablicaOd1<TAspekt, LiczbaSlotowPorown>
+WybierzAspektyPorown(const TTablicaAspektowPorown& t,
+                     const std::array<double, LiczbaRodzajowKatowych>& granice,
+                     const std::array<double, 17>& dodatekPunktu) {
   TTablicaOd1<TAspekt, LiczbaSlotowPorown> wynik;
   int k = 1;
   for (int a : PunktyPorown)
     for (int b : PunktyPorown) {
       TAspekt aspekt = t[a][b];
       // The kind goes; deviation and applying flag stay as found.
-      if (aspekt.Rodzaj != BrakAspektu && aspekt.Odchylenie > OrbGranicznyPorown)
+      const double dodatek = std::max(dodatekPunktu[static_cast<std::size_t>(a)],
+                                      dodatekPunktu[static_cast<std::size_t>(b)]);
+      if (aspekt.Rodzaj != BrakAspektu &&
+          aspekt.Odchylenie > granice[static_cast<std::size_t>(aspekt.Rodzaj)] + dodatek)
         aspekt.Rodzaj = BrakAspektu;
       wynik[k++] = aspekt;
     }

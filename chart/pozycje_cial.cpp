@@ -20,11 +20,11 @@ bool CzySkonczone(const TPozycjeCial& p) {
 }
 } // namespace
 
-TWynik<TPozycjeCial> ObliczPozycjeCial(const TMomentUrodz& moment) {
+TWynik<TPozycjeCial> ObliczPozycjeCial(const TMomentUrodz& moment, char systemDomow) {
   TPozycjeCial p;
   // The houses come first: the positions step derives the declinations of the
   // four angles from their longitudes.
-  if (auto domy = obliczenia::ObliczDomy(moment, p, 'P'); !domy)
+  if (auto domy = obliczenia::ObliczDomy(moment, p, systemDomow); !domy)
     return domy.Blad();
   obliczenia::ObliczPozycje(moment, p);
   // A chart with a NaN in it would be drawn as garbage: refuse it instead.

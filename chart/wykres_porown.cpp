@@ -1,5 +1,7 @@
 #include "wykres_porown.h"
 
+#include <algorithm>
+
 namespace wykres {
 
 namespace {
@@ -33,6 +35,30 @@ TWynik<TWykresPorown> ObliczWykresPorown(const TDaneKosmotypuUrodz& osoba1,
                                          const TDaneKosmotypuUrodz& osoba2) {
   TStanOrbow orby;
   return ObliczWykresPorown(osoba1, osoba2, orby);
+}
+
+TWynik<TWykresPorown> ObliczWykresPorown(const TDaneKosmotypuUrodz& osoba1,
+                                         const TDaneKosmotypuUrodz& osoba2,
+                                         const TUstawieniaObliczen& ustawienia) {
+  auto w1 = ObliczWykresUrodzZPozycjami(osoba1, ustawienia);
+  if (!w1)
+    return PrzyOsobie("Osoba 1: ", w1.Blad());
+  auto w2 = ObliczWykresUrodzZPozycjami(osoba2, ustawienia);
+  if (!w2)
+    return PrzyOsobie("Osoba 2: ", w2.Blad());
+  // The cross aspects are looked for within the wider of the natal and the
+  // comparison orb of each kind, then kept within the comparison orb, as the
+  // 4° limit has always been applied.
+  TStanOrbow orby = OrbyUrodzZUstawien(ustawienia);
+  for (int k = 0; k < LiczbaRodzajowKatowych; ++k)
+    orby.TablicaOrbow[k] = std::max(orby.TablicaOrbow[k], ustawienia.OrbyPorown[k]);
+  TWykresPorown wynik;
+  wynik.Wykres1 = w1->Wykres;
+  wynik.Wykres2 = w2->Wykres;
+  wynik.AspektyPorown = WybierzAspektyPorown(
+      ObliczAspektyPorown(orby, w1->Moment, w1->Pozycje, w2->Moment, w2->Pozycje),
+      ustawienia.OrbyPorown, ustawienia.DodatekPunktu);
+  return wynik;
 }
 
 } // namespace wykres

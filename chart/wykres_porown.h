@@ -31,6 +31,12 @@ TTablicaAspektowPorown ObliczAspektyPorown(const TStanOrbow& orby, const TMoment
 
 // The 144 slots from the 16 x 16 table, with the comparison's 4° orb limit.
 TTablicaOd1<TAspekt, LiczbaSlotowPorown> WybierzAspektyPorown(const TTablicaAspektowPorown& t);
+// The same with an orb limit per kind 0..15, widened for a pair by the larger
+// of its points' additions ([1..16]).
+TTablicaOd1<TAspekt, LiczbaSlotowPorown>
+WybierzAspektyPorown(const TTablicaAspektowPorown& t,
+                     const std::array<double, LiczbaRodzajowKatowych>& granice,
+                     const std::array<double, 17>& dodatekPunktu = {});
 
 // Slot 1..144 of (person 1's point a, person 2's point b); 0 when a point takes no part.
 int SlotPorown(int a, int b);
@@ -40,5 +46,10 @@ TWynik<TWykresPorown> ObliczWykresPorown(const TDaneKosmotypuUrodz& osoba1,
                                          const TDaneKosmotypuUrodz& osoba2, TStanOrbow& orby);
 TWynik<TWykresPorown> ObliczWykresPorown(const TDaneKosmotypuUrodz& osoba1,
                                          const TDaneKosmotypuUrodz& osoba2);
+// Under the calculation settings: both charts as natal ones, the cross
+// aspects within the comparison orbs (and the points' additions).
+TWynik<TWykresPorown> ObliczWykresPorown(const TDaneKosmotypuUrodz& osoba1,
+                                         const TDaneKosmotypuUrodz& osoba2,
+                                         const TUstawieniaObliczen& ustawienia);
 
 } // namespace wykres

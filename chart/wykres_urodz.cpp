@@ -31,4 +31,30 @@ TWynik<TWykresUrodz> ObliczWykresUrodz(const TDaneKosmotypuUrodz& dane) {
   return ObliczWykresUrodz(dane, orby);
 }
 
+TWynik<TObliczonyWykresUrodz> ObliczWykresUrodzZPozycjami(const TDaneKosmotypuUrodz& dane,
+                                                          const TUstawieniaObliczen& ustawienia) {
+  if (auto s = SprawdzUstawienia(ustawienia); !s)
+    return s.Blad();
+  TObliczonyWykresUrodz wynik;
+  wynik.Moment = PrzygotujMoment(dane);
+  wynik.Moment.CzasDynamiczny = ustawienia.CzasDynamiczny;
+  auto pozycje = ObliczPozycjeCial(wynik.Moment, ustawienia.SystemDomow);
+  if (!pozycje)
+    return pozycje.Blad();
+  wynik.Pozycje = *pozycje;
+  const TAnalizaWykresu analiza =
+      AnalizujWykres(OrbyUrodzZUstawien(ustawienia), wynik.Moment, wynik.Pozycje);
+  wynik.Wykres =
+      ZlozWykresUrodz(wynik.Pozycje, analiza, obliczenia::ObliczCzasGwiazdowy(wynik.Moment));
+  return wynik;
+}
+
+TWynik<TWykresUrodz> ObliczWykresUrodz(const TDaneKosmotypuUrodz& dane,
+                                       const TUstawieniaObliczen& ustawienia) {
+  auto w = ObliczWykresUrodzZPozycjami(dane, ustawienia);
+  if (!w)
+    return w.Blad();
+  return std::move(w->Wykres);
+}
+
 } // namespace wykres

@@ -2,6 +2,7 @@
 // The natal chart of one person from the birth data.
 #include "analiza_wykresu.h"
 #include "rekordy_wykresu.h"
+#include "ustawienia_obliczen.h"
 #include "wynik.h"
 
 namespace wykres {
@@ -13,7 +14,7 @@ using kosmotyp::TWynik;
 // The engine's working record of one birth moment: cusps, angles and all
 // bodies at the moment and at the later one. Fails with BrakDomow where the
 // Placidus cusps do not exist (beyond the polar circles).
-TWynik<TPozycjeCial> ObliczPozycjeCial(const TMomentUrodz& moment);
+TWynik<TPozycjeCial> ObliczPozycjeCial(const TMomentUrodz& moment, char systemDomow = 'P');
 
 // Copies positions, analysis and sidereal time into the chart record: the 114
 // analysis slots become the 90 chart slots (pairs with points 14 and 16 dropped).
@@ -33,5 +34,13 @@ TWynik<TObliczonyWykresUrodz> ObliczWykresUrodzZPozycjami(const TDaneKosmotypuUr
                                                           TStanOrbow& orby);
 TWynik<TWykresUrodz> ObliczWykresUrodz(const TDaneKosmotypuUrodz& dane, TStanOrbow& orby);
 TWynik<TWykresUrodz> ObliczWykresUrodz(const TDaneKosmotypuUrodz& dane);
+
+// The same under the user's calculation settings (house system, orbs, kinds
+// shown, ΔT); the functions above keep the standard orbs, Placidus and
+// universal time as the series' time.
+TWynik<TObliczonyWykresUrodz> ObliczWykresUrodzZPozycjami(const TDaneKosmotypuUrodz& dane,
+                                                          const TUstawieniaObliczen& ustawienia);
+TWynik<TWykresUrodz> ObliczWykresUrodz(const TDaneKosmotypuUrodz& dane,
+                                       const TUstawieniaObliczen& ustawienia);
 
 } // namespace wykres

@@ -110,8 +110,9 @@ extern const TOpcjaWykresu OpcjaDaneInterpretacji = {
     {"--dane", "KATALOG"},
     DaneUrodz,
     DanePorown,
-    "katalog danych z opisami dla --interpretacja i --interpretacja-pdf (domyślnie "
-    "$KOSMOTYP_DANE albo „dane”)"};
+    "katalog danych: jego ustawienia obliczeń, miejscowości dla --miejscowosc i opisy "
+    "dla --interpretacja i --interpretacja-pdf (domyślnie $KOSMOTYP_DANE albo „dane”; "
+    "bez tej opcji ustawienia obliczeń są domyślne)"};
 extern const TOpcjaWykresu OpcjaInterpretacja = {
     {"--interpretacja", "PLIK"},
     InterpretacjaUrodz,

@@ -2,6 +2,27 @@
 
 namespace wiersz_polecen {
 
+namespace {
+// Joins the values of a repeated option: a command-line argument cannot hold it.
+constexpr char SeparatorPowtorzen = '\0';
+} // namespace
+
+std::vector<std::string> WartosciOpcji(const TOpcje& opcje, std::string_view nazwa) {
+  std::vector<std::string> wartosci;
+  const auto it = opcje.find(nazwa);
+  if (it == opcje.end())
+    return wartosci;
+  std::string_view reszta = it->second;
+  for (;;) {
+    const auto koniec = reszta.find(SeparatorPowtorzen);
+    wartosci.emplace_back(reszta.substr(0, koniec));
+    if (koniec == std::string_view::npos)
+      break;
+    reszta.remove_prefix(koniec + 1);
+  }
+  return wartosci;
+}
+
 bool CzyPoprawneUtf8(std::string_view t) {
   std::size_t i = 0;
   while (i < t.size()) {
@@ -92,8 +113,11 @@ TWynik<TOpcje> ParsujOpcje(const std::vector<std::string>& argumenty,
       return BladDanych(
           "opcja " + nazwa + " wymaga wartości (" + std::string(spec->Argument) + ").", nazwa);
     }
-    if (!opcje.emplace(nazwa, std::move(wartosc)).second)
+    const auto [it, nowa] = opcje.emplace(nazwa, wartosc);
+    if (!nowa && !spec->Powtarzalna)
       return BladDanych("opcja " + nazwa + " podana więcej niż raz.", nazwa);
+    if (!nowa)
+      (it->second += SeparatorPowtorzen) += wartosc;
   }
   for (const auto& s : dozwolone)
     if (s.Wymagana && !opcje.contains(s.Nazwa))

@@ -26,14 +26,20 @@ struct TSpecyfikacjaOpcji {
   std::string_view Nazwa;    // with the dashes: "--data"
   std::string_view Argument; // what the value looks like: "RRRR-MM-DD"
   bool Wymagana = false;
+  // May be given more than once; the values are kept in order (WartosciOpcji).
+  bool Powtarzalna = false;
 };
 
 using TOpcje = std::map<std::string, std::string, std::less<>>;
 
-// Every option at most once, each with a value; unknown options and stray
+// Every option at most once (unless Powtarzalna), each with a value; unknown options and stray
 // words are errors (Polish message naming the option).
 TWynik<TOpcje> ParsujOpcje(const std::vector<std::string>& argumenty,
                            std::span<const TSpecyfikacjaOpcji> dozwolone);
+
+// The values of an option in the order given: one for a plain option, any
+// number for a repeatable one, none when it is absent.
+std::vector<std::string> WartosciOpcji(const TOpcje& opcje, std::string_view nazwa);
 
 // A user's text shown inside a message: at most a few dozen characters,
 // control characters and broken UTF-8 replaced.

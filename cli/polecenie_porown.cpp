@@ -1,6 +1,7 @@
 // kosmotyp-oblicz porown: the comparison chart of two persons as a JSON object.
 #include "dane_urodz.h"
 #include "json_wykresu.h"
+#include "opcje_ustawien.h"
 #include "opcje_wykresu.h"
 #include "polecenia.h"
 
@@ -18,7 +19,7 @@ std::string PomocPorown() {
          "Pola każdej osoby rozdziela średnik, w kolejności i zakresach jak w poleceniu\n"
          "urodz: data, godzina (puste pole = godzina nieznana), przesunięcie GMT w\n"
          "minutach, długość i szerokość w minutach łuku.\n" +
-         PomocOpcjiWykresu(false) +
+         PomocOpcjiWykresu(false) + PomocOpcjiUstawien(TZestawOrbow::Porown, false) +
          "\nPrzykład:\n"
          "  kosmotyp-oblicz porown --osoba1 \"1980-05-17;14:25;120;-1257;3014\" \\\n"
          "      --osoba2 \"1975-11-02;;60;-1197;3004\"\n\n" +
@@ -57,6 +58,7 @@ int WykonajPorown(TKontekst& k) {
   for (const TOpcjaWykresu* o : OpcjeWykresu())
     if (o->PoPorown)
       spec.push_back(o->Opcja);
+  spec.insert(spec.end(), std::begin(OpcjeUstawien), std::end(OpcjeUstawien));
   const auto opcje = ParsujOpcje(k.Argumenty, spec);
   if (!opcje)
     return ZglosBlad(k, opcje.Blad());
@@ -68,7 +70,10 @@ int WykonajPorown(TKontekst& k) {
     return ZglosBlad(k, osoba2.Blad());
   if (const auto s = SprawdzWyjscia(*opcje); !s)
     return ZglosBlad(k, s.Blad());
-  const auto porown = wykres::ObliczWykresPorown(*osoba1, *osoba2);
+  const auto ustawienia = UstawieniaDlaPolecenia(k, *opcje, TZestawOrbow::Porown);
+  if (!ustawienia)
+    return ZglosBlad(k, ustawienia.Blad().Komunikat, KodWyjsciaWykresu(ustawienia.Blad()));
+  const auto porown = wykres::ObliczWykresPorown(*osoba1, *osoba2, *ustawienia);
   if (!porown)
     return ZglosBlad(k, porown.Blad());
   TPlikiWyjsciowe pliki;
@@ -83,6 +88,8 @@ int WykonajPorown(TKontekst& k) {
     return ZglosBlad(k, s.Blad().Komunikat, KodBladZapisu);
   std::string json;
   DopiszWykresPorownJson(json, *osoba1, *osoba2, *porown);
+  DopiszUstawieniaJson(json, *ustawienia, TZestawOrbow::Porown,
+                       {DeltaTSekund(*osoba1, *ustawienia), DeltaTSekund(*osoba2, *ustawienia)});
   json += '\n';
   k.Wy << json;
   return KodSukces;

@@ -4,6 +4,7 @@
 #include "czas.h"
 #include "dane_urodz.h"
 #include "efemeryda_silnika.h"
+#include "opcje_ustawien.h"
 #include "polecenia.h"
 #include "wykres_urodz.h"
 #include "zdarzenia_tranzytow.h"
@@ -29,7 +30,9 @@ std::string PomocTranzyty() {
   return "Użycie: kosmotyp-oblicz tranzyty --data RRRR-MM-DD [--czas GG:MM] --przes MINUTY\n"
          "                                 --dlug MINUTY_ŁUKU --szer MINUTY_ŁUKU\n"
          "                                 --od RRRR-MM-DD --do RRRR-MM-DD\n"
-         "                                 [--planety LISTA] [--aspekty LISTA]\n\n"
+         "                                 [--planety LISTA] [--aspekty LISTA]\n"
+         "                                 [--domy SYSTEM] [--orb RODZAJ=STOPNIE]…\n"
+         "                                 [--delta-t tak|nie] [--dane KATALOG]\n\n"
          "Wyszukuje tranzyty okresu od --od do --do (oba dni włącznie, od północy UT do\n"
          "północy UT dnia następnego): każde dokładne zetknięcie planety tranzytującej z\n"
          "punktem wykresu urodzeniowego (każde przejście pętli wstecznej osobno, z chwilą\n"
@@ -52,11 +55,16 @@ std::string PomocTranzyty() {
          "  --aspekty LISTA   rodzaje aspektów po przecinku: koniunkcja, półsekstyl,\n"
          "                    półkwadrat, sekstyl, kwadratura, trygon, półtorakwadrat,\n"
          "                    kwinkunks, opozycja; domyślnie koniunkcja, sekstyl,\n"
-         "                    kwadratura, trygon, opozycja (orby 2°, sekstyl 1,5°, drobne 1°)\n\n"
+         "                    kwadratura, trygon, opozycja; orby z zestawu tranzytów\n"
+         "                    (domyślnie 2°, sekstyl 1,5°, drobne 1°; zob. --orb)\n" +
+         PomocOpcjiUstawien(TZestawOrbow::Tranzyty, true) +
+         "Przy czasie dynamicznym chwile zdarzeń liczone są z efemerydy w czasie ziemskim,\n"
+         "a wypisywane w UT.\n\n"
          "Przykład:\n"
          "  kosmotyp-oblicz tranzyty --data 1980-05-17 --czas 14:25 --przes 120 \\\n"
          "      --dlug -1197 --szer 3004 --od 2027-01-01 --do 2027-12-31\n\n"
-         "Kody wyjścia: 0 gotowe, 1 wykresu urodzeniowego nie da się obliczyć, 2 błędne dane.\n";
+         "Kody wyjścia: 0 gotowe, 1 wykresu urodzeniowego nie da się obliczyć, 2 błędne dane,\n"
+         "7 nie udało się odczytać bazy danych katalogu --dane.\n";
 }
 
 std::vector<std::string_view> Rozdziel(std::string_view lista) {
@@ -155,6 +163,8 @@ std::string WierszZdarzenia(const prognozy::TZdarzenie& e, int przes) {
 int WykonajTranzyty(TKontekst& k) {
   std::vector<TSpecyfikacjaOpcji> spec(std::begin(OpcjeDanychUrodz), std::end(OpcjeDanychUrodz));
   spec.insert(spec.end(), std::begin(OpcjeTranzytow), std::end(OpcjeTranzytow));
+  spec.insert(spec.end(), std::begin(OpcjeUstawien), std::end(OpcjeUstawien));
+  spec.push_back(OpcjaDane);
   const auto opcje = ParsujOpcje(k.Argumenty, spec);
   if (!opcje)
     return ZglosBlad(k, opcje.Blad());
@@ -198,8 +208,12 @@ int WykonajTranzyty(TKontekst& k) {
       return ZglosBlad(k, aspekty.Blad());
     z.Aspekty = *aspekty;
   }
-  wykres::TStanOrbow orby;
-  const auto natalny = wykres::ObliczWykresUrodzZPozycjami(*dane, orby);
+  const auto ustawienia = UstawieniaDlaPolecenia(k, *opcje, TZestawOrbow::Tranzyty);
+  if (!ustawienia)
+    return ZglosBlad(k, ustawienia.Blad().Komunikat, KodWyjsciaWykresu(ustawienia.Blad()));
+  for (prognozy::TAspektTranzytu& a : z.Aspekty)
+    a.Orb = ustawienia->OrbyTranzytow[static_cast<std::size_t>(a.Rodzaj)];
+  const auto natalny = wykres::ObliczWykresUrodzZPozycjami(*dane, *ustawienia);
   if (!natalny)
     return ZglosBlad(k, natalny.Blad());
   const obliczenia::TPozycjeCial& p = natalny->Pozycje;
@@ -215,7 +229,8 @@ int WykonajTranzyty(TKontekst& k) {
     for (int dom = 1; dom <= 12; ++dom)
       z.Domy.push_back(p.Domy[dom]);
   }
-  const auto zdarzenia = prognozy::SzukajZdarzen(z, prognozy::EfemerydaSilnika(false));
+  const auto zdarzenia =
+      prognozy::SzukajZdarzen(z, prognozy::EfemerydaSilnika(ustawienia->CzasDynamiczny));
   std::string wynik;
   for (const auto& e : zdarzenia)
     wynik += WierszZdarzenia(e, dane->PrzesGMT);

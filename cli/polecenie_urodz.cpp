@@ -1,6 +1,7 @@
 // kosmotyp-oblicz urodz: one natal chart as a JSON object.
 #include "dane_urodz.h"
 #include "json_wykresu.h"
+#include "opcje_ustawien.h"
 #include "opcje_wykresu.h"
 #include "polecenia.h"
 
@@ -26,7 +27,7 @@ std::string PomocUrodz() {
          "                      (50°04' N to 3004)\n"
          "  --nazwa TEKST       imię i nazwisko (przepisywane do wyniku)\n"
          "  --miejsce TEKST     miejsce urodzenia (przepisywane do wyniku)\n" +
-         PomocOpcjiWykresu(true) +
+         PomocOpcjiWykresu(true) + PomocOpcjiUstawien(TZestawOrbow::Urodz, false) +
          "\nPrzykład:\n"
          "  kosmotyp-oblicz urodz --data 1980-05-17 --czas 14:25 --przes 120 \\\n"
          "      --dlug -1257 --szer 3014 --nazwa \"Jan Kowalski\" --miejsce \"Kair\"\n"
@@ -39,6 +40,7 @@ int WykonajUrodz(TKontekst& k) {
   for (const TOpcjaWykresu* o : OpcjeWykresu())
     if (o->PoUrodz)
       spec.push_back(o->Opcja);
+  spec.insert(spec.end(), std::begin(OpcjeUstawien), std::end(OpcjeUstawien));
   const auto opcje = ParsujOpcje(k.Argumenty, spec);
   if (!opcje)
     return ZglosBlad(k, opcje.Blad());
@@ -47,7 +49,10 @@ int WykonajUrodz(TKontekst& k) {
     return ZglosBlad(k, dane.Blad());
   if (const auto s = SprawdzWyjscia(*opcje); !s)
     return ZglosBlad(k, s.Blad());
-  const auto wykres = wykres::ObliczWykresUrodz(*dane);
+  const auto ustawienia = UstawieniaDlaPolecenia(k, *opcje, TZestawOrbow::Urodz);
+  if (!ustawienia)
+    return ZglosBlad(k, ustawienia.Blad().Komunikat, KodWyjsciaWykresu(ustawienia.Blad()));
+  const auto wykres = wykres::ObliczWykresUrodz(*dane, *ustawienia);
   if (!wykres)
     return ZglosBlad(k, wykres.Blad());
   TPlikiWyjsciowe pliki;
@@ -62,6 +67,7 @@ int WykonajUrodz(TKontekst& k) {
     return ZglosBlad(k, s.Blad().Komunikat, KodBladZapisu);
   std::string json;
   DopiszWykresUrodzJson(json, *dane, *wykres);
+  DopiszUstawieniaJson(json, *ustawienia, TZestawOrbow::Urodz, {DeltaTSekund(*dane, *ustawienia)});
   json += '\n';
   k.Wy << json;
   return KodSukces;

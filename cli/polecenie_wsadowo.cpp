@@ -2,6 +2,7 @@
 // streaming with constant memory.
 #include "dane_urodz.h"
 #include "json_wykresu.h"
+#include "opcje_ustawien.h"
 #include "polecenia.h"
 
 #include <cerrno>
@@ -16,7 +17,9 @@ constexpr std::size_t MaksDlugoscWiersza = 4096;
 constexpr std::size_t ProgWypisania = 1 << 16;
 
 std::string PomocWsadowo() {
-  return "Użycie: kosmotyp-oblicz wsadowo < dane.csv > wykresy.jsonl\n\n"
+  return "Użycie: kosmotyp-oblicz wsadowo [--domy SYSTEM] [--orb RODZAJ=STOPNIE]…\n"
+         "                               [--delta-t tak|nie] [--dane KATALOG]\n"
+         "                               < dane.csv > wykresy.jsonl\n\n"
          "Czyta ze standardowego wejścia wiersze CSV\n"
          "  data,czas,przes,dlug,szer\n"
          "(nagłówek w pierwszym wierszu jest opcjonalny; puste pole czas = godzina\n"
@@ -24,12 +27,16 @@ std::string PomocWsadowo() {
          "wiersz JSON (JSON Lines) w kolejności wejścia. Wiersz z błędem daje\n"
          "  {\"blad\":\"…\",\"wiersz\":N}\n"
          "(N to numer wiersza wejścia, od 1) i przetwarzanie trwa dalej. Puste wiersze\n"
-         "są pomijane. Dane płyną strumieniem: pamięć nie rośnie z liczbą wierszy.\n\n"
-         "Przykład:\n"
+         "są pomijane. Dane płyną strumieniem: pamięć nie rośnie z liczbą wierszy.\n"
+         "Każdy wykres kończą pola \"Ustawienia\" (ustawienia obliczeń) i \"DeltaT\"\n"
+         "(ΔT w sekundach, 0 bez czasu dynamicznego).\n" +
+         PomocOpcjiUstawien(TZestawOrbow::Urodz, true) +
+         "\nPrzykład:\n"
          "  printf 'data,czas,przes,dlug,szer\\n1980-05-17,14:25,120,-1257,3014\\n' |\n"
          "      kosmotyp-oblicz wsadowo\n\n"
          "Kody wyjścia: 0 — przeczytano całe wejście (także gdy niektóre wiersze miały\n"
-         "błędy); 1 — błąd zapisu wyniku; 2 — błędne opcje.\n";
+         "błędy); 1 — błąd zapisu wyniku; 2 — błędne opcje; 7 — nie udało się odczytać\n"
+         "bazy danych katalogu --dane.\n";
 }
 
 enum class TStanWiersza { Wiersz, ZaDlugi, Koniec };
@@ -85,7 +92,8 @@ bool CzyNaglowek(std::string_view wiersz) {
 }
 
 // The error text of a line, or empty when the chart was written.
-std::string PrzetworzWiersz(std::string_view wiersz, std::string& wyjscie) {
+std::string PrzetworzWiersz(std::string_view wiersz, const wykres::TUstawieniaObliczen& ustawienia,
+                            std::string& wyjscie) {
   std::string_view pola[5];
   std::size_t liczba = 0, poczatek = 0;
   while (true) {
@@ -105,10 +113,11 @@ std::string PrzetworzWiersz(std::string_view wiersz, std::string& wyjscie) {
                       NazwyKolumn);
   if (!dane)
     return dane.Blad().Komunikat;
-  const auto wykres = wykres::ObliczWykresUrodz(*dane);
+  const auto wykres = wykres::ObliczWykresUrodz(*dane, ustawienia);
   if (!wykres)
     return wykres.Blad().Komunikat;
   DopiszWykresUrodzJson(wyjscie, *dane, *wykres);
+  DopiszUstawieniaJson(wyjscie, ustawienia, TZestawOrbow::Urodz, {DeltaTSekund(*dane, ustawienia)});
   wyjscie += '\n';
   return {};
 }
@@ -122,12 +131,14 @@ bool Wypisz(std::ostream& wy, const std::string& tekst) {
 }
 
 int WykonajWsadowo(TKontekst& k) {
-  if (!k.Argumenty.empty())
-    return ZglosBlad(k,
-                     "polecenie wsadowo nie przyjmuje opcji (jest „" +
-                         TekstDoKomunikatu(k.Argumenty[0]) +
-                         "”); dane czyta ze standardowego wejścia.",
-                     KodBladDanych);
+  std::vector<TSpecyfikacjaOpcji> spec(std::begin(OpcjeUstawien), std::end(OpcjeUstawien));
+  spec.push_back(OpcjaDane);
+  const auto opcje = ParsujOpcje(k.Argumenty, spec);
+  if (!opcje)
+    return ZglosBlad(k, opcje.Blad());
+  const auto ustawienia = UstawieniaDlaPolecenia(k, *opcje, TZestawOrbow::Urodz);
+  if (!ustawienia)
+    return ZglosBlad(k, ustawienia.Blad().Komunikat, KodWyjsciaWykresu(ustawienia.Blad()));
   const auto bladWejscia = [&] {
     return ZglosBlad(k, "nie można czytać standardowego wejścia (czy to plik lub potok?).",
                      KodBladObliczen);
@@ -164,7 +175,7 @@ int WykonajWsadowo(TKontekst& k) {
       // blank lines carry no record
     } else if (pierwszy && CzyNaglowek(wiersz)) {
       // the optional header
-    } else if (auto blad = PrzetworzWiersz(wiersz, wyjscie); !blad.empty()) {
+    } else if (auto blad = PrzetworzWiersz(wiersz, *ustawienia, wyjscie); !blad.empty()) {
       DopiszBladWierszaJson(wyjscie, blad, numer);
       wyjscie += '\n';
     }

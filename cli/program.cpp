@@ -66,12 +66,19 @@ TRodzajAplikacji PotrzebnaAplikacja(const std::vector<std::string>& argumenty) {
   const std::string& polecenie = argumenty[0];
   if (polecenie == "dane" || polecenie == "opisy")
     return TRodzajAplikacji::Podstawowa;
-  if (polecenie != "urodz" && polecenie != "porown")
+  const bool wykres = polecenie == "urodz" || polecenie == "porown";
+  if (!wykres && polecenie != "wsadowo" && polecenie != "tranzyty")
     return TRodzajAplikacji::Brak;
   // A value that looks like an option ("--nazwa --pdf") also counts: harmless.
+  if (wykres)
+    for (std::size_t i = 1; i < argumenty.size(); ++i)
+      if (CzyOpcjaWykresu(argumenty[i]))
+        return TRodzajAplikacji::Graficzna;
+  // The data folder's settings and gazetteer: the store's SQL driver.
   for (std::size_t i = 1; i < argumenty.size(); ++i)
-    if (CzyOpcjaWykresu(argumenty[i]))
-      return TRodzajAplikacji::Graficzna;
+    for (std::string_view opcja : {"--dane", "--miejscowosc"})
+      if (argumenty[i] == opcja || argumenty[i].starts_with(std::string(opcja) + "="))
+        return TRodzajAplikacji::Podstawowa;
   return TRodzajAplikacji::Brak;
 }
 

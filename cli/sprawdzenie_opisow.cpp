@@ -110,6 +110,17 @@ std::vector<QString> ProgiStopnia(int stopien, const QString& tekst) {
   return znalezione;
 }
 
+// Planet names (any case ending) in a degree text.
+std::vector<QString> PlanetyWTekscie(const QString& tekst) {
+  static const QRegularExpression planety =
+      Wzor("\\b(?:Słońc|Księżyc|Merkur|Wenus|Mars|Jowisz|Saturn|Uran|Neptun|Pluton)\\w*", false);
+  std::vector<QString> znalezione;
+  auto it = planety.globalMatch(tekst);
+  while (it.hasNext())
+    znalezione.push_back(it.next().captured(0));
+  return znalezione;
+}
+
 QString Cytat(const QString& s) {
   return QStringLiteral("„") + s + QStringLiteral("”");
 }
@@ -118,7 +129,8 @@ QString Cytat(const QString& s) {
 
 bool TSprawdzenieTabeli::BezUwag() const {
   return Powtorzone.empty() && CzesteFrazy.empty() && WielkieLitery.empty() &&
-         ProgiStopni.empty() && (!Pisownia || Pisownia->Udzial() < NajwiekszyUdzialNieznanych);
+         ProgiStopni.empty() && PlanetyWStopniach.empty() &&
+         (!Pisownia || Pisownia->Udzial() < NajwiekszyUdzialNieznanych);
 }
 
 std::vector<QString> FrazyTekstu(const QString& tekst) {
@@ -161,9 +173,12 @@ TSprawdzenieTabeli SprawdzTabele(const QString& nazwa, const TWierszeOpisow& wie
       ++frazy[f];
     for (const QString& w : WielkieLitery(tekst))
       s.WielkieLitery.push_back({k, w});
-    if (nazwa == "Stopnie" && k.size() == 1)
+    if (nazwa == "Stopnie" && k.size() == 1) {
       for (const QString& w : ProgiStopnia(k[0], tekst))
         s.ProgiStopni.push_back({k, w});
+      for (const QString& w : PlanetyWTekscie(tekst))
+        s.PlanetyWStopniach.push_back({k, w});
+    }
   }
   for (auto& [tekst, k] : wedlugTekstu)
     if (k.size() > 1)
@@ -274,6 +289,8 @@ QString TekstSprawdzenia(const TSprawdzenieTabeli& s) {
   uwagi("  wielka litera zaimka w środku zdania: ", s.WielkieLitery);
   uwagi("  stopień na granicy (stopnia, dekady, znaku) opisany po jednej jej stronie: ",
         s.ProgiStopni);
+  uwagi("  planeta nazwana w tekście stopnia (czytanym pod nagłówkiem każdego punktu): ",
+        s.PlanetyWStopniach);
   if (s.Pisownia && s.Pisownia->Slow > 0) {
     const TPisownia& p = *s.Pisownia;
     t += QString("  pisownia: słów %1, nieznanych słownikowi %2 (%3 %)")

@@ -56,6 +56,8 @@ struct TSprawdzenieTabeli {
   std::vector<TCzestaFraza> CzesteFrazy; // most frequent first
   std::vector<TUwagaKlucza> WielkieLitery;
   std::vector<TUwagaKlucza> ProgiStopni;
+  // Planets named in a degree text, which is read under any point's heading.
+  std::vector<TUwagaKlucza> PlanetyWStopniach;
   std::optional<TPisownia> Pisownia; // filled by SprawdzPisownie when hunspell is there
 
   // True when no rule is broken (missing keys are reported on their own).

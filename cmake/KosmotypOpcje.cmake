@@ -15,15 +15,19 @@ endfunction()
 
 # One GoogleTest executable per unit; discovered at build time, so Qt tests
 # must force the offscreen platform in their own main().
-# LABELS: CTest labels of every test of the executable (bez_sanityzera: too slow
-# under the sanitizers, skipped there).
+# LABELS names CTest labels of all its tests (bez_sanityzera: skipped under ASan);
+# PREFIX starts their names (a second build of the same tests needs other names).
 function(kosmotyp_test nazwa)
-  cmake_parse_arguments(T "" "" "SOURCES;LIBS;LABELS" ${ARGN})
+  cmake_parse_arguments(T "" "PREFIX" "SOURCES;LIBS;LABELS" ${ARGN})
   add_executable(${nazwa} ${T_SOURCES})
   kosmotyp_opcje(${nazwa})
   target_link_libraries(${nazwa} PRIVATE ${T_LIBS} GTest::gtest GTest::gmock)
-  gtest_discover_tests(${nazwa} DISCOVERY_TIMEOUT 60
-    PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen" LABELS "${T_LABELS}")
+  set(etykiety)
+  if(T_LABELS)
+    set(etykiety LABELS "${T_LABELS}")
+  endif()
+  gtest_discover_tests(${nazwa} DISCOVERY_TIMEOUT 60 TEST_PREFIX "${T_PREFIX}"
+    PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen" ${etykiety})
 endfunction()
 
 # kosmotyp_zalezy_od_generujacego(WLASCICIEL CEL...): targets that use files

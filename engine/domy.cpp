@@ -330,6 +330,10 @@ kosmotyp::TStatus ObliczDomy(const TMomentUrodz& moment, TPozycjeCial& pozycje, 
                     TTablicaOd1<double, 16>& dlug) {
     for (int i = 1; i <= LiczbaDomow; ++i) {
       domy[i] = NaStopnieZakres(w.Dom[static_cast<std::size_t>(i)]);
+      if (system == 'W') {
+        // Exactly the sign's first degree, not a hair before it.
+        domy[i] = std::fmod(30.0 * std::round(domy[i] / 30.0), 360.0);
+      }
     }
     // The Ascendant is the rising point itself, also where cusp 1 is not.
     dlug[Ascendent] = asc(w);

@@ -54,8 +54,35 @@ TDeklinacjaPunktu DeklinacjaPunktu(double lambda, double T, const TObrotyDaty& o
 // Longitudes in degrees at the birth moment and 54 minutes later.
 bool CzyRetro(double dlug1, double dlug2);
 
+inline constexpr double PromienZiemiWAU = 6378.14 / 149597870.7;
+
+// The apparent place of a chart body at one instant: ecliptic longitude
+// (0 <= Dlug < 2pi; the node's up to 2pi inclusive) and latitude of date,
+// declination (radians) and distance (AU; 0 for the node).
+struct TPozornePolozenie {
+  double Dlug = 0.0;
+  double Szer = 0.0;
+  double Deklinacja = 0.0;
+  double Odleglosc = 0.0;
+};
+// Points Slonce..WezelPolnocny (1..11).
+using TPozornePolozenia = TTablicaOd1<TPozornePolozenie, 11>;
+
+// The points whose bit (1 << point) is set in punkty, at T (centuries from
+// J2000) with the rotations of T, from the series. Pluto's series holds for
+// -1.1 < T < 1.0 only.
+void PozornePolozeniaZSzeregow(double T, const TObrotyDaty& obroty, unsigned punkty,
+                               TPozornePolozenia& wynik);
+
+inline constexpr unsigned WszystkiePunktyPozorne = ((1u << 12) - 1) & ~1u; // 1..11
+
+// Where the chart's positions come from: the Chebyshev fits of the series
+// within their years (and the series outside), or the series always.
+enum class TZrodloPozycji { Efemeryda, Szeregi };
+
 // Fills points 1..12 and the declinations of points 13..16, whose longitudes
 // (radians) the house step has already put into the record.
-void ObliczPozycje(const TMomentUrodz& moment, TPozycjeCial& pozycje);
+void ObliczPozycje(const TMomentUrodz& moment, TPozycjeCial& pozycje,
+                   TZrodloPozycji zrodlo = TZrodloPozycji::Efemeryda);
 
 } // namespace obliczenia

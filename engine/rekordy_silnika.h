@@ -40,6 +40,8 @@ struct TMomentUrodz {
   std::int32_t Dlug = 0;      // arc minutes, west positive
   std::int32_t Szer = 0;      // arc minutes, north positive
   bool CzasNieznany = false;
+  // The series take terrestrial time (UT + ΔT); sidereal time and houses keep UT.
+  bool CzasDynamiczny = false;
   friend bool operator==(const TMomentUrodz&, const TMomentUrodz&) = default;
 };
 

@@ -132,18 +132,18 @@ std::vector<TZdarzenie> SzukajZdarzen(const TZapytanieTranzytow& z,
   for (std::size_t k = 0; k < z.Planety.size(); ++k) {
     const int planeta = z.Planety[k];
     const std::size_t poczatek = wynik.size();
-    double zapas = z.Aspekty.empty() ? 0.0 : ZapasOkresu(planeta);
+    double zapas = z.Aspekty.empty() ? 0.0 : ZapasOkresu(planeta) * z.SkalaCzasu;
     TPrzebieg p;
     for (;;) {
       p = ZbudujPrzebieg([&efemeryda, planeta](double t) { return efemeryda(planeta, t); },
-                         z.Od - zapas, z.Do + zapas, KrokProbek(planeta));
+                         z.Od - zapas, z.Do + zapas, KrokProbek(planeta) * z.SkalaCzasu);
       bool calosc = true;
       for (const TPunktNatalny& punkt : z.Punkty) {
         for (const TAspektTranzytu& a : z.Aspekty) {
           calosc = DodajAspekty(p, z, planeta, punkt, a, wynik) && calosc;
         }
       }
-      if (calosc || zapas > NajdluzszyZapas) {
+      if (calosc || zapas > NajdluzszyZapas * z.SkalaCzasu) {
         break;
       }
       wynik.resize(poczatek);

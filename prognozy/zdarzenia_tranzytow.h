@@ -48,6 +48,9 @@ struct TZapytanieTranzytow {
   std::vector<double> Domy;             // the natal cusps 1..12 in degrees, or empty
   bool Znaki = true;
   bool Postoje = true;
+  // Days of the period per day of the bodies' motion: 1 for transits, a
+  // tropical year for progressions (a day after birth for each year of life).
+  double SkalaCzasu = 1.0;
 };
 
 // The motion of a transiting planet (point number) at an MJD in UT.

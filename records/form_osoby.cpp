@@ -40,8 +40,15 @@ bool CzyEnter(QEvent* zdarzenie) {
 
 TListaOsob::TListaOsob(TMagazyn& magazyn, TFormOsoba& edytor, QWidget* rodzic)
     : QDialog(rodzic), Magazyn(magazyn), Edytor(edytor) {
-  Panel =
-      new TPanelListy({"Nazwisko i imię", "Miejsce urodzenia", "Data i czas urodzenia"}, {}, this);
+  ModelOsob = new TModelOsob(
+      magazyn, {"Nazwisko i imię", "Miejsce urodzenia", "Data i czas urodzenia"}, this);
+  Panel = new TPanelListy(
+      ModelOsob,
+      [this](const QString& tekst) {
+        if (auto s = ModelOsob->Wczytaj(tekst); !Udane(s))
+          Komunikaty.Pokaz(this, TekstBledu(s));
+      },
+      this);
   Panel->Siatka->horizontalHeader()->resizeSection(0, 230);
   Panel->Siatka->horizontalHeader()->resizeSection(1, 262);
   Panel->Siatka->horizontalHeader()->setStretchLastSection(true);
@@ -82,28 +89,6 @@ std::optional<TWierszOsoby> TListaOsob::OsobaWBazie(std::int32_t idOsoby) {
 void TListaOsob::Odswiez(std::optional<std::int32_t> idOsoby) {
   if (!idOsoby)
     idOsoby = Panel->Biezacy();
-  auto lista = ListaOsob(Magazyn);
-  if (!Udane(lista)) {
-    Komunikaty.Pokaz(this, TekstBledu(lista));
-    return;
-  }
-  Osoby = std::move(Wartosc(lista));
-  SortujOsoby(Osoby);
-  std::vector<std::int32_t> id;
-  id.reserve(Osoby.size());
-  for (const TWierszOsoby& w : Osoby)
-    id.push_back(w.Osoba.IdOsoby);
-  Panel->Model().Ustaw(std::move(id), [this](int wiersz, int kolumna) {
-    const TWierszOsoby& w = Osoba(wiersz);
-    switch (kolumna) {
-    case 0:
-      return NazImie(w.Osoba);
-    case 1:
-      return w.Miejsce;
-    default:
-      return DataCzas(w.Osoba);
-    }
-  });
   Panel->Filtruj(Panel->EditFiltr->text());
   if (idOsoby)
     Panel->UstawBiezacy(*idOsoby);
@@ -118,14 +103,8 @@ bool TListaOsob::eventFilter(QObject* obiekt, QEvent* zdarzenie) {
 }
 
 std::optional<TWierszOsoby> TListaOsob::Biezaca() const {
-  const auto id = Panel->Biezacy();
-  if (!id)
-    return std::nullopt;
-  const int wiersz =
-      Panel->Siatka->model() ? Panel->WierszModelu(Panel->Siatka->currentIndex()) : -1;
-  if (wiersz < 0)
-    return std::nullopt;
-  return Osoba(wiersz);
+  const int wiersz = Panel->WierszModelu(Panel->Siatka->currentIndex());
+  return wiersz < 0 ? std::nullopt : ModelOsob->Osoba(wiersz);
 }
 
 void TListaOsob::Dodaj() {

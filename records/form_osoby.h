@@ -3,6 +3,7 @@
 // ("Kosmotyp urodzeniowy") and the comparison picker ("Kosmotyp porównawczy").
 #include "magazyn.h"
 #include "miejsce_formularz.h"
+#include "model_osob.h"
 #include "okna_kartoteki.h"
 #include "osoby.h"
 #include "rekordy_wykresu.h"
@@ -49,7 +50,6 @@ public:
 protected:
   bool eventFilter(QObject* obiekt, QEvent* zdarzenie) override;
   void showEvent(QShowEvent* zdarzenie) override;
-  const TWierszOsoby& Osoba(int wiersz) const { return Osoby[static_cast<std::size_t>(wiersz)]; }
   // The person's row as it is in the store now, for a chart; nothing (the
   // user told why, the list read again) when she is gone or cannot be read.
   std::optional<TWierszOsoby> OsobaWBazie(std::int32_t idOsoby);
@@ -57,7 +57,7 @@ protected:
   TFormOsoba& Edytor;
 
 private:
-  std::vector<TWierszOsoby> Osoby;
+  TModelOsob* ModelOsob;
 };
 
 class TFormOsoby : public TListaOsob {

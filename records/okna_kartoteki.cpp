@@ -65,7 +65,7 @@ bool TEnterJakTab::eventFilter(QObject* obiekt, QEvent* zdarzenie) {
 }
 
 TModelListy::TModelListy(QStringList naglowki, std::vector<int> prawe, QObject* rodzic)
-    : QAbstractTableModel(rodzic), Naglowki(std::move(naglowki)), Prawe(std::move(prawe)) {}
+    : TModelWierszy(rodzic), Naglowki(std::move(naglowki)), Prawe(std::move(prawe)) {}
 
 void TModelListy::Ustaw(std::vector<std::int32_t> identyfikatory, TTekst tekst) {
   beginResetModel();
@@ -128,6 +128,23 @@ void TSiatka::keyboardSearch(const QString& szukane) {
 
 TPanelListy::TPanelListy(QStringList naglowki, std::vector<int> prawe, QWidget* rodzic)
     : QWidget(rodzic) {
+  ModelDanych = new TModelListy(std::move(naglowki), std::move(prawe), this);
+  Wiersze = ModelDanych;
+  Filtr = new QSortFilterProxyModel(this);
+  Filtr->setSourceModel(ModelDanych);
+  Filtr->setFilterKeyColumn(0);
+  Filtr->setFilterCaseSensitivity(Qt::CaseInsensitive);
+  Filtr->setDynamicSortFilter(false);
+  Utworz(Filtr);
+}
+
+TPanelListy::TPanelListy(TModelWierszy* model, TFiltrowanie filtruj, QWidget* rodzic)
+    : QWidget(rodzic), Wiersze(model), FiltrujModel(std::move(filtruj)) {
+  model->setParent(this);
+  Utworz(model);
+}
+
+void TPanelListy::Utworz(QAbstractItemModel* widoku) {
   auto* uklad = new QVBoxLayout(this);
   uklad->setContentsMargins(0, 0, 0, 0);
   uklad->setSpacing(4);
@@ -142,47 +159,70 @@ TPanelListy::TPanelListy(QStringList naglowki, std::vector<int> prawe, QWidget* 
   wiersz->addWidget(EditFiltr, 1);
   uklad->addLayout(wiersz);
 
-  ModelDanych = new TModelListy(std::move(naglowki), std::move(prawe), this);
-  Filtr = new QSortFilterProxyModel(this);
-  Filtr->setSourceModel(ModelDanych);
-  Filtr->setFilterKeyColumn(0);
-  Filtr->setFilterCaseSensitivity(Qt::CaseInsensitive);
-  Filtr->setDynamicSortFilter(false);
   Siatka = new TSiatka(this);
   Siatka->setObjectName("DBGrid1");
-  Siatka->setModel(Filtr);
+  Siatka->setModel(widoku);
   uklad->addWidget(Siatka, 1);
 
   // A short pause before filtering, so that typing a name stays fluent.
   Zwloka = new QTimer(this);
+  Zwloka->setObjectName("ZwlokaFiltru");
   Zwloka->setSingleShot(true);
   Zwloka->setInterval(150);
   connect(Zwloka, &QTimer::timeout, this, [this] { Filtruj(EditFiltr->text()); });
   connect(EditFiltr, &QLineEdit::textChanged, Zwloka, qOverload<>(&QTimer::start));
 }
 
+int TPanelListy::WierszZrodla(const QModelIndex& indeksWidoku) const {
+  if (!indeksWidoku.isValid())
+    return -1;
+  return Filtr ? Filtr->mapToSource(indeksWidoku).row() : indeksWidoku.row();
+}
+
+QModelIndex TPanelListy::IndeksWidoku(int wierszZrodla) const {
+  const QModelIndex i = Wiersze->index(wierszZrodla, 0);
+  return Filtr ? Filtr->mapFromSource(i) : i;
+}
+
 void TPanelListy::Filtruj(const QString& tekst) {
   Zwloka->stop();
   const auto id = Biezacy();
-  Filtr->setFilterFixedString(tekst.trimmed());
-  if (id)
+  if (Filtr) {
+    Filtr->setFilterFixedString(tekst.trimmed());
+  } else {
+    // Read again, the model forgets the selection: the rows still listed keep it.
+    const std::vector<std::int32_t> zaznaczone = ZaznaczoneId();
+    FiltrujModel(tekst);
+    QItemSelection wybor;
+    for (std::int32_t z : zaznaczone)
+      if (const QModelIndex i = IndeksWidoku(Wiersze->Wiersz(z)); i.isValid())
+        wybor.select(i, i.siblingAtColumn(Wiersze->columnCount() - 1));
+    if (!wybor.isEmpty())
+      Siatka->selectionModel()->select(wybor, QItemSelectionModel::Select);
+    if (id && Wiersze->Wiersz(*id) >= 0) {
+      const QModelIndex i = IndeksWidoku(Wiersze->Wiersz(*id));
+      Siatka->selectionModel()->setCurrentIndex(i, QItemSelectionModel::NoUpdate);
+      Siatka->scrollTo(i);
+    }
+  }
+  if (id && Filtr)
     UstawBiezacy(*id);
-  if (!Siatka->currentIndex().isValid() && Filtr->rowCount() > 0)
-    Siatka->setCurrentIndex(Filtr->index(0, 0));
+  if (!Siatka->currentIndex().isValid() && Siatka->model()->rowCount() > 0)
+    Siatka->setCurrentIndex(Siatka->model()->index(0, 0));
 }
 
 std::optional<std::int32_t> TPanelListy::Biezacy() const {
-  const QModelIndex i = Siatka->currentIndex();
-  if (!i.isValid())
+  const int wiersz = WierszZrodla(Siatka->currentIndex());
+  if (wiersz < 0)
     return std::nullopt;
-  return ModelDanych->Id(Filtr->mapToSource(i).row());
+  return Wiersze->Id(wiersz);
 }
 
 void TPanelListy::UstawBiezacy(std::int32_t id) {
-  const int wiersz = ModelDanych->Wiersz(id);
+  const int wiersz = Wiersze->Wiersz(id);
   if (wiersz < 0)
     return;
-  const QModelIndex i = Filtr->mapFromSource(ModelDanych->index(wiersz, 0));
+  const QModelIndex i = IndeksWidoku(wiersz);
   if (!i.isValid())
     return;
   Siatka->setCurrentIndex(i);
@@ -196,7 +236,7 @@ bool TPanelListy::Pusta() const {
 std::vector<int> TPanelListy::ZaznaczoneWiersze() const {
   std::vector<int> wynik;
   for (const QModelIndex& i : Siatka->selectionModel()->selectedRows())
-    wynik.push_back(Filtr->mapToSource(i).row());
+    wynik.push_back(WierszZrodla(i));
   std::sort(wynik.begin(), wynik.end());
   return wynik;
 }
@@ -204,12 +244,12 @@ std::vector<int> TPanelListy::ZaznaczoneWiersze() const {
 std::vector<std::int32_t> TPanelListy::ZaznaczoneId() const {
   std::vector<std::int32_t> wynik;
   for (int wiersz : ZaznaczoneWiersze())
-    wynik.push_back(ModelDanych->Id(wiersz));
+    wynik.push_back(Wiersze->Id(wiersz));
   return wynik;
 }
 
 int TPanelListy::WierszModelu(const QModelIndex& indeksWidoku) const {
-  return indeksWidoku.isValid() ? Filtr->mapToSource(indeksWidoku).row() : -1;
+  return WierszZrodla(indeksWidoku);
 }
 
 void UstawOknoListy(QDialog& okno, const QString& tytul) {

@@ -44,14 +44,24 @@ private:
   QDialog& Okno;
 };
 
-// Rows of a list: identifiers and a function that gives a cell's text.
-class TModelListy : public QAbstractTableModel {
+// Rows of a list, each with the identifier of its record.
+class TModelWierszy : public QAbstractTableModel {
+public:
+  using QAbstractTableModel::QAbstractTableModel;
+  virtual std::int32_t Id(int wiersz) const = 0;
+  virtual int Wiersz(std::int32_t id) const = 0; // -1 when absent
+};
+
+// Rows of a list held whole: identifiers and a function that gives a cell's text.
+class TModelListy : public TModelWierszy {
 public:
   using TTekst = std::function<QString(int wiersz, int kolumna)>;
   TModelListy(QStringList naglowki, std::vector<int> prawe, QObject* rodzic = nullptr);
   void Ustaw(std::vector<std::int32_t> identyfikatory, TTekst tekst);
-  std::int32_t Id(int wiersz) const { return Identyfikatory[static_cast<std::size_t>(wiersz)]; }
-  int Wiersz(std::int32_t id) const; // -1 when absent
+  std::int32_t Id(int wiersz) const override {
+    return Identyfikatory[static_cast<std::size_t>(wiersz)];
+  }
+  int Wiersz(std::int32_t id) const override;
 
   int rowCount(const QModelIndex& rodzic = {}) const override;
   int columnCount(const QModelIndex& rodzic = {}) const override;
@@ -77,7 +87,11 @@ public:
 // whose first column contains what was typed.
 class TPanelListy : public QWidget {
 public:
+  // The rows held whole, narrowed in memory.
   TPanelListy(QStringList naglowki, std::vector<int> prawe, QWidget* rodzic = nullptr);
+  // A model that narrows itself: filtruj reads its rows again for the text.
+  using TFiltrowanie = std::function<void(const QString& tekst)>;
+  TPanelListy(TModelWierszy* model, TFiltrowanie filtruj, QWidget* rodzic = nullptr);
   TModelListy& Model() { return *ModelDanych; }
   TSiatka* Siatka;
   QLineEdit* EditFiltr;
@@ -95,9 +109,15 @@ public:
   void Filtruj(const QString& tekst);
 
 private:
-  TModelListy* ModelDanych;
-  QSortFilterProxyModel* Filtr;
-  QTimer* Zwloka;
+  void Utworz(QAbstractItemModel* widoku);
+  int WierszZrodla(const QModelIndex& indeksWidoku) const;
+  QModelIndex IndeksWidoku(int wierszZrodla) const;
+
+  TModelListy* ModelDanych = nullptr; // the rows held whole, or nothing
+  TModelWierszy* Wiersze = nullptr;   // the rows, either kind
+  QSortFilterProxyModel* Filtr = nullptr;
+  TFiltrowanie FiltrujModel;
+  QTimer* Zwloka = nullptr;
 };
 
 // Sets a list window's font (Tahoma 8 pt) and caption.

@@ -18,7 +18,8 @@ TOpis OpisAspektuPorown(const TMagazyn& mag, int planeta1, int planeta2, int asp
 TOpis OpisDomuPorown(const TMagazyn& mag, int planeta1, int dom);
 
 // The forecast texts. A transiting planet (1, 3..10) to a natal point (1..10
-// planets, 13 Ascendant, 14 Midheaven) by aspect kind + 1 (1, 8, 10, 12, 16).
+// planets, 13 Ascendant, 14 Midheaven: the chart's point 15 is 14 here, as in
+// the natal aspect table) by aspect kind + 1 (1, 8, 10, 12, 16).
 TOpis OpisTranzytu(const TMagazyn& mag, int planeta, int punkt, int aspekt);
 // A transiting planet through a natal house.
 TOpis OpisTranzytuPrzezDom(const TMagazyn& mag, int planeta, int dom);

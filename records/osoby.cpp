@@ -1,5 +1,6 @@
 #include "osoby.h"
 
+#include "klucze_osob.h"
 #include "pomoc_sql.h"
 
 #include <QSqlError>
@@ -17,6 +18,12 @@ TBlad Dane(const QString& tekst, const char* pole) {
 const char KolumnyOsoby[] = "SELECT o.IdOsoby, o.Nazwisko, o.Imie, o.Data, o.Czas, o.PrzesGMT, "
                             "o.IdMiejsca, m.Nazwa, m.Szerokosc, m.Dlugosc "
                             "FROM Osoby o LEFT JOIN Miejsca m ON m.IdMiejsca = o.IdMiejsca ";
+
+// The lists' order: the Polish order of the names, then as SortujOsoby breaks
+// ties (the names' own text), namesakes by birth date and time. Exactly the
+// leading columns of IxKolejnoscOsob, so the rows come in index order without
+// a sort (what is left equal the index keeps by IdOsoby).
+const char KolejnoscListy[] = "o.KluczSortowania, o.Nazwisko, o.Imie, o.Data, o.Czas";
 
 TWierszOsoby Wiersz(const QSqlQuery& q) {
   TWierszOsoby w;
@@ -88,11 +95,13 @@ TWynik<std::int32_t> ZapiszOsobe(TMagazyn& mag, const TOsoba& osoba) {
 
   QSqlQuery q(mag.Baza());
   if (o.IdOsoby == 0)
-    q.prepare("INSERT INTO Osoby (Nazwisko, Imie, Data, Czas, PrzesGMT, IdMiejsca) "
-              "VALUES (:Nazwisko, :Imie, :Data, :Czas, :PrzesGMT, :IdMiejsca)");
+    q.prepare("INSERT INTO Osoby (Nazwisko, Imie, Data, Czas, PrzesGMT, IdMiejsca, "
+              "KluczSortowania, KluczSzukania) VALUES (:Nazwisko, :Imie, :Data, :Czas, "
+              ":PrzesGMT, :IdMiejsca, :KluczSortowania, :KluczSzukania)");
   else {
     q.prepare("UPDATE Osoby SET Nazwisko = :Nazwisko, Imie = :Imie, Data = :Data, Czas = :Czas, "
-              "PrzesGMT = :PrzesGMT, IdMiejsca = :IdMiejsca WHERE IdOsoby = :IdOsoby");
+              "PrzesGMT = :PrzesGMT, IdMiejsca = :IdMiejsca, KluczSortowania = :KluczSortowania, "
+              "KluczSzukania = :KluczSzukania WHERE IdOsoby = :IdOsoby");
     q.bindValue(":IdOsoby", o.IdOsoby);
   }
   q.bindValue(":Nazwisko", o.Nazwisko);
@@ -103,6 +112,8 @@ TWynik<std::int32_t> ZapiszOsobe(TMagazyn& mag, const TOsoba& osoba) {
                               : QVariant(QMetaType::fromType<QString>()));
   q.bindValue(":PrzesGMT", pomoc::Wartosc(o.PrzesGMT));
   q.bindValue(":IdMiejsca", o.IdMiejsca);
+  q.bindValue(":KluczSortowania", TKluczePolskie().Klucz(o.Nazwisko, o.Imie));
+  q.bindValue(":KluczSzukania", KluczSzukaniaOsoby(o.Nazwisko, o.Imie));
   if (!q.exec())
     return CzyNaruszenieOgraniczenia(q.lastError()) ? IstniejeOsoba()
                                                     : BladBazy(q.lastError(), mag.Plik);
@@ -173,9 +184,59 @@ TWynik<std::vector<TWierszOsoby>> ImiennicyOsoby(const TMagazyn& mag, const TOso
   return wynik;
 }
 
+TWynik<std::vector<std::int32_t>> KolejnoscOsob(const TMagazyn& mag, const QString& filtr) {
+  const QString szukany = TekstSzukany(filtr);
+  QSqlQuery q(mag.Baza());
+  q.setForwardOnly(true);
+  q.prepare(QString("SELECT o.IdOsoby FROM Osoby o ") +
+            (szukany.isEmpty() ? "" : "WHERE instr(o.KluczSzukania, :Szukany) > 0 ") + "ORDER BY " +
+            KolejnoscListy);
+  if (!szukany.isEmpty())
+    q.bindValue(":Szukany", szukany);
+  if (auto s = pomoc::Wykonaj(q, mag.Plik); !s)
+    return s.Blad();
+  std::vector<std::int32_t> wynik;
+  while (q.next())
+    wynik.push_back(q.value(0).toInt());
+  return wynik;
+}
+
+TWynik<QSet<std::int32_t>> OsobyOdPoczatku(const TMagazyn& mag, const QString& poczatek) {
+  const QString szukany = poczatek.toCaseFolded();
+  QSqlQuery q(mag.Baza());
+  q.setForwardOnly(true);
+  q.prepare("SELECT IdOsoby FROM Osoby WHERE substr(KluczSzukania, 1, :Dlugosc) = :Szukany");
+  q.bindValue(":Dlugosc", szukany.size());
+  q.bindValue(":Szukany", szukany);
+  if (auto s = pomoc::Wykonaj(q, mag.Plik); !s)
+    return s.Blad();
+  QSet<std::int32_t> wynik;
+  while (q.next())
+    wynik.insert(q.value(0).toInt());
+  return wynik;
+}
+
+TWynik<std::vector<TWierszOsoby>> WierszeOsob(const TMagazyn& mag,
+                                              const std::vector<std::int32_t>& id) {
+  std::vector<TWierszOsoby> wynik;
+  if (id.empty())
+    return wynik;
+  QString lista;
+  for (std::int32_t i : id)
+    lista += QString::number(i) + ',';
+  lista.chop(1);
+  QSqlQuery q(mag.Baza());
+  q.setForwardOnly(true);
+  if (!q.exec(QString(KolumnyOsoby) + "WHERE o.IdOsoby IN (" + lista + ")"))
+    return BladBazy(q.lastError(), mag.Plik);
+  while (q.next())
+    wynik.push_back(Wiersz(q));
+  return wynik;
+}
+
 TWynik<std::vector<TWierszOsoby>> ListaOsob(const TMagazyn& mag) {
   QSqlQuery q(mag.Baza());
-  q.prepare(QString(KolumnyOsoby) + "ORDER BY o.Nazwisko, o.Imie, o.Data, o.Czas, o.IdOsoby");
+  q.prepare(QString(KolumnyOsoby) + "ORDER BY " + KolejnoscListy);
   if (auto s = pomoc::Wykonaj(q, mag.Plik); !s)
     return s.Blad();
   std::vector<TWierszOsoby> wynik;

@@ -3,6 +3,8 @@
 #include "magazyn.h"
 #include "rekordy_kartoteki.h"
 
+#include <QSet>
+
 #include <optional>
 #include <vector>
 
@@ -40,7 +42,16 @@ TWynik<std::optional<TWierszOsoby>> ZnajdzWierszOsoby(const TMagazyn& mag, std::
 TWynik<std::optional<std::int32_t>> ZnajdzDuplikatOsoby(const TMagazyn& mag, const TOsoba& o);
 // The other persons with o's surname and first name, by birth date.
 TWynik<std::vector<TWierszOsoby>> ImiennicyOsoby(const TMagazyn& mag, const TOsoba& o);
-// By name, namesakes by birth date and time.
+// The identifiers of the persons in list order (Polish order of the names,
+// namesakes by birth date and time); with a filter, only those whose
+// "Surname First-name" contains it, letter case aside.
+TWynik<std::vector<std::int32_t>> KolejnoscOsob(const TMagazyn& mag, const QString& filtr = {});
+// The persons whose "Surname First-name" starts with the text, letter case aside.
+TWynik<QSet<std::int32_t>> OsobyOdPoczatku(const TMagazyn& mag, const QString& poczatek);
+// The rows of the given persons, in no particular order.
+TWynik<std::vector<TWierszOsoby>> WierszeOsob(const TMagazyn& mag,
+                                              const std::vector<std::int32_t>& id);
+// In list order.
 TWynik<std::vector<TWierszOsoby>> ListaOsob(const TMagazyn& mag);
 
 } // namespace kartoteka

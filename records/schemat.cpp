@@ -1,5 +1,6 @@
 #include "schemat.h"
 
+#include "klucze_osob.h"
 #include "magazyn.h"
 #include "zasiew.h"
 
@@ -121,6 +122,47 @@ const QStringList Wersja5 = {
     "ON Osoby (Nazwisko, Imie, Data, ifnull(Czas, ''), IdMiejsca)",
 };
 
+// Version 6: the calculation settings, one row per setting, the value as
+// text so a row edited by hand is read, judged and reported, never trusted.
+const QStringList Wersja6 = {
+    R"(CREATE TABLE Ustawienia (
+  Klucz TEXT NOT NULL PRIMARY KEY,
+  Wartosc TEXT NOT NULL
+) WITHOUT ROWID)",
+};
+
+// Version 7: the lists' order and filter kept in the database (sort key in
+// the Polish order, case-folded search text), filled in for every person.
+const QStringList Wersja7 = {
+    "ALTER TABLE Osoby ADD COLUMN KluczSortowania BLOB NOT NULL DEFAULT x''",
+    "ALTER TABLE Osoby ADD COLUMN KluczSzukania TEXT NOT NULL DEFAULT ''",
+};
+const QStringList IndeksyWersji7 = {
+    "CREATE INDEX IF NOT EXISTS IxKolejnoscOsob "
+    "ON Osoby (KluczSortowania, Nazwisko, Imie, Data, Czas, KluczSzukania)",
+};
+
+TStatus UzupelnijKluczeOsob(QSqlDatabase& db) {
+  const TKluczePolskie klucze;
+  QSqlQuery odczyt(db);
+  odczyt.setForwardOnly(true);
+  if (!odczyt.exec("SELECT IdOsoby, Nazwisko, Imie FROM Osoby"))
+    return BladBazy(odczyt.lastError(), db.databaseName());
+  QSqlQuery zapis(db);
+  zapis.prepare("UPDATE Osoby SET KluczSortowania = :Sort, KluczSzukania = :Szuk "
+                "WHERE IdOsoby = :IdOsoby");
+  while (odczyt.next()) {
+    const QString nazwisko = odczyt.value(1).toString();
+    const QString imie = odczyt.value(2).toString();
+    zapis.bindValue(":Sort", klucze.Klucz(nazwisko, imie));
+    zapis.bindValue(":Szuk", KluczSzukaniaOsoby(nazwisko, imie));
+    zapis.bindValue(":IdOsoby", odczyt.value(0));
+    if (!zapis.exec())
+      return BladBazy(zapis.lastError(), db.databaseName());
+  }
+  return {};
+}
+
 bool KolumnaIstnieje(QSqlDatabase& db, const QString& tabela, const QString& kolumna) {
   QSqlQuery q(db);
   if (!q.exec("PRAGMA table_info(" + tabela + ")"))
@@ -145,14 +187,19 @@ QStringList KrokiMigracji(int doWersji) {
     return Wersja4;
   case 5:
     return Wersja5;
+  case 6:
+    return Wersja6;
+  case 7:
+    return Wersja7 + IndeksyWersji7;
   default:
     return {};
   }
 }
 
 QStringList NazwyTabel() {
-  return {"Osoby",   "Miejsca", "Panstwa",    "PrzesGMT", "Stopnie",      "pwz",       "pwd",
-          "Aspekty", "APorown", "DomyPorown", "Tranzyty", "TranzytyDomy", "Solariusz", "Progresje"};
+  return {"Osoby",    "Miejsca",      "Panstwa",   "PrzesGMT",  "Stopnie",
+          "pwz",      "pwd",          "Aspekty",   "APorown",   "DomyPorown",
+          "Tranzyty", "TranzytyDomy", "Solariusz", "Progresje", "Ustawienia"};
 }
 
 namespace {
@@ -228,13 +275,19 @@ TStatus MigrujSchemat(QSqlDatabase& db, int odWersji) {
   for (int w = odWersji + 1; w <= WersjaSchematu; ++w) {
     // A file whose version number was set back by hand may hold the zone column already.
     const bool pomin = w == 3 && KolumnaIstnieje(db, "Miejsca", "Strefa");
-    for (const QString& polecenie : pomin ? QStringList() : KrokiMigracji(w)) {
+    const bool tylkoIndeksy = w == 7 && KolumnaIstnieje(db, "Osoby", "KluczSortowania");
+    for (const QString& polecenie : pomin          ? QStringList()
+                                    : tylkoIndeksy ? IndeksyWersji7
+                                                   : KrokiMigracji(w)) {
       QSqlQuery q(db);
       if (!q.exec(polecenie))
         return BladBazy(q.lastError(), db.databaseName());
     }
     if (w == 3 && odWersji >= 1)
       if (auto s = UzupelnijStrefyMiejscowosci(db); !s.Ok())
+        return s;
+    if (w == 7)
+      if (auto s = UzupelnijKluczeOsob(db); !s.Ok())
         return s;
     QSqlQuery q(db);
     if (!q.exec(QString("PRAGMA user_version = %1").arg(w)))

@@ -40,7 +40,8 @@ void PdfPorown(benchmark::State& stan, bool zRysowaniem) {
   QTemporaryDir tmp;
   const QString pdf = tmp.filePath(QStringLiteral("porown.pdf"));
   wydruki::TSilnikWydrukow silnik;
-  silnik.KatalogProjektow = QStringLiteral(KOSMOTYP_RAPORTY_BUDOWY);
+  // where the program finds them: installed beside it, in the build tree staged
+  silnik.KatalogProjektow = wydruki::KatalogProjektowDomyslny();
   silnik.Wyjscie = wydruki::WyjscieDoPdf(pdf);
   const wydruki::TTekstyPorown teksty = {
       "Anna Kowalska", "Kraków (19° 57' E, 50° 04' N)", "17.05.1980    14:25",

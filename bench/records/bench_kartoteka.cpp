@@ -1,7 +1,10 @@
-// The person list with 100 000 persons: opening it (read, Polish sort, model)
-// and narrowing it by the filter box.
+// The person list with 100 000 persons: opening it (the order read from the
+// database, the rows on screen read) and narrowing it by the filter box. The
+// whole window path, keystroke to paint, is timed by bench/shell's
+// bench_sto_tysiecy_osob.
 #include "form_osoba.h"
 #include "form_osoby.h"
+#include "klucze_osob.h"
 #include "magazyn.h"
 #include "miejsca.h"
 
@@ -36,12 +39,15 @@ TDane& Dane() {
     QSqlDatabase db = d.Mag->Baza();
     db.transaction();
     QSqlQuery q(db);
-    q.prepare("INSERT INTO Osoby (Nazwisko, Imie, Data, Czas, PrzesGMT, IdMiejsca) "
-              "VALUES (?, ?, ?, ?, ?, ?)");
+    q.prepare("INSERT INTO Osoby (Nazwisko, Imie, Data, Czas, PrzesGMT, IdMiejsca, "
+              "KluczSortowania, KluczSzukania) VALUES (?, ?, ?, ?, ?, ?, ?, ?)");
+    const TKluczePolskie klucze;
     const QStringList nazwiska = {"Łukasz", "Śliwa", "Kowalski", "Nowak", "Żak", "Zieliński"};
     for (int i = 0; i < LiczbaOsob; ++i) {
-      q.addBindValue(nazwiska[i % nazwiska.size()] + QString::number(i));
-      q.addBindValue(QString("Imię%1").arg(i % 97));
+      const QString nazwisko = nazwiska[i % nazwiska.size()] + QString::number(i);
+      const QString imie = QString("Imię%1").arg(i % 97);
+      q.addBindValue(nazwisko);
+      q.addBindValue(imie);
       q.addBindValue(QString("%1-%2-%3")
                          .arg(1900 + i % 150)
                          .arg(1 + i % 12, 2, 10, QChar('0'))
@@ -50,6 +56,9 @@ TDane& Dane() {
           QString("%1:%2").arg(i % 24, 2, 10, QChar('0')).arg(i % 60, 2, 10, QChar('0')));
       q.addBindValue(60);
       q.addBindValue(*miejsce);
+      // As the store writes them.
+      q.addBindValue(klucze.Klucz(nazwisko, imie));
+      q.addBindValue(KluczSzukaniaOsoby(nazwisko, imie));
       q.exec();
     }
     db.commit();
@@ -63,6 +72,7 @@ void OtwarcieListy(benchmark::State& stan) {
   TDane& d = Dane();
   for (auto _ : stan) {
     okna::TFormOsoby lista(*d.Mag, *d.Edytor);
+    lista.show(); // a list reads when it is shown
     benchmark::DoNotOptimize(lista.Panel->Siatka->model()->rowCount());
   }
 }
@@ -71,6 +81,7 @@ BENCHMARK(OtwarcieListy)->Unit(benchmark::kMillisecond);
 void FiltrowanieListy(benchmark::State& stan) {
   TDane& d = Dane();
   okna::TFormOsoby lista(*d.Mag, *d.Edytor);
+  lista.show();
   const QStringList wpisy = {"ś", "śl", "śli", "śliwa1", ""};
   int i = 0;
   for (auto _ : stan) {

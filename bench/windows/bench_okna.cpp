@@ -8,13 +8,13 @@
 #include "okno_wykresu_urodz.h"
 
 #include <QApplication>
-#include <QFile>
 #include <QPixmap>
 #include <QTemporaryDir>
 
 #include <benchmark/benchmark.h>
 
 #include <cstdio>
+#include <malloc.h>
 #include <memory>
 #include <unistd.h>
 
@@ -37,12 +37,22 @@ interpretacja::TZrodloOpisow Opisy() {
   return interpretacja::ZrodloZMagazynu(**Magazyn);
 }
 
-long PamiecKB() {
-  QFile f(QStringLiteral("/proc/self/statm"));
-  if (!f.open(QIODevice::ReadOnly))
-    return 0;
-  const QList<QByteArray> pola = f.readAll().split(' ');
-  return pola.size() > 1 ? pola[1].toLong() * (sysconf(_SC_PAGESIZE) / 1024) : 0;
+// Heap bytes in use (small blocks and mapped large ones). The resident size
+// cannot show one window: the windows of the benchmarks before left freed
+// memory resident, and the new window reuses it.
+long StertaKB() {
+  const struct mallinfo2 m = mallinfo2();
+  return static_cast<long>((m.uordblks + m.hblkhd) / 1024);
+}
+
+long RezydentnaKB() {
+  long strony = 0, rezydentne = 0;
+  if (FILE* f = std::fopen("/proc/self/statm", "r")) {
+    if (std::fscanf(f, "%ld %ld", &strony, &rezydentne) != 2)
+      rezydentne = 0;
+    std::fclose(f);
+  }
+  return rezydentne * (sysconf(_SC_PAGESIZE) / 1024);
 }
 
 void PokazWykresUrodz(benchmark::State& stan) {
@@ -76,20 +86,25 @@ void PokazWykresPorown(benchmark::State& stan) {
 }
 BENCHMARK(PokazWykresPorown)->Unit(benchmark::kMillisecond);
 
-// Resident memory added by one comparison window, created, filled and painted.
+// Memory one comparison window holds, created, filled and painted: the heap
+// it takes, and the resident size it adds beyond what was already resident.
 void PamiecOknaPorown(benchmark::State& stan) {
-  long przyrost = 0;
+  long sterta = 0, rezydentna = 0;
+  std::unique_ptr<okna::TFormWykresPorown> okno;
   for (auto _ : stan) {
-    const long przed = PamiecKB();
-    auto okno = std::make_unique<okna::TFormWykresPorown>(Opisy(), okna::TDrukWykresow{},
-                                                          okna::DialogiStandardowe());
+    okno.reset();
+    const long stertaPrzed = StertaKB(), rezydentnaPrzed = RezydentnaKB();
+    okno = std::make_unique<okna::TFormWykresPorown>(Opisy(), okna::TDrukWykresow{},
+                                                     okna::DialogiStandardowe());
     if (!okno->Przygotuj(Osoba(1980, 14, 3004), Osoba(1983, 6, 3261)))
       stan.SkipWithError("chart not computed");
     okno->show();
     benchmark::DoNotOptimize(okno->grab());
-    przyrost = PamiecKB() - przed;
+    sterta = StertaKB() - stertaPrzed;
+    rezydentna = RezydentnaKB() - rezydentnaPrzed;
   }
-  stan.counters["przyrost_kB"] = double(przyrost);
+  stan.counters["sterta_kB"] = double(sterta);
+  stan.counters["przyrost_rezydentnej_kB"] = double(rezydentna);
 }
 BENCHMARK(PamiecOknaPorown)->Iterations(1)->Unit(benchmark::kMillisecond);
 

@@ -150,7 +150,8 @@ TEST_F(KosmotypOblicz, UrodzZgodnyZBiblioteka) {
   EXPECT_EQ(o.value("Nazwa").toString().toStdString(), "Jan \"Żółć\"");
   EXPECT_EQ(o.value("Miejsce").toString().toStdString(), "Kraków");
   EXPECT_FALSE(o.value("CzasNieznany").toBool(true));
-  const auto wykres = ObliczWykresUrodz(Dane(1980, 5, 17, 14, 25, false, 120, -1257, 3014));
+  const auto wykres =
+      ObliczWykresUrodz(Dane(1980, 5, 17, 14, 25, false, 120, -1257, 3014), UstawieniaDomyslne());
   ASSERT_TRUE(wykres);
   SprawdzWykres(o, *wykres);
 }
@@ -161,7 +162,8 @@ TEST_F(KosmotypOblicz, UrodzBezGodziny) {
   ASSERT_EQ(w.Kod, 0) << w.Bledy;
   const QJsonObject o = Obiekt(w.Wy);
   EXPECT_TRUE(o.value("CzasNieznany").toBool());
-  SprawdzWykres(o, *ObliczWykresUrodz(Dane(1975, 11, 2, 0, 0, true, 60, -1197, 3004)));
+  SprawdzWykres(
+      o, *ObliczWykresUrodz(Dane(1975, 11, 2, 0, 0, true, 60, -1197, 3004), UstawieniaDomyslne()));
   for (const auto v : o.value("DomPunktu").toArray())
     EXPECT_EQ(v.toInt(-1), 0);
 }
@@ -171,8 +173,9 @@ TEST_F(KosmotypOblicz, Porownanie) {
                           "1975-11-02;;60;-1197;3004"});
   ASSERT_EQ(w.Kod, 0) << w.Bledy;
   const QJsonObject o = Obiekt(w.Wy);
-  const auto p = ObliczWykresPorown(Dane(1980, 5, 17, 14, 25, false, 120, -1257, 3014),
-                                    Dane(1975, 11, 2, 0, 0, true, 60, -1197, 3004));
+  const auto p =
+      ObliczWykresPorown(Dane(1980, 5, 17, 14, 25, false, 120, -1257, 3014),
+                         Dane(1975, 11, 2, 0, 0, true, 60, -1197, 3004), UstawieniaDomyslne());
   ASSERT_TRUE(p);
   SprawdzWykres(o.value("Wykres1").toObject(), p->Wykres1);
   SprawdzWykres(o.value("Wykres2").toObject(), p->Wykres2);
@@ -195,13 +198,15 @@ TEST_F(KosmotypOblicz, WsadowoZBlednymWierszemWSrodku) {
   for (std::string l; std::getline(s, l);)
     wiersze.push_back(l);
   ASSERT_EQ(wiersze.size(), 6u) << w.Wy.substr(0, 300);
-  SprawdzWykres(Obiekt(wiersze[0]),
-                *ObliczWykresUrodz(Dane(1980, 5, 17, 14, 25, false, 120, -1257, 3014)));
+  SprawdzWykres(
+      Obiekt(wiersze[0]),
+      *ObliczWykresUrodz(Dane(1980, 5, 17, 14, 25, false, 120, -1257, 3014), UstawieniaDomyslne()));
   const QJsonObject blad = Obiekt(wiersze[1]);
   EXPECT_EQ(blad.value("wiersz").toInt(), 3);
   EXPECT_NE(blad.value("blad").toString().toStdString().find("data"), std::string::npos);
-  SprawdzWykres(Obiekt(wiersze[2]),
-                *ObliczWykresUrodz(Dane(1975, 11, 2, 0, 0, true, 60, -1197, 3004)));
+  SprawdzWykres(
+      Obiekt(wiersze[2]),
+      *ObliczWykresUrodz(Dane(1975, 11, 2, 0, 0, true, 60, -1197, 3004), UstawieniaDomyslne()));
   const QJsonObject polarny = Obiekt(wiersze[3]);
   EXPECT_EQ(polarny.value("wiersz").toInt(), 6);
   EXPECT_NE(polarny.value("blad").toString().toStdString().find("szerokości"), std::string::npos);
@@ -209,7 +214,8 @@ TEST_F(KosmotypOblicz, WsadowoZBlednymWierszemWSrodku) {
   EXPECT_EQ(krotki.value("wiersz").toInt(), 7);
   EXPECT_NE(krotki.value("blad").toString().toStdString().find("5 pól"), std::string::npos);
   SprawdzWykres(Obiekt(wiersze[5]),
-                *ObliczWykresUrodz(Dane(1999, 12, 31, 23, 59, false, -780, 10800, -3000)));
+                *ObliczWykresUrodz(Dane(1999, 12, 31, 23, 59, false, -780, 10800, -3000),
+                                   UstawieniaDomyslne()));
 }
 
 TEST_F(KosmotypOblicz, KodyWyjscia) {
@@ -233,7 +239,8 @@ TEST_F(KosmotypOblicz, KodyWyjscia) {
       {{"urodz", "--data", "2000-06-31", "--przes", "0", "--dlug", "0", "--szer", "0"},
        2,
        "--data"},
-      {{"wsadowo", "--cokolwiek"}, 2, "wsadowo"},
+      {{"wsadowo", "--cokolwiek"}, 2, "--cokolwiek"},
+      {{"wsadowo", "--orb", "trygon=-1"}, 2, "--orb"},
       {{}, 2, "Polecenia"},
       {{"--help"}, 0, ""},
   };

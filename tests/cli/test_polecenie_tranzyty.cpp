@@ -51,14 +51,21 @@ TEST(PolecenieTranzyty, ZleDaneOdrzucaPoPolsku) {
 }
 
 TEST(PolecenieTranzyty, WierszNaZdarzenieWedlugCzasu) {
-  const auto w = Tranzyty({"--od", "2027-01-01", "--do", "2027-12-31", "--planety", "7"});
+  const auto w =
+      Tranzyty({"--od", "2027-01-01", "--do", "2027-12-31", "--planety", "7", "--delta-t", "nie"});
   ASSERT_EQ(w.Kod, 0) << w.Bledy;
   // Saturn opposes natal Pluto on 21 April 2027 (checked against an independent
   // ephemeris: under a minute apart, the series' own error at Saturn's speed).
   EXPECT_NE(w.Wy.find("{\"rodzaj\": \"aspekt\", \"planeta\": 7, \"punkt\": 10, \"kat\": 180, "
-                      "\"ut\": \"2027-04-21T19:33"),
+                      "\"ut\": \"2027-04-21T19:33:49Z"),
             std::string::npos)
       << w.Wy;
+  // With terrestrial time (the default) the sky is ΔT (about 79 s in 2027) ahead
+  // of the universal-time convention, so the event comes that much earlier.
+  const auto zDeltaT = Tranzyty({"--od", "2027-01-01", "--do", "2027-12-31", "--planety", "7"});
+  EXPECT_NE(zDeltaT.Wy.find("\"punkt\": 10, \"kat\": 180, \"ut\": \"2027-04-21T19:32:30Z"),
+            std::string::npos)
+      << zDeltaT.Wy;
   EXPECT_NE(w.Wy.find("{\"rodzaj\": \"postoj\", \"planeta\": 7"), std::string::npos);
   std::string poprzedni;
   std::istringstream wiersze(w.Wy);

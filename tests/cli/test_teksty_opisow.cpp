@@ -391,6 +391,17 @@ TEST(RegulyLektury, StopienNaGranicyBezStronyKtorejNieWidac) {
   }
 }
 
+TEST(RegulyLektury, TekstStopniaNieNazywaPlanety) {
+  // Read under the heading of whichever point stands there.
+  const TWierszeOpisow w = {
+      {{35}, "Wenus dodaje tu zmysłu muzyki."},
+      {{36}, "Pierwsza, marsowa dekada i Merkurego spryt."},
+      {{37}, "Tu woda wychodzi na słońce, a księżycowa noc jest jasna."},
+  };
+  const auto s = SprawdzTabele("Stopnie", w);
+  EXPECT_EQ(Klucze(s.PlanetyWStopniach).join("; ").toStdString(), "35 Wenus; 36 Merkurego");
+}
+
 TEST(RegulyLektury, ZdanieWspolneZnakowiIDomowiOTymSamymNumerze) {
   const TWierszeOpisow pwz = {
       {{7, 8}, "Dźwigasz ciężar cudzych tajemnic. Masz cierpliwość do trudnych spraw."},

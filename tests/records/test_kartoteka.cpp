@@ -4,6 +4,7 @@
 #include "osoby.h"
 #include "panstwa.h"
 #include "pola_pokazowe.h"
+#include "porzadek_polski.h"
 
 #include <QSqlQuery>
 
@@ -89,6 +90,59 @@ TEST_F(Kartoteka, ImiennicyIDuplikaty) {
   auto imiennicy = ImiennicyOsoby(*Mag, ta);
   ASSERT_TRUE(imiennicy.Ok());
   EXPECT_EQ(imiennicy.Wartosc().size(), 4u);
+}
+
+// The order the database gives from its stored keys is the collator's
+// Polish order (the lists sorted in memory before), and the filter finds the
+// names whatever their letter case.
+TEST_F(Kartoteka, KolejnoscIFiltrZBazy) {
+  const auto krakow = Miejsce("Kraków");
+  const char* nazwiska[][2] = {
+      {"Żak", "Anna"},     {"Łoś", "Ewa"},       {"Lis", ""},         {"Lis", "Adam"},
+      {"lis", "Zenon"},    {"LIS", "Bogna"},     {"Śliwa", "Ewa"},    {"Sowa", "Ewa"},
+      {"Ćwik", "Jan"},     {"Czarnecki", "Jan"}, {"Cebula", "Jan"},   {"Nowak2", "Jan"},
+      {"Nowak10", "Jan"},  {"Nowak", "Łucja"},   {"Nowak", "Lucyna"}, {"Kowalska-Nowak", "Ida"},
+      {"Kowalski", "Jan"}, {"Kowal", "Jan"},     {"Müller", "Jan"},   {"Mueller", "Jan"},
+      {"O'Brien", "Sean"}, {"de Gaulle", "Jan"}, {"Éva", "Anna"},     {"Eva", "Anna"},
+      {"Ąbecki", "Jan"},   {"Abecki", "Jan"},    {"Źrebiec", "Jan"},  {"Zięba", "Jan"},
+      {"Ziemba", "Jan"},   {"Óbrycki", "Jan"},   {"Obrycki", "Jan"},  {"Ńowak", "Jan"},
+  };
+  for (const auto& [n, i] : nazwiska)
+    ASSERT_TRUE(ZapiszOsobe(*Mag, Osoba(QString::fromUtf8(n), QString::fromUtf8(i), krakow)).Ok())
+        << n;
+  auto zBazy = ListaOsob(*Mag);
+  ASSERT_TRUE(zBazy.Ok());
+  std::vector<TWierszOsoby> kolatorem = *zBazy;
+  SortujOsoby(kolatorem);
+  QStringList a, b;
+  for (const auto& w : *zBazy)
+    a << w.Osoba.Nazwisko + " " + w.Osoba.Imie;
+  for (const auto& w : kolatorem)
+    b << w.Osoba.Nazwisko + " " + w.Osoba.Imie;
+  EXPECT_EQ(a.join(" | ").toStdString(), b.join(" | ").toStdString());
+  auto kolejnosc = KolejnoscOsob(*Mag);
+  ASSERT_TRUE(kolejnosc.Ok());
+  ASSERT_EQ(kolejnosc->size(), zBazy->size());
+  for (std::size_t k = 0; k < kolejnosc->size(); ++k)
+    EXPECT_EQ((*kolejnosc)[k], (*zBazy)[k].Osoba.IdOsoby);
+
+  const auto znalezione = [&](const QString& filtr) {
+    QStringList wynik;
+    auto id = KolejnoscOsob(*Mag, filtr);
+    EXPECT_TRUE(id.Ok());
+    auto wiersze = WierszeOsob(*Mag, *id);
+    EXPECT_TRUE(wiersze.Ok());
+    for (std::int32_t i : *id)
+      for (const auto& w : *wiersze)
+        if (w.Osoba.IdOsoby == i)
+          wynik << w.Osoba.Nazwisko + " " + w.Osoba.Imie;
+    return wynik.join("|").toStdString();
+  };
+  EXPECT_EQ(znalezione(QString::fromUtf8("ŁO")), "Łoś Ewa");
+  EXPECT_EQ(znalezione(QString::fromUtf8(" łucja ")), "Nowak Łucja");
+  EXPECT_EQ(znalezione("lis a"), "Lis Adam");
+  EXPECT_EQ(znalezione("k j"), "Ćwik Jan|Ńowak Jan");
+  EXPECT_EQ(znalezione("xyz"), "");
 }
 
 TEST_F(Kartoteka, SprawdzenieOsobyZatrzymujeSieNaPierwszymBledzie) {
@@ -324,8 +378,10 @@ TEST_F(Kartoteka, PolaPokazoweOsobyIMiejsca) {
   auto lista = ListaOsob(*Mag);
   ASSERT_TRUE(lista.Ok()) << lista.Blad().Komunikat;
   ASSERT_EQ(lista.Wartosc().size(), 2u);
-  const TOsoba& pelna = lista.Wartosc()[0].Osoba;
-  const TOsoba& pusta = lista.Wartosc()[1].Osoba;
+  // The row written past the store has no sort key: it may come first.
+  const bool pierwszaPelna = lista.Wartosc()[0].Osoba.Nazwisko == "Kowalski";
+  const TOsoba& pelna = lista.Wartosc()[pierwszaPelna ? 0 : 1].Osoba;
+  const TOsoba& pusta = lista.Wartosc()[pierwszaPelna ? 1 : 0].Osoba;
   EXPECT_FALSE(pusta.Czas);
   EXPECT_FALSE(pusta.PrzesGMT);
   EXPECT_EQ(DataCzas(pusta), "1985-07-09"
@@ -334,7 +390,7 @@ TEST_F(Kartoteka, PolaPokazoweOsobyIMiejsca) {
                              "  (00:00 GMT)");
   EXPECT_EQ(DataCzas(pelna), "1970-05-01   13:45  (12:45 GMT)");
   EXPECT_EQ(NazImie(pelna), "Kowalski Jan");
-  EXPECT_EQ(lista.Wartosc()[0].Miejsce, "Kraków");
+  EXPECT_EQ(lista.Wartosc()[pierwszaPelna ? 0 : 1].Miejsce, "Kraków");
 
   struct TWsp {
     std::int32_t Dlug, Szer;

@@ -1,6 +1,7 @@
 // Opening, creating, seeding and refusing data directories; the schema's own checks.
 #include "katalog_testowy.h"
 #include "magazyn.h"
+#include "osoby.h"
 #include "schemat.h"
 
 #include <QDir>
@@ -153,12 +154,12 @@ TEST_F(Magazyn, NowszaWersjaSchematuJestOdrzucana) {
   { auto mag = Otworz(Katalog()); }
   {
     TObcePolaczenie obce(QDir(Katalog()).filePath(NazwaPlikuBazy));
-    ASSERT_TRUE(obce.Wykonaj("PRAGMA user_version = 7"));
+    ASSERT_TRUE(obce.Wykonaj("PRAGMA user_version = 70"));
   }
   auto w = OtworzMagazyn(Katalog());
   ASSERT_FALSE(w.Ok());
   EXPECT_TRUE(TekstBledu(w.Blad()).contains("nowszej wersji programu")) << w.Blad().Komunikat;
-  EXPECT_TRUE(TekstBledu(w.Blad()).contains("7"));
+  EXPECT_TRUE(TekstBledu(w.Blad()).contains("70"));
 }
 
 // A database of the version whose index made a name unique is upgraded in
@@ -167,7 +168,8 @@ TEST_F(Magazyn, StaraBazaPrzyjmujeImiennikow) {
   ASSERT_TRUE(QDir().mkpath(Katalog()));
   {
     TObcePolaczenie stara(QDir(Katalog()).filePath(NazwaPlikuBazy));
-    for (int w = 1; w < WersjaSchematu; ++w)
+    // Version 4 is the last whose name index was unique.
+    for (int w = 1; w <= 4; ++w)
       for (const QString& polecenie : KrokiMigracji(w))
         ASSERT_TRUE(stara.Wykonaj(polecenie)) << polecenie.toStdString();
     for (const QString& polecenie : QStringList{
@@ -178,7 +180,7 @@ TEST_F(Magazyn, StaraBazaPrzyjmujeImiennikow) {
              "'Anna', '1980-05-17', '14:25', 120, 1)",
              "INSERT INTO Osoby (Nazwisko, Imie, Data, IdMiejsca) VALUES ('Nowak', 'Jan', "
              "'1950-01-02', 1)",
-             QString("PRAGMA user_version = %1").arg(WersjaSchematu - 1)})
+             "PRAGMA user_version = 4"})
       ASSERT_TRUE(stara.Wykonaj(polecenie)) << polecenie.toStdString();
     // The old file still refuses the namesake.
     EXPECT_FALSE(stara.Wykonaj("INSERT INTO Osoby (Nazwisko, Imie, Data, IdMiejsca) VALUES "
@@ -196,6 +198,13 @@ TEST_F(Magazyn, StaraBazaPrzyjmujeImiennikow) {
   EXPECT_EQ(Liczba(*mag, "SELECT \"unique\" FROM pragma_index_list('Osoby') "
                          "WHERE name = 'IxNazwiskoImie'"),
             0);
+  // The lists' keys are filled in for the persons already there.
+  auto anna = KolejnoscOsob(*mag, "anna");
+  ASSERT_TRUE(anna.Ok());
+  EXPECT_EQ(*anna, std::vector<std::int32_t>{1});
+  auto kolejnosc = KolejnoscOsob(*mag);
+  ASSERT_TRUE(kolejnosc.Ok());
+  EXPECT_EQ(*kolejnosc, (std::vector<std::int32_t>{1, 2}));
   QSqlQuery q(mag->Baza());
   EXPECT_TRUE(q.exec("INSERT INTO Osoby (Nazwisko, Imie, Data, IdMiejsca) VALUES "
                      "('Nowak', 'Anna', '1990-01-01', 1)"));

@@ -1,0 +1,224 @@
+#include "opcje_ustawien.h"
+
+#include "czas.h"
+#include "dane_urodz.h"
+#include "delta_t.h"
+#include "json_wykresu.h"
+#include "magazyn.h"
+#include "polecenia.h"
+#include "ustawienia.h"
+#include "wybor_druku.h"
+
+#include <QCoreApplication>
+
+#include <cmath>
+#include <cstdio>
+#include <cstdlib>
+#include <ostream>
+
+namespace wiersz_polecen {
+namespace {
+
+using wykres::LiczbaRodzajowKatowych;
+using wykres::TUstawieniaObliczen;
+
+constexpr std::string_view SlowaSystemow =
+    "placidus, koch, regiomontanus, campanus, porfiriusz, rowne, znaki";
+
+TWynik<TUstawieniaObliczen> UstawieniaKatalogu(const TOpcje& opcje,
+                                               std::vector<std::string>& ostrzezenia) {
+  if (!opcje.contains("--dane"))
+    return wykres::UstawieniaDomyslne();
+  const auto katalog = KatalogDanych(opcje);
+  if (!katalog)
+    return katalog.Blad();
+  if (!QCoreApplication::instance())
+    return kosmotyp::Blad(TRodzajBledu::BladBazy,
+                          "baza danych wymaga obiektu aplikacji (QCoreApplication).");
+  auto magazyn = kartoteka::OtworzMagazyn(*katalog);
+  if (!magazyn)
+    return magazyn.Blad();
+  auto odczyt = kartoteka::CzytajUstawienia(**magazyn);
+  if (!odczyt)
+    return odczyt.Blad();
+  for (const QString& o : odczyt->Ostrzezenia)
+    ostrzezenia.push_back(o.toStdString());
+  return odczyt->Ustawienia;
+}
+
+// "8", "2.5" or "2,5"; nullopt for anything else.
+std::optional<double> Stopnie(std::string_view tekst) {
+  std::string t(Przytnij(tekst));
+  for (char& c : t)
+    if (c == ',')
+      c = '.';
+  if (t.empty() || t.find_first_not_of("0123456789.-+") != std::string::npos)
+    return std::nullopt;
+  char* koniec = nullptr;
+  const double x = std::strtod(t.c_str(), &koniec);
+  if (koniec != t.c_str() + t.size() || !std::isfinite(x))
+    return std::nullopt;
+  return x;
+}
+
+TStatus UstawOrb(TUstawieniaObliczen& u, std::string_view wartosc, TZestawOrbow zestaw) {
+  const auto rownasie = wartosc.find('=');
+  const auto blad = [&](const std::string& tekst) {
+    return BladDanych("opcja --orb „" + TekstDoKomunikatu(wartosc) + "”: " + tekst, "--orb");
+  };
+  if (rownasie == std::string_view::npos)
+    return blad("oczekiwano RODZAJ=STOPNIE, np. kwadratura=6.");
+  const std::string_view nazwa = Przytnij(wartosc.substr(0, rownasie));
+  const bool paralela = zestaw == TZestawOrbow::Urodz && nazwa == "paralela";
+  const auto rodzaj =
+      paralela ? std::optional<int>(LiczbaRodzajowKatowych) : wykres::RodzajAspektuZNazwy(nazwa);
+  if (!rodzaj)
+    return blad("nieznany rodzaj aspektu. Dozwolone: koniunkcja, wigintyl, półsekstyl, decyl, "
+                "nonagon, półkwadrat, septyl, sekstyl, kwintyl, kwadratura, tridecyl, trygon, "
+                "półtorakwadrat, bikwintyl, kwinkunks, opozycja" +
+                std::string(zestaw == TZestawOrbow::Urodz ? ", paralela." : "."));
+  const auto stopnie = Stopnie(wartosc.substr(rownasie + 1));
+  if (!stopnie)
+    return blad("orb musi być liczbą stopni, np. 6 albo 2.5.");
+  if (*stopnie < 0.0 || *stopnie > wykres::NajwiekszyOrb)
+    return blad("orb leży poza zakresem 0–15°.");
+  const auto k = static_cast<std::size_t>(*rodzaj);
+  switch (zestaw) {
+  case TZestawOrbow::Urodz:
+    u.OrbyUrodz[k] = *stopnie;
+    break;
+  case TZestawOrbow::Porown:
+    u.OrbyPorown[k] = *stopnie;
+    break;
+  case TZestawOrbow::Tranzyty:
+    u.OrbyTranzytow[k] = *stopnie;
+    break;
+  }
+  return {};
+}
+
+} // namespace
+
+TWynik<TUstawieniaObliczen> UstawieniaZOpcji(const TOpcje& opcje, TZestawOrbow zestaw,
+                                             std::vector<std::string>& ostrzezenia) {
+  auto u = UstawieniaKatalogu(opcje, ostrzezenia);
+  if (!u)
+    return u;
+  if (const auto it = opcje.find("--domy"); it != opcje.end()) {
+    const auto litera = wykres::SystemDomowZeSlowa(Przytnij(it->second));
+    if (!litera)
+      return BladDanych("opcja --domy: nieznany system domów „" + TekstDoKomunikatu(it->second) +
+                            "”. Dozwolone: " + std::string(SlowaSystemow) + ".",
+                        "--domy");
+    u->SystemDomow = *litera;
+  }
+  for (const std::string& orb : WartosciOpcji(opcje, "--orb"))
+    if (auto s = UstawOrb(*u, orb, zestaw); !s)
+      return s.Blad();
+  if (const auto it = opcje.find("--delta-t"); it != opcje.end()) {
+    const std::string_view t = Przytnij(it->second);
+    if (t != "tak" && t != "nie")
+      return BladDanych("opcja --delta-t: oczekiwano „tak” albo „nie”, jest „" +
+                            TekstDoKomunikatu(it->second) + "”.",
+                        "--delta-t");
+    u->CzasDynamiczny = t == "tak";
+  }
+  if (auto s = wykres::SprawdzUstawienia(*u); !s)
+    return s.Blad();
+  return u;
+}
+
+TWynik<TUstawieniaObliczen> UstawieniaDlaPolecenia(TKontekst& k, const TOpcje& opcje,
+                                                   TZestawOrbow zestaw) {
+  std::vector<std::string> ostrzezenia;
+  auto u = UstawieniaZOpcji(opcje, zestaw, ostrzezenia);
+  for (const std::string& o : ostrzezenia)
+    k.Bledy << NazwaProgramu << ": " << o << '\n';
+  return u;
+}
+
+std::string PomocOpcjiUstawien(TZestawOrbow zestaw, bool zDane) {
+  const char* zbior = zestaw == TZestawOrbow::Urodz    ? "wykresu urodzeniowego"
+                      : zestaw == TZestawOrbow::Porown ? "porównania"
+                                                       : "tranzytów";
+  std::string t =
+      "\nUstawienia obliczeń (bez tych opcji: ustawienia z katalogu --dane, a bez niego\n"
+      "domyślne — Placidus, zwykłe orby, czas dynamiczny włączony):\n"
+      "  --domy SYSTEM       system domów: placidus, koch, regiomontanus, campanus,\n"
+      "                      porfiriusz, rowne (domy równe od Ascendentu), znaki (całe znaki)\n"
+      "  --orb RODZAJ=STOPNIE\n"
+      "                      orb jednego rodzaju aspektu w zestawie ";
+  t += zbior;
+  t += ", 0..15°\n"
+       "                      (np. --orb kwadratura=6 --orb sekstyl=4.5; opcję można\n"
+       "                      powtarzać; rodzaje po polsku małymi literami: koniunkcja,\n"
+       "                      półsekstyl, półkwadrat, sekstyl, kwadratura, trygon,\n"
+       "                      półtorakwadrat, kwinkunks, opozycja i drobne: wigintyl, decyl,\n"
+       "                      nonagon, septyl, kwintyl, tridecyl, bikwintyl";
+  t += zestaw == TZestawOrbow::Urodz ? "; paralela)\n" : ")\n";
+  t += "  --delta-t tak|nie   czas dynamiczny: tak — efemeryda w czasie ziemskim (UT + ΔT),\n"
+       "                      czas gwiazdowy i domy w UT; nie — dawna konwencja (UT)\n";
+  if (zDane)
+    t += "  --dane KATALOG      katalog danych, z którego bazy brane są ustawienia obliczeń\n"
+         "                      (i miejscowości dla --miejscowosc)\n";
+  return t;
+}
+
+void DopiszUstawieniaJson(std::string& cel, const TUstawieniaObliczen& u, TZestawOrbow zestaw,
+                          std::initializer_list<double> deltaT) {
+  if (!cel.empty() && cel.back() == '}')
+    cel.pop_back();
+  cel += ",\"Ustawienia\":{\"SystemDomow\":\"";
+  cel += u.SystemDomow;
+  cel += "\",\"NazwaSystemuDomow\":";
+  DopiszTekstJson(cel, wykres::NazwaSystemuDomow(u.SystemDomow));
+  cel += ",\"CzasDynamiczny\":";
+  cel += u.CzasDynamiczny ? "true" : "false";
+  const auto tablica = [&](const char* nazwa, const double* x, int od, int liczba) {
+    cel += ",\"";
+    cel += nazwa;
+    cel += "\":[";
+    for (int i = od; i < liczba; ++i) {
+      if (i > od)
+        cel += ',';
+      DopiszLiczbeJson(cel, x[i]);
+    }
+    cel += ']';
+  };
+  switch (zestaw) {
+  case TZestawOrbow::Urodz:
+    tablica("Orby", u.OrbyUrodz.data(), 0, LiczbaRodzajowKatowych + 1);
+    break;
+  case TZestawOrbow::Porown:
+    tablica("Orby", u.OrbyPorown.data(), 0, LiczbaRodzajowKatowych);
+    break;
+  case TZestawOrbow::Tranzyty:
+    tablica("Orby", u.OrbyTranzytow.data(), 0, LiczbaRodzajowKatowych);
+    break;
+  }
+  tablica("DodatekPunktu", u.DodatekPunktu.data(), 1, 17);
+  cel += ",\"Wlaczony\":[";
+  for (int k = 0; k < LiczbaRodzajowKatowych; ++k)
+    cel += std::string(k ? "," : "") + (u.Wlaczony[static_cast<std::size_t>(k)] ? "true" : "false");
+  cel += "]},\"DeltaT\":";
+  if (deltaT.size() != 1)
+    cel += '[';
+  bool pierwsza = true;
+  for (double dt : deltaT) {
+    if (!pierwsza)
+      cel += ',';
+    pierwsza = false;
+    DopiszLiczbeJson(cel, dt);
+  }
+  cel += deltaT.size() != 1 ? "]}" : "}";
+}
+
+double DeltaTSekund(const wykres::TDaneKosmotypuUrodz& dane, const TUstawieniaObliczen& u) {
+  if (!u.CzasDynamiczny)
+    return 0.0;
+  const obliczenia::TDataUT ut = obliczenia::RozbijDate(wykres::PrzygotujMoment(dane));
+  const double mjdUT = obliczenia::ObliczMJD(ut.Dzien, ut.Miesiac, ut.Rok, ut.Godziny);
+  return obliczenia::DeltaTDni(mjdUT) * 86400.0;
+}
+
+} // namespace wiersz_polecen
