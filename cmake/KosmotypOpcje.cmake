@@ -43,3 +43,7 @@ function(kosmotyp_zalezy_od_generujacego wlasciciel)
     endif()
   endforeach()
 endfunction()
+
+# Hardening of the programs as Debian builds its packages: relocations made
+# read-only and bound at start (no lazy binding through a writable table).
+add_link_options(LINKER:-z,relro LINKER:-z,now)
