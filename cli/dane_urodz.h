@@ -36,9 +36,12 @@ TWynik<TDaneKosmotypuUrodz> ParsujDaneUrodz(const TPolaUrodz& pola,
                                             const TNazwyPol& nazwy = NazwyOpcji);
 
 // The seven birth-data options, ready to merge into a subcommand's option list.
+// The offset and coordinates may come from --miejscowosc instead: their
+// absence is reported by ParsujDaneUrodz.
 inline constexpr TSpecyfikacjaOpcji OpcjeDanychUrodz[] = {
-    {"--data", "RRRR-MM-DD", true},  {"--czas", "GG:MM", false},      {"--przes", "MINUTY", true},
-    {"--dlug", "MINUTY_ŁUKU", true}, {"--szer", "MINUTY_ŁUKU", true}, {"--nazwa", "TEKST", false},
+    {"--data", "RRRR-MM-DD", true},   {"--czas", "GG:MM", false},
+    {"--przes", "MINUTY", false},     {"--dlug", "MINUTY_ŁUKU", false},
+    {"--szer", "MINUTY_ŁUKU", false}, {"--nazwa", "TEKST", false},
     {"--miejsce", "TEKST", false},
 };
 TPolaUrodz PolaZOpcji(const TOpcje& opcje);

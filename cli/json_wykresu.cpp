@@ -78,17 +78,28 @@ int LiczbaCyfr(std::uint64_t v) { // v >= 1
   return t - (v < Potegi[t]) + 1;
 }
 
-// The n digits of v, the last one just before koniec.
+// The digits of v (no leading zeros), the last one just before koniec. Eight
+// digits at a time in 32-bit arithmetic, two per step.
 void PiszCyfry(char* koniec, std::uint64_t v) {
-  while (v >= 100) {
-    koniec -= 2;
-    std::memcpy(koniec, DwieCyfry + 2 * (v % 100), 2);
-    v /= 100;
+  while (v >= 100000000) {
+    auto osiem = static_cast<std::uint32_t>(v % 100000000);
+    v /= 100000000;
+    for (int i = 0; i < 4; ++i) {
+      koniec -= 2;
+      std::memcpy(koniec, DwieCyfry + 2 * (osiem % 100), 2);
+      osiem /= 100;
+    }
   }
-  if (v >= 10)
-    std::memcpy(koniec - 2, DwieCyfry + 2 * v, 2);
+  auto reszta = static_cast<std::uint32_t>(v);
+  while (reszta >= 100) {
+    koniec -= 2;
+    std::memcpy(koniec, DwieCyfry + 2 * (reszta % 100), 2);
+    reszta /= 100;
+  }
+  if (reszta >= 10)
+    std::memcpy(koniec - 2, DwieCyfry + 2 * reszta, 2);
   else
-    koniec[-1] = static_cast<char>('0' + v);
+    koniec[-1] = static_cast<char>('0' + reszta);
 }
 
 // The shortest form that reads back the same double, laid out as the standard

@@ -4,6 +4,7 @@
 #include "czas.h"
 #include "dane_urodz.h"
 #include "efemeryda_silnika.h"
+#include "miejscowosc.h"
 #include "opcje_ustawien.h"
 #include "polecenia.h"
 #include "wykres_urodz.h"
@@ -31,6 +32,8 @@ std::string PomocTranzyty() {
          "                                 --dlug MINUTY_ŁUKU --szer MINUTY_ŁUKU\n"
          "                                 --od RRRR-MM-DD --do RRRR-MM-DD\n"
          "                                 [--planety LISTA] [--aspekty LISTA]\n"
+         "                                 [--miejscowosc NAZWA [--obszar N]\n"
+         "                                 [--czas-letni tak|nie]]\n"
          "                                 [--domy SYSTEM] [--orb RODZAJ=STOPNIE]…\n"
          "                                 [--delta-t tak|nie] [--dane KATALOG]\n\n"
          "Wyszukuje tranzyty okresu od --od do --do (oba dni włącznie, od północy UT do\n"
@@ -48,7 +51,9 @@ std::string PomocTranzyty() {
          "do sekundy; \"lokalnie\" to czas według przesunięcia --przes.\n\n"
          "Dane urodzenia jak w poleceniu urodz (--data, --czas, --przes, --dlug, --szer);\n"
          "bez --czas nie ma domów ani osi: pomija się wejścia w domy i aspekty do Ascendentu\n"
-         "i MC.\n"
+         "i MC. Zamiast --dlug, --szer i --przes można podać miejscowość:\n" +
+         PomocMiejscowosci() +
+         "\n"
          "  --od, --do        okres: lata 1900..2050, najwyżej 100 lat\n"
          "  --planety LISTA   numery planet tranzytujących po przecinku (1 Słońce, 2 Księżyc,\n"
          "                    3 Merkury … 10 Pluton); domyślnie 1,3,4,5,6,7,8,9,10\n"
@@ -162,13 +167,17 @@ std::string WierszZdarzenia(const prognozy::TZdarzenie& e, int przes) {
 
 int WykonajTranzyty(TKontekst& k) {
   std::vector<TSpecyfikacjaOpcji> spec(std::begin(OpcjeDanychUrodz), std::end(OpcjeDanychUrodz));
+  spec.insert(spec.end(), std::begin(OpcjeMiejscowosci), std::end(OpcjeMiejscowosci));
   spec.insert(spec.end(), std::begin(OpcjeTranzytow), std::end(OpcjeTranzytow));
   spec.insert(spec.end(), std::begin(OpcjeUstawien), std::end(OpcjeUstawien));
   spec.push_back(OpcjaDane);
   const auto opcje = ParsujOpcje(k.Argumenty, spec);
   if (!opcje)
     return ZglosBlad(k, opcje.Blad());
-  const auto dane = ParsujDaneUrodz(PolaZOpcji(*opcje));
+  const auto pola = PolaUrodzZMiejscowoscia(*opcje);
+  if (!pola)
+    return ZglosBlad(k, pola.Blad().Komunikat, KodWyjsciaWykresu(pola.Blad()));
+  const auto dane = ParsujDaneUrodz(*pola);
   if (!dane)
     return ZglosBlad(k, dane.Blad());
   const auto od = ParsujDate(opcje->at("--od"), "--od");

@@ -1,6 +1,7 @@
 // kosmotyp-oblicz urodz: one natal chart as a JSON object.
 #include "dane_urodz.h"
 #include "json_wykresu.h"
+#include "miejscowosc.h"
 #include "opcje_ustawien.h"
 #include "opcje_wykresu.h"
 #include "polecenia.h"
@@ -14,7 +15,10 @@ namespace {
 std::string PomocUrodz() {
   return "Użycie: kosmotyp-oblicz urodz --data RRRR-MM-DD [--czas GG:MM] --przes MINUTY\n"
          "                              --dlug MINUTY_ŁUKU --szer MINUTY_ŁUKU\n"
-         "                              [--nazwa TEKST] [--miejsce TEKST]\n\n"
+         "                              [--nazwa TEKST] [--miejsce TEKST]\n"
+         "       kosmotyp-oblicz urodz --data RRRR-MM-DD [--czas GG:MM] --miejscowosc NAZWA\n"
+         "                              [--obszar N] [--czas-letni tak|nie] [--przes MINUTY]\n"
+         "                              [--dane KATALOG]\n\n"
          "Oblicza wykres urodzeniowy i wypisuje go jako jeden obiekt JSON.\n\n"
          "  --data RRRR-MM-DD   data urodzenia (czas lokalny), rok 1000..3000\n"
          "  --czas GG:MM        godzina urodzenia 00:00..23:59; bez niej godzina jest\n"
@@ -27,16 +31,21 @@ std::string PomocUrodz() {
          "                      (50°04' N to 3004)\n"
          "  --nazwa TEKST       imię i nazwisko (przepisywane do wyniku)\n"
          "  --miejsce TEKST     miejsce urodzenia (przepisywane do wyniku)\n" +
-         PomocOpcjiWykresu(true) + PomocOpcjiUstawien(TZestawOrbow::Urodz, false) +
+         PomocMiejscowosci() + PomocOpcjiWykresu(true) +
+         PomocOpcjiUstawien(TZestawOrbow::Urodz, false) +
          "\nPrzykład:\n"
          "  kosmotyp-oblicz urodz --data 1980-05-17 --czas 14:25 --przes 120 \\\n"
          "      --dlug -1257 --szer 3014 --nazwa \"Jan Kowalski\" --miejsce \"Kair\"\n"
-         "  kosmotyp-oblicz urodz --data 1975-11-02 --przes 60 --dlug -1197 --szer 3004\n\n" +
+         "  kosmotyp-oblicz urodz --data 1975-11-02 --przes 60 --dlug -1197 --szer 3004\n"
+         "  kosmotyp-oblicz urodz --data 1980-05-17 --czas 14:25 --miejscowosc Kraków\n"
+         "  kosmotyp-oblicz urodz --data 1941-03-02 --czas 10:00 --miejscowosc Kraków \\\n"
+         "      --obszar 9\n\n" +
          PomocKodowWykresu("wykresu nie da się obliczyć (szerokość bez domów Placidusa)");
 }
 
 int WykonajUrodz(TKontekst& k) {
   std::vector<TSpecyfikacjaOpcji> spec(std::begin(OpcjeDanychUrodz), std::end(OpcjeDanychUrodz));
+  spec.insert(spec.end(), std::begin(OpcjeMiejscowosci), std::end(OpcjeMiejscowosci));
   for (const TOpcjaWykresu* o : OpcjeWykresu())
     if (o->PoUrodz)
       spec.push_back(o->Opcja);
@@ -44,7 +53,10 @@ int WykonajUrodz(TKontekst& k) {
   const auto opcje = ParsujOpcje(k.Argumenty, spec);
   if (!opcje)
     return ZglosBlad(k, opcje.Blad());
-  const auto dane = ParsujDaneUrodz(PolaZOpcji(*opcje));
+  const auto pola = PolaUrodzZMiejscowoscia(*opcje);
+  if (!pola)
+    return ZglosBlad(k, pola.Blad().Komunikat, KodWyjsciaWykresu(pola.Blad()));
+  const auto dane = ParsujDaneUrodz(*pola);
   if (!dane)
     return ZglosBlad(k, dane.Blad());
   if (const auto s = SprawdzWyjscia(*opcje); !s)

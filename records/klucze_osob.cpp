@@ -1,6 +1,7 @@
 #include "klucze_osob.h"
 
 #include <unicode/ucol.h>
+#include <unicode/uversion.h>
 
 namespace kartoteka {
 
@@ -46,6 +47,16 @@ QByteArray TKluczePolskie::Klucz(const QString& nazwisko, const QString& imie) c
   Dopisz(klucz, nazwisko);
   Dopisz(klucz, imie);
   return klucz;
+}
+
+QString TKluczePolskie::Wersja() const {
+  if (!Collator)
+    return QStringLiteral("bez ICU");
+  UVersionInfo wersja;
+  ucol_getVersion(Collator, wersja);
+  char tekst[U_MAX_VERSION_STRING_LENGTH];
+  u_versionToString(wersja, tekst);
+  return QStringLiteral("pl_PL drugorzędna liczbowa ") + QString::fromLatin1(tekst);
 }
 
 QString KluczSzukaniaOsoby(const QString& nazwisko, const QString& imie) {

@@ -12,8 +12,8 @@ namespace kartoteka {
 // BLOB order) is the Polish order every list shows, the collator's own (Ł after
 // L, Ś after S, letter case aside, numbers by value). The two names' keys each
 // end in a zero byte, so a surname that is the start of another sorts first.
-// The keys are ICU's for the version the program runs with; a later ICU with
-// other Polish rules would need them written again (the schema step does it).
+// The keys are ICU's for the version the program runs with: Wersja() names it,
+// and the store writes every key again when it changes (UzgodnijKluczeOsob).
 class TKluczePolskie {
 public:
   TKluczePolskie();
@@ -21,6 +21,8 @@ public:
   TKluczePolskie(const TKluczePolskie&) = delete;
   TKluczePolskie& operator=(const TKluczePolskie&) = delete;
   QByteArray Klucz(const QString& nazwisko, const QString& imie) const;
+  // The collation the keys follow: rules, attributes and ICU's version of them.
+  QString Wersja() const;
 
 private:
   void Dopisz(QByteArray& klucz, const QString& tekst) const;

@@ -213,6 +213,8 @@ TWynikOtwarcia OtworzMagazyn(const QString& katalog, const TOpcjeMagazynu& opcje
       mag->Utworzony = nowa;
     }
   }
+  if (auto s = UzgodnijKluczeOsob(db); !s)
+    return s.Blad();
   if (opcje.Opisy) {
     const TZbiorOpisow* zbior = opcje.ZbiorOpisow;
     if (!zbior) {

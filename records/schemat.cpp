@@ -163,6 +163,19 @@ TStatus UzupelnijKluczeOsob(QSqlDatabase& db) {
   return {};
 }
 
+// Version 8: which collation the persons' sort keys follow; every opening
+// writes the keys again when the program's collation differs.
+const QStringList Wersja8 = {
+    "CREATE TABLE WersjaKluczy (Wersja TEXT NOT NULL)",
+};
+
+TWynik<QString> WersjaKluczyWBazie(QSqlDatabase& db) {
+  QSqlQuery q(db);
+  if (!q.exec("SELECT Wersja FROM WersjaKluczy"))
+    return BladBazy(q.lastError(), db.databaseName());
+  return q.next() ? q.value(0).toString() : QString();
+}
+
 bool KolumnaIstnieje(QSqlDatabase& db, const QString& tabela, const QString& kolumna) {
   QSqlQuery q(db);
   if (!q.exec("PRAGMA table_info(" + tabela + ")"))
@@ -191,6 +204,8 @@ QStringList KrokiMigracji(int doWersji) {
     return Wersja6;
   case 7:
     return Wersja7 + IndeksyWersji7;
+  case 8:
+    return Wersja8;
   default:
     return {};
   }
@@ -286,13 +301,42 @@ TStatus MigrujSchemat(QSqlDatabase& db, int odWersji) {
     if (w == 3 && odWersji >= 1)
       if (auto s = UzupelnijStrefyMiejscowosci(db); !s.Ok())
         return s;
-    if (w == 7)
-      if (auto s = UzupelnijKluczeOsob(db); !s.Ok())
-        return s;
     QSqlQuery q(db);
     if (!q.exec(QString("PRAGMA user_version = %1").arg(w)))
       return BladBazy(q.lastError(), db.databaseName());
   }
+  return {};
+}
+
+TStatus UzgodnijKluczeOsob(QSqlDatabase& db) {
+  const TKluczePolskie klucze;
+  const QString wersja = klucze.Wersja();
+  // Reading first: keys of this collation cost no write lock.
+  auto przed = WersjaKluczyWBazie(db);
+  if (!przed)
+    return przed.Blad();
+  if (*przed == wersja)
+    return {};
+  TTransakcja t(db);
+  if (!t.Rozpoczeta())
+    return t.Blad();
+  // Another copy of the program may have done it while we waited for the lock.
+  auto teraz = WersjaKluczyWBazie(db);
+  if (!teraz)
+    return teraz.Blad();
+  if (*teraz == wersja)
+    return {};
+  if (auto s = UzupelnijKluczeOsob(db); !s)
+    return s;
+  QSqlQuery q(db);
+  if (!q.exec("DELETE FROM WersjaKluczy"))
+    return BladBazy(q.lastError(), db.databaseName());
+  q.prepare("INSERT INTO WersjaKluczy (Wersja) VALUES (:Wersja)");
+  q.bindValue(":Wersja", wersja);
+  if (!q.exec())
+    return BladBazy(q.lastError(), db.databaseName());
+  if (!t.Zatwierdz())
+    return t.Blad();
   return {};
 }
 

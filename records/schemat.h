@@ -7,7 +7,7 @@
 
 namespace kartoteka {
 
-constexpr int WersjaSchematu = 7;
+constexpr int WersjaSchematu = 8;
 
 // Statements that take an empty database to the given version from the one before.
 QStringList KrokiMigracji(int doWersji);
@@ -21,6 +21,10 @@ QStringList NazwyTabel();
 // with anything in it, a known version whose tables are not exactly ours.
 // Result: the version found (0 for a new, empty database).
 TWynik<int> SprawdzWersjeSchematu(QSqlDatabase& db);
+
+// Writes every person's sort and search keys again unless they follow the
+// program's collation already (a new database, an upgrade, another ICU).
+TStatus UzgodnijKluczeOsob(QSqlDatabase& db);
 
 // Brings the schema up to WersjaSchematu inside the caller's transaction.
 TStatus MigrujSchemat(QSqlDatabase& db, int odWersji);

@@ -1,6 +1,8 @@
 // Opening, creating, seeding and refusing data directories; the schema's own checks.
 #include "katalog_testowy.h"
+#include "klucze_osob.h"
 #include "magazyn.h"
+#include "miejsca.h"
 #include "osoby.h"
 #include "schemat.h"
 
@@ -213,6 +215,48 @@ TEST_F(Magazyn, StaraBazaPrzyjmujeImiennikow) {
                       "('Nowak', 'Anna', '1990-01-01', 1)"));
   EXPECT_FALSE(q.exec("INSERT INTO Osoby (Nazwisko, Imie, Data, Czas, IdMiejsca) VALUES "
                       "('Nowak', 'Anna', '1980-05-17', '14:25', 1)"));
+}
+
+// The persons' sort keys follow the collation of the program that opens the
+// file: keys of another (an older ICU) are written again; keys of this one
+// are left alone, so an ordinary start writes nothing.
+TEST_F(Magazyn, KluczeOsobPisaneNaNowoDlaInnejKolacji) {
+  {
+    auto mag = Otworz(Katalog());
+    ASSERT_TRUE(mag);
+    EXPECT_EQ(Tekst(*mag, "SELECT Wersja FROM WersjaKluczy"), TKluczePolskie().Wersja());
+    auto krakow = ZapiszMiejsce(*mag, {0, "Kraków", -1197, 3004, RodzajPolski, {}, {}});
+    ASSERT_TRUE(krakow.Ok());
+    for (const char* n : {"Żak", "Lis", "Łoś"}) {
+      TOsoba o{0, QString::fromUtf8(n), "Ewa", {1980, 1, 1}, std::nullopt, std::nullopt, *krakow};
+      ASSERT_TRUE(ZapiszOsobe(*mag, o).Ok()) << n;
+    }
+    QSqlQuery q(mag->Baza());
+    ASSERT_TRUE(q.exec("UPDATE Osoby SET KluczSortowania = x'', KluczSzukania = '' "
+                       "WHERE Nazwisko = 'Lis'"));
+  }
+  const auto nazwiska = [](const TMagazyn& mag, const QString& filtr) {
+    auto id = KolejnoscOsob(mag, filtr);
+    EXPECT_TRUE(id.Ok());
+    QStringList wynik;
+    for (std::int32_t i : *id)
+      wynik << (*ZnajdzOsobe(mag, i))->Nazwisko;
+    return wynik.join("|").toStdString();
+  };
+  {
+    // The same collation: nothing written, the damaged key stays.
+    auto mag = Otworz(Katalog());
+    ASSERT_TRUE(mag);
+    EXPECT_EQ(nazwiska(*mag, "lis"), "");
+    QSqlQuery q(mag->Baza());
+    ASSERT_TRUE(q.exec("UPDATE WersjaKluczy SET Wersja = 'ICU 1.0'"));
+  }
+  auto mag = Otworz(Katalog());
+  ASSERT_TRUE(mag);
+  EXPECT_EQ(nazwiska(*mag, ""), "Lis|Łoś|Żak");
+  EXPECT_EQ(nazwiska(*mag, "LIS"), "Lis");
+  EXPECT_EQ(Tekst(*mag, "SELECT Wersja FROM WersjaKluczy"), TKluczePolskie().Wersja());
+  EXPECT_EQ(Liczba(*mag, "SELECT count(*) FROM WersjaKluczy"), 1);
 }
 
 TEST_F(Magazyn, UszkodzonyPlikDajeKomunikatINieJestNadpisywany) {

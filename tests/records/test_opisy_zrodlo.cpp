@@ -273,7 +273,8 @@ TEST_F(MagazynOpisow, BazaWersjiPierwszejDostajeOpisyPrzyMigracji) {
     ASSERT_TRUE(q.exec("DROP TABLE WersjaOpisow"));
     for (const char* t : TabeleWersji4)
       ASSERT_TRUE(q.exec(QString("DROP TABLE %1").arg(t)));
-    ASSERT_TRUE(q.exec("DROP TABLE Ustawienia")); // of version 6
+    ASSERT_TRUE(q.exec("DROP TABLE Ustawienia"));   // of version 6
+    ASSERT_TRUE(q.exec("DROP TABLE WersjaKluczy")); // of version 8
     ASSERT_TRUE(q.exec("PRAGMA user_version = 1"));
   }
   auto mag = OtworzZ(Katalog(), Zbior("a1", "Opis"));
@@ -294,7 +295,8 @@ TEST_F(MagazynOpisow, BazaWersjiTrzeciejDostajeTabelePrognoz) {
     QSqlQuery q(mag->Baza());
     for (const char* t : TabeleWersji4)
       ASSERT_TRUE(q.exec(QString("DROP TABLE %1").arg(t)));
-    ASSERT_TRUE(q.exec("DROP TABLE Ustawienia")); // of version 6
+    ASSERT_TRUE(q.exec("DROP TABLE Ustawienia"));   // of version 6
+    ASSERT_TRUE(q.exec("DROP TABLE WersjaKluczy")); // of version 8
     ASSERT_TRUE(q.exec("PRAGMA user_version = 3"));
     ASSERT_TRUE(q.exec("INSERT INTO Miejsca (Nazwa, Dlugosc, Szerokosc, Rodzaj) "
                        "VALUES ('Gdańsk', -1119, 3261, 1)"));

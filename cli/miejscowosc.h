@@ -1,0 +1,27 @@
+#pragma once
+// --miejscowosc NAZWA of urodz and tranzyty: the coordinates from the data
+// folder's gazetteer and the GMT offset from the Polish zone rules or the
+// place's IANA zone. Where the rules would ask the user, the command stops
+// with the answers listed and the option that gives one; it never guesses.
+#include "dane_urodz.h"
+#include "opcje.h"
+
+namespace wiersz_polecen {
+
+inline constexpr TSpecyfikacjaOpcji OpcjeMiejscowosci[] = {
+    {"--miejscowosc", "NAZWA"},
+    {"--obszar", "N"},
+    {"--czas-letni", "tak|nie"},
+};
+
+// The birth fields of the options; with --miejscowosc the coordinates (and,
+// without --przes, the offset) come from the place, and --miejsce defaults to
+// its name. Fails with BledneDane (the option named) for an unknown or
+// ambiguous name and for a question of the zone rules; a data folder that
+// cannot be read fails with its own kind.
+TWynik<TPolaUrodz> PolaUrodzZMiejscowoscia(const TOpcje& opcje);
+
+// The help lines of the three options.
+std::string PomocMiejscowosci();
+
+} // namespace wiersz_polecen
