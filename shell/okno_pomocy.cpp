@@ -147,7 +147,7 @@ kosmotyp::TStatus TFormPomoc::Przygotuj() {
   return {};
 }
 
-kosmotyp::TStatus TFormPomoc::Otworz() {
+kosmotyp::TStatus TFormPomoc::Otworz(const QString& strona) {
   if (auto s = Przygotuj(); !s) {
     QMessageBox::warning(parentWidget(), TytulKomunikatow, TekstBledu(s.Blad()));
     return s;
@@ -156,7 +156,7 @@ kosmotyp::TStatus TFormPomoc::Otworz() {
   PanelNawigacji->setVisible(wyszukiwarka);
   if (wyszukiwarka)
     PanelNawigacji->setCurrentIndex(0);
-  PokazStrone(QUrl(QStringLiteral("qthelp://%1/doc/index.html").arg(Przestrzen_)));
+  PokazStrone(QUrl(QStringLiteral("qthelp://%1/doc/%2").arg(Przestrzen_, strona)));
   show();
   raise();
   activateWindow();

@@ -33,9 +33,9 @@ public:
   TFormPomoc(TKsiazka ksiazka, QString zrodlo, QString kopia, QWidget* rodzic = nullptr);
 
   // Opens the book in its view: the finder with the contents, index and
-  // search panel, or the contents page alone. Failures are shown to the user
-  // and returned.
-  kosmotyp::TStatus Otworz();
+  // search panel, or the contents page alone, at the given page of the book.
+  // Failures are shown to the user and returned.
+  kosmotyp::TStatus Otworz(const QString& strona = QStringLiteral("index.html"));
 
   // Starts a full-text search as the search panel does.
   void Szukaj(const QString& tekst);

@@ -7,6 +7,8 @@
 
 #include <QString>
 
+#include <functional>
+
 class QDialog;
 class QGroupBox;
 class QPushButton;
@@ -35,13 +37,21 @@ QGroupBox* GrupaPrzyciskow(QWidget* rodzic, const QString& nazwa, const QString&
                            QPushButton*& zapisz, QPushButton*& drukuj, int ikonaDrukuj);
 TObrazWykresu* Obraz(QWidget* rodzic, const QString& nazwa, QRect miejsce);
 
-// Shows, leaves or hides the hint; the anchor is mapped through the image to the screen.
+// Shows, leaves or hides the hint; its free box is mapped through the image
+// to the screen, and it keeps clear of the window's buttons.
 void ZastosujPodpowiedz(TOknoPodpowiedzi& okno, const TPodpowiedz& p, const QWidget& obraz);
+// Calls `schowaj` when the window loses the focus, is hidden, minimised or moved.
+void UkrywajPodpowiedz(QWidget& forma, std::function<void()> schowaj);
+
+// The question before replacing a file and the note after writing one.
+QString TekstZastapic(const QString& sciezka);
+QString TekstZapisano(const QString& sciezka);
 
 // Asks for a file name and saves what the image shows (BMP, PNG) or its drawing (SVG).
 void ZapiszObrazWykresu(QWidget* rodzic, const TDialogiWykresu& dialogi, const TObrazWykresu& obraz,
                         const QString& filtrBmp);
 // Asks for a text file name and writes the bytes the writer gives; failures are shown.
+// Both ask before replacing an existing file and say where the file went.
 void ZapiszPlikTekstowy(QWidget* rodzic, const TDialogiWykresu& dialogi,
                         const std::function<kosmotyp::TStatus(const QString&)>& zapisz);
 // A failure shown as a message; false when there was one.

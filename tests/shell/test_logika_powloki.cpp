@@ -5,6 +5,7 @@
 #include "ksiazki_pomocy.h"
 #include "obraz_jpeg.h"
 #include "stan_menu_startowego.h"
+#include "strony_pomocy.h"
 
 #include <QDir>
 #include <QFile>
@@ -265,7 +266,7 @@ TEST(Blokada, UnwritableLockFolderIsAFileFailure) {
 }
 
 TEST(StanMenuStartowego, ReopensExceptRightAfterTheUserClosedIt) {
-  enum Krok { Aktywacja, Zamknij, Wykres, Robocze, Nieaktywna };
+  enum Krok { Aktywacja, Zamknij, Wykres, Robocze, Nieaktywna, ZPomocy };
   struct TPrzypadek {
     const char* Opis;
     std::vector<Krok> Kroki;
@@ -285,6 +286,10 @@ TEST(StanMenuStartowego, ReopensExceptRightAfterTheUserClosedIt) {
       {"Zamknij after switching away while the menu was up",
        {Nieaktywna, Zamknij, Aktywacja},
        {false}},
+      {"the main window clicked from a help window", {ZPomocy, Aktywacja}, {false}},
+      {"from the help, then back from another program",
+       {ZPomocy, Aktywacja, Nieaktywna, Aktywacja},
+       {false, true}},
   };
   for (const auto& p : przypadki) {
     TStanMenuStartowego stan;
@@ -306,9 +311,56 @@ TEST(StanMenuStartowego, ReopensExceptRightAfterTheUserClosedIt) {
       case Nieaktywna:
         stan.AplikacjaNieaktywna();
         break;
+      case ZPomocy:
+        stan.PowrotZOknaPomocy();
+        break;
       }
     }
     EXPECT_EQ(pokazy, p.Pokazy) << p.Opis;
+  }
+}
+
+TEST(StronyPomocy, F1OpensThePageAboutTheWindow) {
+  const struct {
+    const char* Okno;
+    const char* Strona;
+  } przypadki[] = {
+      {"FormWykresUrodz", "wykres_urodzeniowy.html"},
+      {"FormOsoba", "osoba.html"},
+      {"FormMiejsceZagr", "za_granica.html"},
+      {"FormUstawieniaWydruku", "drukowanie.html"},
+      {"FormMenu", "pierwsze_kroki.html"},
+      {"FormNieznane", "index.html"},
+  };
+  for (const auto& p : przypadki)
+    EXPECT_EQ(StronaPomocyOkna(QString::fromLatin1(p.Okno)), p.Strona) << p.Okno;
+  // Every page named is a page of the book.
+  for (const char* okno : {"FormOknoGlowne",
+                           "FormMenu",
+                           "FormOsoby",
+                           "FormOsobyUrodz",
+                           "FormOsobyPorown",
+                           "FormOsoba",
+                           "FormWyborStrefy",
+                           "FormPrzesGMT",
+                           "FormMiejsca",
+                           "FormMiejsce",
+                           "FormMiejscaZagr",
+                           "FormMiejsceZagr",
+                           "FormPanstwo",
+                           "FormWykresUrodz",
+                           "FormWykresPorown",
+                           "FormUstawDruk",
+                           "FormUstawieniaWydruku",
+                           "FormStatusWydruku",
+                           "FormPodgladWydruku",
+                           "Form1",
+                           "Form2",
+                           "FormLegenda",
+                           "FormOProgramie"}) {
+    const QString strona = StronaPomocyOkna(QString::fromLatin1(okno));
+    EXPECT_TRUE(QFile::exists(QStringLiteral(KOSMOTYP_ZRODLA_POMOCY "/") + strona))
+        << okno << " -> " << strona.toStdString();
   }
 }
 

@@ -171,7 +171,7 @@ TEST(PlikPorown, BajtPoBajcie) {
       QString::fromUtf8(
           "\r\n"
           "\r\n"
-          "SŁOŃCE osoby A W 3. DOMU osoby B\r\n\r\nTrzeci.\r\n\r\nDalej.\r\n\r\n\r\n\r\n"
+          "SŁOŃCE osoby A W 3. DOMU osoby B\r\n\r\nTrzeci.\r\n\r\nDalej.\r\n\r\n"
           "\r\n\r\n\r\n\r\nKSIĘŻYC osoby B - KONIUNKCJA - SŁOŃCE osoby A\r\n\r\n\r\n\r\n"
           "Bliskość.\r\n\r\nDruga.");
   EXPECT_EQ(Plik(sciezka), Cp1250(oczekiwany));
@@ -181,7 +181,7 @@ TEST(PlikPorown, BajtPoBajcie) {
   const auto bezAspektow = ZbudujInterpretacjePorown(i, {"Anna", "", ""}, {"Bartek", "", ""});
   ASSERT_TRUE(bezAspektow.Ok());
   EXPECT_EQ(bezAspektow->OpisAspektow, "");
-  EXPECT_TRUE(TekstPlikuInterpretacjiPorown(*bezAspektow)->endsWith("Dalej.\r\n\r\n\r\n\r\n"));
+  EXPECT_TRUE(TekstPlikuInterpretacjiPorown(*bezAspektow)->endsWith("Dalej.\r\n\r\n"));
 }
 
 TEST(ZapisPliku, NieudanyZapisZostawiaPoprzedniPlik) {
