@@ -67,7 +67,8 @@ TRodzajAplikacji PotrzebnaAplikacja(const std::vector<std::string>& argumenty) {
   if (polecenie == "dane" || polecenie == "opisy")
     return TRodzajAplikacji::Podstawowa;
   const bool wykres = polecenie == "urodz" || polecenie == "porown";
-  if (!wykres && polecenie != "wsadowo" && polecenie != "tranzyty")
+  if (!wykres && polecenie != "wsadowo" && polecenie != "tranzyty" && polecenie != "solariusz" &&
+      polecenie != "lunariusz" && polecenie != "progresje")
     return TRodzajAplikacji::Brak;
   // A value that looks like an option ("--nazwa --pdf") also counts: harmless.
   if (wykres)
