@@ -51,7 +51,7 @@ int Samosprawdzenie(const QString& katalogDanych, std::FILE* wyjscie) {
                                     .arg(grafika::CzcionkaSymboli, grafika::CzcionkaTekstu)
                               : TekstBledu(czcionki.Blad()));
 
-  const auto magazyn = kartoteka::OtworzMagazyn(katalogDanych);
+  const auto magazyn = kartoteka::OtworzMagazyn(katalogDanych, {.PelneSprawdzenie = true});
   wszystko &= Wypisz(wyjscie, magazyn.Ok(),
                      magazyn ? QStringLiteral("katalog danych: %1").arg(katalogDanych)
                              : TekstBledu(magazyn.Blad()));

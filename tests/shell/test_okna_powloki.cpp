@@ -32,6 +32,9 @@
 #include <QTimer>
 #include <gtest/gtest.h>
 
+#include <optional>
+#include <string_view>
+
 using namespace powloka;
 using namespace powloka::testy;
 
@@ -276,7 +279,8 @@ TEST_F(TOknaPowloki, AboutWindowShowsTheVersionAndTheProjectsContact) {
   GdyWidoczne<TFormOProgramie>([](TFormOProgramie* okno) {
     EXPECT_EQ(okno->LabelTytul->text(), "KOSMOTYP");
     EXPECT_EQ(okno->LabelWersja->text(), "wersja 4.0");
-    EXPECT_TRUE(okno->LabelKontakt->text().contains("Licencja"));
+    EXPECT_TRUE(okno->LabelKontakt->text().contains("GPL-3.0-or-later"));
+    EXPECT_FALSE(okno->LabelKontakt->text().contains("example"));
     EXPECT_TRUE(okno->LabelKontakt->text().contains("GeoNames"));
     QTest::mouseClick(okno->ButtonZamknij, Qt::LeftButton);
   });
@@ -374,6 +378,43 @@ TEST(OpcjeWiersza, CommandLineIsReadOrRefusedWithAReason) {
     EXPECT_EQ(o.Blad.isEmpty(), p.Zadanie != Z::Blad) << o.Blad.toStdString();
   }
   EXPECT_TRUE(RozbierzWiersz({"--pomiar-startu"}).PomiarStartu);
+
+  // The data folder is the one asked for, whatever Qt's options stand around
+  // it; a folder that looks like an option, a single dash and a stray word are
+  // refused rather than read some other way than Qt reads them.
+  const struct {
+    QStringList Argumenty;
+    std::optional<QString> Folder; // none: refused
+    const char* Slowo = "";        // in the refusal
+  } foldery[] = {
+      {{"--dane", "/a"}, "/a"},
+      {{"--dane=/a"}, "/a"},
+      {{"--dane", "/a", "--dane=/b"}, "/b"},
+      {{"-style", "fusion", "--dane", "/a", "-reverse"}, "/a"},
+      {{"--style=fusion", "--dane=/a", "--platform", "offscreen"}, "/a"},
+      {{"-reverse", "--sprawdz"}, std::nullopt, ""}, // no folder given: none read
+      {{"--dane", "-reverse"}, std::nullopt, "a nie opcję „-reverse”"},
+      {{"--dane=-reverse"}, std::nullopt, "./-reverse"},
+      {{"--dane", "-style", "fusion"}, std::nullopt, "a nie opcję „-style”"},
+      {{"-dane", "/a"}, std::nullopt, "dwóch kresek: --dane"},
+      {{"-sprawdz"}, std::nullopt, "dwóch kresek: --sprawdz"},
+      {{"/a"}, std::nullopt, "Nieoczekiwany argument „/a”"},
+      {{"--dane", "/a", "zbedne"}, std::nullopt, "Nieoczekiwany argument „zbedne”"},
+      {{"-platform=offscreen"}, std::nullopt, "Nieznana opcja „-platform=offscreen”"},
+      {{"-style"}, std::nullopt, "Po opcji -style podaj jej wartość"},
+  };
+  for (const auto& p : foldery) {
+    const auto o = RozbierzWiersz(p.Argumenty);
+    const std::string opis = p.Argumenty.join(' ').toStdString();
+    if (p.Folder || std::string_view(p.Slowo).empty()) {
+      EXPECT_NE(o.Zadanie, Z::Blad) << opis << ": " << o.Blad.toStdString();
+      EXPECT_EQ(o.KatalogDanych, p.Folder) << opis;
+    } else {
+      EXPECT_EQ(o.Zadanie, Z::Blad) << opis;
+      EXPECT_TRUE(o.Blad.contains(QString::fromUtf8(p.Slowo)))
+          << opis << ": " << o.Blad.toStdString();
+    }
+  }
   EXPECT_TRUE(RozbierzWiersz({"--dane"})
                   .Blad.startsWith(QStringLiteral("Po opcji --dane podaj nazwę folderu danych.")));
 }
