@@ -41,7 +41,8 @@ TWynik<std::int32_t> ParsujLiczbe(std::string_view tekst, std::string_view pole,
                                   std::int32_t max, std::string_view jednostka) {
   const std::string_view t = Przytnij(tekst);
   const std::string zakres = "dozwolone liczby całkowite od " + std::to_string(min) + " do " +
-                             std::to_string(max) + " (" + std::string(jednostka) + ").";
+                             std::to_string(max) +
+                             (jednostka.empty() ? "." : " (" + std::string(jednostka) + ").");
   std::string_view cyfry = t;
   if (!cyfry.empty() && cyfry.front() == '+')
     cyfry.remove_prefix(1); // from_chars takes '-' but not '+'

@@ -1,6 +1,7 @@
 #include "pliki_wyjsciowe.h"
 
 #include "magazyn.h"
+#include "przyczyna_bledu.h"
 
 #include <QDir>
 
@@ -33,35 +34,12 @@ std::string Nazwa(std::string_view sciezka) {
   return "„" + wynik + "”";
 }
 
-// The common reasons in Polish; the system's own words for the rest.
+// The system's reason in Polish; a pipe opened without waiting says ENXIO
+// when nobody reads it.
 std::string Powod(int blad) {
-  switch (blad) {
-  case ENOENT:
-    return "nie ma takiego pliku ani folderu";
-  case EACCES:
-  case EPERM:
-    return "brak uprawnień do zapisu";
-  case ENOSPC:
-    return "brak miejsca na dysku";
-  case EDQUOT:
-    return "wyczerpany przydział miejsca na dysku";
-  case EROFS:
-    return "system plików jest tylko do odczytu";
-  case EISDIR:
-    return "to jest folder";
-  case ENOTDIR:
-    return "część ścieżki nie jest folderem";
-  case ENAMETOOLONG:
-    return "za długa nazwa pliku";
-  case ENXIO:
+  if (blad == ENXIO)
     return "nikt nie czyta z tego potoku";
-  case EPIPE:
-    return "odbiorca zamknął potok przed końcem zapisu";
-  case EIO:
-    return "błąd wejścia-wyjścia urządzenia";
-  default:
-    return "błąd systemu (" + std::string(std::strerror(blad)) + ")";
-  }
+  return kosmotyp::PrzyczynaBledu(blad);
 }
 
 // The path with every link and "." or ".." resolved, also for a file that

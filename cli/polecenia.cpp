@@ -1,6 +1,9 @@
 #include "polecenia.h"
 
+#include "przyczyna_bledu.h"
+
 #include <algorithm>
+#include <cerrno>
 #include <ostream>
 
 namespace wiersz_polecen {
@@ -69,6 +72,13 @@ int ZglosBlad(TKontekst& kontekst, std::string_view komunikat, int kod) {
 
 int KodWyjscia(const kosmotyp::TBlad& blad) {
   return blad.Rodzaj == kosmotyp::TRodzajBledu::BledneDane ? KodBladDanych : KodBladObliczen;
+}
+
+std::string BladWyjscia(int kodBledu) {
+  // A stream that failed without a system error (a closed descriptor held by
+  // /dev/null) gives no reason.
+  return "nie udało się zapisać wyniku na standardowe wyjście" +
+         (kodBledu != 0 ? ": " + kosmotyp::PrzyczynaBledu(kodBledu) : std::string()) + ".";
 }
 
 int KodWyjsciaWykresu(const kosmotyp::TBlad& blad) {

@@ -50,6 +50,9 @@ int ZglosBlad(TKontekst& kontekst, std::string_view komunikat, int kod);
 // anything else with KodBladObliczen.
 int ZglosBlad(TKontekst& kontekst, const kosmotyp::TBlad& blad);
 int KodWyjscia(const kosmotyp::TBlad& blad);
+// The message for standard output that cannot be written, with the system's
+// reason (kodBledu: errno right after the failed write) in Polish.
+std::string BladWyjscia(int kodBledu);
 // The chart commands tell a failing database (KodBladBazy) from the rest.
 int KodWyjsciaWykresu(const kosmotyp::TBlad& blad);
 

@@ -5,6 +5,7 @@
 #include "dane_urodz.h"
 #include "efemeryda_silnika.h"
 #include "miejscowosc.h"
+#include "opcje_prognoz.h"
 #include "opcje_ustawien.h"
 #include "polecenia.h"
 #include "wykres_urodz.h"
@@ -72,21 +73,9 @@ std::string PomocTranzyty() {
          "7 nie udało się odczytać bazy danych katalogu --dane.\n";
 }
 
-std::vector<std::string_view> Rozdziel(std::string_view lista) {
-  std::vector<std::string_view> czesci;
-  while (!lista.empty()) {
-    const auto przecinek = lista.find(',');
-    czesci.push_back(Przytnij(lista.substr(0, przecinek)));
-    if (przecinek == std::string_view::npos)
-      break;
-    lista.remove_prefix(przecinek + 1);
-  }
-  return czesci;
-}
-
 TWynik<std::vector<int>> ParsujPlanety(std::string_view lista) {
   std::vector<int> planety;
-  for (std::string_view s : Rozdziel(lista)) {
+  for (std::string_view s : RozdzielListe(lista)) {
     const auto n = ParsujLiczbe(s, "--planety", 1, 10, "");
     if (!n)
       return n.Blad();
@@ -95,55 +84,6 @@ TWynik<std::vector<int>> ParsujPlanety(std::string_view lista) {
   if (planety.empty())
     return BladDanych("Podaj w --planety przynajmniej jedną planetę (1..10).", "--planety");
   return planety;
-}
-
-// Kind names as the program prints them, compared in lower case (UTF-8).
-TWynik<std::vector<prognozy::TAspektTranzytu>> ParsujAspekty(std::string_view lista) {
-  struct TNazwa {
-    std::string_view Nazwa;
-    int Rodzaj;
-  };
-  constexpr TNazwa nazwy[] = {
-      {"koniunkcja", 0},      {"półsekstyl", 2}, {"półkwadrat", 5},
-      {"sekstyl", 7},         {"kwadratura", 9}, {"trygon", 11},
-      {"półtorakwadrat", 12}, {"kwinkunks", 14}, {"opozycja", 15},
-  };
-  std::vector<prognozy::TAspektTranzytu> aspekty;
-  for (std::string_view s : Rozdziel(lista)) {
-    const TNazwa* znaleziona = nullptr;
-    for (const TNazwa& n : nazwy)
-      if (n.Nazwa == s)
-        znaleziona = &n;
-    if (!znaleziona)
-      return BladDanych("Nieznany rodzaj aspektu w --aspekty: „" + TekstDoKomunikatu(s) +
-                            "”. Dozwolone: koniunkcja, półsekstyl, półkwadrat, sekstyl, "
-                            "kwadratura, trygon, półtorakwadrat, kwinkunks, opozycja.",
-                        "--aspekty");
-    aspekty.push_back({znaleziona->Rodzaj, wykres::TablicaKatow[znaleziona->Rodzaj].Kat,
-                       prognozy::OrbTranzytuDomyslny(znaleziona->Rodzaj)});
-  }
-  if (aspekty.empty())
-    return BladDanych("Podaj w --aspekty przynajmniej jeden rodzaj aspektu.", "--aspekty");
-  return aspekty;
-}
-
-// A moment to the nearest second, as "RRRR-MM-DDTGG:MM:SS" and the suffix given.
-std::string TekstMomentu(double mjd, int przesMinuty, std::string_view przyrostek) {
-  const double sekundy = std::round((mjd + przesMinuty / 1440.0) * 86400.0);
-  const double doba = std::floor(sekundy / 86400.0);
-  const long wDobie = static_cast<long>(sekundy - doba * 86400.0);
-  const obliczenia::TDataUT d = obliczenia::DataZMJD(doba + 0.5);
-  char tekst[40];
-  std::snprintf(tekst, sizeof tekst, "%04d-%02d-%02dT%02ld:%02ld:%02ld", d.Rok, d.Miesiac, d.Dzien,
-                wDobie / 3600, wDobie / 60 % 60, wDobie % 60);
-  return std::string(tekst) + std::string(przyrostek);
-}
-
-std::string PrzyrostekStrefy(int przes) {
-  char tekst[24];
-  const int a = std::abs(przes);
-  std::snprintf(tekst, sizeof tekst, "%c%02d:%02d", przes < 0 ? '-' : '+', a / 60, a % 60);
-  return tekst;
 }
 
 std::string WierszZdarzenia(const prognozy::TZdarzenie& e, int przes) {
@@ -212,7 +152,7 @@ int WykonajTranzyty(TKontekst& k) {
     z.Planety = *planety;
   }
   if (const auto it = opcje->find("--aspekty"); it != opcje->end()) {
-    const auto aspekty = ParsujAspekty(it->second);
+    const auto aspekty = ParsujAspekty(it->second, "--aspekty", prognozy::OrbTranzytuDomyslny);
     if (!aspekty)
       return ZglosBlad(k, aspekty.Blad());
     z.Aspekty = *aspekty;

@@ -5,6 +5,7 @@
 #include "opcje_ustawien.h"
 #include "polecenia.h"
 
+#include <cerrno>
 #include <istream>
 #include <ostream>
 
@@ -121,6 +122,14 @@ std::string PrzetworzWiersz(std::string_view wiersz, const wykres::TUstawieniaOb
   return {};
 }
 
+// Writes and flushes; false when the stream has failed (errno tells why).
+bool Wypisz(std::ostream& wy, const std::string& tekst) {
+  errno = 0;
+  wy.write(tekst.data(), static_cast<std::streamsize>(tekst.size()));
+  wy.flush();
+  return static_cast<bool>(wy);
+}
+
 int WykonajWsadowo(TKontekst& k) {
   std::vector<TSpecyfikacjaOpcji> spec(std::begin(OpcjeUstawien), std::end(OpcjeUstawien));
   spec.push_back(OpcjaDane);
@@ -175,18 +184,13 @@ int WykonajWsadowo(TKontekst& k) {
     // Write out when the buffer is full or before waiting for more input, so a
     // caller feeding one line at a time gets its answer at once.
     if (wyjscie.size() >= ProgWypisania || k.We.rdbuf()->in_avail() <= 0) {
-      k.Wy.write(wyjscie.data(), static_cast<std::streamsize>(wyjscie.size()));
-      k.Wy.flush();
+      if (!Wypisz(k.Wy, wyjscie))
+        return ZglosBlad(k, BladWyjscia(errno), KodBladZapisu);
       wyjscie.clear();
-      if (!k.Wy)
-        return ZglosBlad(k, "nie udało się zapisać wyniku na standardowe wyjście.",
-                         KodBladObliczen);
     }
   }
-  k.Wy.write(wyjscie.data(), static_cast<std::streamsize>(wyjscie.size()));
-  k.Wy.flush();
-  if (!k.Wy)
-    return ZglosBlad(k, "nie udało się zapisać wyniku na standardowe wyjście.", KodBladObliczen);
+  if (!Wypisz(k.Wy, wyjscie))
+    return ZglosBlad(k, BladWyjscia(errno), KodBladZapisu);
   return KodSukces;
 }
 

@@ -1,5 +1,6 @@
 #include "program.h"
 
+#include "bufor_wyjscia.h"
 #include "opcje_wykresu.h"
 #include "polecenia.h"
 #include "stan_wektorowy.h"
@@ -66,7 +67,8 @@ TRodzajAplikacji PotrzebnaAplikacja(const std::vector<std::string>& argumenty) {
   if (polecenie == "dane" || polecenie == "opisy")
     return TRodzajAplikacji::Podstawowa;
   const bool wykres = polecenie == "urodz" || polecenie == "porown";
-  if (!wykres && polecenie != "wsadowo" && polecenie != "tranzyty")
+  if (!wykres && polecenie != "wsadowo" && polecenie != "tranzyty" && polecenie != "solariusz" &&
+      polecenie != "lunariusz" && polecenie != "progresje")
     return TRodzajAplikacji::Brak;
   // A value that looks like an option ("--nazwa --pdf") also counts: harmless.
   if (wykres)
@@ -86,6 +88,9 @@ int UruchomProgram(int argc, char** argv) {
   const bool bezWyjscia = ZajmijZamkniety(STDOUT_FILENO);
   ZajmijZamkniety(STDERR_FILENO);
   std::ios::sync_with_stdio(false); // gives the streams new buffers and clears their state
+  // Our own buffer under std::cout keeps the reason of a failed write.
+  TBuforWyjscia buforWyjscia(STDOUT_FILENO);
+  std::streambuf* const buforSystemu = std::cout.rdbuf(&buforWyjscia);
   if (bezWejscia)
     std::cin.setstate(std::ios::badbit);
   if (bezWyjscia)
@@ -98,8 +103,12 @@ int UruchomProgram(int argc, char** argv) {
   const auto aplikacja = UtworzAplikacje(PotrzebnaAplikacja(argumenty), argv[0]);
   const int kod = Uruchom(argumenty, std::cin, std::cout, std::cerr);
   std::cout.flush();
-  if (!std::cout) {
-    std::cerr << NazwaProgramu << ": nie udało się zapisać wyniku na standardowe wyjście.\n";
+  std::cout.rdbuf(buforSystemu);
+  // A subcommand that failed has said why (a write failure included) once.
+  if (buforWyjscia.KodBledu() != 0 || bezWyjscia) {
+    if (kod != KodSukces)
+      return kod;
+    std::cerr << NazwaProgramu << ": " << BladWyjscia(buforWyjscia.KodBledu()) << '\n';
     return KodBladZapisu;
   }
   return kod;

@@ -29,3 +29,21 @@ function(kosmotyp_test nazwa)
   gtest_discover_tests(${nazwa} DISCOVERY_TIMEOUT 60 TEST_PREFIX "${T_PREFIX}"
     PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen" ${etykiety})
 endfunction()
+
+# kosmotyp_zalezy_od_generujacego(WLASCICIEL CEL...): targets that use files
+# made by the custom target WLASCICIEL wait for it. The command that makes
+# them stays in WLASCICIEL's own folder, so no consumer gets a rule of its own
+# (two rules for one file race in a clean parallel build); Qt's resource
+# functions list their files in CEL_other_files too, which waits as well.
+function(kosmotyp_zalezy_od_generujacego wlasciciel)
+  foreach(cel ${ARGN})
+    add_dependencies(${cel} ${wlasciciel})
+    if(TARGET ${cel}_other_files)
+      add_dependencies(${cel}_other_files ${wlasciciel})
+    endif()
+  endforeach()
+endfunction()
+
+# Hardening of the programs as Debian builds its packages: relocations made
+# read-only and bound at start (no lazy binding through a writable table).
+add_link_options(LINKER:-z,relro LINKER:-z,now)

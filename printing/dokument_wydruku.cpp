@@ -3,6 +3,7 @@
 #include "czcionki.h"
 #include "naglowek_interpretacji.h"
 #include "plotno.h"
+#include "przyczyna_bledu.h"
 
 #include <QBuffer>
 #include <QFileInfo>
@@ -335,6 +336,11 @@ kosmotyp::TWynik<int> RysujDokument(const TDokumentWydruku& dokument, QPagedPain
 
 namespace {
 
+// The file's error in Polish (the system's text kept for uncommon ones).
+QString Przyczyna(const QFileDevice& plik) {
+  return QString::fromStdString(kosmotyp::PrzyczynaBledu(plik.errorString().toStdString()));
+}
+
 struct TPdfWPamieci {
   QByteArray Bajty;
   int Strony = 0;
@@ -381,7 +387,7 @@ kosmotyp::TWynik<int> ZapiszPdf(const TDokumentWydruku& dokument, const QString&
   };
   QSaveFile plikPdf(sciezka);
   if (!plikPdf.open(QIODevice::WriteOnly))
-    return blad(plikPdf.errorString());
+    return blad(Przyczyna(plikPdf));
   const auto pdf = PdfWPamieci(dokument, postep);
   if (!pdf) {
     plikPdf.cancelWriting();
@@ -390,12 +396,12 @@ kosmotyp::TWynik<int> ZapiszPdf(const TDokumentWydruku& dokument, const QString&
   const QByteArray& dane = pdf->Bajty;
   const kosmotyp::TWynik<int> strony = pdf->Strony;
   if (plikPdf.write(dane) != dane.size() || !plikPdf.flush()) {
-    const QString powod = plikPdf.errorString();
+    const QString powod = Przyczyna(plikPdf);
     plikPdf.cancelWriting();
     return blad(powod);
   }
   if (!plikPdf.commit())
-    return blad(plikPdf.errorString());
+    return blad(Przyczyna(plikPdf));
   return strony;
 }
 

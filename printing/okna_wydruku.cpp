@@ -2,7 +2,9 @@
 
 #include <QApplication>
 #include <QDialogButtonBox>
+#include <QDir>
 #include <QFileDialog>
+#include <QFileInfo>
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -21,9 +23,27 @@
 
 namespace wydruki {
 
-TFormUstawieniaWydruku::TFormUstawieniaWydruku(QWidget* rodzic) : QDialog(rodzic) {
+TPytaniaWydruku PytaniaStandardowe() {
+  TPytaniaWydruku p;
+  p.Zapytaj = [](QWidget* rodzic, const QString& pytanie) {
+    QMessageBox m(QMessageBox::Question, QStringLiteral("Wydruk"), pytanie, QMessageBox::NoButton,
+                  rodzic);
+    QPushButton* tak = m.addButton(QStringLiteral("&Tak"), QMessageBox::YesRole);
+    m.setDefaultButton(m.addButton(QStringLiteral("&Nie"), QMessageBox::NoRole));
+    m.exec();
+    return m.clickedButton() == tak;
+  };
+  p.Powiadom = [](QWidget* rodzic, const QString& informacja) {
+    QMessageBox::information(rodzic, QStringLiteral("Wydruk"), informacja);
+  };
+  return p;
+}
+
+TFormUstawieniaWydruku::TFormUstawieniaWydruku(QWidget* rodzic, TPytaniaWydruku pytania)
+    : QDialog(rodzic), Pytania_(std::move(pytania)) {
   setObjectName(QStringLiteral("FormUstawieniaWydruku"));
-  setWindowTitle(QStringLiteral("Ustawienia wydruku"));
+  // Not "Ustawienia wydruku": that is the colour or black-and-white choice of the main menu.
+  setWindowTitle(QStringLiteral("Cel wydruku"));
   auto* uklad = new QVBoxLayout(this);
   auto* ramka = new QGroupBox(QStringLiteral("Drukuj na"), this);
   auto* ukladRamki = new QVBoxLayout(ramka);
@@ -82,8 +102,10 @@ void TFormUstawieniaWydruku::UstawCel(TRodzajCelu cel, const QString& plikPdf) {
 }
 
 void TFormUstawieniaWydruku::Wybierz() {
+  // The question about an existing file comes once, when the dialog is accepted.
   const QString plik = QFileDialog::getSaveFileName(this, QStringLiteral("Zapisz wydruk jako"),
-                                                    PlikPdf(), QStringLiteral("Pliki PDF (*.pdf)"));
+                                                    PlikPdf(), QStringLiteral("Pliki PDF (*.pdf)"),
+                                                    nullptr, QFileDialog::DontConfirmOverwrite);
   if (plik.isEmpty())
     return;
   Plik_->setText(plik.endsWith(QLatin1String(".pdf"), Qt::CaseInsensitive)
@@ -96,6 +118,15 @@ void TFormUstawieniaWydruku::accept() {
   if (Cel() == TRodzajCelu::PlikPdf && PlikPdf().isEmpty()) {
     QMessageBox::warning(this, windowTitle(), QStringLiteral("Podaj nazwę pliku PDF."));
     Plik_->setFocus();
+    return;
+  }
+  // A remembered file name must not silently replace what another print wrote there.
+  if (Cel() == TRodzajCelu::PlikPdf && QFileInfo::exists(PlikPdf()) && Pytania_.Zapytaj &&
+      !Pytania_.Zapytaj(this, QStringLiteral("Plik „%1” już istnieje. Czy zastąpić go nowym "
+                                             "wydrukiem?")
+                                  .arg(QDir::toNativeSeparators(PlikPdf())))) {
+    Plik_->setFocus();
+    Plik_->selectAll();
     return;
   }
   QDialog::accept();
@@ -178,16 +209,28 @@ struct TOknoUstawien {
 
 } // namespace
 
-void UstawOknaWydruku(TSilnikWydrukow& silnik, QWidget* rodzic) {
+void UstawOknaWydruku(TSilnikWydrukow& silnik, QWidget* rodzic, TPytaniaWydruku pytania) {
   // One setup dialog for the run: it keeps the last destination and file.
   auto ustawienia = std::make_shared<TOknoUstawien>();
   QPointer<QWidget> wlasciciel(rodzic);
-  silnik.Wyjscie = [ustawienia, wlasciciel](const TDokumentWydruku& d) -> kosmotyp::TStatus {
-    QWidget* rodzic = wlasciciel.data();
+  TSilnikWydrukow* s = &silnik;
+  silnik.Wyjscie = [ustawienia, wlasciciel, s,
+                    pytania](const TDokumentWydruku& d) -> kosmotyp::TStatus {
+    // Over the window that asked, so the window manager keeps it in front.
+    QWidget* rodzic = qobject_cast<QWidget*>(s->OknoWydruku.data());
+    if (!rodzic)
+      rodzic = wlasciciel.data();
     if (!ustawienia->Okno)
-      ustawienia->Okno = new TFormUstawieniaWydruku(rodzic);
+      ustawienia->Okno = new TFormUstawieniaWydruku(wlasciciel.data(), pytania);
     TFormUstawieniaWydruku& okno = *ustawienia->Okno;
-    if (okno.exec() != QDialog::Accepted)
+    // Borrowed by the asking window for this print, then given back, so the
+    // dialog (and the choice it keeps) outlives that window.
+    if (rodzic != okno.parentWidget())
+      okno.setParent(rodzic, okno.windowFlags());
+    const int odpowiedz = okno.exec();
+    if (okno.parentWidget() != wlasciciel.data())
+      okno.setParent(wlasciciel.data(), okno.windowFlags());
+    if (odpowiedz != QDialog::Accepted)
       return Anulowano();
     switch (okno.Cel()) {
     case TRodzajCelu::Drukarka:
@@ -197,9 +240,18 @@ void UstawOknaWydruku(TSilnikWydrukow& silnik, QWidget* rodzic) {
     case TRodzajCelu::PlikPdf:
       break;
     }
-    TFormStatusWydruku status(rodzic);
-    status.show();
-    return WyjscieDoPdf(okno.PlikPdf(), [&](int s) { status.PokazStrone(s); })(d);
+    const QString plik = okno.PlikPdf();
+    kosmotyp::TStatus wynik;
+    {
+      TFormStatusWydruku status(rodzic);
+      status.show();
+      wynik = WyjscieDoPdf(plik, [&](int strona) { status.PokazStrone(strona); })(d);
+    }
+    if (wynik && pytania.Powiadom)
+      pytania.Powiadom(rodzic,
+                       QStringLiteral("Wydruk zapisano w pliku „%1”.")
+                           .arg(QDir::toNativeSeparators(QFileInfo(plik).absoluteFilePath())));
+    return wynik;
   };
 }
 

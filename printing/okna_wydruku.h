@@ -1,10 +1,12 @@
 #pragma once
-// The report engine's windows: "Ustawienia wydruku" (printer, preview or PDF
-// file), the status window "Wydruk" that counts pages, and the preview
-// "Podgląd wydruku" (maximised, 100 %).
+// The report engine's windows: "Cel wydruku" (printer, preview or PDF file),
+// the status window "Wydruk" that counts pages, and the preview "Podgląd
+// wydruku" (maximised, 100 %).
 #include "silnik_wydrukow.h"
 
 #include <QDialog>
+
+#include <functional>
 
 class QLabel;
 class QLineEdit;
@@ -14,11 +16,20 @@ namespace wydruki {
 
 enum class TRodzajCelu { Drukarka, Podglad, PlikPdf };
 
+// What the output asks and tells the user: whether to replace an existing
+// PDF file, and where the file went. Message boxes unless a test sets its own.
+struct TPytaniaWydruku {
+  std::function<bool(QWidget* rodzic, const QString& pytanie)> Zapytaj;
+  std::function<void(QWidget* rodzic, const QString& informacja)> Powiadom;
+};
+TPytaniaWydruku PytaniaStandardowe();
+
 // Where to print. Keeps the last choice and file name for the run.
 class TFormUstawieniaWydruku : public QDialog {
   Q_OBJECT
 public:
-  explicit TFormUstawieniaWydruku(QWidget* rodzic = nullptr);
+  explicit TFormUstawieniaWydruku(QWidget* rodzic = nullptr,
+                                  TPytaniaWydruku pytania = PytaniaStandardowe());
   TRodzajCelu Cel() const;
   QString PlikPdf() const;
   void UstawCel(TRodzajCelu cel, const QString& plikPdf = {});
@@ -26,6 +37,7 @@ public:
 private:
   void Wybierz();
   void accept() override;
+  TPytaniaWydruku Pytania_;
   QRadioButton* Drukarka_;
   QRadioButton* Podglad_;
   QRadioButton* Pdf_;
@@ -44,8 +56,11 @@ private:
 };
 
 // Sets the engine's output to the windows above: the setup dialog, then the
-// printer dialog, the preview or the PDF file, with the status window.
-void UstawOknaWydruku(TSilnikWydrukow& silnik, QWidget* rodzic);
+// printer dialog, the preview or the PDF file, with the status window. They
+// open over the engine's OknoWydruku when set, else over `rodzic`. The
+// output keeps a pointer to the engine: the engine must not move afterwards.
+void UstawOknaWydruku(TSilnikWydrukow& silnik, QWidget* rodzic,
+                      TPytaniaWydruku pytania = PytaniaStandardowe());
 
 // A message box for a failed print; nothing for success or a cancelled dialog.
 void PokazBladWydruku(QWidget* rodzic, const kosmotyp::TStatus& status);

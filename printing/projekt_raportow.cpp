@@ -1,5 +1,7 @@
 #include "projekt_raportow.h"
 
+#include "przyczyna_bledu.h"
+
 #include <QFile>
 #include <QFileInfo>
 #include <QJsonArray>
@@ -169,7 +171,8 @@ kosmotyp::TWynik<TProjektRaportow> WczytajProjekt(const QString& plik) {
   if (!f.open(QIODevice::ReadOnly))
     return Blad(TRodzajBledu::BladPliku,
                 Tekst(QStringLiteral("Nie można odczytać pliku raportów „%1”: %2.")
-                          .arg(sciezka, f.errorString())));
+                          .arg(sciezka, QString::fromStdString(kosmotyp::PrzyczynaBledu(
+                                            f.errorString().toStdString())))));
   return CzytajProjekt(f.readAll(), sciezka);
 }
 

@@ -10,6 +10,8 @@
 #include "ustaw_druk.h"
 #include "wynik.h"
 
+#include <QObject>
+#include <QPointer>
 #include <QString>
 
 #include <functional>
@@ -35,6 +37,9 @@ struct TSilnikWydrukow {
   TPolaczenieInterpret RCCWydrukInterpret;
   TUstawieniaDruku UstawieniaDruku;
   TWyjscieWydruku Wyjscie;
+  // The window a print is asked from: the output's dialogs open over it
+  // (none set: over the window given to the output).
+  QPointer<QObject> OknoWydruku;
 };
 
 // The folder of the report projects: the folder of the files delivered with

@@ -6,23 +6,47 @@
 #include <QSettings>
 #include <QStandardPaths>
 
+#include <unistd.h>
+
 namespace wydruki {
 
 namespace {
 
 const QString Sekcja = QStringLiteral("UstawDruk/RodzajDruk");
 
-bool KatalogZapisywalny(const QString& katalog) {
-  const QFileInfo info(katalog);
-  return info.isDir() && info.isWritable();
+// Folders where packages and administrators install programs.
+constexpr const char* FolderySystemowe[] = {"/usr",   "/opt",  "/bin", "/sbin", "/lib",
+                                            "/lib64", "/snap", "/app", "/nix"};
+
+bool WFolderze(const QString& sciezka, const QString& folder) {
+  return sciezka == folder || sciezka.startsWith(folder + QLatin1Char('/'));
+}
+
+TFolderProgramu FolderUruchomionegoProgramu() {
+  const QFileInfo program(QCoreApplication::applicationFilePath());
+  const QFileInfo folder(program.absolutePath());
+  const QString kanoniczna = folder.canonicalFilePath();
+  return {.Sciezka = kanoniczna.isEmpty() ? folder.absoluteFilePath() : kanoniczna,
+          .Zapisywalny = folder.isDir() && folder.isWritable(),
+          .NalezyDoUzytkownika = folder.ownerId() == ::geteuid()};
 }
 
 } // namespace
 
+bool IniObokProgramu(const TFolderProgramu& folder) {
+  const QString sciezka = QDir::cleanPath(folder.Sciezka);
+  if (!folder.Zapisywalny || !folder.NalezyDoUzytkownika || !QDir::isAbsolutePath(sciezka))
+    return false;
+  for (const char* systemowy : FolderySystemowe)
+    if (WFolderze(sciezka, QLatin1String(systemowy)))
+      return false;
+  return true;
+}
+
 QString PlikIniDruku() {
   const QFileInfo program(QCoreApplication::applicationFilePath());
   const QString nazwa = program.completeBaseName() + QStringLiteral(".ini");
-  if (KatalogZapisywalny(program.absolutePath()))
+  if (IniObokProgramu(FolderUruchomionegoProgramu()))
     return program.absoluteDir().filePath(nazwa);
   const QString konfiguracja = QStandardPaths::writableLocation(QStandardPaths::AppConfigLocation);
   return QDir(konfiguracja).filePath(nazwa);
@@ -31,8 +55,8 @@ QString PlikIniDruku() {
 TUstawieniaDruku WczytajUstawieniaDruku(const QString& plikIni) {
   TUstawieniaDruku u;
   u.PlikIni = plikIni;
-  // An installation whose folder is read-only may still carry its own file
-  // beside the program: read it until the user's copy exists.
+  // An installation may carry a file beside the program (an administrator's
+  // default): read it until the user's own copy exists.
   const QFileInfo program(QCoreApplication::applicationFilePath());
   const QString obokProgramu =
       program.absoluteDir().filePath(program.completeBaseName() + QStringLiteral(".ini"));

@@ -1,8 +1,8 @@
 #pragma once
 // The print kind, "RodzajDruk": 1 colour print, 2 black-and-white print. Kept
-// for the run and in the ini file (section "UstawDruk"), which lies beside the
-// program when that folder is writable and in the user's configuration folder
-// otherwise.
+// for the run and in the ini file (section "UstawDruk"), which lies in the
+// user's configuration folder for an installed program and beside the program
+// only for a copy run from a folder of the user's own.
 #include "wynik.h"
 
 #include <QString>
@@ -17,8 +17,22 @@ struct TUstawieniaDruku {
   QString PlikIni;
 };
 
-// "<program name>.ini" beside the program, or in the configuration folder
-// when the program's folder cannot be written.
+// What decides where the ini file lies: the program's folder as the system
+// sees it (symbolic links resolved).
+struct TFolderProgramu {
+  QString Sciezka;
+  bool Zapisywalny = false;
+  bool NalezyDoUzytkownika = false; // owned by the user the program runs as
+};
+
+// True for a portable copy: a writable folder of the user's own outside the
+// system's program folders (/usr, /usr/local, /opt, /bin, ...). An installed
+// program, even one run by root from /usr/bin, keeps its ini file in the
+// user's configuration folder.
+bool IniObokProgramu(const TFolderProgramu& folder);
+
+// "<program name>.ini" beside a portable copy, else in the user's
+// configuration folder.
 QString PlikIniDruku();
 
 // A missing file or key gives 1.

@@ -2,24 +2,14 @@
 
 #include "aspekty.h"
 #include "delta_t.h"
-#include "polozenie_ciala.h"
+#include "efemeryda.h"
 
 namespace prognozy {
-namespace {
-
-// Half the span of the rate's central difference: the error of the rate is
-// of the order of its square, far below what a station's moment needs.
-constexpr double PolKroku = 1e-3;
-
-} // namespace
-
 TEfemerydaTranzytow EfemerydaSilnika(bool czasDynamiczny) {
   return [czasDynamiczny](int planeta, double mjd) {
     const double t = czasDynamiczny ? mjd + obliczenia::DeltaTDni(mjd) : mjd;
-    const double przed = obliczenia::DlugoscCiala(planeta, t - PolKroku);
-    const double po = obliczenia::DlugoscCiala(planeta, t + PolKroku);
-    return TStanRuchu{obliczenia::DlugoscCiala(planeta, t),
-                      RoznicaKatow(po, przed) / (2.0 * PolKroku)};
+    const obliczenia::TRuchPozorny r = obliczenia::RuchPozorny(planeta, t);
+    return TStanRuchu{r.Dlug, r.PredkoscDlug};
   };
 }
 

@@ -54,19 +54,23 @@ constexpr int WidoczneKomorki = 8;
 
 TEdytorMiejsca::TEdytorMiejsca(TMagazyn& magazyn, QWidget* rodzic)
     : QDialog(rodzic), Magazyn(magazyn) {
-  LabelNazwa = Etykieta(this, "LabelNazwa", "Nazwa:", {16, 18, 130, 17});
+  Zmiany_ = new TZmianyUzytkownika(*this);
+  LabelNazwa = Etykieta(this, "LabelNazwa", "&Nazwa:", {16, 18, 130, 17});
   DBEditNazwa = Utworz<QLineEdit>(this, "DBEditNazwa", {150, 14, 110, 22});
   DBEditNazwa->setMaxLength(50);
-  LabelDlugosc = Etykieta(this, "LabelDlugosc", "Długość geograficzna:", {16, 50, 130, 17});
+  LabelDlugosc = Etykieta(this, "LabelDlugosc", "&Długość geograficzna:", {16, 50, 130, 17});
   EditDlugStopnie = PoleCyfr(this, "EditDlugStopnie", {150, 46, 36, 22}, 3);
   EditDlugMinuty = PoleCyfr(this, "EditDlugMinuty", {192, 46, 28, 22}, 2);
-  LabelSzerokosc = Etykieta(this, "LabelSzerokosc", "Szerokość geograficzna:", {16, 82, 130, 17});
+  LabelSzerokosc = Etykieta(this, "LabelSzerokosc", "&Szerokość geograficzna:", {16, 82, 130, 17});
   EditSzerStopnie = PoleCyfr(this, "EditSzerStopnie", {150, 78, 36, 22}, 3);
   EditSzerMinuty = PoleCyfr(this, "EditSzerMinuty", {192, 78, 28, 22}, 2);
+  LabelNazwa->setBuddy(DBEditNazwa);
+  LabelDlugosc->setBuddy(EditDlugStopnie);
+  LabelSzerokosc->setBuddy(EditSzerStopnie);
   ButtonOK = new QPushButton("OK", this);
   ButtonOK->setObjectName("ButtonOK");
   ButtonOK->setAutoDefault(false);
-  ButtonAnuluj = new QPushButton("Anuluj", this);
+  ButtonAnuluj = new QPushButton("&Anuluj", this);
   ButtonAnuluj->setObjectName("ButtonAnuluj");
   ButtonAnuluj->setAutoDefault(false);
   connect(ButtonOK, &QPushButton::clicked, this, [this] { NacisnietoOK(); });
@@ -178,6 +182,11 @@ void TEdytorMiejsca::showEvent(QShowEvent* zdarzenie) {
   DBEditNazwa->setFocus(Qt::OtherFocusReason);
 }
 
+void TEdytorMiejsca::reject() {
+  if (MoznaPorzucic(*this, *Zmiany_, Komunikaty))
+    QDialog::reject();
+}
+
 TFormMiejsce::TFormMiejsce(TMagazyn& magazyn, QWidget* rodzic) : TEdytorMiejsca(magazyn, rodzic) {
   setObjectName("FormMiejsce");
   strefy::UstawOknoDialogu(*this, "Miejscowość", 276, 166);
@@ -240,17 +249,19 @@ TFormMiejsceZagr::TFormMiejsceZagr(TMagazyn& magazyn, TFormPanstwo& nowePanstwo,
   ComboBoxSzer->addItems({"S", "N"});
   PolkulaDlug = ComboBoxDlug;
   PolkulaSzer = ComboBoxSzer;
-  LabelPanstwo = Etykieta(this, "LabelPanstwo", "Państwo:", {16, 114, 130, 17});
+  LabelPanstwo = Etykieta(this, "LabelPanstwo", "&Państwo:", {16, 114, 130, 17});
   // Country names run to forty-odd letters: the list has a row of its own.
   DBLookupComboBoxPanstwo = Utworz<QComboBox>(this, "DBLookupComboBoxPanstwo", {16, 138, 324, 22});
   DBLookupComboBoxPanstwo->setMaxVisibleItems(16);
   Panstwo = DBLookupComboBoxPanstwo;
   ButtonDodajPanstwo = Utworz<QPushButton>(this, "ButtonDodajPanstwo", {276, 108, 64, 25});
-  ButtonDodajPanstwo->setText("Dodaj...");
+  ButtonDodajPanstwo->setText("D&odaj...");
   ButtonDodajPanstwo->setAutoDefault(false);
   LabelPrzesuniecia =
-      Etykieta(this, "LabelPrzesuniecia", "Przesunięcia względem czasu GMT:", {16, 172, 250, 17});
+      Etykieta(this, "LabelPrzesuniecia", "P&rzesunięcia względem czasu GMT:", {16, 172, 250, 17});
   DBCtrlGridPrzes = Utworz<QTableWidget>(this, "DBCtrlGridPrzes", {16, 190, 0, 0});
+  LabelPanstwo->setBuddy(DBLookupComboBoxPanstwo);
+  LabelPrzesuniecia->setBuddy(DBCtrlGridPrzes);
   DBCtrlGridPrzes->setRowCount(1);
   DBCtrlGridPrzes->horizontalHeader()->hide();
   DBCtrlGridPrzes->verticalHeader()->hide();

@@ -47,6 +47,9 @@ public:
   QPushButton* ButtonOK;
   QPushButton* ButtonAnuluj;
 
+  // Esc, "Anuluj" or the title bar: asks first when something was typed.
+  void reject() override;
+
 protected:
   void showEvent(QShowEvent* zdarzenie) override;
   void Wczytaj(const TMiejsce& m);
@@ -62,6 +65,7 @@ protected:
   QComboBox* PolkulaDlug = nullptr;
   QComboBox* PolkulaSzer = nullptr;
   QComboBox* Panstwo = nullptr;
+  TZmianyUzytkownika* Zmiany_ = nullptr;
 };
 
 class TFormMiejsce : public TEdytorMiejsca {

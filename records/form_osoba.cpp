@@ -48,27 +48,29 @@ QLabel* Etykieta(QWidget* rodzic, const char* nazwa, const QString& tekst, QRect
 TFormOsoba::TFormOsoba(TMagazyn& magazyn, strefy::TDialogiStref dialogi, QWidget* rodzic)
     : QDialog(rodzic), Magazyn(magazyn), Dialogi(std::move(dialogi)) {
   setObjectName("FormOsoba");
+  Zmiany_ = new TZmianyUzytkownika(*this);
   strefy::UstawOknoDialogu(*this, "Osoba", 376, 279);
 
-  LabelNazwisko = Etykieta(this, "LabelNazwisko", "Nazwisko:", {16, 14, 80, 17});
+  LabelNazwisko = Etykieta(this, "LabelNazwisko", "&Nazwisko:", {16, 14, 80, 17});
   EditNazwisko = Utworz<QLineEdit>(this, "DBEditNazwisko", {104, 10, 257, 22});
   EditNazwisko->setMaxLength(DlugoscNazwiska);
-  LabelImie = Etykieta(this, "LabelImie", "Imię:", {16, 40, 80, 17});
+  LabelImie = Etykieta(this, "LabelImie", "&Imię:", {16, 40, 80, 17});
   EditImie = Utworz<QLineEdit>(this, "DBEditImie", {104, 36, 257, 22});
   EditImie->setMaxLength(DlugoscImienia);
 
   GroupBoxMiejsce = Utworz<QGroupBox>(this, "GroupBoxMiejsce", {8, 64, 360, 76});
   GroupBoxMiejsce->setTitle(" Miejsce urodzenia ");
-  LabelMiejscowosc = Etykieta(GroupBoxMiejsce, "LabelMiejscowosc", "Miejscowość:", {8, 22, 88, 17});
+  LabelMiejscowosc =
+      Etykieta(GroupBoxMiejsce, "LabelMiejscowosc", "&Miejscowość:", {8, 22, 88, 17});
   RadioButtonPolska = Utworz<QRadioButton>(GroupBoxMiejsce, "RadioButtonPolska", {96, 20, 80, 20});
-  RadioButtonPolska->setText("polska");
+  RadioButtonPolska->setText("&polska");
   RadioButtonZagraniczna =
       Utworz<QRadioButton>(GroupBoxMiejsce, "RadioButtonZagraniczna", {184, 20, 110, 20});
-  RadioButtonZagraniczna->setText("zagraniczna");
+  RadioButtonZagraniczna->setText("&zagraniczna");
   GrupaRodzaju = new QButtonGroup(this);
   GrupaRodzaju->addButton(RadioButtonPolska, RodzajPolski);
   GrupaRodzaju->addButton(RadioButtonZagraniczna, RodzajZagraniczny);
-  LabelNazwa = Etykieta(GroupBoxMiejsce, "LabelNazwa", "Nazwa:", {8, 48, 88, 17});
+  LabelNazwa = Etykieta(GroupBoxMiejsce, "LabelNazwa", "Naz&wa:", {8, 48, 88, 17});
   DBLookupComboBoxMiejsce =
       Utworz<QComboBox>(GroupBoxMiejsce, "DBLookupComboBoxMiejsce", {96, 44, 257, 22});
   DBLookupComboBoxMiejsce->setToolTip(PodpowiedzMiejsca);
@@ -76,14 +78,14 @@ TFormOsoba::TFormOsoba(TMagazyn& magazyn, strefy::TDialogiStref dialogi, QWidget
 
   GroupBoxData = Utworz<QGroupBox>(this, "GroupBoxData", {8, 146, 360, 96});
   GroupBoxData->setTitle(" Data i czas urodzenia ");
-  LabelData = Etykieta(GroupBoxData, "LabelData", "Data:", {8, 22, 88, 17});
+  LabelData = Etykieta(GroupBoxData, "LabelData", "&Data:", {8, 22, 88, 17});
   DBEditData = Utworz<QLineEdit>(GroupBoxData, "DBEditData", {96, 18, 80, 22});
   DBEditData->setInputMask("9999-99-99;_");
   LabelFormatDaty = Etykieta(GroupBoxData, "LabelFormatDaty", "(rrrr-mm-dd)", {184, 22, 90, 17});
-  LabelGodzina = Etykieta(GroupBoxData, "LabelGodzina", "Godzina:", {8, 48, 88, 17});
+  LabelGodzina = Etykieta(GroupBoxData, "LabelGodzina", "&Godzina:", {8, 48, 88, 17});
   DBEditCzas = Utworz<QLineEdit>(GroupBoxData, "DBEditCzas", {96, 44, 48, 22});
   DBEditCzas->setInputMask("09:99;_");
-  LabelPrzesGMT = Etykieta(GroupBoxData, "LabelPrzesGMT", "Przesunięcie GMT:", {160, 48, 112, 17});
+  LabelPrzesGMT = Etykieta(GroupBoxData, "LabelPrzesGMT", "P&rzesunięcie GMT:", {160, 48, 112, 17});
   EditPrzesGMT = Utworz<QLineEdit>(GroupBoxData, "EditPrzesGMT", {276, 44, 76, 22});
   EditPrzesGMT->setReadOnly(true);
   EditPrzesGMT->setFocusPolicy(Qt::NoFocus);
@@ -100,9 +102,18 @@ TFormOsoba::TFormOsoba(TMagazyn& magazyn, strefy::TDialogiStref dialogi, QWidget
   ButtonOK = Utworz<QPushButton>(this, "ButtonOK", {212, 248, 75, 25});
   ButtonOK->setText("OK");
   ButtonAnuluj = Utworz<QPushButton>(this, "ButtonAnuluj", {293, 248, 75, 25});
-  ButtonAnuluj->setText("Anuluj");
+  ButtonAnuluj->setText("&Anuluj");
   ButtonOK->setAutoDefault(false);
   ButtonAnuluj->setAutoDefault(false);
+
+  // Alt and the underlined letter reach each field.
+  LabelNazwisko->setBuddy(EditNazwisko);
+  LabelImie->setBuddy(EditImie);
+  LabelMiejscowosc->setBuddy(RadioButtonPolska);
+  LabelNazwa->setBuddy(DBLookupComboBoxMiejsce);
+  LabelData->setBuddy(DBEditData);
+  LabelGodzina->setBuddy(DBEditCzas);
+  LabelPrzesGMT->setBuddy(DBLookupComboBoxPrzesGMT);
 
   setTabOrder(EditNazwisko, EditImie);
   setTabOrder(EditImie, RadioButtonPolska);
@@ -458,6 +469,11 @@ bool TFormOsoba::eventFilter(QObject* obiekt, QEvent* zdarzenie) {
 void TFormOsoba::showEvent(QShowEvent* zdarzenie) {
   QDialog::showEvent(zdarzenie);
   EditNazwisko->setFocus(Qt::OtherFocusReason);
+}
+
+void TFormOsoba::reject() {
+  if (MoznaPorzucic(*this, *Zmiany_, Komunikaty))
+    QDialog::reject();
 }
 
 void TFormOsoba::done(int wynik) {

@@ -64,12 +64,15 @@ public:
   QPushButton* ButtonAnuluj;
 
   void done(int wynik) override;
+  // Esc, "Anuluj" or the title bar: asks first when something was typed.
+  void reject() override;
 
 protected:
   void showEvent(QShowEvent* zdarzenie) override;
   bool eventFilter(QObject* obiekt, QEvent* zdarzenie) override;
 
 private:
+  TZmianyUzytkownika* Zmiany_ = nullptr;
   void Przygotuj(const TOsoba& osoba);
   bool Polska() const;
   void WczytajMiejsca(int rodzaj);

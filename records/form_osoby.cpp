@@ -149,11 +149,11 @@ TFormOsobyUrodz::TFormOsobyUrodz(TMagazyn& magazyn, TFormOsoba& edytor, QWidget*
   UstawOknoListy(*this, "Kosmotyp urodzeniowy");
   MainMenu = new QMenuBar(this);
   MainMenu->setObjectName("MainMenu");
-  MenuOsoby = MainMenu->addMenu("Osoby");
-  MenuOsoby->addAction("Dodaj", this, &TListaOsob::Dodaj);
-  MenuOsoby->addAction("Zmień", this, &TListaOsob::Zmien);
-  MenuOsoby->addAction("Usuń", this, &TListaOsob::Usun);
-  ActionOblicz = MainMenu->addAction("Oblicz kosmotyp", this, &TFormOsobyUrodz::ObliczKosmotyp);
+  MenuOsoby = MainMenu->addMenu("&Osoby");
+  MenuOsoby->addAction("&Dodaj", this, &TListaOsob::Dodaj);
+  MenuOsoby->addAction("&Zmień", this, &TListaOsob::Zmien);
+  MenuOsoby->addAction("&Usuń", this, &TListaOsob::Usun);
+  ActionOblicz = MainMenu->addAction("Oblicz &kosmotyp", this, &TFormOsobyUrodz::ObliczKosmotyp);
 
   LabelInstrukcja = new QLabel(
       "Wybierz osobę, dla której chcesz obliczyć kosmotyp i kliknij przycisk 'OK' lub z górnego "
@@ -212,11 +212,11 @@ TFormOsobyPorown::TFormOsobyPorown(TMagazyn& magazyn, TFormOsoba& edytor, QWidge
   UstawOknoListy(*this, "Kosmotyp porównawczy");
   MainMenu = new QMenuBar(this);
   MainMenu->setObjectName("MainMenu");
-  MenuOsoby = MainMenu->addMenu("Osoby");
-  MenuOsoby->addAction("Dodaj", this, &TListaOsob::Dodaj);
-  MenuOsoby->addAction("Zmień", this, &TListaOsob::Zmien);
-  MenuOsoby->addAction("Usuń", this, &TListaOsob::Usun);
-  ActionOblicz = MainMenu->addAction("Oblicz kosmotyp", this, &TFormOsobyPorown::ObliczKosmotyp);
+  MenuOsoby = MainMenu->addMenu("&Osoby");
+  MenuOsoby->addAction("&Dodaj", this, &TListaOsob::Dodaj);
+  MenuOsoby->addAction("&Zmień", this, &TListaOsob::Zmien);
+  MenuOsoby->addAction("&Usuń", this, &TListaOsob::Usun);
+  ActionOblicz = MainMenu->addAction("Oblicz &kosmotyp", this, &TFormOsobyPorown::ObliczKosmotyp);
 
   LabelInstrukcja = new QLabel(
       "Aby wykonać kosmotyp porównawczy, należy zaznaczyć na liście dwie osoby.\n"

@@ -12,19 +12,21 @@ namespace kartoteka::okna {
 
 TFormPanstwo::TFormPanstwo(TMagazyn& magazyn, QWidget* rodzic) : QDialog(rodzic), Magazyn(magazyn) {
   setObjectName("FormPanstwo");
+  Zmiany_ = new TZmianyUzytkownika(*this);
   strefy::UstawOknoDialogu(*this, "Państwo", 328, 96);
-  LabelNazwa = new QLabel("Nazwa:", this);
+  LabelNazwa = new QLabel("&Nazwa:", this);
   LabelNazwa->setObjectName("LabelNazwa");
   LabelNazwa->setGeometry(16, 18, 50, 17);
   DBEditNazwa = new QLineEdit(this);
   DBEditNazwa->setObjectName("DBEditNazwa");
   DBEditNazwa->setGeometry(72, 14, 240, 22);
   DBEditNazwa->setMaxLength(DlugoscNazwyPanstwa);
+  LabelNazwa->setBuddy(DBEditNazwa);
   ButtonOK = new QPushButton("OK", this);
   ButtonOK->setObjectName("ButtonOK");
   ButtonOK->setGeometry(156, 60, 75, 25);
   ButtonOK->setAutoDefault(false);
-  ButtonAnuluj = new QPushButton("Anuluj", this);
+  ButtonAnuluj = new QPushButton("&Anuluj", this);
   ButtonAnuluj->setObjectName("ButtonAnuluj");
   ButtonAnuluj->setGeometry(237, 60, 75, 25);
   ButtonAnuluj->setAutoDefault(false);
@@ -63,6 +65,11 @@ void TFormPanstwo::NacisnietoOK() {
 void TFormPanstwo::showEvent(QShowEvent* zdarzenie) {
   QDialog::showEvent(zdarzenie);
   DBEditNazwa->setFocus(Qt::OtherFocusReason);
+}
+
+void TFormPanstwo::reject() {
+  if (MoznaPorzucic(*this, *Zmiany_, Komunikaty))
+    QDialog::reject();
 }
 
 } // namespace kartoteka::okna

@@ -28,11 +28,14 @@ public:
   QLineEdit* DBEditNazwa;
   QPushButton* ButtonOK;
   QPushButton* ButtonAnuluj;
+  // Esc, "Anuluj" or the title bar: asks first when something was typed.
+  void reject() override;
 
 protected:
   void showEvent(QShowEvent* zdarzenie) override;
 
 private:
+  TZmianyUzytkownika* Zmiany_ = nullptr;
   void NacisnietoOK();
   TMagazyn& Magazyn;
   std::int32_t IdOstatniego_ = 0;

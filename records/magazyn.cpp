@@ -42,7 +42,45 @@ TStatus Wykonaj(QSqlDatabase& db, const QString& polecenie) {
   return BladBazy(q.lastError(), db.databaseName());
 }
 
+// SQLite's check of an existing file through a read-only connection, closed
+// again before the store opens its own: a damaged file is never written to
+// (not even by the checkpoint a closing read-write connection makes).
+TStatus SprawdzSpojnosc(const QString& plik, bool pelne) {
+  if (!QFileInfo::exists(plik))
+    return {};
+  const QString polaczenie =
+      QString("kartoteka-sprawdzenie-%1").arg(LicznikPolaczen.fetchAndAddRelaxed(1));
+  TStatus wynik;
+  {
+    QSqlDatabase db = QSqlDatabase::addDatabase("QSQLITE", polaczenie);
+    db.setDatabaseName(plik);
+    db.setConnectOptions("QSQLITE_OPEN_READONLY");
+    if (!db.isValid()) {
+      // no driver: said when the store opens its own connection
+    } else if (!db.open()) {
+      wynik = BladBazy(db.lastError(), plik);
+    } else {
+      QSqlQuery q(db);
+      if (!q.exec(pelne ? "PRAGMA integrity_check" : "PRAGMA quick_check"))
+        wynik = BladBazy(q.lastError(), plik);
+      else if (!q.next() || q.value(0).toString() != "ok")
+        wynik = BladUszkodzonejBazy(plik);
+    }
+    db.close();
+  }
+  QSqlDatabase::removeDatabase(polaczenie);
+  return wynik;
+}
+
 } // namespace
+
+TBlad BladUszkodzonejBazy(const QString& plik) {
+  return BladKartoteki(TRodzajBledu::BladBazy,
+                       QString("Plik bazy danych „%1” jest uszkodzony (albo nie jest bazą "
+                               "danych programu), więc program go nie otworzył: zamknij program "
+                               "i odtwórz ten plik z kopii zapasowej.")
+                           .arg(QDir::toNativeSeparators(plik)));
+}
 
 TBlad BladBazy(const QSqlError& blad, const QString& plik) {
   const auto b = [](TRodzajBledu rodzaj, const QString& tekst) {
@@ -57,10 +95,7 @@ TBlad BladBazy(const QSqlError& blad, const QString& plik) {
                  .arg(plik));
   case KodCorrupt:
   case KodNotADb:
-    return b(TRodzajBledu::BladBazy,
-             QString("Plik bazy danych „%1” jest uszkodzony albo nie jest bazą danych. Odtwórz "
-                     "go z kopii zapasowej.")
-                 .arg(plik));
+    return BladUszkodzonejBazy(plik);
   case KodCantOpen:
     return b(TRodzajBledu::BladPliku, QString("Nie można otworzyć bazy danych „%1”.").arg(plik));
   case KodReadOnly:
@@ -135,6 +170,8 @@ TWynikOtwarcia OtworzMagazyn(const QString& katalog, const TOpcjeMagazynu& opcje
   if (QFileInfo(mag->Plik).isDir())
     return BladKartoteki(TRodzajBledu::BladPliku,
                          QString("Nie można otworzyć bazy danych „%1”.").arg(mag->Plik));
+  if (auto s = SprawdzSpojnosc(mag->Plik, opcje.PelneSprawdzenie); !s)
+    return s.Blad();
   mag->Polaczenie = QString("kartoteka-%1").arg(LicznikPolaczen.fetchAndAddRelaxed(1));
   // The "[PersonalFolder]" shared-directory ("NET DIR") step of the old engine has no counterpart
   // in SQLite.

@@ -24,6 +24,9 @@ struct TOpcjeMagazynu {
   // (ZbiorOpisow, when given, stands in for them).
   bool Opisy = true;
   const TZbiorOpisow* ZbiorOpisow = nullptr;
+  // An existing file is checked before it is opened for writing: SQLite's
+  // quick check, or its full integrity check (maintenance, self-check).
+  bool PelneSprawdzenie = false;
 };
 
 // An open store; destroying it closes the connection.
@@ -45,9 +48,14 @@ struct TMagazyn {
 };
 
 // Opens (creating and seeding when new) the database in katalog, which is
-// created if missing. Never throws; failures come back typed, with Polish text.
+// created if missing. An existing file is checked first through a read-only
+// connection; a damaged one is reported and never opened for writing. Never
+// throws; failures come back typed, with Polish text.
 using TWynikOtwarcia = TWynik<std::unique_ptr<TMagazyn>>;
 TWynikOtwarcia OtworzMagazyn(const QString& katalog, const TOpcjeMagazynu& opcje = {});
+
+// A damaged database file: one sentence naming it and what to do.
+TBlad BladUszkodzonejBazy(const QString& plik);
 
 // A database error as a typed failure with a Polish text naming the file.
 TBlad BladBazy(const QSqlError& blad, const QString& plik);

@@ -3,6 +3,7 @@
 #include "wspolne_okien.h"
 
 #include <QAbstractButton>
+#include <QAbstractItemDelegate>
 #include <QApplication>
 #include <QComboBox>
 #include <QDialog>
@@ -43,6 +44,41 @@ TKomunikaty KomunikatyOkienkowe() {
   return k;
 }
 
+TZmianyUzytkownika::TZmianyUzytkownika(QWidget& okno) : QObject(&okno), Okno_(okno) {
+  okno.installEventFilter(this);
+}
+
+// Connected at the first showing, when every field of the window exists.
+void TZmianyUzytkownika::Podlacz() {
+  Podlaczone_ = true;
+  const auto zmiana = [this] { Zmienione_ = true; };
+  for (QLineEdit* e : Okno_.findChildren<QLineEdit*>())
+    connect(e, &QLineEdit::textEdited, this, zmiana);
+  for (QComboBox* l : Okno_.findChildren<QComboBox*>())
+    connect(l, &QComboBox::activated, this, zmiana);
+  for (QAbstractButton* b : Okno_.findChildren<QAbstractButton*>())
+    if (b->isCheckable())
+      connect(b, &QAbstractButton::clicked, this, zmiana);
+  for (QAbstractItemView* t : Okno_.findChildren<QAbstractItemView*>())
+    if (t->itemDelegate())
+      connect(t->itemDelegate(), &QAbstractItemDelegate::commitData, this, zmiana);
+}
+
+bool TZmianyUzytkownika::eventFilter(QObject* obiekt, QEvent* zdarzenie) {
+  if (obiekt == &Okno_ && zdarzenie->type() == QEvent::Show) {
+    if (!Podlaczone_)
+      Podlacz();
+    Zmienione_ = false;
+  }
+  return QObject::eventFilter(obiekt, zdarzenie);
+}
+
+bool MoznaPorzucic(QWidget& okno, const TZmianyUzytkownika& zmiany, const TKomunikaty& komunikaty) {
+  if (!zmiany.Zmienione() || !komunikaty.Potwierdz)
+    return true;
+  return komunikaty.Potwierdz(&okno, PytaniePorzucenia);
+}
+
 TEnterJakTab::TEnterJakTab(QDialog& okno) : QObject(&okno), Okno(okno) {}
 
 void TEnterJakTab::Zainstaluj() {
@@ -60,7 +96,9 @@ bool TEnterJakTab::eventFilter(QObject* obiekt, QEvent* zdarzenie) {
     return false;
   if (auto* lista = qobject_cast<QComboBox*>(obiekt); lista && lista->view()->isVisible())
     return false; // Enter picks the item in the open drop-down
-  if (typ == QEvent::KeyRelease && !k->isAutoRepeat()) {
+  // On the press: a message box that this move brings up and the same key
+  // closes leaves only the release behind, which must not move on again.
+  if (typ == QEvent::KeyPress && !k->isAutoRepeat()) {
     QWidget* w = QApplication::focusWidget();
     if (!w || !Okno.isAncestorOf(w))
       return true;

@@ -32,9 +32,34 @@ inline const QString PytanieUsuniecia = QStringLiteral("Czy na pewno usunąć po
 // „Kowalski Jan”?", "Czy na pewno usunąć miejscowość „Kraków”?".
 QString PytanieUsunieciaOsoby(const QString& nazwisko, const QString& imie);
 QString PytanieUsunieciaMiejsca(const QString& nazwa);
+inline const QString PytaniePorzucenia =
+    QStringLiteral("Wpisane zmiany nie zostały zapisane. Czy zamknąć okno bez zapisywania?");
 
-// Releasing Enter in any of the dialog's controls moves the focus on; the
-// key itself never reaches the default button.
+// Whether the user changed any field of a window since the window last
+// showed: typed a text, picked an item, toggled a button, edited a cell.
+// What the program itself fills in does not count.
+class TZmianyUzytkownika : public QObject {
+public:
+  explicit TZmianyUzytkownika(QWidget& okno);
+  bool Zmienione() const { return Zmienione_; }
+
+protected:
+  bool eventFilter(QObject* obiekt, QEvent* zdarzenie) override;
+
+private:
+  void Podlacz();
+  QWidget& Okno_;
+  bool Podlaczone_ = false;
+  bool Zmienione_ = false;
+};
+
+// An editor closing without OK: true when the user changed nothing or
+// agrees to drop the changes.
+bool MoznaPorzucic(QWidget& okno, const TZmianyUzytkownika& zmiany, const TKomunikaty& komunikaty);
+
+// Pressing Enter in any of the dialog's controls but its buttons moves the
+// focus on; the key itself never reaches the default button (on a focused
+// button Enter presses that button, see strefy::TEnterNaPrzycisku).
 class TEnterJakTab : public QObject {
 public:
   explicit TEnterJakTab(QDialog& okno);

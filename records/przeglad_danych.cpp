@@ -10,7 +10,8 @@
 namespace kartoteka {
 
 TWynik<TPrzegladDanych> PrzejrzyjDane(const QString& katalog) {
-  auto otwarcie = OtworzMagazyn(katalog);
+  // The full integrity check runs as the store opens, before any write.
+  auto otwarcie = OtworzMagazyn(katalog, {.PelneSprawdzenie = true});
   if (!otwarcie)
     return otwarcie.Blad();
   const TMagazyn& mag = **otwarcie;
@@ -18,15 +19,6 @@ TWynik<TPrzegladDanych> PrzejrzyjDane(const QString& katalog) {
   p.Katalog = mag.Katalog;
   p.Utworzony = mag.Utworzony;
   {
-    QSqlQuery q(mag.Baza());
-    if (!q.exec("PRAGMA integrity_check"))
-      return BladBazy(q.lastError(), mag.Plik);
-    QStringList wyniki;
-    while (q.next())
-      wyniki << q.value(0).toString();
-    if (wyniki != QStringList{"ok"})
-      return BladKartoteki(TRodzajBledu::BladBazy, QString("Baza danych „%1” jest uszkodzona: %2")
-                                                       .arg(mag.Plik, wyniki.mid(0, 5).join("; ")));
     QSqlQuery fk(mag.Baza());
     if (!fk.exec("PRAGMA foreign_key_check"))
       return BladBazy(fk.lastError(), mag.Plik);

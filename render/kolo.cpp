@@ -4,6 +4,7 @@
 #include "plotno.h"
 
 #include <cmath>
+#include <optional>
 
 namespace grafika {
 
@@ -17,31 +18,50 @@ TPudelko PudelkoKropki(QPoint srodek, int d) {
           Zaokr(srodek.y() + d / 2.0)};
 }
 
-QPoint RozsunZnak(const TGeometriaKola& kolo, double dlugosc,
-                  const std::vector<QPoint>& wczesniejsze, const TRegulaRozsuwania& regula) {
-  double r = regula.PromienStartu;
-  bool ustalony = false;
-  for (;;) {
-    const QPoint p = PunktNaKole(kolo, dlugosc, r) - QPoint(regula.PolowaW, regula.PolowaH);
-    if (ustalony || wczesniejsze.empty())
-      return p;
-    bool kolizja = false;
-    for (auto q = wczesniejsze.rbegin(); q != wczesniejsze.rend(); ++q) {
-      if (std::abs(p.x() - q->x()) < regula.LimitX && std::abs(p.y() - q->y()) < regula.LimitY) {
-        kolizja = true;
-        break;
+std::vector<QRect> UlozZnaki(const TGeometriaKola& kolo, const std::vector<double>& dlugosci,
+                             const std::vector<QSize>& rozmiary, const TRegulaUkladu& regula,
+                             const std::vector<QRect>& wolneOdZnakow) {
+  std::vector<QRect> zajete = wolneOdZnakow;
+  std::vector<QRect> pudelka;
+  const auto wolne = [&](const QRect& r) {
+    const QRect zOdstepem =
+        r.adjusted(-regula.Odstep, -regula.Odstep, regula.Odstep, regula.Odstep);
+    for (const QRect& z : zajete)
+      if (zOdstepem.intersects(z))
+        return false;
+    return true;
+  };
+  const auto pudelko = [&](double kat, double r, QSize rozmiar) {
+    const QPoint c = PunktNaKole(kolo, kat, r);
+    return QRect(
+        QPoint(c.x() - Zaokr(rozmiar.width() / 2.0), c.y() - Zaokr(rozmiar.height() / 2.0)),
+        rozmiar);
+  };
+  const int krokiKata = regula.KrokKata > 0 ? int(180.0 / regula.KrokKata) : 0;
+  const int krokiPromienia =
+      regula.Krok > 0 ? int((regula.PromienStartu - regula.Podloga) / regula.Krok) : 0;
+  for (std::size_t i = 0; i < dlugosci.size(); ++i) {
+    const QSize rozmiar = i < rozmiary.size() ? rozmiary[i] : QSize();
+    std::optional<QRect> miejsce;
+    for (int k = 0; k <= krokiKata && !miejsce; ++k)
+      for (const int strona : {1, -1}) {
+        if (k == 0 && strona < 0)
+          continue;
+        const double kat = dlugosci[i] + strona * k * regula.KrokKata;
+        for (int n = 0; n <= krokiPromienia && !miejsce; ++n) {
+          const QRect r = pudelko(kat, regula.PromienStartu - n * regula.Krok, rozmiar);
+          if (wolne(r))
+            miejsce = r;
+        }
+        if (miejsce)
+          break;
       }
-    }
-    if (!kolizja) {
-      ustalony = true;
-      continue;
-    }
-    r -= regula.Krok;
-    if (r <= regula.Podloga) {
-      r = regula.Podloga;
-      ustalony = true;
-    }
+    // A wheel too crowded for its ring: the glyph stays on its ray at the start.
+    const QRect r = miejsce.value_or(pudelko(dlugosci[i], regula.PromienStartu, rozmiar));
+    pudelka.push_back(r);
+    zajete.push_back(r);
   }
+  return pudelka;
 }
 
 QPicture RysujKolo(TStanGrafiki& stan, const wykres::TWykresUrodz& wykres,
@@ -105,14 +125,23 @@ QPicture RysujKolo(TStanGrafiki& stan, const wykres::TWykresUrodz& wykres,
     c.UstawCzcionkePunkty(CzcionkaSymboli, Zaokr(0.5 * w1));
     W = c.RozmiarCzcionki();
     H = c.WysokoscCzcionki();
-    const TRegulaRozsuwania regula{
-        Ri - H / 2.0 - W / 4.0, 0.7 * W,       0.7 * H, 0.2 * W, double(W),
-        Zaokr(W / 2.0),         Zaokr(H / 2.0)};
-    std::vector<QPoint> polozone;
-    for (int p = 1; p <= 12; ++p) {
-      const char znak = ZnakiPunktow[p];
+    const auto czcionkaPunktu = [&](char znak) {
       const bool wezel = znak == '>' || znak == '?';
       c.UstawCzcionkePunkty(CzcionkaSymboli, wezel ? Zaokr(0.7 * 0.5 * w1) : Zaokr(0.5 * w1));
+    };
+    std::vector<double> dlugosci;
+    std::vector<QSize> rozmiary;
+    for (int p = 1; p <= 12; ++p) {
+      czcionkaPunktu(ZnakiPunktow[p]);
+      const QString tekst{QLatin1Char(ZnakiPunktow[p])};
+      dlugosci.push_back(wykres.DlugEkl[p]);
+      rozmiary.emplace_back(c.SzerokoscTekstu(tekst), c.WysokoscTekstu(tekst));
+    }
+    const std::vector<QRect> pudelka =
+        UlozZnaki(kolo, dlugosci, rozmiary, {Ri - H / 2.0 - W / 4.0, double(W), 0.2 * W, 2.0, 4});
+    for (int p = 1; p <= 12; ++p) {
+      const char znak = ZnakiPunktow[p];
+      czcionkaPunktu(znak);
       c.UstawKolorCzcionki(KolorZnakuPunktu(paleta, znak));
 
       const TPudelko k = PudelkoKropki(PunktNaKole(kolo, wykres.DlugEkl[p], Ri + w2 / 2), d);
@@ -121,12 +150,10 @@ QPicture RysujKolo(TStanGrafiki& stan, const wykres::TWykresUrodz& wykres,
       c.UstawStylPedzla(TStylPedzla::Pusty);
       prostokatyKropek[p] = Ulamki(k.L, k.T, k.R, k.B, S);
 
-      const QPoint xy = RozsunZnak(kolo, wykres.DlugEkl[p], polozone, regula);
-      polozone.push_back(xy);
-      const QString tekst{QLatin1Char(znak)};
-      prostokatySymboli[p] = Ulamki(xy.x(), xy.y(), xy.x() + c.SzerokoscTekstu(tekst),
-                                    xy.y() + c.WysokoscTekstu(tekst), S);
-      c.Tekst(xy.x(), xy.y(), tekst);
+      const QRect& r = pudelka[std::size_t(p - 1)];
+      prostokatySymboli[p] =
+          Ulamki(r.left(), r.top(), r.left() + r.width(), r.top() + r.height(), S);
+      c.Tekst(r.left(), r.top(), QString(QLatin1Char(znak)));
     }
 
     const TPudelko asc = PudelkoKropki(PunktNaKole(kolo, wykres.Wierzcholek[1], Ri), d);

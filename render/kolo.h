@@ -4,6 +4,7 @@
 #include "znaki.h"
 
 #include <QPicture>
+#include <QRect>
 
 #include <vector>
 
@@ -18,20 +19,21 @@ using TProstokatyKropek = TTablicaOd1<TProstokatTrafienia, 14>;
 QPicture RysujKolo(TStanGrafiki& stan, const wykres::TWykresUrodz& wykres,
                    TProstokatySymboli& prostokatySymboli, TProstokatyKropek& prostokatyKropek);
 
-// How far apart glyphs must stand and how they move inward along their ray.
-struct TRegulaRozsuwania {
-  double PromienStartu = 0;
-  double LimitX = 0; // corners closer than this in x ...
-  double LimitY = 0; // ... and in y collide
-  double Krok = 0;
-  double Podloga = 0; // the smallest radius a glyph is pushed to
-  int PolowaW = 0;    // round(W / 2), round(H / 2): from the ray point to the corner
-  int PolowaH = 0;
+// Where the point glyphs of a wheel go, so that no two overlap and none
+// covers a box kept free (an arrow): each on its point's ray, as far out as
+// the glyphs placed before it allow, stepping inward down to the floor; when
+// its ray is full there, beside the ray, a step of angle at a time either way.
+struct TRegulaUkladu {
+  double PromienStartu = 0; // of the glyph's centre
+  double Podloga = 0;       // the smallest radius of the centre
+  double Krok = 0;          // inward, per try
+  double KrokKata = 2;      // degrees beside the ray, per try
+  int Odstep = 4;           // canvas units kept clear around every glyph
 };
-// Top-left corner of a glyph of a point at `dlugosc`, given the corners of the
-// earlier points (only those count; later points never push earlier ones).
-QPoint RozsunZnak(const TGeometriaKola& kolo, double dlugosc,
-                  const std::vector<QPoint>& wczesniejsze, const TRegulaRozsuwania& regula);
+// The glyph boxes of points at `dlugosci` with glyphs of `rozmiary`, in that order.
+std::vector<QRect> UlozZnaki(const TGeometriaKola& kolo, const std::vector<double>& dlugosci,
+                             const std::vector<QSize>& rozmiary, const TRegulaUkladu& regula,
+                             const std::vector<QRect>& wolneOdZnakow = {});
 
 // A box as fractions of a drawing of size s.
 TProstokatTrafienia Ulamki(int x1, int y1, int x2, int y2, int s);

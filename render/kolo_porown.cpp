@@ -2,6 +2,10 @@
 #include "grafika_porown.h"
 #include "plotno.h"
 
+#include <QPolygon>
+
+#include <cmath>
+
 namespace grafika {
 
 double DlugoscPunktuPorown(const wykres::TWykresUrodz& wykres, int n) {
@@ -67,6 +71,7 @@ QPicture RysujKoloPorown(TStanGrafikiPorown& stan, const wykres::TWykresUrodz& w
     }
 
     const int grubaOs = 10;
+    QPolygon strzalka; // person 2's Ascendant
     for (int j = 1; j <= 6; ++j) {
       if (j == 1)
         c.UstawPioro(paleta.KolorOsiAsc, grubaOs);
@@ -84,8 +89,9 @@ QPicture RysujKoloPorown(TStanGrafikiPorown& stan, const wykres::TWykresUrodz& w
       if (j == 1) {
         c.UstawPioro(paleta.KolorOsiAsc, 1);
         c.UstawPedzel(paleta.KolorOsiAsc, TStylPedzla::Pelny);
-        c.Wielokat({PunktNaKole(kolo, wj, R0), PunktNaKole(kolo, wj + 1.5, 0.92 * R0),
-                    PunktNaKole(kolo, wj - 1.5, 0.92 * R0)});
+        strzalka = QPolygon({PunktNaKole(kolo, wj, R0), PunktNaKole(kolo, wj + 1.5, 0.92 * R0),
+                             PunktNaKole(kolo, wj - 1.5, 0.92 * R0)});
+        c.Wielokat({strzalka[0], strzalka[1], strzalka[2]});
         c.UstawStylPedzla(TStylPedzla::Pusty);
         c.UstawGruboscPiora(grubaOs);
         wciecie = grubaOs / 2.0;
@@ -103,20 +109,39 @@ QPicture RysujKoloPorown(TStanGrafikiPorown& stan, const wykres::TWykresUrodz& w
     c.UstawCzcionkePunkty(CzcionkaSymboli, Zaokr(0.57 * a));
     W = c.RozmiarCzcionki();
     H = c.WysokoscCzcionki();
-    TRegulaRozsuwania regula1{
-        R4 - H / 3.0 - W / 4.0, double(Zaokr(0.7 * W)), double(Zaokr(0.7 * H)), 0.2 * W, double(W),
-        Zaokr(W / 2.0),         Zaokr(H / 2.0)};
-    TRegulaRozsuwania regula2 = regula1;
-    regula2.PromienStartu = R0 - H / 3.0 - W / 4.0;
-    std::vector<QPoint> polozone[2];
+    // Person 1's glyphs inside the degree ring, person 2's in the outer band,
+    // clear of person 2's Ascendant arrow and never pushed into the sign ring.
+    const auto czcionkaPunktu = [&](char znak) {
+      const bool wezel = znak == '>' || znak == '?';
+      c.UstawCzcionkePunkty(CzcionkaSymboli, wezel ? Zaokr(0.7 * 0.57 * a) : Zaokr(0.57 * a));
+    };
+    std::vector<QSize> rozmiary;
+    for (int p = 1; p <= 12; ++p) {
+      czcionkaPunktu(ZnakiPunktow[p]);
+      const QString tekst{QLatin1Char(ZnakiPunktow[p])};
+      rozmiary.emplace_back(c.SzerokoscTekstu(tekst), c.WysokoscTekstu(tekst));
+    }
     const int przesuniecie = Zaokr(0.1 * W);
+    // Glyphs are drawn a little right of their box: the gap keeps that clear too.
+    const int odstep = przesuniecie + 2;
+    const TRegulaUkladu regula1{R4 - H / 3.0 - W / 4.0, double(W), 0.2 * W, 2.0, odstep};
+    // Person 2's floor keeps even a glyph box's corner off the ring inside R1.
+    const TRegulaUkladu regula2{R0 - H / 3.0 - W / 4.0, R1 + std::hypot(W / 2.0, H / 2.0), 0.2 * W,
+                                2.0, odstep};
+    std::vector<double> dlugosci[2];
+    for (int p = 1; p <= 12; ++p) {
+      dlugosci[0].push_back(wykres1.DlugEkl[p]);
+      dlugosci[1].push_back(wykres2.DlugEkl[p]);
+    }
+    const std::vector<QRect> pudelka[2] = {
+        UlozZnaki(kolo, dlugosci[0], rozmiary, regula1),
+        UlozZnaki(kolo, dlugosci[1], rozmiary, regula2, {strzalka.boundingRect()})};
     for (int p = 1; p <= 12; ++p) {
       for (int osoba = 0; osoba < 2; ++osoba) {
         const wykres::TWykresUrodz& wyk = osoba == 0 ? wykres1 : wykres2;
         const int e = osoba == 0 ? p : 12 + p;
         const char znak = ZnakiPunktow[p];
-        const bool wezel = znak == '>' || znak == '?';
-        c.UstawCzcionkePunkty(CzcionkaSymboli, wezel ? Zaokr(0.7 * 0.57 * a) : Zaokr(0.57 * a));
+        czcionkaPunktu(znak);
         c.UstawKolorCzcionki(KolorZnakuPunktu(paleta, znak));
 
         const double rk = osoba == 0 ? R4 + w / 2 : R2 + w / 2;
@@ -126,13 +151,10 @@ QPicture RysujKoloPorown(TStanGrafikiPorown& stan, const wykres::TWykresUrodz& w
         c.UstawStylPedzla(TStylPedzla::Pusty);
         prostokatyKropek[e] = Ulamki(k.L, k.T, k.R, k.B, S);
 
-        const QPoint xy =
-            RozsunZnak(kolo, wyk.DlugEkl[p], polozone[osoba], osoba == 0 ? regula1 : regula2);
-        polozone[osoba].push_back(xy);
-        const QString tekst{QLatin1Char(znak)};
-        prostokatySymboli[e] = Ulamki(xy.x(), xy.y(), xy.x() + c.SzerokoscTekstu(tekst),
-                                      xy.y() + c.WysokoscTekstu(tekst), S);
-        c.Tekst(xy.x() + przesuniecie, xy.y(), tekst);
+        const QRect& r = pudelka[osoba][std::size_t(p - 1)];
+        prostokatySymboli[e] =
+            Ulamki(r.left(), r.top(), r.left() + r.width(), r.top() + r.height(), S);
+        c.Tekst(r.left() + przesuniecie, r.top(), QString(QLatin1Char(znak)));
       }
     }
 

@@ -38,13 +38,23 @@ void UstawPalete(TPaletaWykresu& paleta, bool druk, int rodzajDruku) {
     paleta = TPaletaWykresu{};
     paleta.TrybDruku = trybDruku;
     if (druk)
-      paleta.KolorSwiatel = QColor(250, 120, 0);
+      paleta.KolorSwiatel = KolorSwiatelDruku;
   } else if (rodzajDruku == DrukCzarnoBialy) {
     for (QColor* k : {&paleta.KolorZnakow, &paleta.KolorPlanet, &paleta.KolorSwiatel,
                       &paleta.KolorOsiAsc, &paleta.KolorOsiMC, &paleta.KolorWezlow,
                       &paleta.KolorHarmonijny, &paleta.KolorNapiety, &paleta.KolorRetro})
       *k = QColor(0, 0, 0);
   }
+}
+
+double KontrastNaBialym(const QColor& kolor) {
+  const auto liniowa = [](double c) {
+    return c <= 0.04045 ? c / 12.92 : std::pow((c + 0.055) / 1.055, 2.4);
+  };
+  const QColor k = kolor.toRgb();
+  const double jasnosc =
+      0.2126 * liniowa(k.redF()) + 0.7152 * liniowa(k.greenF()) + 0.0722 * liniowa(k.blueF());
+  return 1.05 / (jasnosc + 0.05);
 }
 
 QColor KolorAspektu(const TPaletaWykresu& paleta, int rodzaj) {

@@ -44,14 +44,16 @@ int WpisZnakuAspektu(int rodzaj);
 QString NazwaPunktu(int punkt);
 QString NazwaAspektu(int rodzaj);
 
+// Blue, aqua, yellow, red, fuchsia, lime: each dark enough for at least 3:1
+// contrast on the white ground (aqua as teal, yellow as dark gold, lime as green).
 struct TPaletaWykresu {
   QColor KolorZnakow{0, 0, 255};
-  QColor KolorPlanet{0, 255, 255};
-  QColor KolorSwiatel{255, 255, 0};
+  QColor KolorPlanet{0, 150, 150};
+  QColor KolorSwiatel{170, 130, 0};
   QColor KolorOsiAsc{255, 0, 0};
   QColor KolorOsiMC{255, 0, 255};
   QColor KolorWezlow{0, 0, 255};
-  QColor KolorHarmonijny{0, 255, 0};
+  QColor KolorHarmonijny{0, 150, 0};
   QColor KolorNapiety{255, 0, 0};
   QColor KolorRetro{255, 0, 0};
   bool TrybDruku = false;
@@ -63,6 +65,12 @@ inline constexpr int DrukCzarnoBialy = 2;
 // Screen colours for druk = false; for druk = true the print kind decides
 // (1 colour print, 2 all black, anything else keeps the colours as they were).
 void UstawPalete(TPaletaWykresu& paleta, bool druk, int rodzajDruku = DrukKolorowy);
+
+// The lights on paper: orange, dark enough for 3:1 on white as well.
+inline const QColor KolorSwiatelDruku{220, 100, 0};
+
+// WCAG contrast ratio of a colour on white (1 for white, 21 for black).
+double KontrastNaBialym(const QColor& kolor);
 
 // Colour of an aspect kind and of a point glyph (decided on the character).
 QColor KolorAspektu(const TPaletaWykresu& paleta, int rodzaj);

@@ -8,11 +8,14 @@ export XDG_RUNTIME_DIR=${XDG_RUNTIME_DIR:-$(mktemp -d)}
 chmod 700 "$XDG_RUNTIME_DIR"
 
 scripts/przygotuj.sh build
+# Each generated file is made by one target (two would race in a clean -j build).
+/usr/bin/python3 scripts/jeden_wlasciciel.py build
 ctest --test-dir build --output-on-failure -j"$(nproc)"
 
 # The Debian package: built from the same build, checked with lintian, tried unpacked.
 scripts/test_pakietu.sh "$(scripts/pakiet.sh build)"
 
 scripts/przygotuj.sh build-asan -DKOSMOTYP_SANITYZERY=ON -DKOSMOTYP_BENCH=OFF -DCMAKE_BUILD_TYPE=Debug
+/usr/bin/python3 scripts/jeden_wlasciciel.py build-asan
 ASAN_OPTIONS=detect_leaks=0 UBSAN_OPTIONS=print_stacktrace=1 \
   ctest --test-dir build-asan --output-on-failure -j"$(nproc)" -LE bez_sanityzera

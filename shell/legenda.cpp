@@ -1,74 +1,57 @@
 #include "legenda.h"
 
 #include "czcionki.h"
+#include "pozycje_legendy.h"
 #include "wyglad_okien.h"
 
 #include <QLabel>
+
+#include <array>
 
 namespace powloka {
 
 namespace {
 
-struct TPozycjaLegendy {
-  char Znak;
-  QColor Kolor;
-  const char* Tekst;
+// The groups of grafika::GrupyLegendy by column, and the prefix of each
+// group's symbol labels (LabelZ1 … for the signs, LabelP1 … for the planets).
+struct TKolumna {
+  int Szerokosc; // of the descriptions
+  std::vector<int> Grupy;
 };
+const std::array<TKolumna, 4> Kolumny{{{100, {0}}, {150, {2, 1}}, {210, {4}}, {220, {3, 5}}}};
+const std::array<char, 6> Przedrostki{'Z', 'W', 'P', 'O', 'A', 'L'};
 
-const QColor Zolty{255, 255, 0}, Akwamaryna{0, 255, 255}, Czarny{0, 0, 0}, Czerwony{255, 0, 0},
-    Limonka{0, 255, 0}, Niebieski{0, 0, 255};
+constexpr int Margines = 16;
+constexpr int WysokoscWiersza = 22;
+constexpr int SzerokoscSymbolu = 30;
+constexpr int OdstepGrup = 10;
+constexpr int OdstepKolumn = 14;
 
-// The legend keeps its own colours: it does not follow the print palette.
-const std::array<TPozycjaLegendy, 10> Planety{{
-    {'4', Zolty, "Słońce"},
-    {'5', Zolty, "Księżyc"},
-    {'6', Akwamaryna, "Merkury"},
-    {'7', Akwamaryna, "Wenus"},
-    {'8', Akwamaryna, "Mars"},
-    {'9', Akwamaryna, "Jowisz"},
-    {':', Akwamaryna, "Saturn"},
-    {';', Akwamaryna, "Uran"},
-    {'<', Akwamaryna, "Neptun"},
-    {'=', Akwamaryna, "Pluton"},
-}};
-const std::array<TPozycjaLegendy, 9> Aspekty{{
-    {'@', Zolty, "(0°) koniunkcja"},
-    {'A', Czarny, "(30°) półsekstyl"},
-    {'B', Czerwony, "(45°) półkwadrat"},
-    {'C', Limonka, "(60°) sekstyl"},
-    {'D', Czerwony, "(90°) kwadratura"},
-    {'E', Limonka, "(120°) trygon"},
-    {'F', Czerwony, "(135°) półtorakwadrat"},
-    {'G', Czarny, "(150°) kwinkunks"},
-    {'H', Czerwony, "(180°) opozycja"},
-}};
-const std::array<TPozycjaLegendy, 2> Wezly{{
-    {'>', Niebieski, "północny"},
-    {'?', Niebieski, "południowy"},
-}};
-
-constexpr int WysokoscWiersza = 24;
-
-QLabel* Napis(QWidget* rodzic, const QString& tekst, int x, int y, bool pogrubiony = false) {
+QLabel* Napis(QWidget* rodzic, const QString& tekst, int x, int y, int szerokosc,
+              bool pogrubiony = false) {
   auto* l = new QLabel(tekst, rodzic);
   QFont f = l->font();
   f.setBold(pogrubiony);
   l->setFont(f);
-  l->move(x, y);
-  l->adjustSize();
+  l->setWordWrap(true);
+  l->setGeometry(x, y, szerokosc, WysokoscWiersza);
   return l;
 }
 
-QLabel* Symbol(QWidget* rodzic, const QString& nazwa, const TPozycjaLegendy& p, int x, int y) {
-  auto* l = new QLabel(QString(QChar::fromLatin1(p.Znak)), rodzic);
+QLabel* Symbol(QWidget* rodzic, const QString& nazwa, const grafika::TPozycjaLegendy& p, int x,
+               int y) {
+  auto* l = new QLabel(p.Symbol, rodzic);
   l->setObjectName(nazwa);
-  QFont f(grafika::CzcionkaSymboli);
-  f.setPixelSize(17);
+  QFont f = p.ZnakSymbolu ? QFont(grafika::CzcionkaSymboli) : l->font();
+  if (p.ZnakSymbolu)
+    f.setPixelSize(17);
+  f.setUnderline(p.Podkreslony);
   l->setFont(f);
   QPalette paleta = l->palette();
   paleta.setColor(QPalette::WindowText, p.Kolor);
   l->setPalette(paleta);
-  l->setGeometry(x, y - 3, 18, 22);
+  l->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+  l->setGeometry(x, y, SzerokoscSymbolu - 4, WysokoscWiersza);
   return l;
 }
 
@@ -76,26 +59,32 @@ QLabel* Symbol(QWidget* rodzic, const QString& nazwa, const TPozycjaLegendy& p, 
 
 TFormLegenda::TFormLegenda(QWidget* rodzic) : QDialog(rodzic) {
   setObjectName(QStringLiteral("FormLegenda"));
-  UstawDialog(*this, QStringLiteral("Legenda symboli astrologicznych"), 333, 408);
+  // The form's font first: the labels take it as they are made; the size comes last.
+  UstawDialog(*this, QStringLiteral("Legenda symboli astrologicznych"), 1, 1);
+  grafika::TPaletaWykresu paleta;
+  grafika::UstawPalete(paleta, false);
+  const std::vector<grafika::TGrupaLegendy> grupy = grafika::GrupyLegendy(paleta);
 
-  Napis(this, QStringLiteral("Planety"), 16, 8, true);
-  Napis(this, QStringLiteral("Aspekty"), 184, 8, true);
-  Napis(this, QStringLiteral("Węzły księżycowe"), 16, 282, true);
-  for (std::size_t i = 0; i < Planety.size(); ++i) {
-    const int y = 32 + static_cast<int>(i) * WysokoscWiersza;
-    LabelP[i] = Symbol(this, QStringLiteral("LabelP%1").arg(i + 1), Planety[i], 16, y);
-    Napis(this, QString::fromUtf8(Planety[i].Tekst), 34, y);
+  int x = Margines, wysokosc = 0;
+  for (const TKolumna& k : Kolumny) {
+    int y = 8;
+    for (const int g : k.Grupy) {
+      Napis(this, grupy[std::size_t(g)].Naglowek, x, y, SzerokoscSymbolu + k.Szerokosc, true);
+      y += WysokoscWiersza;
+      int n = 0;
+      for (const grafika::TPozycjaLegendy& p : grupy[std::size_t(g)].Pozycje) {
+        Symbol(this,
+               QStringLiteral("Label%1%2").arg(QLatin1Char(Przedrostki[std::size_t(g)])).arg(++n),
+               p, x, y);
+        Napis(this, p.Opis, x + SzerokoscSymbolu, y, k.Szerokosc);
+        y += WysokoscWiersza;
+      }
+      y += OdstepGrup;
+    }
+    wysokosc = std::max(wysokosc, y);
+    x += SzerokoscSymbolu + k.Szerokosc + OdstepKolumn;
   }
-  for (std::size_t i = 0; i < Aspekty.size(); ++i) {
-    const int y = 32 + static_cast<int>(i) * WysokoscWiersza;
-    LabelA[i] = Symbol(this, QStringLiteral("LabelA%1").arg(i + 1), Aspekty[i], 184, y);
-    Napis(this, QString::fromUtf8(Aspekty[i].Tekst), 204, y);
-  }
-  for (std::size_t i = 0; i < Wezly.size(); ++i) {
-    const int y = 306 + static_cast<int>(i) * WysokoscWiersza;
-    LabelW[i] = Symbol(this, QStringLiteral("LabelW%1").arg(i + 1), Wezly[i], 16, y);
-    Napis(this, QString::fromUtf8(Wezly[i].Tekst), 34, y);
-  }
+  setFixedSize(x + Margines - OdstepKolumn, wysokosc);
 }
 
 void TFormLegenda::showEvent(QShowEvent* zdarzenie) {

@@ -10,6 +10,7 @@
 #include "program.h"
 #include "samosprawdzenie.h"
 #include "tlumaczenia_qt.h"
+#include "wypisz.h"
 
 #include <QDir>
 #include <QElapsedTimer>
@@ -28,6 +29,15 @@ void Zglos(const QString& tekst) {
     QMessageBox::critical(nullptr, powloka::TytulKomunikatow, tekst);
 }
 
+// The answer of a request without windows; status 1 when it cannot be written.
+int Wypisz(const QString& tekst) {
+  if (auto s = powloka::Wypisz(stdout, tekst.toLocal8Bit()); !s) {
+    std::fprintf(stderr, "%s\n", powloka::TekstBledu(s.Blad()).toLocal8Bit().constData());
+    return 1;
+  }
+  return 0;
+}
+
 } // namespace
 
 int main(int argc, char** argv) {
@@ -39,11 +49,9 @@ int main(int argc, char** argv) {
   const powloka::TOpcjeWiersza opcje = powloka::RozbierzWiersz(argumenty);
   switch (opcje.Zadanie) {
   case powloka::TZadanieWiersza::Pomoc:
-    std::fputs(powloka::TekstPomocyWiersza().toLocal8Bit().constData(), stdout);
-    return 0;
+    return Wypisz(powloka::TekstPomocyWiersza());
   case powloka::TZadanieWiersza::Wersja:
-    std::fputs(powloka::TekstWersjiWiersza().toLocal8Bit().constData(), stdout);
-    return 0;
+    return Wypisz(powloka::TekstWersjiWiersza());
   case powloka::TZadanieWiersza::Blad:
     std::fprintf(stderr, "%s\n", opcje.Blad.toLocal8Bit().constData());
     return 2;
@@ -74,10 +82,12 @@ int main(int argc, char** argv) {
   if (auto czcionki = grafika::ZarejestrujCzcionki(); !czcionki)
     Zglos(powloka::TekstBledu(czcionki.Blad()));
 
-  const QString katalog =
-      kartoteka::UstalKatalogDanych(kartoteka::KatalogZArgumentow(aplikacja.arguments().mid(1)));
-  if (sprawdz)
-    return powloka::Samosprawdzenie(katalog, stdout);
+  // The folder as read before Qt took its own options out of argv.
+  const QString katalog = kartoteka::UstalKatalogDanych(opcje.KatalogDanych);
+  if (sprawdz) {
+    const int kod = powloka::Samosprawdzenie(katalog, stdout);
+    return Wypisz({}) != 0 ? 1 : kod;
+  }
   // Taken before the database is opened; held until the program ends.
   auto blokada = powloka::ZablokujKatalog(katalog);
   if (!blokada) {

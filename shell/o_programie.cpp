@@ -5,12 +5,10 @@
 #include <QLabel>
 #include <QPushButton>
 
-// Set by the packager (CMake cache variables of the same names).
-#ifndef KOSMOTYP_STRONA_PROJEKTU
-#define KOSMOTYP_STRONA_PROJEKTU "https://example.org/kosmotyp"
-#endif
-#ifndef KOSMOTYP_LICENCJA
-#define KOSMOTYP_LICENCJA "GNU GPL w wersji 3 lub późniejszej"
+// The project's page, set by the packager (CMake cache variable of the same
+// name); without one the window names no address.
+#ifndef KOSMOTYP_ADRES_PROJEKTU
+#define KOSMOTYP_ADRES_PROJEKTU ""
 #endif
 
 namespace powloka {
@@ -50,16 +48,21 @@ TFormOProgramie::TFormOProgramie(QWidget* rodzic) : QDialog(rodzic) {
   LabelKontakt->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
   LabelKontakt->setTextFormat(Qt::RichText);
   LabelKontakt->setOpenExternalLinks(true);
-  const QString strona = QStringLiteral(KOSMOTYP_STRONA_PROJEKTU);
+  const QString strona = QStringLiteral(KOSMOTYP_ADRES_PROJEKTU);
+  const QString wierszStrony =
+      strona.isEmpty() ? QString()
+                       : QStringLiteral("Strona projektu: <a href=\"%1\">%1</a><br>")
+                             .arg(strona.toHtmlEscaped());
   LabelKontakt->setText(
       QStringLiteral("<p>Program astrologiczny: kosmotyp urodzeniowy i porównawczy,<br>"
                      "kartoteka osób i miejscowości, wydruki i interpretacje.</p>"
-                     "<p><b>Projekt Kosmotyp</b><br>Strona projektu: <a href=\"%1\">%1</a><br>"
-                     "Licencja programu: %2</p>"
+                     "<p><b>Projekt Kosmotyp</b><br>%1"
+                     "Licencja programu: GNU GPL w wersji 3 lub (do wyboru)<br>"
+                     "dowolnej późniejszej (GPL-3.0-or-later)</p>"
                      "<p>Dane miejscowości: GeoNames (www.geonames.org),<br>licencja CC BY 4.0, "
                      "zmodyfikowane.<br>Czcionka symboli „Redudorevi”: z czcionek Noto,<br>"
                      "licencja SIL Open Font License 1.1.</p>")
-          .arg(strona.toHtmlEscaped(), QStringLiteral(KOSMOTYP_LICENCJA)));
+          .arg(wierszStrony));
   LabelKontakt->setGeometry(Ramka + 10, Ramka + 96, szer - 20, 180);
 
   ButtonZamknij = new QPushButton(QStringLiteral("Zamknij"), this);

@@ -201,13 +201,13 @@ kosmotyp::TStatus TFormPomoc::Przygotuj() {
   return {};
 }
 
-kosmotyp::TStatus TFormPomoc::Otworz() {
+kosmotyp::TStatus TFormPomoc::Otworz(const QString& strona) {
   if (auto s = Przygotuj(); !s) {
     QMessageBox::warning(parentWidget(), TytulKomunikatow, TekstBledu(s.Blad()));
     return s;
   }
   PanelNawigacji->setCurrentIndex(0);
-  PokazStrone(QUrl(QStringLiteral("qthelp://%1/doc/index.html").arg(Przestrzen_)));
+  PokazStrone(QUrl(QStringLiteral("qthelp://%1/doc/%2").arg(Przestrzen_, strona)));
   show();
   raise();
   activateWindow();

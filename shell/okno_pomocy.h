@@ -33,9 +33,9 @@ public:
   // the working copy with its search index.
   TFormPomoc(TKsiazka ksiazka, QString zrodlo, QString kopia, QWidget* rodzic = nullptr);
 
-  // Opens the book at its contents page, the contents, index and search
-  // panel beside it. Failures are shown to the user and returned.
-  kosmotyp::TStatus Otworz();
+  // Opens the book at the given page, the contents, index and search panel
+  // beside it. Failures are shown to the user and returned.
+  kosmotyp::TStatus Otworz(const QString& strona = QStringLiteral("index.html"));
   // The page before or after the one shown, in the order of the contents.
   void PoprzedniaStrona();
   void NastepnaStrona();

@@ -9,40 +9,43 @@
 namespace powloka {
 namespace {
 
-// Options QGuiApplication and QApplication take themselves; Qt accepts them
-// with one dash or two.
-bool OpcjaQt(const QString& nazwa) {
-  static const QSet<QString> opcje = {"platform",
-                                      "platformpluginpath",
-                                      "platformtheme",
-                                      "plugin",
-                                      "qwindowgeometry",
-                                      "qwindowicon",
-                                      "qwindowtitle",
-                                      "reverse",
-                                      "session",
-                                      "style",
-                                      "stylesheet",
-                                      "widgetcount",
-                                      "display",
-                                      "geometry",
-                                      "title",
-                                      "name",
-                                      "visual",
-                                      "ncols",
-                                      "cmap",
-                                      "nograb",
-                                      "dograb",
-                                      "sync",
-                                      "qmljsdebugger",
-                                      "fontengine",
-                                      "dialogs"};
-  return opcje.contains(nazwa.section(QLatin1Char('='), 0, 0));
-}
+// Options QGuiApplication, QApplication and the xcb platform take themselves,
+// with one dash or two (as tried on Qt 6.4): those followed by a value, which
+// Qt takes whatever it looks like, and those without one.
+const QSet<QString> OpcjeQtZWartoscia = {"platform",
+                                         "platformpluginpath",
+                                         "platformtheme",
+                                         "plugin",
+                                         "qwindowgeometry",
+                                         "qwindowicon",
+                                         "qwindowtitle",
+                                         "session",
+                                         "style",
+                                         "stylesheet",
+                                         "qmljsdebugger",
+                                         "display",
+                                         "geometry",
+                                         "title",
+                                         "name",
+                                         "visual",
+                                         "icon"};
+const QSet<QString> OpcjeQtBezWartosci = {"reverse", "widgetcount", "testability", "nograb",
+                                          "dograb"};
+// These Qt also takes as "-name=value".
+const QSet<QString> OpcjeQtZeZnakiemRownosci = {"style", "stylesheet", "qmljsdebugger"};
 
 TOpcjeWiersza Blad(const QString& tekst) {
   return {.Zadanie = TZadanieWiersza::Blad,
           .Blad = tekst + QStringLiteral("\nOpis opcji: kosmotyp --help")};
+}
+
+// "-style" or "--style" → "style"; an argument that is no option → empty.
+QString NazwaOpcji(const QString& a) {
+  if (a.startsWith(QLatin1String("--")))
+    return a.mid(2);
+  if (a.startsWith(QLatin1Char('-')))
+    return a.mid(1);
+  return {};
 }
 
 } // namespace
@@ -54,14 +57,18 @@ TOpcjeWiersza RozbierzWiersz(const QStringList& argumenty) {
   for (qsizetype i = 0; i < argumenty.size(); ++i) {
     const QString& a = argumenty[i];
     if (a == dane || a.startsWith(dane + QLatin1Char('='))) {
-      // "--dane FOLDER" or "--dane=FOLDER"; an option right after it is a forgotten folder.
-      QString folder;
-      if (a != dane)
-        folder = a.mid(dane.size() + 1);
-      else if (i + 1 < argumenty.size() && !argumenty[i + 1].startsWith(QLatin1String("--")))
-        folder = argumenty[++i];
+      // "--dane FOLDER" or "--dane=FOLDER"; an option in its place is a forgotten folder.
+      const bool zRownoscia = a != dane;
+      if (!zRownoscia && i + 1 >= argumenty.size())
+        return Blad(QStringLiteral("Po opcji %1 podaj nazwę folderu danych.").arg(dane));
+      const QString folder = zRownoscia ? a.mid(dane.size() + 1) : argumenty[++i];
       if (folder.isEmpty())
         return Blad(QStringLiteral("Po opcji %1 podaj nazwę folderu danych.").arg(dane));
+      if (folder.startsWith(QLatin1Char('-')))
+        return Blad(QStringLiteral("Po opcji %1 podaj nazwę folderu danych, a nie opcję „%2” "
+                                   "(folder o takiej nazwie podaj jako ./%2).")
+                        .arg(dane, folder));
+      wynik.KatalogDanych = folder;
     } else if (a == QLatin1String("--sprawdz")) {
       sprawdz = true;
     } else if (a == QLatin1String(OpcjaPomiaruStartu)) {
@@ -71,8 +78,27 @@ TOpcjeWiersza RozbierzWiersz(const QStringList& argumenty) {
       pomoc = true;
     } else if (a == QLatin1String("--version") || a == QLatin1String("--wersja")) {
       wersja = true;
-    } else if (a.startsWith(QLatin1String("--")) && !OpcjaQt(a.mid(2))) {
-      return Blad(QStringLiteral("Nieznana opcja „%1”.").arg(a));
+    } else if (const QString nazwa = NazwaOpcji(a); OpcjeQtBezWartosci.contains(nazwa)) {
+      // Qt's own, without a value
+    } else if (OpcjeQtZWartoscia.contains(nazwa)) {
+      if (++i >= argumenty.size())
+        return Blad(QStringLiteral("Po opcji %1 podaj jej wartość.").arg(a));
+    } else if (OpcjeQtZeZnakiemRownosci.contains(nazwa.section(QLatin1Char('='), 0, 0)) &&
+               nazwa.contains(QLatin1Char('='))) {
+      // Qt's own, "-style=fusion"
+    } else if (!nazwa.isEmpty()) {
+      const QString nasza = QStringLiteral("-") + a;
+      const bool literowka = !a.startsWith(QLatin1String("--")) &&
+                             (nasza == dane || nasza.startsWith(dane + QLatin1Char('=')) ||
+                              nasza == QLatin1String("--sprawdz"));
+      return Blad(literowka ? QStringLiteral("Nieznana opcja „%1” (opcje programu zaczynają się "
+                                             "od dwóch kresek: %2).")
+                                  .arg(a, nasza.section(QLatin1Char('='), 0, 0))
+                            : QStringLiteral("Nieznana opcja „%1”.").arg(a));
+    } else {
+      return Blad(QStringLiteral("Nieoczekiwany argument „%1”: program przyjmuje tylko opcje "
+                                 "(folder danych podaj po opcji %2).")
+                      .arg(a, dane));
     }
   }
   if (pomoc)
@@ -96,6 +122,9 @@ QString TekstPomocyWiersza() {
       "                 pomocy, czcionki i folder danych\n"
       "  --help         ten opis\n"
       "  --version      wersja programu\n"
+      "\n"
+      "Program przyjmuje też opcje biblioteki Qt (np. -style fusion, -reverse); każdy\n"
+      "inny argument odrzuca.\n"
       "\n"
       "Nowy folder danych program zakłada sam i wpisuje do niego miejscowości.\n"
       "Obliczenia bez okien: kosmotyp-oblicz --help\n");

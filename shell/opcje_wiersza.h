@@ -5,6 +5,8 @@
 #include <QString>
 #include <QStringList>
 
+#include <optional>
+
 namespace powloka {
 
 enum class TZadanieWiersza { Uruchom, Sprawdz, Pomoc, Wersja, Blad };
@@ -12,10 +14,15 @@ enum class TZadanieWiersza { Uruchom, Sprawdz, Pomoc, Wersja, Blad };
 struct TOpcjeWiersza {
   TZadanieWiersza Zadanie = TZadanieWiersza::Uruchom;
   bool PomiarStartu = false;
-  QString Blad; // when Zadanie is Blad
+  std::optional<QString> KatalogDanych =
+      std::nullopt; // "--dane FOLDER" or "--dane=FOLDER", the last given
+  QString Blad;     // when Zadanie is Blad
 };
 
-// `argumenty` without the program's name. Qt's own options pass through.
+// `argumenty` without the program's name, read once before Qt sees them: Qt's
+// own options (with their values) are recognised the way QApplication takes
+// them, so both read each argument alike; anything else is refused. The
+// program takes the data folder from here, never from what Qt leaves over.
 TOpcjeWiersza RozbierzWiersz(const QStringList& argumenty);
 
 // "kosmotyp --help": the options, the data folder, where to compute without windows.

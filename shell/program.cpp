@@ -2,6 +2,7 @@
 
 #include "dialogi_stref.h"
 #include "druk_okien.h"
+#include "enter_na_przycisku.h"
 #include "form_miejsca.h"
 #include "form_miejsce.h"
 #include "form_osoba.h"
@@ -24,12 +25,14 @@
 #include "obraz_jpeg.h"
 #include "okno_glowne.h"
 #include "okno_pomocy.h"
+#include "strony_pomocy.h"
 
 #include <QAction>
 #include <QApplication>
 #include <QDir>
 #include <QEvent>
 #include <QFile>
+#include <QKeyEvent>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QScreen>
@@ -152,6 +155,8 @@ void TProgram::PolaczMenu() {
   });
 
   qApp->installEventFilter(this);
+  // Enter on a focused button presses it, in every window (gone with the program).
+  qApp->installEventFilter(new strefy::TEnterNaPrzycisku(this));
   connect(&o, &TFormOknoGlowne::Aktywowane, this, [this] {
     if (MenuZaplanowane_)
       return;
@@ -165,13 +170,47 @@ void TProgram::PolaczMenu() {
   connect(qApp, &QGuiApplication::applicationStateChanged, this, [this](Qt::ApplicationState s) {
     if (s != Qt::ApplicationActive)
       QTimer::singleShot(300, this, [this] {
-        if (QGuiApplication::applicationState() != Qt::ApplicationActive)
+        if (QGuiApplication::applicationState() != Qt::ApplicationActive) {
           StanMenu_.AplikacjaNieaktywna();
+          OstatnieAktywne_ = nullptr;
+        }
       });
   });
 }
 
 bool TProgram::eventFilter(QObject* obiekt, QEvent* zdarzenie) {
+  // F1 in any window: the help page about that window.
+  if (zdarzenie->type() == QEvent::KeyPress && obiekt->isWidgetType() &&
+      static_cast<QKeyEvent*>(zdarzenie)->key() == Qt::Key_F1 &&
+      static_cast<QKeyEvent*>(zdarzenie)->modifiers() == Qt::NoModifier) {
+    PomocDoOkna(static_cast<QWidget*>(obiekt));
+    return true;
+  }
+  // The main window clicked from a help window: no start menu over it.
+  if (zdarzenie->type() == QEvent::WindowActivate && obiekt->isWidgetType() &&
+      static_cast<QWidget*>(obiekt)->isWindow()) {
+    auto* okno = static_cast<QWidget*>(obiekt);
+    if (okno == OknoGlowne_.get() && OstatnieAktywne_ && OstatnieAktywne_ != okno)
+      for (const auto& p : Pomoc_)
+        if (p.get() == OstatnieAktywne_.data())
+          StanMenu_.PowrotZOknaPomocy();
+    OstatnieAktywne_ = okno;
+  }
+  // The modal window a help window was lent to closes: the help window
+  // becomes a window of its own again, still open if the user left it open.
+  if (zdarzenie->type() == QEvent::Hide && PomocUOkna_ && obiekt == PomocUOkna_.data()) {
+    TFormPomoc* pomoc = Pomoc(TKsiazka::Pomoc);
+    PomocUOkna_ = nullptr;
+    if (pomoc && pomoc->parentWidget() == obiekt) {
+      const bool otwarta = !pomoc->testAttribute(Qt::WA_WState_Hidden);
+      const QRect miejsce = pomoc->geometry();
+      pomoc->setParent(nullptr, pomoc->windowFlags());
+      if (otwarta) {
+        pomoc->setGeometry(miejsce);
+        pomoc->show();
+      }
+    }
+  }
   // A modal window closed: when none is left the user is back at the main
   // window. Where no window manager hands the focus back, the program does,
   // and the activation brings the start menu as it would on a desktop.
@@ -192,13 +231,19 @@ void TProgram::PoAktywacjiOknaGlownego() {
   if (!OknoGlowne_->isActiveWindow() || QApplication::activeModalWidget() || Menu_->isVisible())
     return;
   if (StanMenu_.PrzyAktywacjiOknaGlownego()) {
-    // Modal to the main window only: an open help window stays usable.
-    Menu_->setWindowModality(Qt::WindowModal);
-    Menu_->exec();
+    // Not modal: its text sends the user to the main menu, which must work
+    // while it is shown; it stays above the main window as its child.
+    Menu_->setWindowModality(Qt::NonModal);
+    Menu_->show();
+    Menu_->raise();
+    Menu_->activateWindow();
   }
 }
 
 void TProgram::OtworzOknoRobocze(QWidget* okno) {
+  // From the main menu while the start menu is up: the work window takes its
+  // place, and the start menu comes back when it closes.
+  Menu_->ZamknijDlaOknaWykresu();
   StanMenu_.OknoRoboczeOtwarte();
   if (auto* dialog = qobject_cast<QDialog*>(okno))
     dialog->exec();
@@ -217,9 +262,32 @@ void TProgram::PokazWykresPorown(const wykres::TDaneKosmotypuUrodz& a,
   WykresPorown_->PokazWykres(a, b);
 }
 
-kosmotyp::TStatus TProgram::OtworzPomoc(TKsiazka ksiazka) {
+kosmotyp::TStatus TProgram::OtworzPomoc(TKsiazka ksiazka, const QString& strona) {
   StanMenu_.OknoRoboczeOtwarte();
-  return Pomoc(ksiazka)->Otworz();
+  return Pomoc(ksiazka)->Otworz(strona);
+}
+
+void TProgram::PomocDoOkna(QWidget* okno) {
+  QWidget* w = okno ? okno->window() : nullptr;
+  // F1 in a help window itself changes nothing.
+  for (const auto& p : Pomoc_)
+    if (p.get() == w)
+      return;
+  TFormPomoc* pomoc = Pomoc(TKsiazka::Pomoc);
+  if (!pomoc)
+    return;
+  // A modal window blocks every window but its own children: the help
+  // window is lent to it while it is open, so it can be read and scrolled.
+  QWidget* modalne = QApplication::activeModalWidget();
+  if (modalne && modalne != pomoc->parentWidget()) {
+    const bool otwarta = pomoc->isVisible();
+    const QRect miejsce = pomoc->geometry();
+    pomoc->setParent(modalne, pomoc->windowFlags());
+    if (otwarta)
+      pomoc->setGeometry(miejsce);
+    PomocUOkna_ = modalne;
+  }
+  (void)OtworzPomoc(TKsiazka::Pomoc, StronaPomocyOkna(w ? w->objectName() : QString()));
 }
 
 void TProgram::Pokaz() {

@@ -8,6 +8,7 @@
 #include "wykres_urodz.h"
 
 #include <QObject>
+#include <QPointer>
 #include <QString>
 
 #include <array>
@@ -40,6 +41,8 @@ class TFormUstawDruk;
 struct TSilnikWydrukow;
 } // namespace wydruki
 
+class QWidget;
+
 namespace powloka {
 
 class TFormLegenda;
@@ -71,8 +74,12 @@ public:
   void PokazWykresPorown(const wykres::TDaneKosmotypuUrodz& a,
                          const wykres::TDaneKosmotypuUrodz& b);
 
-  // Opens a help book in the view its menu item asks for.
-  kosmotyp::TStatus OtworzPomoc(TKsiazka ksiazka);
+  // Opens a help book in the view its menu item asks for, at the given page.
+  kosmotyp::TStatus OtworzPomoc(TKsiazka ksiazka,
+                                const QString& strona = QStringLiteral("index.html"));
+  // F1: the book "Pomoc" at the page about the window `okno` belongs to,
+  // usable beside that window even when it is modal.
+  void PomocDoOkna(QWidget* okno);
 
   TFormOknoGlowne* OknoGlowne() const { return OknoGlowne_.get(); }
   TFormMenu* Menu() const { return Menu_; }
@@ -107,6 +114,10 @@ private:
   // The report engine's state for the run: projects, connections, print kind.
   std::unique_ptr<wydruki::TSilnikWydrukow> Silnik_;
   TStanMenuStartowego StanMenu_;
+  // The window that was active before the one active now.
+  QPointer<QWidget> OstatnieAktywne_;
+  // The modal window a help window was lent to (see PomocDoOkna).
+  QPointer<QWidget> PomocUOkna_;
   // The store outlives the windows that read it (members die in reverse order).
   std::unique_ptr<TFormOknoGlowne> OknoGlowne_;
   // Owned by the main window (as their parent).

@@ -58,7 +58,7 @@ int Samosprawdzenie(const QString& katalogDanych, std::FILE* wyjscie) {
              tlumaczenia ? QStringLiteral("tłumaczenia Qt: %1").arg((*tlumaczenia)->filePath())
                          : TekstBledu(tlumaczenia.Blad()));
 
-  const auto magazyn = kartoteka::OtworzMagazyn(katalogDanych);
+  const auto magazyn = kartoteka::OtworzMagazyn(katalogDanych, {.PelneSprawdzenie = true});
   wszystko &= Wypisz(wyjscie, magazyn.Ok(),
                      magazyn ? QStringLiteral("katalog danych: %1").arg(katalogDanych)
                              : TekstBledu(magazyn.Blad()));

@@ -3,7 +3,8 @@
 // It does at start-up, whenever a work window closes back to the main window
 // and whenever the user returns from another program; it does not when the
 // user has just closed the start menu itself ("Zamknij", Esc or the title
-// bar), since that would bring it straight back.
+// bar), since that would bring it straight back, nor when the user clicks
+// the main window from a help window.
 namespace powloka {
 
 class TStanMenuStartowego {
@@ -15,6 +16,9 @@ public:
   void MenuZamknietePrzezOknoWykresu() { PominNastepnaAktywacje_ = false; }
   // A work window opened from the main menu: closing it brings the menu.
   void OknoRoboczeOtwarte() { PominNastepnaAktywacje_ = false; }
+  // The user came to the main window from a help window: the menu would
+  // cover the main window the user wants beside the help.
+  void PowrotZOknaPomocy() { PominNastepnaAktywacje_ = true; }
   // The user switched to another program.
   void AplikacjaNieaktywna() { PominNastepnaAktywacje_ = false; }
 

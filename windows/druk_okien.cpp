@@ -3,6 +3,8 @@
 #include "wybor_wykresu.h"
 #include "wydruki.h"
 
+#include <QPointer>
+
 namespace okna {
 
 namespace {
@@ -14,9 +16,25 @@ template <std::size_t N> std::array<QPicture, N> Obrazy(const TRysunkiDruku& rys
   return obrazy;
 }
 
-// The dialog keeps its choice for the run; 0 when it was cancelled.
-template <class F> int Wybierz(F& forma) {
-  return forma.exec() == QDialog::Accepted ? forma.getWybor() : 0;
+// The dialog keeps its choice for the run; 0 when it was cancelled. It opens
+// over the window that asked and goes back to its owner afterwards.
+template <class F> int Wybierz(F& forma, QWidget* rodzic) {
+  QWidget* wlasciciel = forma.parentWidget();
+  if (rodzic && rodzic != wlasciciel)
+    forma.setParent(rodzic, forma.windowFlags());
+  const int wybor = forma.exec() == QDialog::Accepted ? forma.getWybor() : 0;
+  if (forma.parentWidget() != wlasciciel)
+    forma.setParent(wlasciciel, forma.windowFlags());
+  return wybor;
+}
+
+// The engine's dialogs open over `rodzic` while the print runs.
+template <class F> kosmotyp::TStatus Nad(wydruki::TSilnikWydrukow& s, QWidget* rodzic, F druk) {
+  const QPointer<QObject> poprzednie = s.OknoWydruku;
+  s.OknoWydruku = rodzic;
+  const kosmotyp::TStatus wynik = druk();
+  s.OknoWydruku = poprzednie;
+  return wynik;
 }
 
 } // namespace
@@ -26,21 +44,26 @@ TDrukWykresow DrukRaportami(wydruki::TSilnikWydrukow& silnik, wydruki::TForm1& w
   wydruki::TSilnikWydrukow* s = &silnik;
   TDrukWykresow d;
   d.RodzajDruku = [s] { return wydruki::RodzajDrukuPalety(s->UstawieniaDruku.RodzajDruk); };
-  d.DrukujWykresUrodz = [s](const QString& nazwa, const QString& miejsce, const QString& dataCzas,
-                            const TRysunkiDruku& rysunki) {
-    return wydruki::DrukujWykresUrodz(*s, nazwa, miejsce, dataCzas, Obrazy<6>(rysunki));
+  d.DrukujWykresUrodz = [s](QWidget* rodzic, const QString& nazwa, const QString& miejsce,
+                            const QString& dataCzas, const TRysunkiDruku& rysunki) {
+    return Nad(*s, rodzic, [&] {
+      return wydruki::DrukujWykresUrodz(*s, nazwa, miejsce, dataCzas, Obrazy<6>(rysunki));
+    });
   };
-  d.DrukujWykresPorown = [s](const std::array<QString, 6>& teksty, const TRysunkiDruku& rysunki) {
-    return wydruki::DrukujWykresPorown(*s, teksty, Obrazy<12>(rysunki));
+  d.DrukujWykresPorown = [s](QWidget* rodzic, const std::array<QString, 6>& teksty,
+                             const TRysunkiDruku& rysunki) {
+    return Nad(*s, rodzic,
+               [&] { return wydruki::DrukujWykresPorown(*s, teksty, Obrazy<12>(rysunki)); });
   };
-  d.DrukujInterpretacje = [s](const wydruki::TDaneWydrukInterpret& dane) {
-    return wydruki::DrukujInterpretacje(*s, dane);
+  d.DrukujInterpretacje = [s](QWidget* rodzic, const wydruki::TDaneWydrukInterpret& dane) {
+    return Nad(*s, rodzic, [&] { return wydruki::DrukujInterpretacje(*s, dane); });
   };
-  d.DrukujInterpretacjePorown = [s](const wydruki::TDaneWydrukPorownInterpret& dane) {
-    return wydruki::DrukujInterpretacjePorown(*s, dane);
+  d.DrukujInterpretacjePorown = [s](QWidget* rodzic,
+                                    const wydruki::TDaneWydrukPorownInterpret& dane) {
+    return Nad(*s, rodzic, [&] { return wydruki::DrukujInterpretacjePorown(*s, dane); });
   };
-  d.WybierzWykresUrodz = [f = &wyborUrodz](QWidget*) { return Wybierz(*f); };
-  d.WybierzWykresPorown = [f = &wyborPorown](QWidget*) { return Wybierz(*f); };
+  d.WybierzWykresUrodz = [f = &wyborUrodz](QWidget* rodzic) { return Wybierz(*f, rodzic); };
+  d.WybierzWykresPorown = [f = &wyborPorown](QWidget* rodzic) { return Wybierz(*f, rodzic); };
   return d;
 }
 

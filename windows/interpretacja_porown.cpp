@@ -64,9 +64,10 @@ TTekst OpisDomuPorown(const TZrodloOpisow& opisy, int planeta,
     return opis.Blad();
   if (!opis->has_value())
     return QString();
+  // Shaped like the natal house block: heading, LF CR, the trimmed text.
   return NazwaPunktuPorown(p) + QStringLiteral(" osoby ") + literaWlasciciela +
          QStringLiteral(" W ") + QString::number(dom) + QStringLiteral(". DOMU osoby ") +
-         literaPartnera + LFCR + LFCRnaCRLF(ObetnijOpis(**opis) + LFCR);
+         literaPartnera + LFCR + ObetnijOpis(**opis);
 }
 
 TTekst OpisAspektowPorown(const TInterpretacjaPorown& i) {
@@ -99,7 +100,7 @@ kosmotyp::TWynik<TTekstKomorki> OpisAspektuPorown(const TInterpretacjaPorown& i,
     if (!opis)
       return opis.Blad();
     if (opis->has_value())
-      tekst += LFCR + LFCR + LFCR + ObetnijOpis(**opis);
+      tekst += LFCR + LFCR + ObetnijOpis(**opis);
     return TTekstKomorki{true, tekst};
   }
   return TTekstKomorki{};
@@ -111,14 +112,16 @@ kosmotyp::TWynik<TTekstKomorki> OpisAspektuUrodzPorown(const TInterpretacjaPorow
   for (const TWpisAspektuUrodz& w : lista) {
     if (w.PunktNizszy == 0 || w.PunktNizszy != nizszy || w.PunktWyzszy != wyzszy)
       continue;
+    // The grid holds both natal charts, one per triangle: the heading says whose.
     QString tekst = NazwaPunktuSiatki(nizszy) + QStringLiteral(" - ") +
                     NazwaAspektu(w.RodzajPlus1 - 1) + QStringLiteral(" - ") +
-                    NazwaPunktuSiatki(wyzszy);
+                    NazwaPunktuSiatki(wyzszy) +
+                    (osoba == 1 ? QStringLiteral(" (osoba A)") : QStringLiteral(" (osoba B)"));
     const TOpis opis = i.Opisy.Aspekt(PunktTabeliAspektow(nizszy), PunktTabeliAspektow(wyzszy));
     if (!opis)
       return opis.Blad();
     if (opis->has_value())
-      tekst += LFCR + LFCR + LFCR + ObetnijOpis(**opis);
+      tekst += LFCR + LFCR + ObetnijOpis(**opis);
     return TTekstKomorki{true, tekst};
   }
   return TTekstKomorki{};

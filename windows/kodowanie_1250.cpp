@@ -31,32 +31,75 @@ QString OpisZnaku(char32_t kod) {
   return opis;
 }
 
+// The line of `tekst` around position `i`, at most about 60 characters.
+QString WierszWokol(const QString& tekst, qsizetype i) {
+  constexpr qsizetype Zasieg = 30;
+  qsizetype poczatek = tekst.lastIndexOf(QLatin1Char('\n'), i) + 1;
+  qsizetype koniec = tekst.indexOf(QLatin1Char('\n'), i);
+  if (koniec < 0)
+    koniec = tekst.size();
+  QString wiersz;
+  if (i - poczatek > Zasieg) {
+    poczatek = i - Zasieg;
+    wiersz += QStringLiteral("…");
+  }
+  const bool ucieta = koniec - i > Zasieg;
+  wiersz += tekst.mid(poczatek, (ucieta ? i + Zasieg : koniec) - poczatek).trimmed();
+  if (ucieta)
+    wiersz += QStringLiteral("…");
+  return wiersz;
+}
+
 } // namespace
 
-kosmotyp::TWynik<QByteArray> KodujCp1250(const QString& tekst) {
+kosmotyp::TWynik<QByteArray> KodujCp1250(const QString& tekst, const QString& ktoryTekst) {
   QByteArray bajty;
   bajty.reserve(tekst.size());
-  const QList<uint> kody = tekst.toUcs4();
-  for (const uint kod : kody) {
+  for (qsizetype i = 0; i < tekst.size(); ++i) {
+    char32_t kod = tekst[i].unicode();
+    const qsizetype poczatekZnaku = i;
+    if (tekst[i].isHighSurrogate() && i + 1 < tekst.size() && tekst[i + 1].isLowSurrogate()) {
+      kod = QChar::surrogateToUcs4(tekst[i], tekst[i + 1]);
+      ++i;
+    }
     if (kod < 0x80) {
       bajty.append(char(kod));
       continue;
     }
     int bajt = -1;
-    for (int i = 0; i < 128; ++i)
-      if (GornaPolowa[std::size_t(i)] != 0 && GornaPolowa[std::size_t(i)] == kod) {
-        bajt = 0x80 + i;
+    for (int j = 0; j < 128; ++j)
+      if (GornaPolowa[std::size_t(j)] != 0 && GornaPolowa[std::size_t(j)] == kod) {
+        bajt = 0x80 + j;
         break;
       }
-    if (bajt < 0)
-      return kosmotyp::Blad(
-          kosmotyp::TRodzajBledu::BledneDane,
-          (QStringLiteral("Znaku %1 nie można zapisać w pliku tekstowym (strona kodowa 1250 go "
-                          "nie zawiera). Popraw tekst, w którym występuje, np. imię lub nazwę "
-                          "miejsca.")
-               .arg(OpisZnaku(kod)))
-              .toStdString());
+    if (bajt < 0) {
+      // Each piece substituted on its own: the quoted text may hold "%1".
+      const QString wiersz = WierszWokol(tekst, poczatekZnaku);
+      const QString gdzie =
+          ktoryTekst.isEmpty() ? QStringLiteral("Popraw tekst, w którym występuje: „") + wiersz +
+                                     QStringLiteral("”.")
+                               : QStringLiteral("Występuje ") + ktoryTekst + QStringLiteral(": „") +
+                                     wiersz + QStringLiteral("”; popraw ten tekst.");
+      return kosmotyp::Blad(kosmotyp::TRodzajBledu::BledneDane,
+                            (QStringLiteral("Znaku %1 nie można zapisać w pliku tekstowym (strona "
+                                            "kodowa 1250 go nie zawiera). ")
+                                 .arg(OpisZnaku(kod)) +
+                             gdzie)
+                                .toStdString());
+    }
     bajty.append(char(bajt));
+  }
+  return bajty;
+}
+
+kosmotyp::TWynik<QByteArray>
+KodujCzesciCp1250(std::initializer_list<std::pair<QString, QString>> czesci) {
+  QByteArray bajty;
+  for (const auto& [tekst, ktory] : czesci) {
+    auto czesc = KodujCp1250(tekst, ktory);
+    if (!czesc)
+      return czesc;
+    bajty += *czesc;
   }
   return bajty;
 }

@@ -1,5 +1,6 @@
 #include "okno_podpowiedzi.h"
 
+#include "podpowiedzi.h"
 #include "teksty_opisow.h"
 
 #include <QGuiApplication>
@@ -28,21 +29,19 @@ TOknoPodpowiedzi::TOknoPodpowiedzi(QWidget* rodzic)
   setAttribute(Qt::WA_TransparentForMouseEvents);
 }
 
-void TOknoPodpowiedzi::Pokaz(const QString& tekst, int szerokosc, QPoint naEkranie) {
+void TOknoPodpowiedzi::Pokaz(const QString& tekst, int szerokosc, const QRect& wolne,
+                             const std::vector<QRect>& omijane) {
   const QString wyswietlany = interpretacja::DoWyswietlenia(tekst);
   setText(wyswietlany);
   const int ramka = 2 * (Margines + frameWidth());
   const QRect potrzebny = fontMetrics().boundingRect(
       QRect(0, 0, std::max(1, szerokosc - ramka), 100000), Qt::TextWordWrap, wyswietlany);
   resize(potrzebny.width() + ramka + 1, potrzebny.height() + ramka);
-  // Kept on the screen: a hint near the right or bottom edge moves in.
-  QPoint miejsce = naEkranie;
-  if (const QScreen* ekran = QGuiApplication::screenAt(naEkranie)) {
-    const QRect obszar = ekran->availableGeometry();
-    miejsce.setX(std::max(obszar.left(), std::min(miejsce.x(), obszar.right() + 1 - width())));
-    miejsce.setY(std::max(obszar.top(), std::min(miejsce.y(), obszar.bottom() + 1 - height())));
-  }
-  move(miejsce);
+  const QScreen* ekran = QGuiApplication::screenAt(wolne.center());
+  if (!ekran)
+    ekran = QGuiApplication::primaryScreen();
+  const QRect obszar = ekran ? ekran->availableGeometry() : QRect(QPoint(0, 0), size());
+  move(MiejscePodpowiedzi(wolne, size(), obszar, omijane));
   show();
   raise();
 }

@@ -1,7 +1,10 @@
 #pragma once
 // The hint window of the chart windows: a borderless pop-up in the tooltip
-// colours showing a text wrapped to a given width.
+// colours showing a text wrapped to a given width. It never takes the focus
+// nor the mouse: the pointer passes through it to the drawing below.
 #include <QLabel>
+
+#include <vector>
 
 namespace okna {
 
@@ -9,9 +12,10 @@ class TOknoPodpowiedzi : public QLabel {
   Q_OBJECT
 public:
   explicit TOknoPodpowiedzi(QWidget* rodzic = nullptr);
-  // Text with LF CR between lines; at most `szerokosc` pixels wide; the
-  // top-left corner at `naEkranie` (screen coordinates).
-  void Pokaz(const QString& tekst, int szerokosc, QPoint naEkranie);
+  // Text with LF CR between lines; at most `szerokosc` pixels wide; beside
+  // `wolne` and clear of `omijane` (screen coordinates), see MiejscePodpowiedzi.
+  void Pokaz(const QString& tekst, int szerokosc, const QRect& wolne,
+             const std::vector<QRect>& omijane = {});
   void Ukryj();
 };
 

@@ -72,10 +72,18 @@ TFormWykresPorown::TFormWykresPorown(interpretacja::TZrodloOpisow opisy, TDrukWy
   setMinimumSize(740, 580);
   QWidget* tlo = PowierzchniaFormy(*this, {913, 700});
 
-  LabelNazwa = Etykieta(tlo, QStringLiteral("LabelNazwa"), {8, 0}, true);
+  // Who is A and who is B: the grids, the hints and the texts name them so.
+  LabelOsobaA = Etykieta(tlo, QStringLiteral("LabelOsobaA"), {8, 0}, true);
+  LabelOsobaA->setText(QStringLiteral("Osoba A:"));
+  LabelOsobaA->adjustSize();
+  LabelOsobaB = Etykieta(tlo, QStringLiteral("LabelOsobaB"), {8, 40}, true);
+  LabelOsobaB->setText(QStringLiteral("Osoba B:"));
+  LabelOsobaB->adjustSize();
+  const int poOsobie = 8 + std::max(LabelOsobaA->width(), LabelOsobaB->width()) + 6;
+  LabelNazwa = Etykieta(tlo, QStringLiteral("LabelNazwa"), {poOsobie, 0}, true);
   LabelDataCzas = Etykieta(tlo, QStringLiteral("LabelDataCzas"), {8, 16});
   LabelMiejsce = Etykieta(tlo, QStringLiteral("LabelMiejsce"), {320, 16});
-  LabelNazwa2 = Etykieta(tlo, QStringLiteral("LabelNazwa2"), {8, 40}, true);
+  LabelNazwa2 = Etykieta(tlo, QStringLiteral("LabelNazwa2"), {poOsobie, 40}, true);
   LabelDataCzas2 = Etykieta(tlo, QStringLiteral("LabelDataCzas2"), {8, 56});
   LabelMiejsce2 = Etykieta(tlo, QStringLiteral("LabelMiejsce2"), {320, 56});
   Bevel2 = new QFrame(tlo);
@@ -88,7 +96,9 @@ TFormWykresPorown::TFormWykresPorown(interpretacja::TZrodloOpisow opisy, TDrukWy
   Shape1 = Kreska(tlo, QStringLiteral("Shape1"), {16, 120, 1, 14});
   Shape2 = Kreska(tlo, QStringLiteral("Shape2"), {16, 120, 30, 1});
   LabelAspektyUrodzeniowe = Etykieta(tlo, QStringLiteral("LabelAspektyUrodzeniowe"), {8, 408});
-  LabelAspektyUrodzeniowe->setText(QStringLiteral(" Aspekty urodzeniowe"));
+  // One grid holds both natal charts, one per triangle.
+  LabelAspektyUrodzeniowe->setText(
+      QStringLiteral(" Aspekty urodzeniowe: osoby A pod przekątną, osoby B nad nią"));
   LabelAspektyUrodzeniowe->adjustSize();
 
   for (int n = 1; n <= 12; ++n) {
@@ -115,6 +125,7 @@ TFormWykresPorown::TFormWykresPorown(interpretacja::TZrodloOpisow opisy, TDrukWy
                            {792, 664, 75, 25}, 6);
 
   Podpowiedz_ = new TOknoPodpowiedzi(this);
+  UkrywajPodpowiedz(*this, [this] { Schowaj(); });
 
   connect(ButtonZapiszWykres, &QPushButton::clicked, this, &TFormWykresPorown::ZapiszWykres);
   connect(ButtonDrukujWykres, &QPushButton::clicked, this, &TFormWykresPorown::DrukujWykres);
@@ -149,11 +160,11 @@ kosmotyp::TStatus TFormWykresPorown::Przygotuj(const wykres::TDaneKosmotypuUrodz
   const interpretacja::TNaglowekOsoby na = interpretacja::NaglowekOsoby(DaneA_, Porown_.Wykres1);
   const interpretacja::TNaglowekOsoby nb = interpretacja::NaglowekOsoby(DaneB_, Porown_.Wykres2);
   LabelNazwa->setText(na.Nazwa);
-  LabelNazwa_2->setText(na.Nazwa);
+  LabelNazwa_2->setText(QStringLiteral("A: ") + na.Nazwa);
   LabelDataCzas->setText(na.DataCzas);
   LabelMiejsce->setText(na.Miejsce);
   LabelNazwa2->setText(nb.Nazwa);
-  LabelNazwa2_2->setText(nb.Nazwa);
+  LabelNazwa2_2->setText(QStringLiteral("B: ") + nb.Nazwa);
   LabelDataCzas2->setText(nb.DataCzas);
   LabelMiejsce2->setText(nb.Miejsce);
   for (QLabel* l : {LabelNazwa, LabelNazwa_2, LabelDataCzas, LabelMiejsce, LabelNazwa2,
@@ -236,6 +247,7 @@ QString TFormWykresPorown::NazwyOsob() const {
 }
 
 void TFormWykresPorown::ZapiszWykres() {
+  Schowaj(); // a dialog is about to open
   if (!Druk_.WybierzWykresPorown)
     return;
   const int n = Druk_.WybierzWykresPorown(this);
@@ -247,12 +259,14 @@ void TFormWykresPorown::ZapiszWykres() {
 }
 
 void TFormWykresPorown::DrukujWykres() {
+  Schowaj(); // a dialog is about to open
   RysujWykresy(1);
   if (!Druk_.DrukujWykresPorown)
     return;
   using interpretacja::Obetnij100;
   ZglosWydruk(this, Dialogi_,
               Druk_.DrukujWykresPorown(
+                  this,
                   {Obetnij100(LabelNazwa->text()), Obetnij100(LabelMiejsce->text()),
                    Obetnij100(LabelDataCzas->text()), Obetnij100(LabelNazwa2->text()),
                    Obetnij100(LabelMiejsce2->text()), Obetnij100(LabelDataCzas2->text())},
@@ -260,6 +274,7 @@ void TFormWykresPorown::DrukujWykres() {
 }
 
 void TFormWykresPorown::ZapiszInterpretacje() {
+  Schowaj(); // a dialog is about to open
   const auto d = ZbudujInterpretacjePorown();
   if (!d) {
     Zglos(this, Dialogi_, d.Blad());
@@ -272,13 +287,14 @@ void TFormWykresPorown::ZapiszInterpretacje() {
 }
 
 void TFormWykresPorown::DrukujInterpretacje() {
+  Schowaj(); // a dialog is about to open
   const auto d = ZbudujInterpretacjePorown();
   if (!d) {
     Zglos(this, Dialogi_, d.Blad());
     return;
   }
   if (Druk_.DrukujInterpretacjePorown)
-    ZglosWydruk(this, Dialogi_, Druk_.DrukujInterpretacjePorown(*d));
+    ZglosWydruk(this, Dialogi_, Druk_.DrukujInterpretacjePorown(this, *d));
 }
 
 void TFormWykresPorown::CzytajInterpretacje() {

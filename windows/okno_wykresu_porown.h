@@ -91,6 +91,8 @@ private:
   TSiatka SiatkaUrodz_;
   int OstatniSymbol_ = 0;
 
+  QLabel* LabelOsobaA;
+  QLabel* LabelOsobaB;
   QLabel* LabelNazwa;
   QLabel* LabelDataCzas;
   QLabel* LabelMiejsce;

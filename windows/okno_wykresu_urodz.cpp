@@ -83,6 +83,7 @@ TFormWykresUrodz::TFormWykresUrodz(interpretacja::TZrodloOpisow opisy, TDrukWykr
                            {878, 654, 75, 25}, 4);
 
   Podpowiedz_ = new TOknoPodpowiedzi(this);
+  UkrywajPodpowiedz(*this, [this] { Schowaj(); });
 
   connect(ButtonZapiszWykres, &QPushButton::clicked, this, &TFormWykresUrodz::ZapiszWykres);
   connect(ButtonDrukujWykres, &QPushButton::clicked, this, &TFormWykresUrodz::DrukujWykres);
@@ -204,6 +205,7 @@ kosmotyp::TWynik<wydruki::TDaneWydrukInterpret> TFormWykresUrodz::ZbudujInterpre
 }
 
 void TFormWykresUrodz::ZapiszWykres() {
+  Schowaj(); // a dialog is about to open
   if (!Druk_.WybierzWykresUrodz)
     return;
   const int n = Druk_.WybierzWykresUrodz(this);
@@ -216,18 +218,20 @@ void TFormWykresUrodz::ZapiszWykres() {
 }
 
 void TFormWykresUrodz::DrukujWykres() {
+  Schowaj(); // a dialog is about to open
   RysujWykresy(1);
   if (!Druk_.DrukujWykresUrodz)
     return;
   const auto r = [this](int n) { return Rysunki_[std::size_t(n - 1)]; };
   ZglosWydruk(this, Dialogi_,
-              Druk_.DrukujWykresUrodz(interpretacja::Obetnij100(LabelNazwa->text()),
+              Druk_.DrukujWykresUrodz(this, interpretacja::Obetnij100(LabelNazwa->text()),
                                       interpretacja::Obetnij100(LabelMiejsce->text()),
                                       interpretacja::Obetnij100(LabelDataCzas->text()),
                                       {r(1), r(4), r(3), r(2), r(5), r(6)}));
 }
 
 void TFormWykresUrodz::ZapiszInterpretacje() {
+  Schowaj(); // a dialog is about to open
   const auto d = ZbudujInterpretacje();
   if (!d) {
     Zglos(this, Dialogi_, d.Blad());
@@ -240,13 +244,14 @@ void TFormWykresUrodz::ZapiszInterpretacje() {
 }
 
 void TFormWykresUrodz::DrukujInterpretacje() {
+  Schowaj(); // a dialog is about to open
   const auto d = ZbudujInterpretacje();
   if (!d) {
     Zglos(this, Dialogi_, d.Blad());
     return;
   }
   if (Druk_.DrukujInterpretacje)
-    ZglosWydruk(this, Dialogi_, Druk_.DrukujInterpretacje(*d));
+    ZglosWydruk(this, Dialogi_, Druk_.DrukujInterpretacje(this, *d));
 }
 
 void TFormWykresUrodz::CzytajInterpretacje() {

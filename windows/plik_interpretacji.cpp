@@ -1,6 +1,7 @@
 #include "plik_interpretacji.h"
 
 #include "kodowanie_1250.h"
+#include "przyczyna_bledu.h"
 #include "teksty_opisow.h"
 
 #include <QDir>
@@ -12,8 +13,21 @@ namespace {
 
 const QString CRLF = QStringLiteral("\r\n");
 
+// Where a character outside the code page lies, as the message names it.
+const QString WNazwieOsoby = QStringLiteral("w imieniu lub nazwisku osoby");
+const QString WMiejscu = QStringLiteral("w nazwie miejsca urodzenia");
+const QString WOpisiePlanet =
+    QStringLiteral("w tekstach opisu planet (tabele opisów w folderze danych)");
+const QString WOpisieAspektow =
+    QStringLiteral("w tekstach opisu aspektów (tabele opisów w folderze danych)");
+
 QString Podwojone(const QString& czesc) {
   return PodwojCRLF(LFCRnaCRLF(czesc));
+}
+
+// The file's error in Polish (the system's text kept for uncommon ones).
+QString Przyczyna(const QFileDevice& plik) {
+  return QString::fromStdString(kosmotyp::PrzyczynaBledu(plik.errorString().toStdString()));
 }
 
 kosmotyp::TStatus BladZapisu(const QString& sciezka, const QString& powod) {
@@ -24,11 +38,16 @@ kosmotyp::TStatus BladZapisu(const QString& sciezka, const QString& powod) {
                             .toStdString());
 }
 
-// The text is put together with CR LF line ends; in UTF-8 every line ends
-// in LF alone (a stray CR of a description too).
-kosmotyp::TWynik<QByteArray> Koduj(QString tekst, TKodowaniePliku kodowanie) {
+// The text is put together from parts with CR LF line ends; in code page
+// 1250 a character it cannot hold is reported with the part's name, in UTF-8
+// every line ends in LF alone (a stray CR of a description too).
+kosmotyp::TWynik<QByteArray> Koduj(std::initializer_list<std::pair<QString, QString>> czesci,
+                                   TKodowaniePliku kodowanie) {
   if (kodowanie == TKodowaniePliku::Cp1250)
-    return KodujCp1250(tekst);
+    return KodujCzesciCp1250(czesci);
+  QString tekst;
+  for (const auto& czesc : czesci)
+    tekst += czesc.first;
   return tekst.replace(CRLF, QStringLiteral("\n")).replace(QChar('\r'), QChar('\n')).toUtf8();
 }
 
@@ -36,31 +55,40 @@ kosmotyp::TWynik<QByteArray> Koduj(QString tekst, TKodowaniePliku kodowanie) {
 
 kosmotyp::TWynik<QByteArray> TekstPlikuInterpretacji(const wydruki::TDaneWydrukInterpret& d,
                                                      TKodowaniePliku kodowanie) {
-  return Koduj(d.Nazwa + QStringLiteral("    ") + d.Miejsce + QStringLiteral("    ") + d.DataCzas +
-                   CRLF + CRLF + Podwojone(d.OpisPlanet) + LFCRnaCRLF(d.OpisAspektow),
+  const QString odstep = QStringLiteral("    ");
+  return Koduj({{d.Nazwa, WNazwieOsoby},
+                {odstep, {}},
+                {d.Miejsce, WMiejscu},
+                {odstep + d.DataCzas + CRLF + CRLF, {}},
+                {Podwojone(d.OpisPlanet), WOpisiePlanet},
+                {LFCRnaCRLF(d.OpisAspektow), WOpisieAspektow}},
                kodowanie);
 }
 
 kosmotyp::TWynik<QByteArray>
 TekstPlikuInterpretacjiPorown(const wydruki::TDaneWydrukPorownInterpret& d,
                               TKodowaniePliku kodowanie) {
-  return Koduj(QStringLiteral("OSOBA A - ") + Obetnij100(d.LiniaA) + CRLF +
-                   QStringLiteral("OSOBA B - ") + Obetnij100(d.LiniaB) + CRLF + CRLF +
-                   Podwojone(d.OpisPlanet) + Podwojone(d.OpisAspektow),
+  return Koduj({{QStringLiteral("OSOBA A - "), {}},
+                {Obetnij100(d.LiniaA), QStringLiteral("w danych osoby A (imię, miejsce)")},
+                {CRLF + QStringLiteral("OSOBA B - "), {}},
+                {Obetnij100(d.LiniaB), QStringLiteral("w danych osoby B (imię, miejsce)")},
+                {CRLF + CRLF, {}},
+                {Podwojone(d.OpisPlanet), WOpisiePlanet},
+                {Podwojone(d.OpisAspektow), WOpisieAspektow}},
                kodowanie);
 }
 
 kosmotyp::TStatus ZapiszPlik(const QString& sciezka, const QByteArray& bajty) {
   QSaveFile plik(sciezka);
   if (!plik.open(QIODevice::WriteOnly))
-    return BladZapisu(sciezka, plik.errorString());
+    return BladZapisu(sciezka, Przyczyna(plik));
   if (plik.write(bajty) != bajty.size()) {
-    const QString powod = plik.errorString();
+    const QString powod = Przyczyna(plik);
     plik.cancelWriting();
     return BladZapisu(sciezka, powod);
   }
   if (!plik.commit())
-    return BladZapisu(sciezka, plik.errorString());
+    return BladZapisu(sciezka, Przyczyna(plik));
   return {};
 }
 

@@ -2,6 +2,9 @@
 
 #include "teksty_opisow.h"
 
+#include <cmath>
+#include <optional>
+
 namespace okna {
 
 namespace {
@@ -19,11 +22,11 @@ TPodpowiedz Ukryj(int& ostatni) {
 
 // A text that could not be built, or has nothing to say, shows no hint.
 TPodpowiedz Pokaz(int& ostatni, int symbol, const interpretacja::TTekst& tekst, int szerokosc,
-                  QPoint kotwica) {
+                  QRect wolne) {
   if (!tekst || tekst->isEmpty())
     return Ukryj(ostatni);
   ostatni = symbol;
-  return {TAkcja::Pokaz, *tekst, szerokosc, kotwica};
+  return {TAkcja::Pokaz, *tekst, szerokosc, wolne};
 }
 
 // A point's dot and its glyph show different texts, so they are different
@@ -32,11 +35,30 @@ int Znacznik(const TTrafienieKola& t) {
   return t.NaKropce ? t.Punkt : PrzesuniecieSymbolu + t.Punkt;
 }
 
-QPoint KotwicaKropki(const QRect& p) {
-  return {p.right() + 15, p.bottom() + 45};
+// A grid cell in pixels of the image.
+QRect ProstokatKomorki(QSize obraz, const TSiatka& s, TKomorka k) {
+  const long double w = obraz.width() * s.UlamekKolumny, h = obraz.height() * s.UlamekWiersza;
+  const auto px = [](long double v) { return int(std::floor(static_cast<double>(v))); };
+  return QRect(QPoint(px((k.Kolumna - 1) * w), px((k.Wiersz - 1) * h)),
+               QPoint(px(k.Kolumna * w), px(k.Wiersz * h)));
 }
-QPoint KotwicaSymbolu(const QRect& p) {
-  return {p.right() + 5, p.bottom() + 35};
+
+// Gap between the free box and the hint.
+constexpr int Odstep = 12;
+
+QRect WObszarze(QRect r, const QRect& obszar) {
+  r.moveLeft(std::max(obszar.left(), std::min(r.left(), obszar.right() + 1 - r.width())));
+  r.moveTop(std::max(obszar.top(), std::min(r.top(), obszar.bottom() + 1 - r.height())));
+  return r;
+}
+
+long long Pokrycie(const QRect& r, const std::vector<QRect>& omijane) {
+  long long pole = 0;
+  for (const QRect& o : omijane) {
+    const QRect c = r.intersected(o);
+    pole += c.isEmpty() ? 0 : (long long)c.width() * c.height();
+  }
+  return pole;
 }
 
 } // namespace
@@ -52,7 +74,7 @@ TPodpowiedz PodpowiedzKolaUrodz(int& ostatni, const grafika::TProstokatyKropek& 
     return {TAkcja::BezZmian, {}, 0, {}};
   if (t.NaKropce)
     return Pokaz(ostatni, Znacznik(t), interpretacja::OpisStopnia(i, t.Punkt), SzerokoscStopnia,
-                 KotwicaKropki(t.Pudelko));
+                 t.Pudelko);
   const interpretacja::TTekst znak = interpretacja::OpisPlanetyWZnaku(i, t.Punkt);
   const interpretacja::TTekst dom = interpretacja::OpisPlanetyWDomu(i, t.Punkt);
   if (!znak || !dom)
@@ -60,7 +82,7 @@ TPodpowiedz PodpowiedzKolaUrodz(int& ostatni, const grafika::TProstokatyKropek& 
   // Without a birth time there is no house block to add.
   const QString tekst =
       dom->isEmpty() ? *znak : *znak + interpretacja::LFCR + interpretacja::LFCR + *dom;
-  return Pokaz(ostatni, Znacznik(t), tekst, SzerokoscOpisu, KotwicaSymbolu(t.Pudelko));
+  return Pokaz(ostatni, Znacznik(t), tekst, SzerokoscOpisu, t.Pudelko);
 }
 
 TPodpowiedz PodpowiedzSiatkiUrodz(int& ostatni, const TSiatka& siatka, QSize obraz, QPoint punkt,
@@ -72,7 +94,7 @@ TPodpowiedz PodpowiedzSiatkiUrodz(int& ostatni, const TSiatka& siatka, QSize obr
   if (slot == ostatni)
     return {TAkcja::BezZmian, {}, 0, {}};
   return Pokaz(ostatni, slot, interpretacja::OpisAspektu(i, slot, k.Kolumna, k.Wiersz),
-               SzerokoscOpisu, punkt);
+               SzerokoscOpisu, ProstokatKomorki(obraz, siatka, k));
 }
 
 TPodpowiedz PodpowiedzKolaPorown(int& ostatni, const grafika::TProstokatyKropekPorown& kropki,
@@ -94,14 +116,13 @@ TPodpowiedz PodpowiedzKolaPorown(int& ostatni, const grafika::TProstokatyKropekP
     const interpretacja::TPokazaneAspekty brak{};
     const interpretacja::TInterpretacjaUrodz u{wlasciciel, brak, i.Opisy};
     return Pokaz(ostatni, Znacznik(t), interpretacja::OpisStopnia(u, p), SzerokoscStopnia,
-                 KotwicaKropki(t.Pudelko));
+                 t.Pudelko);
   }
   const interpretacja::TTekst dom = interpretacja::OpisDomuPorown(
       i.Opisy, t.Punkt, wlasciciel, partner, QChar(osobaA ? 'A' : 'B'), QChar(osobaA ? 'B' : 'A'));
   if (!dom || dom->isEmpty())
     return Ukryj(ostatni);
-  return Pokaz(ostatni, Znacznik(t), interpretacja::LFCR + interpretacja::LFCR + *dom,
-               SzerokoscOpisu, KotwicaSymbolu(t.Pudelko));
+  return Pokaz(ostatni, Znacznik(t), *dom, SzerokoscOpisu, t.Pudelko);
 }
 
 TPodpowiedz PodpowiedzSiatkiPorown(int& ostatni, const TSiatka& siatka, QSize obraz, QPoint punkt,
@@ -113,7 +134,7 @@ TPodpowiedz PodpowiedzSiatkiPorown(int& ostatni, const TSiatka& siatka, QSize ob
   if (!t || !t->Znaleziony)
     return Ukryj(ostatni);
   // This grid shows the hint again on every move inside a hit cell.
-  return {TAkcja::Pokaz, t->Tekst, SzerokoscOpisu, punkt};
+  return {TAkcja::Pokaz, t->Tekst, SzerokoscOpisu, ProstokatKomorki(obraz, siatka, k)};
 }
 
 TPodpowiedz PodpowiedzSiatkiUrodzPorown(int& ostatni, const TSiatka& siatka, QSize obraz,
@@ -127,7 +148,35 @@ TPodpowiedz PodpowiedzSiatkiUrodzPorown(int& ostatni, const TSiatka& siatka, QSi
                         : interpretacja::OpisAspektuUrodzPorown(i, 2, k.Wiersz, k.Kolumna);
   if (!t || !t->Znaleziony)
     return Ukryj(ostatni);
-  return {TAkcja::Pokaz, t->Tekst, SzerokoscOpisu, punkt};
+  return {TAkcja::Pokaz, t->Tekst, SzerokoscOpisu, ProstokatKomorki(obraz, siatka, k)};
+}
+
+QPoint MiejscePodpowiedzi(const QRect& wolne, QSize rozmiar, const QRect& ekran,
+                          const std::vector<QRect>& omijane) {
+  const int w = rozmiar.width(), h = rozmiar.height();
+  const int prawo = wolne.right() + 1 + Odstep, lewo = wolne.left() - Odstep - w;
+  const int dol = wolne.bottom() + 1 + Odstep, gora = wolne.top() - Odstep - h;
+  // Below and right of the box first, as tooltips go; then the other sides.
+  const QPoint kandydaci[] = {{prawo, dol},        {prawo, wolne.top()}, {prawo, gora},
+                              {wolne.left(), dol}, {wolne.left(), gora}, {lewo, dol},
+                              {lewo, wolne.top()}, {lewo, gora}};
+  std::optional<QRect> najlepszy;
+  long long najmniej = 0;
+  for (const QPoint& k : kandydaci) {
+    const QRect r = WObszarze(QRect(k, rozmiar), ekran);
+    if (r.intersects(wolne))
+      continue;
+    const long long pokrycie = Pokrycie(r, omijane);
+    if (pokrycie == 0)
+      return r.topLeft();
+    if (!najlepszy || pokrycie < najmniej) {
+      najlepszy = r;
+      najmniej = pokrycie;
+    }
+  }
+  // A hint larger than the screen allows beside the box covers it, as little as it can.
+  return najlepszy ? najlepszy->topLeft()
+                   : WObszarze(QRect({prawo, dol}, rozmiar), ekran).topLeft();
 }
 
 } // namespace okna

@@ -1,7 +1,7 @@
 #pragma once
 // What the hover over a chart drawing shows: for a pointer position over an
-// image, either the hint to show (text, width, anchor in image pixels), to
-// leave the one showing, or to hide it. `ostatni` is the window's
+// image, either the hint to show (text, width, the box it must leave free in
+// image pixels), to leave the one showing, or to hide it. `ostatni` is the window's
 // OstatniSymbol: the symbol or cell whose hint is showing, 0 for none.
 #include "grafika_porown.h"
 #include "interpretacja_porown.h"
@@ -10,8 +10,11 @@
 #include "trafienia.h"
 
 #include <QPoint>
+#include <QRect>
 #include <QSize>
 #include <QString>
+
+#include <vector>
 
 namespace okna {
 
@@ -20,8 +23,17 @@ struct TPodpowiedz {
   TAkcja Akcja = TAkcja::Ukryj;
   QString Tekst; // LF CR between lines, as the builders make it
   int Szerokosc = 0;
-  QPoint Kotwica; // in pixels of the image
+  // The symbol or grid cell under the pointer, in pixels of the image: the
+  // hint never covers it, so moving inside it never passes under the hint.
+  QRect Wolne;
 };
+
+// Where a hint of the given size goes, all in screen coordinates: beside
+// `wolne` and never over it, inside the work area `ekran`, clear of the
+// `omijane` rectangles (the window's buttons) wherever the screen allows,
+// else over as little of them as it can.
+QPoint MiejscePodpowiedzi(const QRect& wolne, QSize rozmiar, const QRect& ekran,
+                          const std::vector<QRect>& omijane);
 
 struct TSiatka {
   long double UlamekKolumny = 0;

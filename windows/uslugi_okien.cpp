@@ -3,6 +3,7 @@
 #include <QDir>
 #include <QFileDialog>
 #include <QMessageBox>
+#include <QPushButton>
 #include <QStandardPaths>
 
 namespace okna {
@@ -27,7 +28,8 @@ TDialogiWykresu DialogiStandardowe() {
     dialog.setAcceptMode(QFileDialog::AcceptSave);
     dialog.setFileMode(QFileDialog::AnyFile);
     dialog.setNameFilters(z.Filtry);
-    dialog.setOption(QFileDialog::DontConfirmOverwrite, false);
+    // The window asks about an existing file itself (TDialogiWykresu::Zapytaj).
+    dialog.setOption(QFileDialog::DontConfirmOverwrite, true);
     dialog.setDefaultSuffix(z.Rozszerzenia.value(0));
     const QString dokumenty = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
     dialog.setDirectory(QDir(dokumenty).exists() ? dokumenty : QDir::homePath());
@@ -44,6 +46,17 @@ TDialogiWykresu DialogiStandardowe() {
   };
   d.Komunikat = [](QWidget* rodzic, const QString& komunikat) {
     QMessageBox::information(rodzic, QStringLiteral("Kosmotyp"), komunikat);
+  };
+  d.Zapytaj = [](QWidget* rodzic, const QString& pytanie) {
+    QMessageBox m(QMessageBox::Question, QStringLiteral("Kosmotyp"), pytanie, QMessageBox::NoButton,
+                  rodzic);
+    QPushButton* tak = m.addButton(QStringLiteral("&Tak"), QMessageBox::YesRole);
+    m.setDefaultButton(m.addButton(QStringLiteral("&Nie"), QMessageBox::NoRole));
+    m.exec();
+    return m.clickedButton() == tak;
+  };
+  d.Powiadom = [](QWidget* rodzic, const QString& informacja) {
+    QMessageBox::information(rodzic, QStringLiteral("Kosmotyp"), informacja);
   };
   return d;
 }

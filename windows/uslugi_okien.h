@@ -24,20 +24,22 @@ using TRysunkiDruku = std::vector<grafika::TRysunek>;
 struct TDrukWykresow {
   // 1 colour print, 2 black-and-white; anything else keeps the palette.
   std::function<int()> RodzajDruku;
-  // Each print returns its failure (Anulowano: the user closed a dialog of the print).
+  // Each print opens its dialogs over `rodzic`, the window it was asked from,
+  // and returns its failure (Anulowano: the user closed a dialog of the print).
   // Name, place and date captions (at most 100 characters each) and the six drawings.
-  std::function<kosmotyp::TStatus(const QString& nazwa, const QString& miejsce,
+  std::function<kosmotyp::TStatus(QWidget* rodzic, const QString& nazwa, const QString& miejsce,
                                   const QString& dataCzas, const TRysunkiDruku& rysunki)>
       DrukujWykresUrodz;
   // Name, place, date of A, then of B; the twelve drawings.
-  std::function<kosmotyp::TStatus(const std::array<QString, 6>& teksty,
+  std::function<kosmotyp::TStatus(QWidget* rodzic, const std::array<QString, 6>& teksty,
                                   const TRysunkiDruku& rysunki)>
       DrukujWykresPorown;
-  std::function<kosmotyp::TStatus(const wydruki::TDaneWydrukInterpret&)> DrukujInterpretacje;
-  std::function<kosmotyp::TStatus(const wydruki::TDaneWydrukPorownInterpret&)>
+  std::function<kosmotyp::TStatus(QWidget* rodzic, const wydruki::TDaneWydrukInterpret&)>
+      DrukujInterpretacje;
+  std::function<kosmotyp::TStatus(QWidget* rodzic, const wydruki::TDaneWydrukPorownInterpret&)>
       DrukujInterpretacjePorown;
-  // The drawing-choice dialogs: the number picked (natal 1..6, comparison
-  // 1..3), or 0 when the dialog was cancelled.
+  // The drawing-choice dialogs, over `rodzic`: the number picked (natal 1..6,
+  // comparison 1..3), or 0 when the dialog was cancelled.
   std::function<int(QWidget* rodzic)> WybierzWykresUrodz;
   std::function<int(QWidget* rodzic)> WybierzWykresPorown;
 };
@@ -57,9 +59,14 @@ struct TWybranyPlik {
 };
 
 struct TDialogiWykresu {
-  // Asks before overwriting an existing file.
+  // The file name to write (the dialog itself does not ask about overwriting).
   std::function<TWybranyPlik(QWidget* rodzic, const TZapytaniePliku& zapytanie)> PlikDoZapisu;
+  // A failure.
   std::function<void(QWidget* rodzic, const QString& komunikat)> Komunikat;
+  // A yes/no question (replace an existing file?); unset: yes.
+  std::function<bool(QWidget* rodzic, const QString& pytanie)> Zapytaj;
+  // What was done (where a file went); unset: nothing is said.
+  std::function<void(QWidget* rodzic, const QString& informacja)> Powiadom;
 };
 
 // The file dialog, starting in the user's documents folder with the name

@@ -6,6 +6,9 @@
 
 #include <QApplication>
 #include <QDialog>
+#include <QDir>
+#include <QEvent>
+#include <QFileInfo>
 #include <QGroupBox>
 #include <QPushButton>
 #include <QScreen>
@@ -140,10 +143,54 @@ void ZastosujPodpowiedz(TOknoPodpowiedzi& okno, const TPodpowiedz& p, const QWid
     break;
   case TPodpowiedz::TAkcja::BezZmian:
     break;
-  case TPodpowiedz::TAkcja::Pokaz:
-    okno.Pokaz(p.Tekst, p.Szerokosc, obraz.mapToGlobal(p.Kotwica));
+  case TPodpowiedz::TAkcja::Pokaz: {
+    // The window's buttons stay clickable: the hint goes where it covers none.
+    std::vector<QRect> przyciski;
+    for (const QPushButton* b : obraz.window()->findChildren<QPushButton*>())
+      if (b->isVisible())
+        przyciski.emplace_back(b->mapToGlobal(QPoint(0, 0)), b->size());
+    okno.Pokaz(p.Tekst, p.Szerokosc, QRect(obraz.mapToGlobal(p.Wolne.topLeft()), p.Wolne.size()),
+               przyciski);
     break;
   }
+  }
+}
+
+namespace {
+
+// Hides the hint whenever its window stops being the one the user works in:
+// it loses the focus (a dialog opened, another window covers it), is hidden
+// or minimised.
+class TStrazPodpowiedzi : public QObject {
+public:
+  TStrazPodpowiedzi(QWidget& forma, std::function<void()> schowaj)
+      : QObject(&forma), Schowaj_(std::move(schowaj)) {
+    forma.installEventFilter(this);
+  }
+
+protected:
+  bool eventFilter(QObject* o, QEvent* e) override {
+    switch (e->type()) {
+    case QEvent::WindowDeactivate:
+    case QEvent::Hide:
+    case QEvent::WindowStateChange:
+    case QEvent::Move:
+      Schowaj_();
+      break;
+    default:
+      break;
+    }
+    return QObject::eventFilter(o, e);
+  }
+
+private:
+  std::function<void()> Schowaj_;
+};
+
+} // namespace
+
+void UkrywajPodpowiedz(QWidget& forma, std::function<void()> schowaj) {
+  new TStrazPodpowiedzi(forma, std::move(schowaj));
 }
 
 bool Zglos(QWidget* rodzic, const TDialogiWykresu& dialogi, const kosmotyp::TStatus& s) {
@@ -158,6 +205,36 @@ void ZglosWydruk(QWidget* rodzic, const TDialogiWykresu& dialogi, const kosmotyp
     Zglos(rodzic, dialogi, s);
 }
 
+namespace {
+
+// The file to write, asked for over `rodzic`; an existing one only when the
+// user agrees to replace it. Empty: nothing to write.
+TWybranyPlik PlikDoZapisu(QWidget* rodzic, const TDialogiWykresu& dialogi,
+                          const TZapytaniePliku& z) {
+  const TWybranyPlik plik = dialogi.PlikDoZapisu(rodzic, z);
+  if (plik.Sciezka.isEmpty() || !QFileInfo::exists(plik.Sciezka) || !dialogi.Zapytaj)
+    return plik;
+  if (dialogi.Zapytaj(rodzic, TekstZastapic(plik.Sciezka)))
+    return plik;
+  return {};
+}
+
+void Zapisano(QWidget* rodzic, const TDialogiWykresu& dialogi, const QString& sciezka) {
+  if (dialogi.Powiadom)
+    dialogi.Powiadom(rodzic, TekstZapisano(sciezka));
+}
+
+} // namespace
+
+QString TekstZastapic(const QString& sciezka) {
+  return QStringLiteral("Plik „%1” już istnieje. Czy zastąpić go nowym?")
+      .arg(QDir::toNativeSeparators(sciezka));
+}
+
+QString TekstZapisano(const QString& sciezka) {
+  return QStringLiteral("Zapisano plik „%1”.").arg(QDir::toNativeSeparators(sciezka));
+}
+
 void ZapiszObrazWykresu(QWidget* rodzic, const TDialogiWykresu& dialogi, const TObrazWykresu& obraz,
                         const QString& filtrBmp, const QString& nazwaPliku, const QString& tytul) {
   const TZapytaniePliku z{QStringLiteral("Zapisz wykres"),
@@ -165,7 +242,7 @@ void ZapiszObrazWykresu(QWidget* rodzic, const TDialogiWykresu& dialogi, const T
                            QStringLiteral("Rysunek wektorowy SVG (*.svg)")},
                           {QStringLiteral("bmp"), QStringLiteral("png"), QStringLiteral("svg")},
                           NazwaPlikuZ(nazwaPliku)};
-  const TWybranyPlik plik = dialogi.PlikDoZapisu(rodzic, z);
+  const TWybranyPlik plik = PlikDoZapisu(rodzic, dialogi, z);
   if (plik.Sciezka.isEmpty())
     return;
   const TFormatObrazu zFiltra = plik.Filtr == 1   ? TFormatObrazu::Png
@@ -173,9 +250,10 @@ void ZapiszObrazWykresu(QWidget* rodzic, const TDialogiWykresu& dialogi, const T
                                                   : TFormatObrazu::Bmp;
   grafika::TRysunek rysunek = obraz.JakoRysunek(obraz.objectName());
   rysunek.Tytul = tytul;
-  Zglos(rodzic, dialogi,
-        ZapiszObraz(plik.Sciezka, FormatZRozszerzenia(plik.Sciezka, zFiltra), rysunek,
-                    obraz.ObrazEkranu()));
+  if (Zglos(rodzic, dialogi,
+            ZapiszObraz(plik.Sciezka, FormatZRozszerzenia(plik.Sciezka, zFiltra), rysunek,
+                        obraz.ObrazEkranu())))
+    Zapisano(rodzic, dialogi, plik.Sciezka);
 }
 
 void ZapiszPlikTekstowy(
@@ -187,12 +265,13 @@ void ZapiszPlikTekstowy(
                            QStringLiteral("Tekst Windows, strona kodowa 1250 (*.txt)")},
                           {QStringLiteral("txt"), QStringLiteral("txt")},
                           NazwaPlikuZ(nazwaPliku)};
-  const TWybranyPlik plik = dialogi.PlikDoZapisu(rodzic, z);
+  const TWybranyPlik plik = PlikDoZapisu(rodzic, dialogi, z);
   if (plik.Sciezka.isEmpty())
     return;
-  Zglos(rodzic, dialogi,
-        zapisz(plik.Sciezka, plik.Filtr == 1 ? interpretacja::TKodowaniePliku::Cp1250
-                                             : interpretacja::TKodowaniePliku::Utf8));
+  if (Zglos(rodzic, dialogi,
+            zapisz(plik.Sciezka, plik.Filtr == 1 ? interpretacja::TKodowaniePliku::Cp1250
+                                                 : interpretacja::TKodowaniePliku::Utf8)))
+    Zapisano(rodzic, dialogi, plik.Sciezka);
 }
 
 } // namespace okna

@@ -8,6 +8,8 @@
 
 #include <QString>
 
+#include <functional>
+
 class QDialog;
 class QGroupBox;
 class QPushButton;
@@ -39,8 +41,15 @@ QGroupBox* GrupaPrzyciskow(QWidget* rodzic, const QString& nazwa, const QString&
 QPushButton* PrzyciskCzytaj(QGroupBox* grupa, const QString& nazwa);
 TObrazWykresu* Obraz(QWidget* rodzic, const QString& nazwa, QRect miejsce);
 
-// Shows, leaves or hides the hint; the anchor is mapped through the image to the screen.
+// Shows, leaves or hides the hint; its free box is mapped through the image
+// to the screen, and it keeps clear of the window's buttons.
 void ZastosujPodpowiedz(TOknoPodpowiedzi& okno, const TPodpowiedz& p, const QWidget& obraz);
+// Calls `schowaj` when the window loses the focus, is hidden, minimised or moved.
+void UkrywajPodpowiedz(QWidget& forma, std::function<void()> schowaj);
+
+// The question before replacing a file and the note after writing one.
+QString TekstZastapic(const QString& sciezka);
+QString TekstZapisano(const QString& sciezka);
 
 // Asks for a file name (offering `nazwaPliku`) and saves what the image shows
 // (BMP, PNG) or its drawing (SVG, titled `tytul`).
@@ -48,6 +57,7 @@ void ZapiszObrazWykresu(QWidget* rodzic, const TDialogiWykresu& dialogi, const T
                         const QString& filtrBmp, const QString& nazwaPliku, const QString& tytul);
 // Asks for a text file name and its encoding (UTF-8 first, the Windows code
 // page second) and writes the file the writer makes; failures are shown.
+// Both ask before replacing an existing file and say where the file went.
 void ZapiszPlikTekstowy(
     QWidget* rodzic, const TDialogiWykresu& dialogi, const QString& nazwaPliku,
     const std::function<kosmotyp::TStatus(const QString&, interpretacja::TKodowaniePliku)>& zapisz);

@@ -1,5 +1,6 @@
 #include "zapis_obrazu.h"
 
+#include "przyczyna_bledu.h"
 #include "svg_rysunku.h"
 
 #include <QDir>
@@ -9,6 +10,11 @@
 namespace okna {
 
 namespace {
+
+// The file's error in Polish (the system's text kept for uncommon ones).
+QString Przyczyna(const QFileDevice& plik) {
+  return QString::fromStdString(kosmotyp::PrzyczynaBledu(plik.errorString().toStdString()));
+}
 
 kosmotyp::TStatus Blad(const QString& sciezka, const QString& powod) {
   return kosmotyp::Blad(kosmotyp::TRodzajBledu::BladPliku,
@@ -34,7 +40,7 @@ kosmotyp::TStatus ZapiszObraz(const QString& sciezka, TFormatObrazu format,
                               const grafika::TRysunek& rysunek, const QImage& naEkranie) {
   QSaveFile plik(sciezka);
   if (!plik.open(QIODevice::WriteOnly))
-    return Blad(sciezka, plik.errorString());
+    return Blad(sciezka, Przyczyna(plik));
   bool zapisany = false;
   switch (format) {
   case TFormatObrazu::Bmp:
@@ -48,12 +54,14 @@ kosmotyp::TStatus ZapiszObraz(const QString& sciezka, TFormatObrazu format,
     break;
   }
   if (!zapisany) {
-    const QString powod = plik.errorString();
+    // An encoder that gives up leaves no error of the file itself.
+    const QString powod =
+        plik.errorString().isEmpty() ? QStringLiteral("błąd zapisu obrazu") : Przyczyna(plik);
     plik.cancelWriting();
-    return Blad(sciezka, powod.isEmpty() ? QStringLiteral("błąd zapisu") : powod);
+    return Blad(sciezka, powod);
   }
   if (!plik.commit())
-    return Blad(sciezka, plik.errorString());
+    return Blad(sciezka, Przyczyna(plik));
   return {};
 }
 

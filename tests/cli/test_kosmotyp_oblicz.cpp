@@ -268,3 +268,22 @@ TEST_F(KosmotypOblicz, WsadowoBezCzytelnegoWejscia) {
         << wejscie;
   }
 }
+
+// Standard output on a full disk: one Polish sentence with the reason, a
+// non-zero status, whether the subcommand or the program notices it.
+TEST_F(KosmotypOblicz, WynikNaPelnyDyskZgloszonyRazPoPolsku) {
+  std::ofstream(Katalog / "we") << "1980-05-17,14:25,120,-1257,3014\n1975-11-02,,60,-1197,3004\n";
+  for (const char* polecenie :
+       {"wsadowo", "urodz --data 1980-05-17 --czas 14:25 --przes 120 --dlug -1257 --szer 3014",
+        "--help"}) {
+    const std::string wiersz = Cytuj(KOSMOTYP_OBLICZ) + " " + polecenie + " < " +
+                               Cytuj(Katalog / "we") + " > /dev/full 2> " +
+                               Cytuj(Katalog / "bledy");
+    const int status = std::system(wiersz.c_str());
+    ASSERT_TRUE(WIFEXITED(status)) << polecenie;
+    EXPECT_EQ(WEXITSTATUS(status), 6) << polecenie; // an output could not be written
+    EXPECT_EQ(Czytaj(Katalog / "bledy"), "kosmotyp-oblicz: nie udało się zapisać wyniku na "
+                                         "standardowe wyjście: brak miejsca na dysku.\n")
+        << polecenie;
+  }
+}

@@ -1,10 +1,11 @@
-// The engine's windows: "Ustawienia wydruku" sending a report to a PDF file
+// The engine's windows: "Cel wydruku" sending a report to a PDF file
 // with the status window counting pages, and the preview "Podgląd wydruku".
 #include "okna_wydruku.h"
 #include "pomoc_wydrukow.h"
 #include "wydruki.h"
 
 #include <QApplication>
+#include <QFile>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPrintPreviewDialog>
@@ -39,10 +40,18 @@ void NaModalnym(std::function<void(QWidget*)> zrob) {
 TEST(OknaWydruku, SetupDialogSendsTheReportToAPdfAndCountsPages) {
   QTemporaryDir tmp;
   TSilnikWydrukow silnik = SilnikDoPdf(QString());
-  UstawOknaWydruku(silnik, nullptr);
+  QStringList pytania, informacje;
+  bool zastapic = false;
+  UstawOknaWydruku(silnik, nullptr,
+                   {[&](QWidget*, const QString& p) {
+                      pytania << p;
+                      return zastapic;
+                    },
+                    [&](QWidget*, const QString& i) { informacje << i; }});
   const QString pdf = tmp.filePath(QStringLiteral("z okna.pdf"));
   NaModalnym([&](QWidget* w) {
-    EXPECT_EQ(w->windowTitle(), QStringLiteral("Ustawienia wydruku"));
+    // Its own caption: "Ustawienia wydruku" is the colour choice of the main menu.
+    EXPECT_EQ(w->windowTitle(), QStringLiteral("Cel wydruku"));
     w->findChild<QRadioButton*>(QStringLiteral("RadioPlik"))->click();
     w->findChild<QLineEdit*>(QStringLiteral("EditPlik"))->setText(pdf);
     QTest::mouseClick(w->findChild<QPushButton*>(QStringLiteral("ButtonOK")), Qt::LeftButton);
@@ -50,16 +59,59 @@ TEST(OknaWydruku, SetupDialogSendsTheReportToAPdfAndCountsPages) {
   const auto status = DrukujInterpretacje(silnik, Interpretacja());
   ASSERT_TRUE(status.Ok()) << status.Blad().Komunikat;
   EXPECT_GE(LiczbaStronPdf(pdf), 2);
+  EXPECT_TRUE(pytania.isEmpty()); // a new file: nothing to ask
+  ASSERT_EQ(informacje.size(), 1);
+  EXPECT_TRUE(informacje[0].contains(QStringLiteral("z okna.pdf"))) << informacje[0].toStdString();
 
-  // The second print opens the dialog with the file kept; Anuluj prints nothing.
+  // The second print opens the dialog with the file kept. It exists now: OK
+  // asks first, "no" keeps the dialog open; Anuluj then prints nothing.
+  const QByteArray przed = [&] {
+    QFile f(pdf);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+  }();
   NaModalnym([&](QWidget* w) {
     EXPECT_EQ(w->findChild<QLineEdit*>(QStringLiteral("EditPlik"))->text(), pdf);
     EXPECT_TRUE(w->findChild<QRadioButton*>(QStringLiteral("RadioPlik"))->isChecked());
+    QTest::mouseClick(w->findChild<QPushButton*>(QStringLiteral("ButtonOK")), Qt::LeftButton);
+    EXPECT_EQ(pytania.size(), 1);
+    EXPECT_TRUE(w->isVisible());
     QTest::mouseClick(w->findChild<QPushButton*>(QStringLiteral("ButtonAnuluj")), Qt::LeftButton);
   });
   const auto anulowany = DrukujInterpretacje(silnik, Interpretacja());
   ASSERT_FALSE(anulowany.Ok());
   EXPECT_EQ(anulowany.Blad().Rodzaj, kosmotyp::TRodzajBledu::Anulowano);
+  QFile f(pdf);
+  ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+  EXPECT_EQ(f.readAll(), przed);
+  f.close();
+
+  // "Yes" replaces it.
+  zastapic = true;
+  NaModalnym([&](QWidget* w) {
+    QTest::mouseClick(w->findChild<QPushButton*>(QStringLiteral("ButtonOK")), Qt::LeftButton);
+  });
+  EXPECT_TRUE(DrukujInterpretacje(silnik, Interpretacja()).Ok());
+  EXPECT_EQ(pytania.size(), 2);
+  EXPECT_EQ(informacje.size(), 2);
+}
+
+TEST(OknaWydruku, DialogOpensOverTheAskingWindowAndGoesBack) {
+  TSilnikWydrukow silnik = SilnikDoPdf(QString());
+  QWidget glowne, wykres;
+  UstawOknaWydruku(silnik, &glowne);
+  silnik.OknoWydruku = &wykres;
+  QWidget* rodzicWDialogu = nullptr;
+  TFormUstawieniaWydruku* dialog = nullptr;
+  NaModalnym([&](QWidget* w) {
+    rodzicWDialogu = w->parentWidget();
+    dialog = qobject_cast<TFormUstawieniaWydruku*>(w);
+    QMetaObject::invokeMethod(w, "reject");
+  });
+  EXPECT_FALSE(DrukujInterpretacje(silnik, Interpretacja()).Ok());
+  EXPECT_EQ(rodzicWDialogu, &wykres);
+  // Given back to the main window, so it outlives the chart window.
+  ASSERT_NE(dialog, nullptr);
+  EXPECT_EQ(dialog->parentWidget(), &glowne);
 }
 
 TEST(OknaWydruku, StatusWindowShowsThePage) {

@@ -103,6 +103,36 @@ TEST_F(UstawDruk, UnwritableIniIsReportedAndTheDialogStaysOpen) {
   EXPECT_TRUE(okno.isVisible());
 }
 
+TEST(IniObokProgramu, OnlyAPortableCopyInAFolderOfTheUsersOwnKeepsItBesideItself) {
+  struct TPrzypadek {
+    const char* Folder;
+    bool Zapisywalny, Wlasny;
+    bool Obok;
+  };
+  const TPrzypadek przypadki[] = {
+      {"/home/anna/kosmotyp", true, true, true}, // portable copy
+      {"/home/anna/kosmotyp/build/shell", true, true, true},
+      {"/root/kosmotyp", true, true, true},     // root's own copy
+      {"/home/anna/usr/bin", true, true, true}, // "usr" not at the root
+      {"/usr/bin", true, true, false},          // installed, run as root
+      {"/usr/local/bin", true, true, false},
+      {"/usr", true, true, false},
+      {"/opt/kosmotyp/bin", true, true, false},
+      {"/bin", true, true, false},
+      {"/usrlocal/kosmotyp", true, true, true},        // a prefix only by its letters
+      {"/home/anna/kosmotyp", false, true, false},     // read-only copy
+      {"/srv/wspolny/kosmotyp", true, false, false},   // writable, someone else's
+      {"/home/anna/../../usr/bin", true, true, false}, // not cleaned by the caller
+      {"kosmotyp", true, true, false},                 // not an absolute path
+  };
+  for (const auto& p : przypadki)
+    EXPECT_EQ(IniObokProgramu({.Sciezka = QString::fromUtf8(p.Folder),
+                               .Zapisywalny = p.Zapisywalny,
+                               .NalezyDoUzytkownika = p.Wlasny}),
+              p.Obok)
+        << p.Folder << " writable " << p.Zapisywalny << " own " << p.Wlasny;
+}
+
 TEST_F(UstawDruk, IniLiesBesideTheProgramWhenItsFolderIsWritable) {
   const QString plik = PlikIniDruku();
   EXPECT_TRUE(plik.endsWith(QStringLiteral(".ini")));

@@ -46,8 +46,9 @@ TEST(TranzytySilnika, ZgodneZPrzeglademCoMinute) {
         ZbudujPrzebieg([&](double t) { return EfemerydaSilnika(false)(o.Planeta, t); }, o.Od, o.Do,
                        KrokProbek(o.Planeta));
     EXPECT_EQ(p.Postoje.empty(), o.Planeta == 2);
-    const double srodek = obliczenia::DlugoscCiala(
-        o.Planeta, p.Postoje.empty() ? 0.5 * (o.Od + o.Do) : p.Postoje.front().Moment);
+    // Taken from the track itself, so that the station's own longitude is exactly touched.
+    const double srodek =
+        p.Ruch(p.Postoje.empty() ? 0.5 * (o.Od + o.Do) : p.Postoje.front().Moment).Dlug;
     std::vector<double> cele = {0.0, 359.999};
     for (double d : {-1.0, -0.3, -0.02, -1e-6, 1e-6, 0.02, 0.3, 1.0})
       cele.push_back(std::fmod(srodek + d + 360.0, 360.0));

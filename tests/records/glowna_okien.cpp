@@ -1,6 +1,7 @@
 // Test main of the card index windows: offscreen, a Polish locale, a fresh
 // temporary home so that nothing of the user's is touched.
 #include "czcionki.h"
+#include "enter_na_przycisku.h"
 
 #include <QApplication>
 #include <QLocale>
@@ -22,6 +23,8 @@ int main(int argc, char** argv) {
   QStandardPaths::setTestModeEnabled(true);
   QLocale::setDefault(QLocale(QLocale::Polish, QLocale::Poland));
   QApplication aplikacja(argc, argv);
+  // As in the program: Enter on a focused button presses it.
+  strefy::EnterNaPrzyciskach(aplikacja);
   if (const auto czcionki = grafika::ZarejestrujCzcionki(); !czcionki) {
     std::fprintf(stderr, "%s\n", czcionki.Blad().Komunikat.c_str());
     return 1;

@@ -1,12 +1,17 @@
 // The person editor and the person lists, driven by Qt Test events offscreen.
+#include "form_miejsce.h"
 #include "form_osoba.h"
 #include "form_osoby.h"
+#include "form_panstwo.h"
 #include "okna_testowe.h"
 #include "pola_pokazowe.h"
 
+#include <QAbstractButton>
 #include <QLabel>
+#include <QMenu>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QSet>
 #include <QSqlQuery>
 #include <QTimer>
 
@@ -321,6 +326,41 @@ TEST_F(OknaOsob, NiepelnaDataPrzyOpuszczeniuPola) {
   EXPECT_EQ(QApplication::focusWidget(), e->DBEditData);
 }
 
+// Enter that closed the message about a bad date leaves its release behind
+// in the date field: it must not move on and bring the message back.
+TEST_F(OknaOsob, EnterPoKomunikacieODacieNieWywolujeGoZnowu) {
+  auto e = Edytor();
+  e->RozpocznijDodawanie();
+  e->show();
+  QApplication::setActiveWindow(e.get());
+  e->DBEditData->setFocus();
+  e->DBEditData->setCursorPosition(0);
+  QTest::keyClicks(e->DBEditData, "19");
+  QTest::keyClick(e->DBEditData, Qt::Key_Return);
+  Zdarzenia();
+  ASSERT_EQ(Komunikaty.size(), 1u);
+  EXPECT_EQ(QApplication::focusWidget(), e->DBEditData);
+  QTest::keyRelease(e->DBEditData, Qt::Key_Return);
+  Zdarzenia();
+  EXPECT_EQ(Komunikaty.size(), 1u);
+  EXPECT_EQ(QApplication::focusWidget(), e->DBEditData);
+}
+
+// Enter on a focused "OK" saves, as a click does; in the fields it moves on.
+TEST_F(OknaOsob, EnterNaPrzyciskuOKZapisuje) {
+  auto e = Edytor();
+  e->RozpocznijDodawanie();
+  e->show();
+  QApplication::setActiveWindow(e.get());
+  Wypelnij(*e, "Enterowski", "Jan", true, Krakow, "1980-05-17", "14:25");
+  e->ButtonOK->setFocus();
+  QTest::keyClick(e->ButtonOK, Qt::Key_Return);
+  Zdarzenia();
+  EXPECT_TRUE(Komunikaty.empty()) << (Komunikaty.empty() ? "" : Komunikaty[0].toStdString());
+  EXPECT_FALSE(e->isVisible());
+  EXPECT_EQ(e->result(), QDialog::Accepted);
+}
+
 class ListyOsob : public OknaOsob {};
 
 TEST_F(ListyOsob, PolskiPorzadekFiltrISzukanie) {
@@ -433,6 +473,84 @@ TEST_F(ListyOsob, PorownawczyKolejnoscIKomunikaty) {
   ASSERT_EQ(pary.size(), 2u);
   EXPECT_EQ(pary[1].first, "Adam Adamski");
   EXPECT_EQ(pary[1].second, "Bogdan Borowski");
+}
+
+// Closing the editor with something typed asks first; "no" keeps it open.
+TEST_F(OknaOsob, ZamkniecieZeZmianamiPytaNajpierw) {
+  auto e = Edytor();
+  e->RozpocznijDodawanie();
+  e->show();
+  QApplication::setActiveWindow(e.get());
+  QTest::keyClick(e->EditNazwisko, Qt::Key_Escape); // nothing typed: no question
+  EXPECT_FALSE(e->isVisible());
+  EXPECT_TRUE(Komunikaty.empty());
+
+  e->RozpocznijDodawanie();
+  e->show();
+  QApplication::setActiveWindow(e.get());
+  QTest::keyClicks(e->EditNazwisko, "Nowak");
+  Potwierdzaj = false;
+  QTest::keyClick(e->EditNazwisko, Qt::Key_Escape);
+  EXPECT_TRUE(e->isVisible());
+  ASSERT_EQ(Komunikaty.size(), 1u);
+  EXPECT_EQ(Komunikaty[0], PytaniePorzucenia);
+  e->close(); // the title bar asks too
+  EXPECT_TRUE(e->isVisible());
+  EXPECT_EQ(Komunikaty.size(), 2u);
+  Potwierdzaj = true;
+  QTest::mouseClick(e->ButtonAnuluj, Qt::LeftButton);
+  EXPECT_FALSE(e->isVisible());
+  EXPECT_EQ(e->result(), QDialog::Rejected);
+}
+
+// Alt and a letter reach every field of the editors; no letter serves two.
+TEST_F(OknaOsob, LiteryZAltWEdytorach) {
+  auto osoba = Edytor();
+  TFormPanstwo panstwo(*Mag);
+  TFormMiejsce miejsce(*Mag);
+  TFormMiejsceZagr zagraniczne(*Mag, panstwo);
+  for (QDialog* okno :
+       std::initializer_list<QDialog*>{osoba.get(), &panstwo, &miejsce, &zagraniczne}) {
+    QSet<QChar> litery;
+    for (QWidget* w : okno->findChildren<QWidget*>()) {
+      QString tekst;
+      if (auto* l = qobject_cast<QLabel*>(w)) {
+        tekst = l->text();
+        // A label naming a field leads to it.
+        if (tekst.endsWith(':')) {
+          EXPECT_NE(l->buddy(), nullptr)
+              << okno->objectName().toStdString() << ": " << tekst.toStdString();
+        }
+      } else if (auto* b = qobject_cast<QAbstractButton*>(w)) {
+        tekst = b->text();
+      }
+      const qsizetype i = tekst.indexOf('&');
+      if (i < 0 || i + 1 >= tekst.size())
+        continue;
+      const QChar litera = tekst[i + 1].toLower();
+      EXPECT_FALSE(litery.contains(litera)) << okno->objectName().toStdString() << ": Alt+"
+                                            << QString(litera).toStdString() << " twice";
+      litery.insert(litera);
+    }
+  }
+  // The list windows' menus: each item with its letter.
+  TFormOsobyUrodz urodz(*Mag, *osoba);
+  TFormOsobyPorown porown(*Mag, *osoba);
+  for (QMenu* menu : {urodz.MenuOsoby, porown.MenuOsoby}) {
+    EXPECT_TRUE(menu->title().contains('&'));
+    for (const QAction* a : menu->actions())
+      EXPECT_TRUE(a->text().contains('&')) << a->text().toStdString();
+  }
+  EXPECT_TRUE(urodz.ActionOblicz->text().contains('&'));
+
+  osoba->RozpocznijDodawanie();
+  osoba->show();
+  QApplication::setActiveWindow(osoba.get());
+  QTest::keyClick(osoba.get(), Qt::Key_D, Qt::AltModifier);
+  EXPECT_EQ(QApplication::focusWidget(), osoba->DBEditData);
+  QTest::keyClick(osoba.get(), Qt::Key_N, Qt::AltModifier);
+  EXPECT_EQ(QApplication::focusWidget(), osoba->EditNazwisko);
+  osoba->hide();
 }
 
 // Shift+arrows and Ctrl+Space follow the same rule as clicks: the person

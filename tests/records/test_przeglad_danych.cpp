@@ -6,7 +6,10 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QSqlQuery>
+
+#include <functional>
 
 #include <gtest/gtest.h>
 
@@ -59,6 +62,61 @@ TEST_F(PrzegladDanych, UszkodzonaBazaDajeKomunikat) {
   auto p = PrzejrzyjDane(Katalog());
   ASSERT_FALSE(p.Ok());
   EXPECT_TRUE(TekstBledu(p.Blad()).contains("uszkodzon")) << p.Blad().Komunikat;
+}
+
+// A database of the store with one page of a table overwritten, as a failing
+// disk leaves it: the header and the schema still read. Every way in says it
+// in one Polish sentence naming the file and a copy to restore, and leaves
+// the file exactly as it was (a read-write connection would checkpoint into it).
+TEST_F(PrzegladDanych, UszkodzonaStronaJestWykrywanaZanimCokolwiekZapisze) {
+  ASSERT_TRUE(PrzejrzyjDane(Katalog()).Ok()); // made by the store, in WAL mode, closed
+  const QString plik = QDir(Katalog()).filePath(NazwaPlikuBazy);
+  QFile f(plik);
+  ASSERT_TRUE(f.open(QIODevice::ReadWrite));
+  const qint64 strona = 4096;
+  ASSERT_GT(f.size(), 100 * strona);
+  // A page in the middle of the places table: its b-tree header becomes junk.
+  f.seek((f.size() / strona / 2) * strona);
+  f.write(QByteArray(64, '\x5a'));
+  f.close();
+  ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+  const QByteArray uszkodzony = f.readAll();
+  f.close();
+  const QString zdanie = TekstBledu(BladUszkodzonejBazy(plik));
+
+  const struct {
+    const char* Opis;
+    std::function<TStatus()> Otworz;
+  } drogi[] = {
+      {"start (quick check)",
+       [&]() -> TStatus {
+         auto w = OtworzMagazyn(Katalog());
+         return w ? TStatus() : w.Blad();
+       }},
+      {"self-check (full check)",
+       [&]() -> TStatus {
+         auto w = OtworzMagazyn(Katalog(), {.PelneSprawdzenie = true});
+         return w ? TStatus() : w.Blad();
+       }},
+      {"maintenance",
+       [&]() -> TStatus {
+         auto w = PrzejrzyjDane(Katalog());
+         return w ? TStatus() : w.Blad();
+       }},
+  };
+  for (const auto& d : drogi) {
+    const TStatus s = d.Otworz();
+    ASSERT_FALSE(s.Ok()) << d.Opis;
+    EXPECT_EQ(TekstBledu(s.Blad()), zdanie) << d.Opis;
+    EXPECT_FALSE(zdanie.contains('\n'));
+    EXPECT_TRUE(zdanie.contains(plik)) << zdanie.toStdString();
+    EXPECT_TRUE(zdanie.contains("kopii zapasowej"));
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    EXPECT_EQ(f.readAll(), uszkodzony) << d.Opis;
+    f.close();
+    // The read-only connection may leave an empty log beside it, never pages.
+    EXPECT_EQ(QFileInfo(plik + "-wal").size(), 0) << d.Opis;
+  }
 }
 
 } // namespace

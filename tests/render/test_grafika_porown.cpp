@@ -66,24 +66,25 @@ std::array<double, 12> Dwa(double l, double asc) {
 
 } // namespace
 
-TEST(KoloPorown, RozsuwanieGranice64I85Krok18i2) {
+TEST(KoloPorown, RozsuwanieKazdaOsobaNaSwoimPierscieniu) {
   const double asc = 20;
-  const struct {
-    double odAsc;
-    int kroki;
-  } przypadki[] = {{0, 4}, {90, 5}}; // 4 x 18.2 > 64 across, 5 x 18.2 > 85 down
-  for (const auto& c : przypadki) {
-    const auto w = WykresTestowy(Dwa(asc + c.odAsc, asc), asc);
+  for (const double odAsc : {45.0, 90.0, 200.0}) { // away from the arrow at the Ascendant
+    const auto w = WykresTestowy(Dwa(asc + odAsc, asc), asc);
     const TKoloPorown k = Narysuj(w, w, {});
     const double start1 = R4 - 121 / 3.0 - 91 / 4.0;
     const double start2 = 1000 - 121 / 3.0 - 91 / 4.0;
-    const QPoint pol(46, 60); // round(91 / 2) = 46 (45.5 to even), round(121 / 2) = 60
-    const double l = asc + c.odAsc;
-    EXPECT_EQ(Rog(k.Symbole[1]), PunktNaKole(k.Stan.Kolo, l, start1) - pol);
-    EXPECT_EQ(Rog(k.Symbole[2]), PunktNaKole(k.Stan.Kolo, l, start1 - 18.2 * c.kroki) - pol);
-    // Person 2 is spread on its own ring, against its own points only.
-    EXPECT_EQ(Rog(k.Symbole[13]), PunktNaKole(k.Stan.Kolo, l, start2) - pol);
-    EXPECT_EQ(Rog(k.Symbole[14]), PunktNaKole(k.Stan.Kolo, l, start2 - 18.2 * c.kroki) - pol);
+    const QPoint pol(46, 60); // half of the Sun's glyph box, 91 x 121
+    const double l = asc + odAsc;
+    // The Sun of each person at its start radius; the Moon in the same place
+    // moves clear of it, on its own person's ring.
+    EXPECT_EQ(Rog(k.Symbole[1]), PunktNaKole(k.Stan.Kolo, l, start1) - pol) << odAsc;
+    EXPECT_EQ(Rog(k.Symbole[13]), PunktNaKole(k.Stan.Kolo, l, start2) - pol) << odAsc;
+    for (const int e : {2, 14}) {
+      const QPoint m = Rog(k.Symbole[e]) + pol - QPoint(1000, 1000);
+      const double r = std::hypot(m.x(), m.y());
+      EXPECT_LT(r, e == 2 ? start1 : start2) << e;
+      EXPECT_GT(r, e == 2 ? 91 : 1000 - 280.14) << e;
+    }
     // Glyphs are drawn 9 units right of their box.
     const auto t = ZapiszRysunek(k.Obraz, S, S).TekstyRowne("4");
     ASSERT_EQ(t.size(), 2u);

@@ -78,31 +78,40 @@ TEST(Kolo, SlonceNigdySieNieRusza) {
   }
 }
 
+QRect Pudelko(const TProstokatTrafienia& p) {
+  return QRect(Rog(p), QPoint(static_cast<int>(std::lround(static_cast<double>(p.X2 * S))) - 1,
+                              static_cast<int>(std::lround(static_cast<double>(p.Y2 * S))) - 1));
+}
+
 TEST(Kolo, DwaPunktyWJednymMiejscu) {
-  const struct {
-    double odAsc;
-    int kroki;
-  } przypadki[] = {{0, 4}, {180, 4}, {90, 5}, {270, 5}}; // horizontal, vertical rays
+  // The Moon's glyph moves in along its own ray until it clears the Sun's.
   const double asc = 40;
-  for (const auto& c : przypadki) {
-    const double l = asc + c.odAsc;
+  for (const double odAsc : {0.0, 180.0, 90.0, 270.0, 33.0}) {
+    const double l = asc + odAsc;
     const TKolo k = Narysuj(WykresTestowy(Dwa(l, l, asc), asc));
-    const QPoint oczekiwany =
-        PunktNaKole(k.Stan.Kolo, l, PromienStartu - 20.0 * c.kroki) - QPoint(50, 66);
-    EXPECT_EQ(Rog(k.Symbole[2]), oczekiwany) << c.odAsc;
+    const QRect slonce = Pudelko(k.Symbole[1]), ksiezyc = Pudelko(k.Symbole[2]);
+    EXPECT_FALSE(slonce.adjusted(-4, -4, 4, 4).intersects(ksiezyc)) << odAsc;
+    const QPointF ws = slonce.center() - QPointF(1000, 1000);
+    const QPointF wk = ksiezyc.center() - QPointF(1000, 1000);
+    EXPECT_LT(std::hypot(wk.x(), wk.y()), std::hypot(ws.x(), ws.y())) << odAsc;
+    EXPECT_NEAR(std::atan2(wk.y(), wk.x()), std::atan2(ws.y(), ws.x()), 0.02) << odAsc;
   }
 }
 
-TEST(Kolo, StelliumKonczyNaPromieniuSto) {
-  std::array<double, 12> d;
-  d.fill(100.0);
-  const TKolo k = Narysuj(WykresTestowy(d, 10));
-  EXPECT_EQ(Rog(k.Symbole[12]), PunktNaKole(k.Stan.Kolo, 100.0, 100) - QPoint(50, 66));
-  // Each later glyph stands no further out than the one before.
-  for (int p = 2; p <= 12; ++p) {
-    const QPoint a = Rog(k.Symbole[p - 1]) + QPoint(50, 66) - QPoint(1000, 1000);
-    const QPoint b = Rog(k.Symbole[p]) + QPoint(50, 66) - QPoint(1000, 1000);
-    EXPECT_LE(std::hypot(b.x(), b.y()), std::hypot(a.x(), a.y()) + 1) << p;
+TEST(Kolo, StelliumRozchodziSieBezNakladania) {
+  // All twelve points in one place: the ray holds some, the rest stand beside it.
+  for (const double l : {100.0, 5.0, 271.0}) {
+    std::array<double, 12> d;
+    d.fill(l);
+    const TKolo k = Narysuj(WykresTestowy(d, 10));
+    for (int p = 1; p <= 12; ++p) {
+      const QRect a = Pudelko(k.Symbole[p]);
+      for (int q = p + 1; q <= 12; ++q)
+        EXPECT_FALSE(a.intersects(Pudelko(k.Symbole[q]))) << p << "/" << q;
+      // Inside the degree ring.
+      for (const QPoint& r : {a.topLeft(), a.topRight(), a.bottomLeft(), a.bottomRight()})
+        EXPECT_LT(std::hypot(r.x() - 1000, r.y() - 1000), Ri) << p;
+    }
   }
 }
 

@@ -1,5 +1,6 @@
 // Glyph tables, colour rules, palettes, the wheel point and the degree text.
 #include "plotno.h"
+#include "pozycje_legendy.h"
 #include "tabele.h"
 #include "znaki.h"
 
@@ -10,6 +11,8 @@
 #include <QPainter>
 
 #include <gtest/gtest.h>
+
+#include <map>
 
 using namespace grafika;
 
@@ -60,7 +63,7 @@ TEST(Palety, EkranDrukKolorowyICzarnoBialy) {
   TPaletaWykresu p;
   UstawPalete(p, false);
   EXPECT_FALSE(p.TrybDruku);
-  EXPECT_EQ(p.KolorSwiatel, QColor(255, 255, 0));
+  EXPECT_EQ(p.KolorSwiatel, QColor(170, 130, 0));
   EXPECT_EQ(p.KolorOsiMC, QColor(255, 0, 255));
 
   TPaletaWykresu kolor;
@@ -68,7 +71,7 @@ TEST(Palety, EkranDrukKolorowyICzarnoBialy) {
   EXPECT_TRUE(kolor.TrybDruku);
   TPaletaWykresu oczekiwana = p;
   oczekiwana.TrybDruku = true;
-  oczekiwana.KolorSwiatel = QColor(250, 120, 0);
+  oczekiwana.KolorSwiatel = QColor(220, 100, 0);
   EXPECT_EQ(kolor, oczekiwana);
 
   TPaletaWykresu czb;
@@ -86,6 +89,65 @@ TEST(Palety, EkranDrukKolorowyICzarnoBialy) {
   EXPECT_EQ(inna.KolorZnakow, QColor(0, 0, 0));
   UstawPalete(inna, false, DrukCzarnoBialy);
   EXPECT_EQ(inna, p);
+}
+
+TEST(Palety, KazdyKolorCzytelnyNaBialym) {
+  // The ratio itself against known values: black, white, pure red and blue.
+  EXPECT_NEAR(KontrastNaBialym(Qt::black), 21.0, 1e-9);
+  EXPECT_NEAR(KontrastNaBialym(Qt::white), 1.0, 1e-9);
+  EXPECT_NEAR(KontrastNaBialym(QColor(255, 0, 0)), 4.0, 0.01);
+  EXPECT_NEAR(KontrastNaBialym(QColor(0, 0, 255)), 8.59, 0.01);
+  EXPECT_LT(KontrastNaBialym(QColor(255, 255, 0)), 1.1); // the old yellow
+
+  // Every ink of the screen and of the colour print, at least 3:1 on the white ground.
+  for (const int rodzaj : {0, DrukKolorowy}) {
+    TPaletaWykresu p;
+    UstawPalete(p, rodzaj != 0, rodzaj == 0 ? DrukKolorowy : rodzaj);
+    const std::pair<const char*, QColor> kolory[] = {{"KolorZnakow", p.KolorZnakow},
+                                                     {"KolorPlanet", p.KolorPlanet},
+                                                     {"KolorSwiatel", p.KolorSwiatel},
+                                                     {"KolorOsiAsc", p.KolorOsiAsc},
+                                                     {"KolorOsiMC", p.KolorOsiMC},
+                                                     {"KolorWezlow", p.KolorWezlow},
+                                                     {"KolorHarmonijny", p.KolorHarmonijny},
+                                                     {"KolorNapiety", p.KolorNapiety},
+                                                     {"KolorRetro", p.KolorRetro}};
+    for (const auto& [nazwa, kolor] : kolory)
+      EXPECT_GE(KontrastNaBialym(kolor), 3.0) << nazwa << (rodzaj ? " (druk)" : " (ekran)");
+  }
+}
+
+TEST(Legenda, ObjasniaKazdyZnakILitereRysunkow) {
+  TPaletaWykresu paleta;
+  UstawPalete(paleta, false);
+  const std::vector<TGrupaLegendy> grupy = GrupyLegendy(paleta);
+  std::map<QString, const TPozycjaLegendy*> symbole, teksty;
+  bool podkreslonyOrb = false;
+  for (const TGrupaLegendy& g : grupy) {
+    EXPECT_FALSE(g.Naglowek.isEmpty());
+    for (const TPozycjaLegendy& p : g.Pozycje) {
+      EXPECT_FALSE(p.Opis.isEmpty()) << p.Symbol.toStdString();
+      (p.ZnakSymbolu ? symbole : teksty)[p.Symbol] = &p;
+      podkreslonyOrb |= p.Podkreslony && !p.ZnakSymbolu;
+    }
+  }
+  const auto jest = [&](char z, const QColor& kolor) {
+    const auto i = symbole.find(QString(QChar::fromLatin1(z)));
+    ASSERT_NE(i, symbole.end()) << "glyph " << z;
+    EXPECT_EQ(i->second->Kolor, kolor) << "glyph " << z;
+  };
+  for (int s = 1; s <= 12; ++s)
+    jest(ZnakiZodiaku[s], paleta.KolorZnakow);
+  for (int p = 1; p <= 12; ++p) // the planets and both nodes
+    jest(ZnakiPunktow[p], KolorZnakuPunktu(paleta, ZnakiPunktow[p]));
+  for (int a = 1; a <= ZnakiAspektow.Rozmiar(); ++a)
+    jest(ZnakiAspektow[a].Znak, KolorAspektu(paleta, ZnakiAspektow[a].Rodzaj));
+  // The words and letters the tables write: the angles, the retrograde mark,
+  // the column letters of the sign and house tables and the row letters.
+  for (const char* t : {"ASC", "MC", "R", "K", "S", "Z", "N", "U", "O", "P", "W"})
+    EXPECT_TRUE(teksty.count(QString::fromLatin1(t))) << t;
+  EXPECT_EQ(teksty.at("R")->Kolor, paleta.KolorRetro);
+  EXPECT_TRUE(podkreslonyOrb);
 }
 
 TEST(Geometria, PunktNaKole) {

@@ -26,6 +26,7 @@
 #include <QFileInfo>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMessageBox>
 #include <QProcess>
 #include <QPushButton>
 #include <QRadioButton>
@@ -162,6 +163,12 @@ TEST(KoniecDoKonca, NewPersonsChartsPrintInterpretationComparisonAndRestart) {
     TScenariusz::Pisz(plik, pdf);
     TScenariusz::Kliknij(d->findChild<QPushButton*>("ButtonOK"));
   });
+  // The window says where the file went.
+  s.Gdy<QMessageBox>("the note where the PDF went", [&](QMessageBox* m) {
+    EXPECT_TRUE(m->text().contains(QFileInfo(pdf).fileName())) << m->text().toStdString();
+    EXPECT_EQ(m->parentWidget(), program->WykresUrodz()) << "over the chart window";
+    m->accept();
+  });
   s.Krok(
       "the PDF written",
       [&] {
@@ -199,8 +206,13 @@ TEST(KoniecDoKonca, NewPersonsChartsPrintInterpretationComparisonAndRestart) {
         TScenariusz::Kliknij(
             d->findChild<QDialogButtonBox*>("buttonBox")->button(QDialogButtonBox::Save));
       });
+  s.Gdy<QMessageBox>("the note where the interpretation went", [&](QMessageBox* m) {
+    EXPECT_TRUE(m->text().contains(QFileInfo(txt).fileName())) << m->text().toStdString();
+    m->accept();
+  });
   s.Krok(
-      "the interpretation saved", [&] { return QFile::exists(txt); },
+      "the interpretation saved",
+      [&] { return QFile::exists(txt) && !TScenariusz::Widoczne<QMessageBox>(); },
       [&] {
         TScenariusz::Kliknij(program->WykresUrodz()->findChild<QPushButton*>("ButtonZamknij"));
       });
@@ -247,7 +259,7 @@ TEST(KoniecDoKonca, NewPersonsChartsPrintInterpretationComparisonAndRestart) {
 
   program->Pokaz();
   s.Uruchom();
-  ASSERT_EQ(s.Wykonane(), 19u);
+  ASSERT_EQ(s.Wykonane(), 21u);
   EXPECT_EQ(menuPokazane, 3);
   EXPECT_TRUE(podpowiedz.contains(QStringLiteral("SŁOŃCE"))) << podpowiedz.toStdString();
   QFile plik(pdf);

@@ -5,21 +5,28 @@
 #include "ksiazki_pomocy.h"
 #include "obraz_jpeg.h"
 #include "stan_menu_startowego.h"
+#include "strony_pomocy.h"
 #include "tlumaczenia_qt.h"
 
 #include <QApplication>
 #include <QDialogButtonBox>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QImage>
 #include <QPushButton>
+#include <QSysInfo>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cerrno>
 #include <cstdlib>
+#include <functional>
 #include <new>
 #include <stdexcept>
+#include <sys/stat.h>
+#include <unistd.h>
 
 using namespace powloka;
 using kosmotyp::TRodzajBledu;
@@ -102,6 +109,155 @@ TEST(Blokada, LockLeftByAProgramThatNoLongerRunsIsTakenOver) {
   EXPECT_TRUE(ZablokujKatalog(dane));
 }
 
+// Whatever a crash, a kill or a user left at the lock's path: what is dead or
+// no lock at all is taken over; a live holder, a holder on another computer
+// and what the program must not remove are named with what to do.
+TEST(Blokada, WhatLiesAtTheLockPathIsTakenOverOrNamedWithWhatToDo) {
+  TZmienna bez(ZmiennaFolderuBlokady, QString());
+  const QByteArray komputer = QSysInfo::machineHostName().toUtf8();
+  struct TPrzypadek {
+    const char* Opis;
+    std::function<void(const QString& plik)> Zostaw;
+    bool Przejeta;
+    TRodzajBledu Rodzaj = TRodzajBledu::WUzyciu;
+    QStringList Slowa = {}; // in the message besides the lock file's path
+  };
+  const auto tresc = [](const QByteArray& t) {
+    return [t](const QString& plik) {
+      QFile f(plik);
+      ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+      f.write(t);
+    };
+  };
+  const std::vector<TPrzypadek> przypadki = {
+      {"empty (a crash between create and write)", tresc(""), true},
+      {"junk", tresc("\x01\x02 nie blokada\n"), true},
+      {"dead holder", tresc("2147483000\nkosmotyp\n" + komputer + "\n"), true},
+      // The process id lives on in another process; nobody holds the file.
+      {"reused process id",
+       tresc(QByteArray::number(qint64(getppid())) + "\nkosmotyp\n" + komputer + "\n"), true},
+      {"old file without a host", tresc("2147483000\nkosmotyp\n\n"), true},
+      {"dangling symbolic link",
+       [](const QString& plik) {
+         ASSERT_EQ(symlink("/nie/ma/takiego", QFile::encodeName(plik)), 0);
+       },
+       true},
+      {"holder on another computer",
+       tresc("4242\nkosmotyp\ninny-komputer.example\n"),
+       false,
+       TRodzajBledu::WUzyciu,
+       {"inny-komputer.example", "4242", "usuń plik blokady"}},
+      {"a folder",
+       [](const QString& plik) { ASSERT_TRUE(QDir().mkpath(plik)); },
+       false,
+       TRodzajBledu::BladPliku,
+       {"folder", "Przenieś go w inne miejsce albo usuń"}},
+      {"a named pipe",
+       [](const QString& plik) { ASSERT_EQ(mkfifo(QFile::encodeName(plik), 0644), 0); },
+       false,
+       TRodzajBledu::BladPliku,
+       {"plik specjalny"}},
+  };
+  for (const auto& p : przypadki) {
+    QTemporaryDir tmp;
+    const QString dane = tmp.filePath("dane");
+    ASSERT_TRUE(QDir().mkpath(dane));
+    const QString plik = dane + "/kosmotyp.lock";
+    p.Zostaw(plik);
+    auto w = ZablokujKatalog(dane);
+    if (p.Przejeta) {
+      ASSERT_TRUE(w) << p.Opis << ": " << w.Blad().Komunikat;
+      QFile f(plik);
+      ASSERT_TRUE(f.open(QIODevice::ReadOnly)) << p.Opis;
+      EXPECT_EQ(f.readAll(),
+                QByteArray::number(qint64(getpid())) + "\nkosmotyp\n" + komputer + "\n")
+          << p.Opis;
+      EXPECT_FALSE(QFileInfo(plik).isSymLink()) << p.Opis;
+      // Held now: the next start is refused, and free again once let go.
+      EXPECT_FALSE(ZablokujKatalog(dane)) << p.Opis;
+      w = kosmotyp::Blad(TRodzajBledu::BladPliku, "");
+      EXPECT_FALSE(QFileInfo::exists(plik)) << p.Opis;
+      EXPECT_TRUE(ZablokujKatalog(dane)) << p.Opis;
+    } else {
+      ASSERT_FALSE(w) << p.Opis;
+      EXPECT_EQ(w.Blad().Rodzaj, p.Rodzaj) << p.Opis;
+      const QString tekst = Tekst(w.Blad());
+      EXPECT_TRUE(tekst.contains(plik)) << p.Opis << ": " << w.Blad().Komunikat;
+      for (const QString& slowo : p.Slowa)
+        EXPECT_TRUE(tekst.contains(slowo)) << p.Opis << ": " << w.Blad().Komunikat;
+      EXPECT_TRUE(QFileInfo::exists(plik)) << p.Opis; // left as it was
+    }
+  }
+}
+
+// The decision itself, with what a file system under test cannot show as root:
+// a file that cannot be opened (another user's), and one that cannot be removed.
+TEST(Blokada, DecisionFromTheStateOfTheFile) {
+  using R = TStanBlokady::TRodzaj;
+  const TWlascicielBlokady tutaj{1234, QString()};
+  const TWlascicielBlokady gdzieIndziej{1234, "inny"};
+  struct TPrzypadek {
+    const char* Opis;
+    TStanBlokady Stan;
+    TOcenaBlokady Ocena;
+  };
+  const TPrzypadek przypadki[] = {
+      {"nothing", {}, TOcenaBlokady::Wolna},
+      {"held here", {R::Plik, tutaj, true, true, true, true}, TOcenaBlokady::Dziala},
+      {"held, junk being written",
+       {R::Plik, std::nullopt, true, true, true, false},
+       TOcenaBlokady::Dziala},
+      {"held from elsewhere",
+       {R::Plik, gdzieIndziej, true, true, false, false},
+       TOcenaBlokady::DzialaGdzieIndziej},
+      {"free, elsewhere",
+       {R::Plik, gdzieIndziej, false, true, false, false},
+       TOcenaBlokady::DzialaGdzieIndziej},
+      {"free, dead", {R::Plik, tutaj, false, true, true, false}, TOcenaBlokady::Przejmij},
+      {"free, id reused", {R::Plik, tutaj, false, true, true, true}, TOcenaBlokady::Przejmij},
+      {"free, dead, read-only", {R::Plik, tutaj, false, false, true, false}, TOcenaBlokady::Usun},
+      {"junk", {R::Plik, std::nullopt, false, true, true, false}, TOcenaBlokady::Przejmij},
+      {"unreadable (another user's)",
+       {R::Plik, std::nullopt, std::nullopt, false, true, false},
+       TOcenaBlokady::Nieczytelna},
+      {"unopenable, process alive",
+       {R::Plik, tutaj, std::nullopt, false, true, true},
+       TOcenaBlokady::Dziala},
+      {"unopenable, process gone",
+       {R::Plik, tutaj, std::nullopt, false, true, false},
+       TOcenaBlokady::Usun},
+      {"symbolic link", {.Rodzaj = R::Dowiazanie}, TOcenaBlokady::Usun},
+      {"folder", {.Rodzaj = R::Folder}, TOcenaBlokady::NieJestBlokada},
+      {"device", {.Rodzaj = R::Inny}, TOcenaBlokady::NieJestBlokada},
+  };
+  for (const auto& p : przypadki)
+    EXPECT_EQ(OcenBlokade(p.Stan), p.Ocena) << p.Opis;
+
+  // Another user's dead lock in a folder that keeps it (sticky /tmp).
+  const auto b = BladBlokady(TOcenaBlokady::Usun, {R::Plik, tutaj, false, false, true, false},
+                             "/dane", "/tmp/kosmotyp-abc.lock", EPERM);
+  EXPECT_EQ(b.Rodzaj, TRodzajBledu::BladPliku);
+  EXPECT_EQ(Tekst(b), "Plik blokady „/tmp/kosmotyp-abc.lock” został po programie, który już nie "
+                      "działa, ale nie można go usunąć: brak uprawnień do tej operacji.\nUsuń go "
+                      "jako jego właściciel albo administrator i uruchom program ponownie.");
+}
+
+TEST(Blokada, UnreadableLockIsNamedWithWhatToDo) {
+  const auto b = BladBlokady(TOcenaBlokady::Nieczytelna, {.Rodzaj = TStanBlokady::TRodzaj::Plik},
+                             "/dane", "/tmp/kosmotyp-abc.lock");
+  EXPECT_TRUE(Tekst(b).contains("Nie można odczytać pliku blokady „/tmp/kosmotyp-abc.lock”"))
+      << b.Komunikat;
+  EXPECT_TRUE(Tekst(b).contains("usuń ten plik")) << b.Komunikat;
+}
+
+TEST(Blokada, HolderLineIsReadOnlyWhenWhole) {
+  EXPECT_EQ(CzytajWlasciciela("1234\nkosmotyp\nhost\n")->Pid, 1234);
+  EXPECT_EQ(CzytajWlasciciela("1234\nkosmotyp\nhost\n")->Komputer, "host");
+  for (const char* zly : {"", "1234", "1234\nkosmotyp", "-5\nkosmotyp\nhost\n", "x\nk\nh\n",
+                          "99999999999999\nkosmotyp\nhost\n"})
+    EXPECT_FALSE(CzytajWlasciciela(zly)) << zly;
+}
+
 TEST(Blokada, UnwritableLockFolderIsAFileFailure) {
   QTemporaryDir tmp;
   QFile zwykly(tmp.filePath("plik"));
@@ -114,7 +270,7 @@ TEST(Blokada, UnwritableLockFolderIsAFileFailure) {
 }
 
 TEST(StanMenuStartowego, ReopensExceptRightAfterTheUserClosedIt) {
-  enum Krok { Aktywacja, Zamknij, Wykres, Robocze, Nieaktywna };
+  enum Krok { Aktywacja, Zamknij, Wykres, Robocze, Nieaktywna, ZPomocy };
   struct TPrzypadek {
     const char* Opis;
     std::vector<Krok> Kroki;
@@ -134,6 +290,10 @@ TEST(StanMenuStartowego, ReopensExceptRightAfterTheUserClosedIt) {
       {"Zamknij after switching away while the menu was up",
        {Nieaktywna, Zamknij, Aktywacja},
        {false}},
+      {"the main window clicked from a help window", {ZPomocy, Aktywacja}, {false}},
+      {"from the help, then back from another program",
+       {ZPomocy, Aktywacja, Nieaktywna, Aktywacja},
+       {false, true}},
   };
   for (const auto& p : przypadki) {
     TStanMenuStartowego stan;
@@ -155,9 +315,56 @@ TEST(StanMenuStartowego, ReopensExceptRightAfterTheUserClosedIt) {
       case Nieaktywna:
         stan.AplikacjaNieaktywna();
         break;
+      case ZPomocy:
+        stan.PowrotZOknaPomocy();
+        break;
       }
     }
     EXPECT_EQ(pokazy, p.Pokazy) << p.Opis;
+  }
+}
+
+TEST(StronyPomocy, F1OpensThePageAboutTheWindow) {
+  const struct {
+    const char* Okno;
+    const char* Strona;
+  } przypadki[] = {
+      {"FormWykresUrodz", "wykres_urodzeniowy.html"},
+      {"FormOsoba", "osoba.html"},
+      {"FormMiejsceZagr", "za_granica.html"},
+      {"FormUstawieniaWydruku", "drukowanie.html"},
+      {"FormMenu", "pierwsze_kroki.html"},
+      {"FormNieznane", "index.html"},
+  };
+  for (const auto& p : przypadki)
+    EXPECT_EQ(StronaPomocyOkna(QString::fromLatin1(p.Okno)), p.Strona) << p.Okno;
+  // Every page named is a page of the book.
+  for (const char* okno : {"FormOknoGlowne",
+                           "FormMenu",
+                           "FormOsoby",
+                           "FormOsobyUrodz",
+                           "FormOsobyPorown",
+                           "FormOsoba",
+                           "FormWyborStrefy",
+                           "FormPrzesGMT",
+                           "FormMiejsca",
+                           "FormMiejsce",
+                           "FormMiejscaZagr",
+                           "FormMiejsceZagr",
+                           "FormPanstwo",
+                           "FormWykresUrodz",
+                           "FormWykresPorown",
+                           "FormUstawDruk",
+                           "FormUstawieniaWydruku",
+                           "FormStatusWydruku",
+                           "FormPodgladWydruku",
+                           "Form1",
+                           "Form2",
+                           "FormLegenda",
+                           "FormOProgramie"}) {
+    const QString strona = StronaPomocyOkna(QString::fromLatin1(okno));
+    EXPECT_TRUE(QFile::exists(QStringLiteral(KOSMOTYP_ZRODLA_POMOCY "/") + strona))
+        << okno << " -> " << strona.toStdString();
   }
 }
 

@@ -1,6 +1,7 @@
 // The shell's windows, offscreen: the main menu as the user sees it, the start
 // menu's coming and going, the help books from their menu items, the about
 // window and the legend.
+#include "form_osoby.h"
 #include "legenda.h"
 #include "menu.h"
 #include "o_programie.h"
@@ -9,6 +10,8 @@
 #include "opcje_wiersza.h"
 #include "pomoc_testow.h"
 #include "program.h"
+#include "teksty_w_kontrolkach.h"
+#include "znaki.h"
 
 #include <QAction>
 #include <QHelpContentWidget>
@@ -18,6 +21,7 @@
 #include <QListWidget>
 #include <QMenu>
 #include <QMenuBar>
+#include <QMessageBox>
 #include <QPushButton>
 #include <QSignalSpy>
 #include <QTabWidget>
@@ -27,7 +31,11 @@
 #include <QTextBrowser>
 #include <QTextCursor>
 #include <QTextDocument>
+#include <QTimer>
 #include <gtest/gtest.h>
+
+#include <optional>
+#include <string_view>
 
 using namespace powloka;
 using namespace powloka::testy;
@@ -116,6 +124,85 @@ TEST_F(TOknaPowloki, StartMenuReturnsWhenAWorkWindowClosesBackToTheMainWindow) {
   Odczekaj(800);
   EXPECT_EQ(PokazaniaMenu, 2);
   EXPECT_FALSE(Program->Menu()->isVisible());
+}
+
+TEST_F(TOknaPowloki, MainMenuWorksWhileTheStartMenuIsShown) {
+  bool menuPrzedLegenda = false, legendaWidoczna = false;
+  GdyWidoczne<TFormMenu>([&](TFormMenu* m) {
+    menuPrzedLegenda = true;
+    // Not modal: the main window's menu bar takes the click.
+    EXPECT_EQ(m->windowModality(), Qt::NonModal);
+    EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
+    GdyWidoczne<TFormLegenda>([&](TFormLegenda* l) {
+      legendaWidoczna = true;
+      EXPECT_FALSE(Program->Menu()->isVisible()) << "the work window takes the menu's place";
+      l->close();
+    });
+    Program->OknoGlowne()->MenuLegenda->trigger();
+  });
+  GdyWidoczne<TFormMenu>([](TFormMenu* m) { QTest::mouseClick(m->ButtonZamknij, Qt::LeftButton); },
+                         [&](TFormMenu*) { return legendaWidoczna; });
+  Program->Pokaz();
+  Odczekaj(1200);
+  EXPECT_TRUE(menuPrzedLegenda);
+  EXPECT_TRUE(legendaWidoczna);
+  EXPECT_FALSE(Program->Menu()->isVisible());
+}
+
+TEST_F(TOknaPowloki, EnterRunsTheFocusedButtonAndClosesAMessageBox) {
+  bool porownawcza = false;
+  GdyWidoczne<TFormMenu>([&](TFormMenu* m) {
+    GdyWidoczne<kartoteka::okna::TFormOsobyPorown>([&](kartoteka::okna::TFormOsobyPorown* l) {
+      porownawcza = true;
+      l->reject();
+    });
+    // Not the default button: the one with the focus.
+    m->ButtonPorownawczy->setFocus();
+    QTest::keyClick(m->ButtonPorownawczy, Qt::Key_Return);
+    QTest::mouseClick(m->ButtonZamknij, Qt::LeftButton);
+  });
+  Program->Pokaz();
+  Odczekaj(800);
+  EXPECT_TRUE(porownawcza);
+
+  // A message box over a window: Enter on its focused button closes it.
+  bool zamkniete = false;
+  QTimer::singleShot(0, [&] {
+    QWidget* m = QApplication::activeModalWidget();
+    ASSERT_NE(m, nullptr);
+    QWidget* przycisk = m->focusWidget();
+    ASSERT_NE(przycisk, nullptr);
+    QTest::keyClick(przycisk, Qt::Key_Return);
+    zamkniete = !m->isVisible();
+  });
+  QMessageBox::information(Program->OknoGlowne(), QStringLiteral("Kosmotyp"),
+                           QStringLiteral("Próba."));
+  EXPECT_TRUE(zamkniete);
+}
+
+TEST_F(TOknaPowloki, F1OpensTheHelpPageAboutTheWindowAndTheHelpStaysUsable) {
+  TFormPomoc* pomoc = Program->Pomoc(TKsiazka::Pomoc);
+  QWidget* rodzicPomocy = nullptr;
+  bool widoczna = false;
+  QString strona;
+  QTimer::singleShot(0, [&] {
+    QWidget* lista = QApplication::activeModalWidget();
+    ASSERT_NE(lista, nullptr);
+    QTest::keyClick(lista, Qt::Key_F1);
+    widoczna = pomoc->isVisible();
+    strona = pomoc->Strona().fileName();
+    // Lent to the modal list, so the modal window does not block it.
+    rodzicPomocy = pomoc->parentWidget();
+    lista->close();
+  });
+  Program->OknoGlowne()->MenuOsoby->trigger();
+  EXPECT_TRUE(widoczna);
+  EXPECT_EQ(strona, "osoby.html");
+  EXPECT_EQ(rodzicPomocy, static_cast<QWidget*>(Program->Osoby()));
+  // Given back once the list closed, still open.
+  EXPECT_EQ(pomoc->parentWidget(), nullptr);
+  EXPECT_TRUE(pomoc->isVisible());
+  pomoc->close();
 }
 
 TEST_F(TOknaPowloki, EachHelpItemOpensItsBookInItsViewOnAPageOfThatBook) {
@@ -273,7 +360,8 @@ TEST_F(TOknaPowloki, AboutWindowShowsTheVersionAndTheProjectsContact) {
   GdyWidoczne<TFormOProgramie>([](TFormOProgramie* okno) {
     EXPECT_EQ(okno->LabelTytul->text(), "KOSMOTYP");
     EXPECT_EQ(okno->LabelWersja->text(), "wersja 4.0");
-    EXPECT_TRUE(okno->LabelKontakt->text().contains("Licencja"));
+    EXPECT_TRUE(okno->LabelKontakt->text().contains("GPL-3.0-or-later"));
+    EXPECT_FALSE(okno->LabelKontakt->text().contains("example"));
     EXPECT_TRUE(okno->LabelKontakt->text().contains("GeoNames"));
     QTest::mouseClick(okno->ButtonZamknij, Qt::LeftButton);
   });
@@ -284,26 +372,23 @@ TEST_F(TOknaPowloki, AboutWindowShowsTheVersionAndTheProjectsContact) {
   EXPECT_FALSE(o.isVisible());
 }
 
-TEST_F(TOknaPowloki, LegendShowsEachGlyphInItsFixedColourAndPlace) {
+TEST_F(TOknaPowloki, LegendShowsEachGlyphInTheScreenColourWithItsMeaning) {
   TFormLegenda& l = *Program->Legenda();
   EXPECT_EQ(l.windowTitle(), "Legenda symboli astrologicznych");
-  EXPECT_EQ(l.size(), QSize(333, 408));
+  grafika::TPaletaWykresu paleta;
+  grafika::UstawPalete(paleta, false);
   struct TOczekiwany {
     const char* Nazwa;
     char Znak;
     QColor Kolor;
-    QPoint Miejsce;
   };
   const std::vector<TOczekiwany> oczekiwane = {
-      {"LabelP1", '4', QColor(255, 255, 0), {16, 32}},
-      {"LabelP3", '6', QColor(0, 255, 255), {16, 80}},
-      {"LabelP10", '=', QColor(0, 255, 255), {16, 248}},
-      {"LabelA1", '@', QColor(255, 255, 0), {184, 32}},
-      {"LabelA2", 'A', QColor(0, 0, 0), {184, 56}},
-      {"LabelA4", 'C', QColor(0, 255, 0), {184, 104}},
-      {"LabelA9", 'H', QColor(255, 0, 0), {184, 224}},
-      {"LabelW1", '>', QColor(0, 0, 255), {16, 306}},
-      {"LabelW2", '?', QColor(0, 0, 255), {16, 330}},
+      {"LabelZ1", '(', paleta.KolorZnakow},  {"LabelZ12", '3', paleta.KolorZnakow},
+      {"LabelP1", '4', paleta.KolorSwiatel}, {"LabelP3", '6', paleta.KolorPlanet},
+      {"LabelP10", '=', paleta.KolorPlanet}, {"LabelA1", '@', paleta.KolorSwiatel},
+      {"LabelA2", 'A', QColor(0, 0, 0)},     {"LabelA4", 'C', paleta.KolorHarmonijny},
+      {"LabelA9", 'H', paleta.KolorNapiety}, {"LabelA11", 'K', QColor(0, 0, 0)},
+      {"LabelW1", '>', paleta.KolorWezlow},  {"LabelW2", '?', paleta.KolorWezlow},
   };
   for (const auto& o : oczekiwane) {
     auto* etykieta = l.findChild<QLabel*>(o.Nazwa);
@@ -312,16 +397,26 @@ TEST_F(TOknaPowloki, LegendShowsEachGlyphInItsFixedColourAndPlace) {
     EXPECT_EQ(etykieta->palette().color(QPalette::WindowText), o.Kolor) << o.Nazwa;
     EXPECT_EQ(etykieta->font().family(), "Redudorevi") << o.Nazwa;
     EXPECT_EQ(etykieta->font().pixelSize(), 17) << o.Nazwa;
-    // The glyph's row: the label box is centred on the text row.
-    EXPECT_EQ(etykieta->x(), o.Miejsce.x()) << o.Nazwa;
-    EXPECT_NEAR(etykieta->y() + 3, o.Miejsce.y(), 0) << o.Nazwa;
   }
+  // The underlined orb, the retrograde mark and the letters in the text font.
+  auto* orb = l.findChild<QLabel*>("LabelO3");
+  ASSERT_NE(orb, nullptr);
+  EXPECT_TRUE(orb->font().underline());
+  EXPECT_EQ(l.findChild<QLabel*>("LabelO1")->text(), "R");
   QStringList teksty;
   for (QLabel* e : l.findChildren<QLabel*>())
     teksty << e->text();
-  for (const char* t : {"Planety", "Aspekty", "Węzły księżycowe", "Słońce", "(120°) trygon",
-                        "(135°) półtorakwadrat", "południowy"})
-    EXPECT_TRUE(teksty.contains(QString::fromUtf8(t))) << t;
+  for (const char* t : {"Planety", "Aspekty", "Znaki zodiaku", "Słońce", "Koziorożec",
+                        "(120°) trygon", "(135°) półtorakwadrat", "węzeł południowy",
+                        "ruch wsteczny (retrogradacja)", "ogień", "domy kątowe"})
+    EXPECT_TRUE(teksty.filter(QString::fromUtf8(t)).size() > 0) << t;
+  // Everything fits: no text cut, no label over another, the window on a 1024 x 768 screen.
+  l.show();
+  EXPECT_TRUE(testy_okien::TekstyNieMieszczaceSie(l).empty())
+      << testy_okien::Opis(testy_okien::TekstyNieMieszczaceSie(l));
+  EXPECT_LE(l.width(), 1000);
+  EXPECT_LE(l.height(), 680);
+  l.hide();
 }
 
 TEST_F(TOknaPowloki, PrintSettingsOpenFromTheMenuAndTheChartWindowsExist) {
@@ -364,6 +459,43 @@ TEST(OpcjeWiersza, CommandLineIsReadOrRefusedWithAReason) {
     EXPECT_EQ(o.Blad.isEmpty(), p.Zadanie != Z::Blad) << o.Blad.toStdString();
   }
   EXPECT_TRUE(RozbierzWiersz({"--pomiar-startu"}).PomiarStartu);
+
+  // The data folder is the one asked for, whatever Qt's options stand around
+  // it; a folder that looks like an option, a single dash and a stray word are
+  // refused rather than read some other way than Qt reads them.
+  const struct {
+    QStringList Argumenty;
+    std::optional<QString> Folder; // none: refused
+    const char* Slowo = "";        // in the refusal
+  } foldery[] = {
+      {{"--dane", "/a"}, "/a"},
+      {{"--dane=/a"}, "/a"},
+      {{"--dane", "/a", "--dane=/b"}, "/b"},
+      {{"-style", "fusion", "--dane", "/a", "-reverse"}, "/a"},
+      {{"--style=fusion", "--dane=/a", "--platform", "offscreen"}, "/a"},
+      {{"-reverse", "--sprawdz"}, std::nullopt, ""}, // no folder given: none read
+      {{"--dane", "-reverse"}, std::nullopt, "a nie opcję „-reverse”"},
+      {{"--dane=-reverse"}, std::nullopt, "./-reverse"},
+      {{"--dane", "-style", "fusion"}, std::nullopt, "a nie opcję „-style”"},
+      {{"-dane", "/a"}, std::nullopt, "dwóch kresek: --dane"},
+      {{"-sprawdz"}, std::nullopt, "dwóch kresek: --sprawdz"},
+      {{"/a"}, std::nullopt, "Nieoczekiwany argument „/a”"},
+      {{"--dane", "/a", "zbedne"}, std::nullopt, "Nieoczekiwany argument „zbedne”"},
+      {{"-platform=offscreen"}, std::nullopt, "Nieznana opcja „-platform=offscreen”"},
+      {{"-style"}, std::nullopt, "Po opcji -style podaj jej wartość"},
+  };
+  for (const auto& p : foldery) {
+    const auto o = RozbierzWiersz(p.Argumenty);
+    const std::string opis = p.Argumenty.join(' ').toStdString();
+    if (p.Folder || std::string_view(p.Slowo).empty()) {
+      EXPECT_NE(o.Zadanie, Z::Blad) << opis << ": " << o.Blad.toStdString();
+      EXPECT_EQ(o.KatalogDanych, p.Folder) << opis;
+    } else {
+      EXPECT_EQ(o.Zadanie, Z::Blad) << opis;
+      EXPECT_TRUE(o.Blad.contains(QString::fromUtf8(p.Slowo)))
+          << opis << ": " << o.Blad.toStdString();
+    }
+  }
   EXPECT_TRUE(RozbierzWiersz({"--dane"})
                   .Blad.startsWith(QStringLiteral("Po opcji --dane podaj nazwę folderu danych.")));
 }

@@ -180,3 +180,55 @@ TEST(Program, InstalledCopyChecksTheHelpBooksInstalledWithItNotThoseOfTheBuildTr
   EXPECT_EQ(z.Wyjscie.count(QStringLiteral("plik pomocy")), 3);
   EXPECT_EQ(z.Wyjscie.count(QDir::cleanPath(share + "/pomoc")), 3) << z.Wyjscie.toStdString();
 }
+
+TEST(Program, RequestsWithoutWindowsFailWhenTheirOutputCannotBeWritten) {
+  QTemporaryDir tmp;
+  auto srodowisko = Srodowisko(tmp);
+  srodowisko.insert("QT_QPA_PLATFORM", "offscreen");
+  for (const QStringList& argumenty : {QStringList{"--help"}, QStringList{"--version"},
+                                       QStringList{"--sprawdz", "--dane", tmp.filePath("dane")}}) {
+    QProcess p;
+    p.setProcessEnvironment(srodowisko);
+    p.setStandardOutputFile(QStringLiteral("/dev/full"));
+    p.start(QStringLiteral(KOSMOTYP_PROGRAM), argumenty);
+    ASSERT_TRUE(p.waitForFinished(20000)) << argumenty.join(' ').toStdString();
+    const QString bledy = QString::fromLocal8Bit(p.readAllStandardError());
+    EXPECT_EQ(p.exitStatus(), QProcess::NormalExit);
+    EXPECT_EQ(p.exitCode(), 1) << argumenty.join(' ').toStdString();
+    EXPECT_EQ(bledy.count(QStringLiteral("Nie udało się wypisać wyniku na standardowe wyjście: "
+                                         "brak miejsca na dysku.")),
+              1)
+        << bledy.toStdString();
+  }
+}
+
+// The folder asked for is the folder opened, with Qt's options around it or
+// not; what cannot be read the same way by the program and by Qt opens nothing.
+TEST(Program, SelfCheckOpensTheDataFolderAskedForOrNothing) {
+  QTemporaryDir tmp;
+  auto srodowisko = Srodowisko(tmp);
+  srodowisko.insert("QT_QPA_PLATFORM", "offscreen");
+  srodowisko.insert("KOSMOTYP_DANE", tmp.filePath("domyslne"));
+  const QString dane = tmp.filePath("dane");
+  const struct {
+    QStringList Argumenty;
+    int Kod;
+    bool Otwarty; // the folder "dane" was opened
+  } przypadki[] = {
+      {{"--sprawdz", "-reverse", "--dane", dane}, 0, true},
+      {{"--sprawdz", "--dane", dane, "-style", "fusion"}, 0, true},
+      {{"--sprawdz", "--dane", "-reverse"}, 2, false},
+      {{"--sprawdz", "--dane=-reverse"}, 2, false},
+      {{"--sprawdz", "-dane", dane}, 2, false},
+      {{"--sprawdz", dane}, 2, false},
+  };
+  for (const auto& p : przypadki) {
+    QDir(dane).removeRecursively();
+    const auto w = Uruchom(p.Argumenty, srodowisko);
+    const std::string opis = p.Argumenty.join(' ').toStdString();
+    EXPECT_EQ(w.Kod, p.Kod) << opis << ": " << w.Bledy.toStdString();
+    EXPECT_EQ(QFile::exists(dane + "/kosmotyp.sqlite"), p.Otwarty) << opis;
+    EXPECT_FALSE(QFile::exists(tmp.filePath("domyslne"))) << opis;
+    EXPECT_FALSE(QFile::exists(QDir::current().filePath("-reverse"))) << opis;
+  }
+}

@@ -75,7 +75,9 @@ int main(int argc, char** argv) {
       [&](QWidget*, const okna::TZapytaniePliku&) {
         return okna::TWybranyPlik{plik, 0};
       },
-      [](QWidget*, const QString& k) { std::fprintf(stderr, "komunikat: %s\n", qPrintable(k)); }};
+      [](QWidget*, const QString& k) { std::fprintf(stderr, "komunikat: %s\n", qPrintable(k)); },
+      {},
+      {}};
 
   const auto jan = Osoba("Jan Kowalski", "Kraków", 1980, 5, 17, 14, 25, true, 120, -1197, 3004);
   const auto anna = Osoba("Anna Maria Wiśniewska-Szczepańska", "Gdańsk", 1983, 11, 2, 6, 5, true,

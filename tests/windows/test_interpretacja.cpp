@@ -151,10 +151,10 @@ TEST_F(InterpretacjaPorown, BlokDomuTylkoGdyJestWiersz) {
   Opisy.Dodaj("DomyPorown", {1, 3}, "Akapit pierwszy.\n\rAkapit drugi.  ");
   Opisy.Dodaj("DomyPorown", {1, 5}, "Piąty dom partnera.");
   EXPECT_EQ(Tekst(OpisDomuPorown(Opisy.Zrodlo(), 1, A, B, 'A', 'B')),
-            "SŁOŃCE osoby A W 3. DOMU osoby B\n\rAkapit pierwszy.\r\nAkapit drugi.\r\n");
+            "SŁOŃCE osoby A W 3. DOMU osoby B\n\rAkapit pierwszy.\n\rAkapit drugi.");
   // The hover numbers person B's planets 13..24; the same row serves both directions.
   EXPECT_EQ(Tekst(OpisDomuPorown(Opisy.Zrodlo(), 13, B, A, 'B', 'A')),
-            "SŁOŃCE osoby B W 5. DOMU osoby A\n\rPiąty dom partnera.\r\n");
+            "SŁOŃCE osoby B W 5. DOMU osoby A\n\rPiąty dom partnera.");
   EXPECT_EQ(Tekst(OpisDomuPorown(Opisy.Zrodlo(), 2, A, B, 'A', 'B')), "");
   // A partner without a birth time has no houses.
   EXPECT_EQ(Tekst(OpisDomuPorown(Opisy.Zrodlo(), 1, A, testy::BezCzasu(B), 'A', 'B')), "");
@@ -168,12 +168,11 @@ TEST_F(InterpretacjaPorown, KomorkiSiatekIPrzeszukanieWObieStrony) {
   Opisy.Dodaj("APorown", {2, 1, 1}, "Bliskość z drugiej strony.");
   const auto slonce = OpisAspektuPorown(I, 1, 2);
   ASSERT_TRUE(slonce.Ok() && slonce->Znaleziony);
-  EXPECT_EQ(slonce->Tekst, "KSIĘŻYC osoby B - KONIUNKCJA - SŁOŃCE osoby A\n\r\n\r\n\r"
+  EXPECT_EQ(slonce->Tekst, "KSIĘŻYC osoby B - KONIUNKCJA - SŁOŃCE osoby A\n\r\n\r"
                            "Bliskość z drugiej strony.");
   const auto osie = OpisAspektuPorown(I, 12, 11);
   ASSERT_TRUE(osie.Ok() && osie->Znaleziony);
-  EXPECT_EQ(osie->Tekst,
-            "ASCENDENT osoby B - OPOZYCJA - MC osoby A\n\r\n\r\n\rWierzchołki naprzeciw.");
+  EXPECT_EQ(osie->Tekst, "ASCENDENT osoby B - OPOZYCJA - MC osoby A\n\r\n\rWierzchołki naprzeciw.");
   EXPECT_FALSE(OpisAspektuPorown(I, 2, 1)->Znaleziony);
 
   UrodzA[1] = {11, 13, 8}; // North Node sextile MC (grid numbering)
@@ -181,8 +180,9 @@ TEST_F(InterpretacjaPorown, KomorkiSiatekIPrzeszukanieWObieStrony) {
   Opisy.Dodaj("Aspekty", {11, 14}, "Węzeł i szczyt nieba.");
   const auto wezel = OpisAspektuUrodzPorown(I, 1, 11, 13);
   ASSERT_TRUE(wezel.Ok() && wezel->Znaleziony);
-  EXPECT_EQ(wezel->Tekst, "WĘZEŁ KSIĘŻYCOWY - SEKSTYL - MC\n\r\n\r\n\rWęzeł i szczyt nieba.");
-  EXPECT_EQ(OpisAspektuUrodzPorown(I, 2, 1, 12)->Tekst, "SŁOŃCE - KWADRATURA - ASCENDENT");
+  EXPECT_EQ(wezel->Tekst, "WĘZEŁ KSIĘŻYCOWY - SEKSTYL - MC (osoba A)\n\r\n\rWęzeł i szczyt nieba.");
+  EXPECT_EQ(OpisAspektuUrodzPorown(I, 2, 1, 12)->Tekst,
+            "SŁOŃCE - KWADRATURA - ASCENDENT (osoba B)");
   EXPECT_FALSE(OpisAspektuUrodzPorown(I, 1, 1, 12)->Znaleziony);
 }
 
@@ -200,9 +200,9 @@ TEST_F(InterpretacjaPorown, ZlozenieObuCzesci) {
   EXPECT_EQ(d->LiniaB, "Bartek  Gdańsk  02.02.1992");
   EXPECT_EQ(d->Separator1, " ");
   EXPECT_EQ(d->Separator3, " ");
-  EXPECT_EQ(d->OpisPlanet, "SŁOŃCE osoby A W 3. DOMU osoby B\n\rTrzeci.\r\n\n\r"
-                           "KSIĘŻYC osoby A W 5. DOMU osoby B\n\rPiąty.\r\n\n\r"
-                           "SŁOŃCE osoby B W 5. DOMU osoby A\n\rPiąty B.\r\n\n\r");
+  EXPECT_EQ(d->OpisPlanet, "SŁOŃCE osoby A W 3. DOMU osoby B\n\rTrzeci.\n\r"
+                           "KSIĘŻYC osoby A W 5. DOMU osoby B\n\rPiąty.\n\r"
+                           "SŁOŃCE osoby B W 5. DOMU osoby A\n\rPiąty B.\n\r");
   EXPECT_EQ(d->OpisAspektow,
             "\n\r\n\rKSIĘŻYC osoby B - KONIUNKCJA - SŁOŃCE osoby A\n\r\n\rBliskość.");
 }

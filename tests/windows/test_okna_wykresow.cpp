@@ -14,10 +14,12 @@
 #include "teksty_opisow.h"
 #include "teksty_w_kontrolkach.h"
 #include "trafienia.h"
+#include "wspolne_okien_wykresu.h"
 #include "wybor_wykresu.h"
 
 #include <QApplication>
 #include <QClipboard>
+#include <QCursor>
 #include <QFile>
 #include <QImage>
 #include <QLabel>
@@ -30,6 +32,7 @@
 #include <QTest>
 #include <QTextBlock>
 #include <QTextBrowser>
+#include <QTimer>
 
 #include <gtest/gtest.h>
 
@@ -77,12 +80,32 @@ struct TSkrypt {
   std::optional<wydruki::TDaneWydrukInterpret> Interpretacja;
   kosmotyp::TStatus Wynik; // what the prints report
 
+  QStringList Pytania, Informacje;
+  bool Zastapic = true;
+  QList<QWidget*> Rodzice;           // the parent of every dialog asked for
+  std::function<void()> PrzyDialogu; // runs as the file dialog would open
+
   TDialogiWykresu Dialogi() {
-    return {[this](QWidget*, const TZapytaniePliku& z) {
+    return {[this](QWidget* r, const TZapytaniePliku& z) {
               Zapytanie = z;
+              if (PrzyDialogu)
+                PrzyDialogu();
+              Rodzice << r;
               return TWybranyPlik{Plik, Filtr};
             },
-            [this](QWidget*, const QString& k) { Komunikaty << k; }};
+            [this](QWidget* r, const QString& k) {
+              Rodzice << r;
+              Komunikaty << k;
+            },
+            [this](QWidget* r, const QString& p) {
+              Rodzice << r;
+              Pytania << p;
+              return Zastapic;
+            },
+            [this](QWidget* r, const QString& i) {
+              Rodzice << r;
+              Informacje << i;
+            }};
   }
   TDrukWykresow Druk() {
     TDrukWykresow d;
@@ -93,24 +116,32 @@ struct TSkrypt {
         Plotna.push_back(x.Plotno);
       }
     };
-    d.DrukujWykresUrodz = [this, zapamietaj](const QString& n, const QString& m, const QString& dc,
-                                             const TRysunkiDruku& r) {
+    d.DrukujWykresUrodz = [this, zapamietaj](QWidget* rodzic, const QString& n, const QString& m,
+                                             const QString& dc, const TRysunkiDruku& r) {
+      Rodzice << rodzic;
       Teksty = {n, m, dc};
       zapamietaj(r);
       return kosmotyp::TStatus{};
     };
-    d.DrukujWykresPorown = [this, zapamietaj](const std::array<QString, 6>& t,
+    d.DrukujWykresPorown = [this, zapamietaj](QWidget*, const std::array<QString, 6>& t,
                                               const TRysunkiDruku& r) {
       Teksty = QStringList(t.begin(), t.end());
       zapamietaj(r);
       return Wynik;
     };
-    d.DrukujInterpretacje = [this](const wydruki::TDaneWydrukInterpret& i) {
+    d.DrukujInterpretacje = [this](QWidget* r, const wydruki::TDaneWydrukInterpret& i) {
+      Rodzice << r;
       Interpretacja = i;
       return Wynik;
     };
-    d.WybierzWykresUrodz = [this](QWidget*) { return Wybor; };
-    d.WybierzWykresPorown = [this](QWidget*) { return Wybor; };
+    d.WybierzWykresUrodz = [this](QWidget* r) {
+      Rodzice << r;
+      return Wybor;
+    };
+    d.WybierzWykresPorown = [this](QWidget* r) {
+      Rodzice << r;
+      return Wybor;
+    };
     return d;
   }
 };
@@ -349,12 +380,21 @@ TEST_F(OknoUrodz, PodpowiedziNadKolemISiatka) {
   EXPECT_EQ(hint->text(), interpretacja::DoWyswietlenia(*interpretacja::OpisStopnia(i, 1)));
   EXPECT_LE(hint->width(), 300);
   const QRect p = PudelkoWPikselach(kropki[1], s);
-  // At the anchor, moved in only as far as the screen's edge needs.
-  const QPoint kotwica = kolo->mapToGlobal(QPoint(p.right() + 15, p.bottom() + 45));
+  // Beside the dot, never over it nor over a button, on the screen.
   const QRect ekran = kolo->screen()->availableGeometry();
-  EXPECT_EQ(hint->pos(), QPoint(std::min(kotwica.x(), ekran.right() + 1 - hint->width()),
-                                std::min(kotwica.y(), ekran.bottom() + 1 - hint->height())));
-  EXPECT_TRUE(ekran.contains(hint->geometry()));
+  const auto obok = [&](const QRect& wolne) {
+    EXPECT_TRUE(ekran.contains(hint->geometry()));
+    EXPECT_FALSE(hint->geometry().intersects(wolne));
+    for (const QPushButton* b : Okno.findChildren<QPushButton*>())
+      EXPECT_FALSE(hint->geometry().intersects(QRect(b->mapToGlobal(QPoint(0, 0)), b->size())))
+          << b->objectName().toStdString();
+  };
+  obok(QRect(kolo->mapToGlobal(p.topLeft()), p.size()));
+  // It never takes the focus nor the mouse.
+  EXPECT_TRUE(hint->testAttribute(Qt::WA_TransparentForMouseEvents));
+  EXPECT_TRUE(hint->testAttribute(Qt::WA_ShowWithoutActivating));
+  EXPECT_TRUE(hint->windowFlags() & Qt::WindowTransparentForInput);
+  EXPECT_TRUE(hint->windowFlags() & Qt::WindowDoesNotAcceptFocus);
 
   Rusz(kolo, WolnyPiksel(kropki, symbole, 1, false, s));
   ASSERT_TRUE(hint->isVisible());
@@ -380,9 +420,28 @@ TEST_F(OknoUrodz, PodpowiedziNadKolemISiatka) {
   ASSERT_TRUE(hint->isVisible());
   EXPECT_EQ(hint->text(),
             interpretacja::DoWyswietlenia(*interpretacja::OpisAspektu(i, slot, para.A, wiersz)));
-  const QPoint przyKomorce = siatka->mapToGlobal(komorka);
-  EXPECT_EQ(hint->pos(), QPoint(std::min(przyKomorce.x(), ekran.right() + 1 - hint->width()),
-                                std::min(przyKomorce.y(), ekran.bottom() + 1 - hint->height())));
+  EXPECT_FALSE(hint->geometry().contains(siatka->mapToGlobal(komorka)));
+  obok(QRect(siatka->mapToGlobal(komorka), QSize(1, 1)));
+
+  // Hidden when the pointer leaves the drawing, when the window loses the
+  // focus (another window over it, a dialog opening) and when it is hidden.
+  QEvent opuszczenie(QEvent::Leave);
+  QCursor::setPos(Okno.mapToGlobal(QPoint(2, 2)));
+  QApplication::sendEvent(siatka, &opuszczenie);
+  EXPECT_FALSE(hint->isVisible());
+  Rusz(siatka, komorka);
+  ASSERT_TRUE(hint->isVisible());
+  QEvent nieaktywne(QEvent::WindowDeactivate);
+  QApplication::sendEvent(&Okno, &nieaktywne);
+  EXPECT_FALSE(hint->isVisible());
+  Rusz(siatka, komorka + QPoint(1, 0)); // a move within the same cell
+  ASSERT_TRUE(hint->isVisible());
+  bool ukrytaPrzyDialogu = false;
+  Skrypt.PrzyDialogu = [&] { ukrytaPrzyDialogu = !hint->isVisible(); };
+  Okno.findChild<QPushButton*>("ButtonZapiszInterpretacje")->click();
+  EXPECT_TRUE(ukrytaPrzyDialogu);
+  Rusz(siatka, komorka);
+  ASSERT_TRUE(hint->isVisible());
   Okno.hide();
   EXPECT_FALSE(hint->isVisible());
 }
@@ -473,6 +532,38 @@ TEST_F(OknoUrodz, ZapisRysunkuBmpPngSvg) {
   Okno.findChild<QPushButton*>("ButtonZapiszWykres")->click();
   EXPECT_FALSE(QFile::exists(Skrypt.Plik));
   EXPECT_TRUE(Skrypt.Komunikaty.isEmpty());
+  // Every file written was named afterwards, none was asked about.
+  EXPECT_TRUE(Skrypt.Pytania.isEmpty());
+  ASSERT_EQ(Skrypt.Informacje.size(), 3);
+  EXPECT_EQ(Skrypt.Informacje[0], TekstZapisano(Katalog.filePath("kolo.bmp")));
+}
+
+TEST_F(OknoUrodz, PlikZastepowanyPoPytaniuDialogiNadOknem) {
+  ASSERT_TRUE(Okno.Przygotuj(Osoba("Jan Kowalski")).Ok());
+  Skrypt.Plik = Katalog.filePath("kolo.png");
+  {
+    QFile f(Skrypt.Plik);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.write("dawny");
+  }
+  // "No": the earlier file stays, nothing is said to be written.
+  Skrypt.Zastapic = false;
+  Okno.findChild<QPushButton*>("ButtonZapiszWykres")->click();
+  EXPECT_EQ(Skrypt.Pytania, QStringList{TekstZastapic(Skrypt.Plik)});
+  EXPECT_EQ(Plik(Skrypt.Plik), "dawny");
+  EXPECT_TRUE(Skrypt.Informacje.isEmpty());
+  Okno.findChild<QPushButton*>("ButtonZapiszInterpretacje")->click();
+  EXPECT_EQ(Skrypt.Pytania.size(), 2);
+  EXPECT_EQ(Plik(Skrypt.Plik), "dawny");
+  // "Yes": replaced, and the window says where it went.
+  Skrypt.Zastapic = true;
+  Okno.findChild<QPushButton*>("ButtonZapiszWykres")->click();
+  EXPECT_EQ(QImage(Skrypt.Plik).size(), QSize(500, 500));
+  EXPECT_EQ(Skrypt.Informacje, QStringList{TekstZapisano(Skrypt.Plik)});
+  // Every dialog of the window opened over the window itself.
+  for (QWidget* r : Skrypt.Rodzice)
+    EXPECT_EQ(r, &Okno);
+  EXPECT_FALSE(Skrypt.Rodzice.isEmpty());
 }
 
 QString TekstPdf(const QString& pdf) {
@@ -489,9 +580,15 @@ TEST(DrukRaportami, WykresIInterpretacjaDoPdf) {
   QTemporaryDir katalog;
   const QString pdf = katalog.filePath("wydruk.pdf");
   wydruki::TSilnikWydrukow silnik = wydruki::UtworzSilnikWydrukow();
-  silnik.Wyjscie = wydruki::WyjscieDoPdf(pdf);
-  wydruki::TForm1 wybor1;
-  wydruki::TForm2 wybor2;
+  // The output sees the chart window as the window the print was asked from.
+  QList<QObject*> okna;
+  silnik.Wyjscie = [&, doPdf = wydruki::WyjscieDoPdf(pdf)](const wydruki::TDokumentWydruku& d) {
+    okna << silnik.OknoWydruku.data();
+    return doPdf(d);
+  };
+  QWidget glowne;
+  wydruki::TForm1 wybor1(&glowne);
+  wydruki::TForm2 wybor2(&glowne);
   TSkrypt skrypt;
   TFormWykresUrodz okno(opisy.Zrodlo(), DrukRaportami(silnik, wybor1, wybor2), skrypt.Dialogi());
   ASSERT_TRUE(okno.Przygotuj(Osoba("Jan Kowalski")).Ok());
@@ -501,6 +598,20 @@ TEST(DrukRaportami, WykresIInterpretacjaDoPdf) {
   okno.findChild<QPushButton*>("ButtonDrukujInterpretacje")->click();
   EXPECT_TRUE(skrypt.Komunikaty.isEmpty()) << skrypt.Komunikaty.join("; ").toStdString();
   EXPECT_TRUE(TekstPdf(pdf).contains("cierpliwość")) << TekstPdf(pdf).left(400).toStdString();
+  EXPECT_EQ(okna, (QList<QObject*>{&okno, &okno}));
+  EXPECT_EQ(silnik.OknoWydruku, nullptr);
+
+  // The drawing choice opens over the chart window and goes back to its owner.
+  QWidget* rodzicWyboru = nullptr;
+  QTimer::singleShot(0, [&] {
+    QWidget* w = QApplication::activeModalWidget();
+    ASSERT_NE(w, nullptr);
+    rodzicWyboru = w->parentWidget();
+    QMetaObject::invokeMethod(w, "reject");
+  });
+  okno.findChild<QPushButton*>("ButtonZapiszWykres")->click();
+  EXPECT_EQ(rodzicWyboru, &okno);
+  EXPECT_EQ(wybor1.parentWidget(), &glowne);
 }
 
 class OknoPorown : public ::testing::Test {
@@ -514,8 +625,13 @@ protected:
 TEST_F(OknoPorown, NaglowkiRysunkiIDruk) {
   ASSERT_TRUE(Okno.Przygotuj(Osoba("Jan Kowalski"), Osoba("Ewa Nowak", false)).Ok());
   EXPECT_EQ(Okno.windowTitle(), "Kosmotyp porównawczy");
-  EXPECT_EQ(Okno.findChild<QLabel*>("LabelNazwa_2")->text(), "Jan Kowalski");
-  EXPECT_EQ(Okno.findChild<QLabel*>("LabelNazwa2_2")->text(), "Ewa Nowak");
+  // Person A and person B named on screen, at the header and at the cross grid.
+  EXPECT_EQ(Okno.findChild<QLabel*>("LabelOsobaA")->text(), "Osoba A:");
+  EXPECT_EQ(Okno.findChild<QLabel*>("LabelOsobaB")->text(), "Osoba B:");
+  EXPECT_EQ(Okno.findChild<QLabel*>("LabelNazwa")->text(), "Jan Kowalski");
+  EXPECT_EQ(Okno.findChild<QLabel*>("LabelNazwa_2")->text(), "A: Jan Kowalski");
+  EXPECT_EQ(Okno.findChild<QLabel*>("LabelNazwa2_2")->text(), "B: Ewa Nowak");
+  EXPECT_TRUE(Okno.findChild<QLabel*>("LabelAspektyUrodzeniowe")->text().contains("osoby A"));
   EXPECT_EQ(Okno.findChild<QLabel*>("LabelDataCzas2")->text(), "17.05.1980");
   EXPECT_EQ(Okno.maximumSize(), QSize(1400, 1050));
   EXPECT_EQ(Okno.minimumSize(), QSize(740, 580));
@@ -598,7 +714,7 @@ TEST_F(OknoPorown, PodpowiedziKolaISiatek) {
   const int rodzaj = w.Wykres2.Aspekty[wykres::SlotWykresu(nizszy, wyzszy)].Rodzaj;
   EXPECT_EQ(hint->text(), interpretacja::NazwaPunktu(nizszy) + " - " +
                               interpretacja::NazwaAspektu(rodzaj) + " - " +
-                              interpretacja::NazwaPunktu(wyzszy));
+                              interpretacja::NazwaPunktu(wyzszy) + " (osoba B)");
   // A label cell on the diagonal shows nothing.
   Rusz(urodz, QPoint(int(0.5 * urodz->width() / 13.0), int(0.5 * urodz->height() / 13.0)));
   EXPECT_FALSE(hint->isVisible());

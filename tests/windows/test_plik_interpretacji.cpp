@@ -57,6 +57,44 @@ TEST(Kodowanie1250, ZnakSpozaStronyKodowejNazwanyWKomunikacie) {
   EXPECT_NE(b.Blad().Komunikat.find("U+0418 „И”"), std::string::npos) << b.Blad().Komunikat;
 }
 
+// A character the code page lacks is reported with the text that holds it
+// and its line, so the user knows what to correct.
+TEST(Kodowanie1250, ZnakSpozaStronyKodowejWskazujeTekstWKtorymJest) {
+  const QString obcy = QString::fromUtf8("Ж");
+  const struct {
+    const char* Opis;
+    wydruki::TDaneWydrukInterpret Dane;
+    const char* Gdzie;
+    const char* Wiersz;
+  } przypadki[] = {
+      {"name",
+       {"Jan " + obcy, "Kraków", "17.05.1980", "Opis.", ""},
+       "w imieniu lub nazwisku osoby",
+       "„Jan Ж”"},
+      {"place", {"Jan", "Kraków " + obcy, "", "", ""}, "w nazwie miejsca urodzenia", "„Kraków Ж”"},
+      {"planet text",
+       {"Jan", "Kraków", "", "Pierwszy wiersz.\nTwoje Słońce " + obcy + " w Baranie.\nDalej.", ""},
+       "w tekstach opisu planet",
+       "„Twoje Słońce Ж w Baranie.”"},
+      {"aspect text",
+       {"Jan", "Kraków", "", "", "Kwadratura " + obcy},
+       "w tekstach opisu aspektów",
+       "„Kwadratura Ж”"},
+  };
+  for (const auto& p : przypadki) {
+    // UTF-8 holds every character.
+    EXPECT_TRUE(TekstPlikuInterpretacji(p.Dane, TKodowaniePliku::Utf8).Ok()) << p.Opis;
+    const auto b = TekstPlikuInterpretacji(p.Dane, TKodowaniePliku::Cp1250);
+    ASSERT_FALSE(b.Ok()) << p.Opis;
+    const QString tekst = QString::fromStdString(b.Blad().Komunikat);
+    EXPECT_TRUE(tekst.contains("U+0416 „Ж”")) << p.Opis << ": " << b.Blad().Komunikat;
+    EXPECT_TRUE(tekst.contains(QString::fromUtf8(p.Gdzie))) << p.Opis << ": " << b.Blad().Komunikat;
+    EXPECT_TRUE(tekst.contains(QString::fromUtf8(p.Wiersz)))
+        << p.Opis << ": " << b.Blad().Komunikat;
+    EXPECT_FALSE(tekst.contains("imię lub nazwę miejsca")) << p.Opis;
+  }
+}
+
 class PlikUrodz : public ::testing::Test {
 protected:
   QTemporaryDir Katalog;
@@ -145,7 +183,7 @@ TEST(PlikPorown, BajtPoBajcie) {
       QString::fromUtf8(
           "\r\n"
           "\r\n"
-          "SŁOŃCE osoby A W 3. DOMU osoby B\r\n\r\nTrzeci.\r\n\r\nDalej.\r\n\r\n\r\n\r\n"
+          "SŁOŃCE osoby A W 3. DOMU osoby B\r\n\r\nTrzeci.\r\n\r\nDalej.\r\n\r\n"
           "\r\n\r\n\r\n\r\nKSIĘŻYC osoby B - KONIUNKCJA - SŁOŃCE osoby A\r\n\r\n\r\n\r\n"
           "Bliskość.\r\n\r\nDruga.");
   EXPECT_EQ(Plik(sciezka), Cp1250(oczekiwany));
@@ -158,9 +196,9 @@ TEST(PlikPorown, BajtPoBajcie) {
   ASSERT_TRUE(bezAspektow.Ok());
   EXPECT_EQ(bezAspektow->OpisAspektow, "");
   EXPECT_TRUE(TekstPlikuInterpretacjiPorown(*bezAspektow, TKodowaniePliku::Cp1250)
-                  ->endsWith("Dalej.\r\n\r\n\r\n\r\n"));
-  EXPECT_TRUE(TekstPlikuInterpretacjiPorown(*bezAspektow, TKodowaniePliku::Utf8)
-                  ->endsWith("Dalej.\n\n\n\n"));
+                  ->endsWith("Dalej.\r\n\r\n"));
+  EXPECT_TRUE(
+      TekstPlikuInterpretacjiPorown(*bezAspektow, TKodowaniePliku::Utf8)->endsWith("Dalej.\n\n"));
 }
 
 TEST(ZapisPliku, NieudanyZapisZostawiaPoprzedniPlik) {

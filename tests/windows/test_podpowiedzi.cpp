@@ -85,7 +85,7 @@ TEST_F(Podpowiedzi, KropkaSloncaPotemZnakSlonca) {
   EXPECT_EQ(kropka.Akcja, TAkcja::Pokaz);
   EXPECT_EQ(kropka.Tekst, "SŁOŃCE  6° BARANA\n\r\n\rOpis stopnia.");
   EXPECT_EQ(kropka.Szerokosc, 300);
-  EXPECT_EQ(kropka.Kotwica, QPoint(28 + 15, 18 + 45));
+  EXPECT_EQ(kropka.Wolne, QRect(QPoint(20, 10), QPoint(28, 18))); // the dot's box
   EXPECT_EQ(Ostatni, 1);
   EXPECT_EQ(Kolo({24, 15}).Akcja, TAkcja::BezZmian);
   EXPECT_EQ(Kolo({25, 15}).Akcja, TAkcja::BezZmian);
@@ -94,7 +94,7 @@ TEST_F(Podpowiedzi, KropkaSloncaPotemZnakSlonca) {
   EXPECT_EQ(znak.Akcja, TAkcja::Pokaz);
   EXPECT_EQ(znak.Tekst, "SŁOŃCE W BARANIE\n\rOpis znaku.\n\r\n\rSŁOŃCE W 1. DOMU\n\rOpis domu.");
   EXPECT_EQ(znak.Szerokosc, 750);
-  EXPECT_EQ(znak.Kotwica, QPoint(32 + 5, 44 + 35));
+  EXPECT_EQ(znak.Wolne, QRect(QPoint(20, 30), QPoint(32, 44)));
 
   EXPECT_EQ(Kolo({5, 5}).Akcja, TAkcja::Ukryj);
   EXPECT_EQ(Ostatni, 0);
@@ -119,7 +119,7 @@ TEST_F(Podpowiedzi, SiatkaUrodzeniowaSlotTrzynasty) {
   const TPodpowiedz p = PodpowiedzSiatkiUrodz(Ostatni, siatka, {521, 231}, komorka, I);
   EXPECT_EQ(p.Akcja, TAkcja::Pokaz);
   EXPECT_EQ(p.Tekst, "KWADRATURA (-1°)  SŁOŃCE-MC\n\r\n\rSłońce i szczyt nieba.");
-  EXPECT_EQ(p.Kotwica, komorka);
+  EXPECT_EQ(p.Wolne, QRect(QPoint(0, 214), QPoint(40, 231))); // the whole cell
   EXPECT_EQ(Ostatni, 13);
   EXPECT_EQ(PodpowiedzSiatkiUrodz(Ostatni, siatka, {521, 231}, {12, 226}, I).Akcja,
             TAkcja::BezZmian);
@@ -127,6 +127,50 @@ TEST_F(Podpowiedzi, SiatkaUrodzeniowaSlotTrzynasty) {
   for (const QPoint poza : {QPoint(10, 5), QPoint(515, 100), QPoint(50, 30), QPoint(10, 41)})
     EXPECT_EQ(PodpowiedzSiatkiUrodz(Ostatni, siatka, {521, 231}, poza, I).Akcja, TAkcja::Ukryj)
         << poza.x() << "," << poza.y();
+}
+
+TEST(MiejscePodpowiedzi, ObokWolnegoPolaNaEkranieIPozaPrzyciskami) {
+  const QRect ekran(0, 0, 1366, 738);
+  const QSize maly(300, 120), duzy(750, 300);
+  // A window's Zapisz/Drukuj row near the bottom right, as in the natal window.
+  const std::vector<QRect> przyciski{{QRect(560, 640, 75, 25)},
+                                     {QRect(640, 640, 75, 25)},
+                                     {QRect(740, 640, 75, 25)},
+                                     {QRect(820, 640, 75, 25)}};
+  const struct {
+    QRect wolne;
+    QSize rozmiar;
+    QPoint oczekiwane; // (-1, -1): any place that keeps the rules
+  } przypadki[] = {
+      {{100, 100, 20, 20}, maly, {132, 132}},   // room below and right: there, 12 px away
+      {{1300, 100, 20, 20}, maly, {1066, 132}}, // at the right edge: moved in, still below
+      {{100, 700, 20, 20}, maly, {132, 618}},   // at the bottom: moved up, beside it
+      {{1300, 700, 20, 20}, maly, {1066, 568}}, // bottom right corner: above it
+      {{520, 560, 30, 16}, maly, {-1, -1}},     // just above the buttons: not over them
+      {{700, 300, 40, 16}, duzy, {616, 328}},   // a long text in the middle: below
+      {{900, 350, 20, 20}, duzy, {616, 38}},    // below would cover the buttons: above
+      {{600, 620, 20, 16}, duzy, {-1, -1}},
+  };
+  for (const auto& p : przypadki) {
+    const QPoint m = MiejscePodpowiedzi(p.wolne, p.rozmiar, ekran, przyciski);
+    const QRect r(m, p.rozmiar);
+    const std::string przypadek = std::to_string(p.wolne.x()) + "," + std::to_string(p.wolne.y());
+    if (p.oczekiwane != QPoint(-1, -1)) {
+      EXPECT_EQ(m, p.oczekiwane) << przypadek;
+    }
+    EXPECT_TRUE(ekran.contains(r)) << przypadek;
+    EXPECT_FALSE(r.intersects(p.wolne)) << przypadek << ": the hint covers the pointer";
+    for (const QRect& b : przyciski)
+      EXPECT_FALSE(r.intersects(b)) << przypadek << ": the hint covers a button";
+  }
+  // Every place of the pointer over a 1366 x 738 work area: never under the pointer.
+  for (int x = 0; x < 1366; x += 37)
+    for (int y = 0; y < 738; y += 29) {
+      const QRect wolne(x, y, 12, 12);
+      const QRect r(MiejscePodpowiedzi(wolne, duzy, ekran, {}), duzy);
+      ASSERT_TRUE(ekran.contains(r));
+      ASSERT_FALSE(r.intersects(wolne)) << x << "," << y;
+    }
 }
 
 } // namespace

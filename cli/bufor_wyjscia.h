@@ -1,0 +1,32 @@
+#pragma once
+// Standard output as a stream buffer that keeps the reason of a failed write:
+// the C++ streams only say that a write failed, and errno has changed by the
+// time the program looks.
+#include <array>
+#include <streambuf>
+
+namespace wiersz_polecen {
+
+class TBuforWyjscia : public std::streambuf {
+public:
+  explicit TBuforWyjscia(int deskryptor);
+  ~TBuforWyjscia() override;
+  TBuforWyjscia(const TBuforWyjscia&) = delete;
+  TBuforWyjscia& operator=(const TBuforWyjscia&) = delete;
+
+  // errno of the first write that failed, 0 while none has.
+  int KodBledu() const { return KodBledu_; }
+
+protected:
+  int_type overflow(int_type znak) override;
+  int sync() override;
+
+private:
+  bool Oproznij();
+
+  int Deskryptor_;
+  int KodBledu_ = 0;
+  std::array<char, 1 << 16> Bufor_{};
+};
+
+} // namespace wiersz_polecen

@@ -1,0 +1,94 @@
+#include "opcje_prognoz.h"
+
+#include "aspekty.h"
+#include "czas.h"
+#include "dane_urodz.h"
+
+#include <cmath>
+#include <cstdio>
+
+namespace wiersz_polecen {
+
+std::string TekstMomentu(double mjd, int przesMinuty, std::string_view przyrostek) {
+  const double sekundy = std::round((mjd + przesMinuty / 1440.0) * 86400.0);
+  const double doba = std::floor(sekundy / 86400.0);
+  const long wDobie = static_cast<long>(sekundy - doba * 86400.0);
+  const obliczenia::TDataUT d = obliczenia::DataZMJD(doba + 0.5);
+  char tekst[40];
+  std::snprintf(tekst, sizeof tekst, "%04d-%02d-%02dT%02ld:%02ld:%02ld", d.Rok, d.Miesiac, d.Dzien,
+                wDobie / 3600, wDobie / 60 % 60, wDobie % 60);
+  return std::string(tekst) + std::string(przyrostek);
+}
+
+std::string PrzyrostekStrefy(int przesMinuty) {
+  char tekst[24];
+  const int a = std::abs(przesMinuty);
+  std::snprintf(tekst, sizeof tekst, "%c%02d:%02d", przesMinuty < 0 ? '-' : '+', a / 60, a % 60);
+  return tekst;
+}
+
+std::vector<std::string_view> RozdzielListe(std::string_view lista) {
+  std::vector<std::string_view> czesci;
+  while (!lista.empty()) {
+    const auto przecinek = lista.find(',');
+    czesci.push_back(Przytnij(lista.substr(0, przecinek)));
+    if (przecinek == std::string_view::npos)
+      break;
+    lista.remove_prefix(przecinek + 1);
+  }
+  return czesci;
+}
+
+TWynik<std::vector<prognozy::TAspektTranzytu>>
+ParsujAspekty(std::string_view lista, std::string_view opcja, double (*orb)(int rodzaj)) {
+  struct TNazwa {
+    std::string_view Nazwa;
+    int Rodzaj;
+  };
+  constexpr TNazwa nazwy[] = {
+      {"koniunkcja", 0},      {"półsekstyl", 2}, {"półkwadrat", 5},
+      {"sekstyl", 7},         {"kwadratura", 9}, {"trygon", 11},
+      {"półtorakwadrat", 12}, {"kwinkunks", 14}, {"opozycja", 15},
+  };
+  std::vector<prognozy::TAspektTranzytu> aspekty;
+  for (std::string_view s : RozdzielListe(lista)) {
+    const TNazwa* znaleziona = nullptr;
+    for (const TNazwa& n : nazwy)
+      if (n.Nazwa == s)
+        znaleziona = &n;
+    if (!znaleziona)
+      return BladDanych("Nieznany rodzaj aspektu w " + std::string(opcja) + ": „" +
+                            TekstDoKomunikatu(s) +
+                            "”. Dozwolone: koniunkcja, półsekstyl, półkwadrat, sekstyl, "
+                            "kwadratura, trygon, półtorakwadrat, kwinkunks, opozycja.",
+                        std::string(opcja));
+    aspekty.push_back({znaleziona->Rodzaj, wykres::TablicaKatow[znaleziona->Rodzaj].Kat,
+                       orb(znaleziona->Rodzaj)});
+  }
+  if (aspekty.empty())
+    return BladDanych("Podaj w " + std::string(opcja) + " przynajmniej jeden rodzaj aspektu.",
+                      std::string(opcja));
+  return aspekty;
+}
+
+wykres::TDaneKosmotypuUrodz DaneWChwili(const wykres::TDaneKosmotypuUrodz& urodzenie,
+                                        double mjdUT) {
+  wykres::TDaneKosmotypuUrodz d = urodzenie;
+  const double minuty = std::round((mjdUT + urodzenie.PrzesGMT / 1440.0) * 1440.0);
+  const double doba = std::floor(minuty / 1440.0);
+  const int wDobie = static_cast<int>(minuty - doba * 1440.0);
+  const obliczenia::TDataUT data = obliczenia::DataZMJD(doba + 0.5);
+  d.DataCzas =
+      obliczenia::ZakodujDateCzas({data.Rok, data.Miesiac, data.Dzien}, {wDobie / 60, wDobie % 60});
+  d.CzasNieznany = false;
+  return d;
+}
+
+double MjdUrodzenia(const wykres::TDaneKosmotypuUrodz& dane) {
+  const auto data = obliczenia::RozkodujDate(dane.DataCzas);
+  const auto czas = obliczenia::RozkodujCzas(dane.DataCzas);
+  return obliczenia::ObliczMJD(data.Dzien, data.Miesiac, data.Rok,
+                               czas.Godzina + czas.Minuta / 60.0 - dane.PrzesGMT / 60.0);
+}
+
+} // namespace wiersz_polecen

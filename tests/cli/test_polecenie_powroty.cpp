@@ -1,0 +1,68 @@
+// kosmotyp-oblicz solariusz, lunariusz and progresje, run in-process.
+#include "polecenia.h"
+
+#include <gtest/gtest.h>
+
+#include <sstream>
+
+namespace {
+
+struct TWynikUruchomienia {
+  int Kod;
+  std::string Wy, Bledy;
+};
+
+TWynikUruchomienia Uruchom(const std::string& polecenie, std::vector<std::string> opcje) {
+  std::vector<std::string> a = {polecenie, "--data",    "1980-05-17", "--czas", "14:25",
+                                "--przes", "120",       "--dlug",     "-1197",  "--szer",
+                                "3004",    "--delta-t", "nie"};
+  a.insert(a.end(), opcje.begin(), opcje.end());
+  std::istringstream we;
+  std::ostringstream wy, bledy;
+  const int kod = wiersz_polecen::Uruchom(a, we, wy, bledy);
+  return {kod, wy.str(), bledy.str()};
+}
+
+} // namespace
+
+TEST(PolecenieSolariusz, PowrotyIZleDane) {
+  const struct {
+    std::string Polecenie;
+    std::vector<std::string> Opcje;
+    int Kod;
+    std::string WWyniku; // a piece of the output, or of the message
+  } przypadki[] = {
+      // The Sun back at its natal longitude on the evening of the birthday.
+      {"solariusz", {"--rok", "2027"}, 0, "{\"ut\": \"2027-05-17T21:00:"},
+      {"solariusz", {"--rok", "1980"}, 0, "{\"ut\": \"1980-05-17T12:25:00Z\""},
+      {"solariusz", {"--rok", "2051"}, 2, "od 1900 do 2050."},
+      {"lunariusz", {"--miesiac", "2027-03"}, 0, "{\"ut\": \"2027-03-16T12:"},
+      {"lunariusz", {"--miesiac", "2027-13"}, 2, "--miesiac"},
+      {"lunariusz", {"--miesiac", "2051-01"}, 2, "poza zakresem efemerydy"},
+      {"progresje", {"--na-dzien", "2020-05-17"}, 0, "\"ut_progresji\": \"1980-06-26T12:"},
+      {"progresje", {"--na-dzien", "1970-01-01"}, 2, "wcześniejszy niż urodzenie"},
+      {"progresje",
+       {"--na-dzien", "2020-05-17", "--wiek-od", "50", "--wiek-do", "40"},
+       2,
+       "--wiek-do"},
+  };
+  for (const auto& p : przypadki) {
+    const auto w = Uruchom(p.Polecenie, p.Opcje);
+    EXPECT_EQ(w.Kod, p.Kod) << p.Polecenie << " " << w.Bledy;
+    EXPECT_NE((p.Kod == 0 ? w.Wy : w.Bledy).find(p.WWyniku), std::string::npos)
+        << p.Polecenie << ": " << w.Wy.substr(0, 200) << w.Bledy;
+  }
+}
+
+// Forty years on, the progressed Sun has made its aspects of the first forty
+// days; the list holds no trivial event of a point on its own natal place.
+TEST(PolecenieSolariusz, ProgresjeZdarzenia) {
+  const auto w = Uruchom("progresje", {"--na-dzien", "2020-05-17"});
+  ASSERT_EQ(w.Kod, 0) << w.Bledy;
+  EXPECT_NE(w.Wy.find("{\"rodzaj\": \"progresja\", \"planeta\": 1, \"punkt\": 3, \"kat\": 0, "
+                      "\"ut\": \"1985-08-01T"),
+            std::string::npos);
+  EXPECT_NE(w.Wy.find("{\"rodzaj\": \"znak\", \"planeta\": 2"), std::string::npos);
+  EXPECT_NE(w.Wy.find("{\"rodzaj\": \"dyrekcja\""), std::string::npos);
+  EXPECT_EQ(w.Wy.find("\"wiek\": 0}"), std::string::npos);
+}
