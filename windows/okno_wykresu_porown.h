@@ -27,6 +27,7 @@ class TOknoPodpowiedzi;
 class TFormWykresPorown : public QDialog {
   Q_OBJECT
 public:
+  ~TFormWykresPorown() override;
   TFormWykresPorown(interpretacja::TZrodloOpisow opisy, TDrukWykresow druk,
                     TDialogiWykresu dialogi = DialogiStandardowe(), QWidget* rodzic = nullptr);
 
@@ -108,6 +109,7 @@ private:
   QPushButton* ButtonDrukujInterpretacje;
   QPushButton* ButtonZamknij;
   TOknoPodpowiedzi* Podpowiedz_;
+  QObject* StrazPodpowiedzi_ = nullptr;
 };
 
 } // namespace okna

@@ -25,6 +25,7 @@ class TOknoPodpowiedzi;
 class TFormWykresUrodz : public QDialog {
   Q_OBJECT
 public:
+  ~TFormWykresUrodz() override;
   TFormWykresUrodz(interpretacja::TZrodloOpisow opisy, TDrukWykresow druk,
                    TDialogiWykresu dialogi = DialogiStandardowe(), QWidget* rodzic = nullptr);
 
@@ -96,6 +97,7 @@ private:
   QPushButton* ButtonDrukujInterpretacje;
   QPushButton* ButtonZamknij;
   TOknoPodpowiedzi* Podpowiedz_;
+  QObject* StrazPodpowiedzi_ = nullptr;
 };
 
 } // namespace okna
