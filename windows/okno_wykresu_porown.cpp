@@ -125,7 +125,7 @@ TFormWykresPorown::TFormWykresPorown(interpretacja::TZrodloOpisow opisy, TDrukWy
                            {792, 664, 75, 25}, 6);
 
   Podpowiedz_ = new TOknoPodpowiedzi(this);
-  UkrywajPodpowiedz(*this, [this] { Schowaj(); });
+  StrazPodpowiedzi_ = UkrywajPodpowiedz(*this, [this] { Schowaj(); });
 
   connect(ButtonZapiszWykres, &QPushButton::clicked, this, &TFormWykresPorown::ZapiszWykres);
   connect(ButtonDrukujWykres, &QPushButton::clicked, this, &TFormWykresPorown::DrukujWykres);
@@ -328,6 +328,10 @@ void TFormWykresPorown::ImageTabelaAspektowUrodzMouseMove(QPoint punkt) {
                      PodpowiedzSiatkiUrodzPorown(OstatniSymbol_, SiatkaUrodz_,
                                                  ObrazSlotu(3)->size(), punkt, Interpretacja()),
                      *ObrazSlotu(3));
+}
+
+TFormWykresPorown::~TFormWykresPorown() {
+  delete StrazPodpowiedzi_;
 }
 
 void TFormWykresPorown::Schowaj() {

@@ -28,6 +28,7 @@ class TOknoPodpowiedzi;
 class TFormWykresPorown : public QDialog {
   Q_OBJECT
 public:
+  ~TFormWykresPorown() override;
   TFormWykresPorown(interpretacja::TZrodloOpisow opisy, TDrukWykresow druk,
                     TDialogiWykresu dialogi = DialogiStandardowe(), QWidget* rodzic = nullptr);
 
@@ -116,6 +117,7 @@ private:
   QPushButton* ButtonZamknij;
   TOknoPodpowiedzi* Podpowiedz_;
   TFormCzytaj* Czytanie_ = nullptr; // made at the first "Czytaj"
+  QObject* StrazPodpowiedzi_ = nullptr;
 };
 
 } // namespace okna

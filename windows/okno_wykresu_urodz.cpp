@@ -83,7 +83,7 @@ TFormWykresUrodz::TFormWykresUrodz(interpretacja::TZrodloOpisow opisy, TDrukWykr
                            {878, 654, 75, 25}, 4);
 
   Podpowiedz_ = new TOknoPodpowiedzi(this);
-  UkrywajPodpowiedz(*this, [this] { Schowaj(); });
+  StrazPodpowiedzi_ = UkrywajPodpowiedz(*this, [this] { Schowaj(); });
 
   connect(ButtonZapiszWykres, &QPushButton::clicked, this, &TFormWykresUrodz::ZapiszWykres);
   connect(ButtonDrukujWykres, &QPushButton::clicked, this, &TFormWykresUrodz::DrukujWykres);
@@ -278,6 +278,10 @@ void TFormWykresUrodz::ImageTabelaAspektowMouseMove(QPoint punkt) {
                      PodpowiedzSiatkiUrodz(OstatniSymbol_, SiatkaAspektow_,
                                            ImageTabelaAspektow->size(), punkt, Interpretacja()),
                      *ImageTabelaAspektow);
+}
+
+TFormWykresUrodz::~TFormWykresUrodz() {
+  delete StrazPodpowiedzi_;
 }
 
 void TFormWykresUrodz::Schowaj() {

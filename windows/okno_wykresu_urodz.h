@@ -26,6 +26,7 @@ class TOknoPodpowiedzi;
 class TFormWykresUrodz : public QDialog {
   Q_OBJECT
 public:
+  ~TFormWykresUrodz() override;
   TFormWykresUrodz(interpretacja::TZrodloOpisow opisy, TDrukWykresow druk,
                    TDialogiWykresu dialogi = DialogiStandardowe(), QWidget* rodzic = nullptr);
 
@@ -102,6 +103,7 @@ private:
   QPushButton* ButtonZamknij;
   TOknoPodpowiedzi* Podpowiedz_;
   TFormCzytaj* Czytanie_ = nullptr; // made at the first "Czytaj"
+  QObject* StrazPodpowiedzi_ = nullptr;
 };
 
 } // namespace okna

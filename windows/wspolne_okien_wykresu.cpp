@@ -189,8 +189,8 @@ private:
 
 } // namespace
 
-void UkrywajPodpowiedz(QWidget& forma, std::function<void()> schowaj) {
-  new TStrazPodpowiedzi(forma, std::move(schowaj));
+QObject* UkrywajPodpowiedz(QWidget& forma, std::function<void()> schowaj) {
+  return new TStrazPodpowiedzi(forma, std::move(schowaj));
 }
 
 bool Zglos(QWidget* rodzic, const TDialogiWykresu& dialogi, const kosmotyp::TStatus& s) {

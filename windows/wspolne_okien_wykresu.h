@@ -45,7 +45,10 @@ TObrazWykresu* Obraz(QWidget* rodzic, const QString& nazwa, QRect miejsce);
 // to the screen, and it keeps clear of the window's buttons.
 void ZastosujPodpowiedz(TOknoPodpowiedzi& okno, const TPodpowiedz& p, const QWidget& obraz);
 // Calls `schowaj` when the window loses the focus, is hidden, minimised or moved.
-void UkrywajPodpowiedz(QWidget& forma, std::function<void()> schowaj);
+// Returns the guard that watches the window: a chart window deletes it first
+// in its destructor, since the base class's destructor hides the window and
+// the guard would call back into the part already destroyed.
+QObject* UkrywajPodpowiedz(QWidget& forma, std::function<void()> schowaj);
 
 // The question before replacing a file and the note after writing one.
 QString TekstZastapic(const QString& sciezka);
