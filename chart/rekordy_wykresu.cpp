@@ -66,6 +66,7 @@ TMomentUrodz PrzygotujMoment(const TDaneKosmotypuUrodz& dane) {
   m.Miesiac = static_cast<std::uint8_t>(data.Miesiac);
   m.Rok = data.Rok;
   m.Minuty = static_cast<std::uint16_t>(czas.Godzina * 60 + czas.Minuta);
+  m.Sekundy = static_cast<std::uint8_t>(czas.Sekunda);
   m.KorektaUT = -dane.PrzesGMT;
   m.Dlug = dane.Dlug;
   m.Szer = dane.Szer;

@@ -18,7 +18,8 @@ using obliczenia::TTablicaOd1;
 struct TDaneKosmotypuUrodz {
   std::string Nazwa;   // first name, blank, surname (UTF-8)
   std::string Miejsce; // birth place (UTF-8)
-  TDataCzas DataCzas;  // local civil date and clock time; 00:00 when unknown
+  TDataCzas
+      DataCzas; // local civil date and clock time (a return: to the second); 00:00 when unknown
   bool CzasNieznany = false;
   std::int32_t PrzesGMT = 0; // minutes, east positive: local = UT + PrzesGMT
   std::int32_t Dlug = 0;     // arc minutes, west positive

@@ -22,14 +22,6 @@ QString ZUtf8(std::string_view s) {
   return QString::fromUtf8(s.data(), qsizetype(s.size()));
 }
 
-struct TZnaleziona {
-  TMiejsce Miejsce;
-  QString Panstwo; // empty for a Polish place
-  QString Opis() const {
-    return QString("%1 (%2)").arg(Miejsce.Nazwa, Panstwo.isEmpty() ? "Polska" : Panstwo);
-  }
-};
-
 // "Nazwa" or "Nazwa (Państwo)": every place of that name, Polish first.
 TWynik<std::vector<TZnaleziona>> Szukaj(const TMagazyn& mag, QString tekst) {
   tekst = tekst.trimmed();
@@ -164,6 +156,30 @@ TWynik<std::int32_t> PrzesuniecieZagraniczne(const TMagazyn& mag, const TZnalezi
 
 } // namespace
 
+QString TZnaleziona::Opis() const {
+  return QString("%1 (%2)").arg(Miejsce.Nazwa, Panstwo.isEmpty() ? "Polska" : Panstwo);
+}
+
+TWynik<TZnaleziona> JednaMiejscowosc(const TMagazyn& mag, std::string_view nazwa,
+                                     std::string_view opcja, const QString& katalog) {
+  const std::string o(opcja);
+  auto znalezione = Szukaj(mag, ZUtf8(nazwa));
+  if (!znalezione)
+    return znalezione.Blad();
+  if (znalezione->empty())
+    return BladDanych(o + ": nie ma miejscowości „" + TekstDoKomunikatu(nazwa) +
+                          "” w katalogu danych " + Tekst(katalog) + ".",
+                      o);
+  if (znalezione->size() > 1) {
+    std::string tekst = o + ": jest kilka miejscowości „" + TekstDoKomunikatu(nazwa) +
+                        "”; podaj jedną z państwem, np. " + o + " \"Nazwa (Państwo)\":";
+    for (const TZnaleziona& z : *znalezione)
+      tekst += "\n  " + Tekst(z.Opis());
+    return BladDanych(tekst, o);
+  }
+  return znalezione->front();
+}
+
 TWynik<TPolaUrodz> PolaUrodzZMiejscowoscia(const TOpcje& opcje) {
   TPolaUrodz pola = PolaZOpcji(opcje);
   const auto it = opcje.find("--miejscowosc");
@@ -217,21 +233,10 @@ TWynik<TPolaUrodz> PolaUrodzZMiejscowoscia(const TOpcje& opcje) {
   if (!magazyn)
     return magazyn.Blad();
   const TMagazyn& mag = **magazyn;
-  auto znalezione = Szukaj(mag, ZUtf8(it->second));
-  if (!znalezione)
-    return znalezione.Blad();
-  if (znalezione->empty())
-    return BladDanych("--miejscowosc: nie ma miejscowości „" + TekstDoKomunikatu(it->second) +
-                          "” w katalogu danych " + Tekst(*katalog) + ".",
-                      "--miejscowosc");
-  if (znalezione->size() > 1) {
-    std::string tekst = "--miejscowosc: jest kilka miejscowości „" + TekstDoKomunikatu(it->second) +
-                        "”; podaj jedną z państwem, np. --miejscowosc \"Nazwa (Państwo)\":";
-    for (const TZnaleziona& z : *znalezione)
-      tekst += "\n  " + Tekst(z.Opis());
-    return BladDanych(tekst, "--miejscowosc");
-  }
-  const TZnaleziona& z = znalezione->front();
+  const auto znaleziona = JednaMiejscowosc(mag, it->second, "--miejscowosc", *katalog);
+  if (!znaleziona)
+    return znaleziona.Blad();
+  const TZnaleziona& z = *znaleziona;
   pola.Dlug = std::to_string(z.Miejsce.Dlugosc);
   pola.Szer = std::to_string(z.Miejsce.Szerokosc);
   if (!pola.Miejsce)

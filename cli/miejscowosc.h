@@ -5,6 +5,11 @@
 // with the answers listed and the option that gives one; it never guesses.
 #include "dane_urodz.h"
 #include "opcje.h"
+#include "rekordy_kartoteki.h"
+
+namespace kartoteka {
+struct TMagazyn;
+}
 
 namespace wiersz_polecen {
 
@@ -20,6 +25,18 @@ inline constexpr TSpecyfikacjaOpcji OpcjeMiejscowosci[] = {
 // ambiguous name and for a question of the zone rules; a data folder that
 // cannot be read fails with its own kind.
 TWynik<TPolaUrodz> PolaUrodzZMiejscowoscia(const TOpcje& opcje);
+
+// A place of the gazetteer with its country's name (empty for a Polish place).
+struct TZnaleziona {
+  kartoteka::TMiejsce Miejsce;
+  QString Panstwo;
+  QString Opis() const; // "Nazwa (Państwo)"
+};
+
+// The one place of a name ("Nazwa" or "Nazwa (Państwo)"): BledneDane naming
+// the option for an unknown name and for several places of that name.
+TWynik<TZnaleziona> JednaMiejscowosc(const kartoteka::TMagazyn& mag, std::string_view nazwa,
+                                     std::string_view opcja, const QString& katalog);
 
 // The help lines of the three options.
 std::string PomocMiejscowosci();

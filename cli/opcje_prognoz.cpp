@@ -71,24 +71,4 @@ ParsujAspekty(std::string_view lista, std::string_view opcja, double (*orb)(int 
   return aspekty;
 }
 
-wykres::TDaneKosmotypuUrodz DaneWChwili(const wykres::TDaneKosmotypuUrodz& urodzenie,
-                                        double mjdUT) {
-  wykres::TDaneKosmotypuUrodz d = urodzenie;
-  const double minuty = std::round((mjdUT + urodzenie.PrzesGMT / 1440.0) * 1440.0);
-  const double doba = std::floor(minuty / 1440.0);
-  const int wDobie = static_cast<int>(minuty - doba * 1440.0);
-  const obliczenia::TDataUT data = obliczenia::DataZMJD(doba + 0.5);
-  d.DataCzas =
-      obliczenia::ZakodujDateCzas({data.Rok, data.Miesiac, data.Dzien}, {wDobie / 60, wDobie % 60});
-  d.CzasNieznany = false;
-  return d;
-}
-
-double MjdUrodzenia(const wykres::TDaneKosmotypuUrodz& dane) {
-  const auto data = obliczenia::RozkodujDate(dane.DataCzas);
-  const auto czas = obliczenia::RozkodujCzas(dane.DataCzas);
-  return obliczenia::ObliczMJD(data.Dzien, data.Miesiac, data.Rok,
-                               czas.Godzina + czas.Minuta / 60.0 - dane.PrzesGMT / 60.0);
-}
-
 } // namespace wiersz_polecen

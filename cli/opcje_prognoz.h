@@ -1,7 +1,6 @@
 #pragma once
 // What the forecast commands (tranzyty, solariusz, lunariusz, progresje)
-// share: moments written to the second, aspect kinds by name, and the birth
-// data carried over to another moment.
+// share: moments written to the second and aspect kinds by name.
 #include "opcje.h"
 #include "rekordy_wykresu.h"
 #include "zdarzenia_tranzytow.h"
@@ -23,11 +22,5 @@ std::vector<std::string_view> RozdzielListe(std::string_view lista);
 // Aspect kinds named in a list (koniunkcja, sekstyl, …) with the orb of each.
 TWynik<std::vector<prognozy::TAspektTranzytu>>
 ParsujAspekty(std::string_view lista, std::string_view opcja, double (*orb)(int rodzaj));
-
-// The birth's place and offset at another moment (MJD UT), to the minute.
-wykres::TDaneKosmotypuUrodz DaneWChwili(const wykres::TDaneKosmotypuUrodz& urodzenie, double mjdUT);
-
-// The birth moment as MJD UT (to the minute of the birth data).
-double MjdUrodzenia(const wykres::TDaneKosmotypuUrodz& dane);
 
 } // namespace wiersz_polecen

@@ -5,11 +5,18 @@
 #include "dane_urodz.h"
 #include "efemeryda_silnika.h"
 #include "json_wykresu.h"
+#include "lista_progresji.h"
+#include "miejsce_powrotu.h"
 #include "miejscowosc.h"
 #include "opcje_prognoz.h"
 #include "opcje_ustawien.h"
+#include "pdf_prognoz.h"
 #include "polecenia.h"
 #include "powroty.h"
+#include "rysunki_druku.h"
+#include "teksty_powrotow.h"
+#include "wydruki.h"
+#include "wykres_powrotu.h"
 #include "wykres_urodz.h"
 
 #include <charconv>
@@ -24,9 +31,8 @@ constexpr int RokOd = 1900, RokDo = 2050;
 
 std::string PomocWspolna() {
   return "Dane urodzenia jak w poleceniu urodz (--data, --czas, --przes, --dlug, --szer,\n"
-         "--nazwa, --miejsce lub --miejscowosc). Wykres powrotu liczy się dla miejsca\n"
-         "urodzenia; chwila \"lokalnie\" i wykres podane są w przesunięciu z urodzenia.\n" +
-         PomocMiejscowosci() + PomocOpcjiUstawien(TZestawOrbow::Urodz, true) +
+         "--nazwa, --miejsce lub --miejscowosc).\n" +
+         PomocMiejscowosci() + PomocPdfPrognoz() + PomocOpcjiUstawien(TZestawOrbow::Urodz, true) +
          "\nKody wyjścia: 0 gotowe, 1 wykresu nie da się obliczyć, 2 błędne dane,\n"
          "7 nie udało się odczytać bazy danych katalogu --dane.\n";
 }
@@ -36,16 +42,20 @@ std::string PomocSolariusz() {
          "Solariusz roku RRRR (1900..2050): chwila, w której Słońce wraca na swoją długość\n"
          "z urodzenia, w pobliżu urodzin w tym roku (urodzonym 29 lutego w roku\n"
          "nieprzestępnym: w pobliżu 1 marca), z dokładnością do sekundy, i wykres tej\n"
-         "chwili:\n"
-         "  {\"ut\": \"RRRR-MM-DDTGG:MM:SSZ\", \"lokalnie\": \"…\", \"wykres\": {jak urodz}}\n\n" +
-         PomocWspolna();
+         "chwili (co do sekundy) w miejscu powrotu:\n"
+         "  {\"ut\": \"RRRR-MM-DDTGG:MM:SSZ\", \"lokalnie\": \"…+GG:MM\",\n"
+         "   \"miejsce\": {\"nazwa\": …, \"dlug\": …, \"szer\": …, \"przes\": MINUTY,\n"
+         "     \"przesuniecie\": \"skąd przesunięcie\"}, \"wykres\": {jak urodz}}\n"
+         "Przy nieznanej godzinie urodzenia powrót liczy się z położeń o północy dnia\n"
+         "urodzenia; wykres nie ma wtedy domów ani osi, a \"uwaga\" to mówi.\n\n" +
+         PomocMiejscaPowrotu() + "\n" + PomocWspolna();
 }
 
 std::string PomocLunariusz() {
   return "Użycie: kosmotyp-oblicz lunariusz DANE_URODZENIA --miesiac RRRR-MM\n\n"
          "Pierwszy lunariusz od początku miesiąca (północ czasu --przes): chwila, w której\n"
          "Księżyc wraca na swoją długość z urodzenia, i wykres tej chwili, jak solariusz.\n\n" +
-         PomocWspolna();
+         PomocMiejscaPowrotu() + "\n" + PomocWspolna();
 }
 
 std::string PomocProgresje() {
@@ -78,10 +88,14 @@ struct TWejscie {
   wykres::TUstawieniaObliczen Ustawienia;
 };
 
-TWynik<TWejscie> Wczytaj(TKontekst& k, std::span<const TSpecyfikacjaOpcji> wlasne, int& kod) {
+TWynik<TWejscie> Wczytaj(TKontekst& k, std::span<const TSpecyfikacjaOpcji> wlasne, int& kod,
+                         bool powrot) {
   std::vector<TSpecyfikacjaOpcji> spec(std::begin(OpcjeDanychUrodz), std::end(OpcjeDanychUrodz));
   spec.insert(spec.end(), std::begin(OpcjeMiejscowosci), std::end(OpcjeMiejscowosci));
   spec.insert(spec.end(), wlasne.begin(), wlasne.end());
+  if (powrot)
+    spec.insert(spec.end(), std::begin(OpcjeMiejscaPowrotu), std::end(OpcjeMiejscaPowrotu));
+  spec.insert(spec.end(), std::begin(OpcjePdfPrognoz), std::end(OpcjePdfPrognoz));
   spec.insert(spec.end(), std::begin(OpcjeUstawien), std::end(OpcjeUstawien));
   spec.push_back(OpcjaDane);
   kod = KodBladDanych;
@@ -96,6 +110,8 @@ TWynik<TWejscie> Wczytaj(TKontekst& k, std::span<const TSpecyfikacjaOpcji> wlasn
   auto dane = ParsujDaneUrodz(*pola);
   if (!dane)
     return dane.Blad();
+  if (auto s = SprawdzPdfPrognozy(*opcje); !s)
+    return s.Blad();
   auto ustawienia = UstawieniaDlaPolecenia(k, *opcje, TZestawOrbow::Urodz);
   if (!ustawienia) {
     kod = KodWyjsciaWykresu(ustawienia.Blad());
@@ -104,15 +120,37 @@ TWynik<TWejscie> Wczytaj(TKontekst& k, std::span<const TSpecyfikacjaOpcji> wlasn
   return TWejscie{std::move(*opcje), *dane, *ustawienia};
 }
 
-// {"ut":…,"lokalnie":…,"wykres":{…}} of a return at a moment.
-int WypiszPowrot(TKontekst& k, const TWejscie& w, double moment) {
-  const wykres::TDaneKosmotypuUrodz dane = DaneWChwili(w.Dane, moment);
+// {"ut":…,"lokalnie":…,"miejsce":{…},"wykres":{…}} of a return at a moment.
+int WypiszPowrot(TKontekst& k, const TWejscie& w, double moment,
+                 interpretacja::TRodzajPowrotu rodzaj) {
+  const auto miejsce = MiejscePowrotu(w.Opcje, w.Dane, moment);
+  if (!miejsce)
+    return ZglosBlad(k, miejsce.Blad());
+  const prognozy::TMiejscePowrotu& m = miejsce->Miejsce;
+  const wykres::TDaneKosmotypuUrodz dane = prognozy::DaneChwili(w.Dane, moment, m);
   const auto wykres = wykres::ObliczWykresUrodz(dane, w.Ustawienia);
   if (!wykres)
     return ZglosBlad(k, wykres.Blad());
+  const auto pdf = ZapiszPdfPrognozy(w.Opcje, [&](wydruki::TSilnikWydrukow& silnik, int druk) {
+    const auto n =
+        interpretacja::NaglowekPowrotu(rodzaj, dane, QString::fromStdString(miejsce->Przesuniecie));
+    return wydruki::DrukujWykresChwili(silnik, n.Nazwa, n.Miejsce, n.DataCzas,
+                                       wydruki::RysunkiDrukuUrodz(*wykres, druk), n.Nazwa);
+  });
+  if (!pdf)
+    return ZglosBlad(k, pdf.Blad());
   std::string json = "{\"ut\": \"" + TekstMomentu(moment, 0, "Z") + "\", \"lokalnie\": \"" +
-                     TekstMomentu(moment, w.Dane.PrzesGMT, PrzyrostekStrefy(w.Dane.PrzesGMT)) +
-                     "\", \"wykres\": ";
+                     TekstMomentu(moment, m.PrzesGMT, PrzyrostekStrefy(m.PrzesGMT)) +
+                     "\", \"miejsce\": {\"nazwa\": ";
+  DopiszTekstJson(json, m.Nazwa);
+  json += ", \"dlug\": " + std::to_string(m.Dlug) + ", \"szer\": " + std::to_string(m.Szer) +
+          ", \"przes\": " + std::to_string(m.PrzesGMT) + ", \"przesuniecie\": ";
+  DopiszTekstJson(json, miejsce->Przesuniecie);
+  json += "}";
+  if (w.Dane.CzasNieznany)
+    json += ", \"uwaga\": \"Godzina urodzenia nieznana: powrót liczony z położeń o północy dnia "
+            "urodzenia może się różnić o kilka godzin; domy i osie pominięto.\"";
+  json += ", \"wykres\": ";
   DopiszWykresUrodzJson(json, dane, *wykres);
   DopiszUstawieniaJson(json, w.Ustawienia, TZestawOrbow::Urodz, {DeltaTSekund(dane, w.Ustawienia)});
   json += "}\n";
@@ -121,12 +159,14 @@ int WypiszPowrot(TKontekst& k, const TWejscie& w, double moment) {
 }
 
 double NatalnaDlugosc(const TWejscie& w, int punkt) {
-  return prognozy::EfemerydaSilnika(w.Ustawienia.CzasDynamiczny)(punkt, MjdUrodzenia(w.Dane)).Dlug;
+  return prognozy::EfemerydaSilnika(w.Ustawienia.CzasDynamiczny)(punkt,
+                                                                 prognozy::MjdUrodzenia(w.Dane))
+      .Dlug;
 }
 
 int WykonajSolariusz(TKontekst& k) {
   int kod = 0;
-  const auto w = Wczytaj(k, OpcjeRok, kod);
+  const auto w = Wczytaj(k, OpcjeRok, kod, true);
   if (!w)
     return ZglosBlad(k, w.Blad().Komunikat, kod);
   const auto rok = ParsujLiczbe(w->Opcje.at("--rok"), "--rok", RokOd, RokDo, "");
@@ -137,12 +177,12 @@ int WykonajSolariusz(TKontekst& k) {
                                           prognozy::EfemerydaSilnika(w->Ustawienia.CzasDynamiczny));
   if (!moment)
     return ZglosBlad(k, "Nie udało się wyznaczyć solariusza tego roku.", KodBladObliczen);
-  return WypiszPowrot(k, *w, *moment);
+  return WypiszPowrot(k, *w, *moment, interpretacja::TRodzajPowrotu::Solariusz);
 }
 
 int WykonajLunariusz(TKontekst& k) {
   int kod = 0;
-  const auto w = Wczytaj(k, OpcjeMiesiac, kod);
+  const auto w = Wczytaj(k, OpcjeMiesiac, kod, true);
   if (!w)
     return ZglosBlad(k, w.Blad().Komunikat, kod);
   const auto miesiac = ParsujDate(w->Opcje.at("--miesiac") + "-01", "--miesiac");
@@ -160,7 +200,7 @@ int WykonajLunariusz(TKontekst& k) {
     return ZglosBlad(k, BladDanych("Lunariusz tego miesiąca wypada poza zakresem efemerydy "
                                    "(lata 1900..2050).",
                                    "--miesiac"));
-  return WypiszPowrot(k, *w, *moment);
+  return WypiszPowrot(k, *w, *moment, interpretacja::TRodzajPowrotu::Lunariusz);
 }
 
 TWynik<double> ParsujWiek(const TOpcje& opcje, const char* nazwa, double domyslny) {
@@ -175,7 +215,7 @@ TWynik<double> ParsujWiek(const TOpcje& opcje, const char* nazwa, double domysln
 
 int WykonajProgresje(TKontekst& k) {
   int kod = 0;
-  const auto w = Wczytaj(k, OpcjeProgresji, kod);
+  const auto w = Wczytaj(k, OpcjeProgresji, kod, false);
   if (!w)
     return ZglosBlad(k, w.Blad().Komunikat, kod);
   const auto dzien = ParsujDate(w->Opcje.at("--na-dzien"), "--na-dzien");
@@ -189,7 +229,7 @@ int WykonajProgresje(TKontekst& k) {
     return ZglosBlad(k, wiekDo.Blad());
   if (*wiekDo <= *wiekOd)
     return ZglosBlad(k, BladDanych("Wiek --wiek-do musi być większy niż --wiek-od.", "--wiek-do"));
-  const double urodzenie = MjdUrodzenia(w->Dane);
+  const double urodzenie = prognozy::MjdUrodzenia(w->Dane);
   const double naDzien = obliczenia::ObliczMJD(dzien->Dzien, dzien->Miesiac, dzien->Rok,
                                                12.0 - w->Dane.PrzesGMT / 60.0);
   if (naDzien < urodzenie)
@@ -200,89 +240,60 @@ int WykonajProgresje(TKontekst& k) {
   const auto natalny = wykres::ObliczWykresUrodzZPozycjami(w->Dane, w->Ustawienia);
   if (!natalny)
     return ZglosBlad(k, natalny.Blad());
-  const wykres::TDaneKosmotypuUrodz daneProgresji = DaneWChwili(w->Dane, progresja);
+  const wykres::TDaneKosmotypuUrodz daneProgresji =
+      prognozy::DaneChwili(w->Dane, progresja, prognozy::MiejsceUrodzenia(w->Dane));
   const auto wykresProgresji = wykres::ObliczWykresUrodz(daneProgresji, w->Ustawienia);
   if (!wykresProgresji)
     return ZglosBlad(k, wykresProgresji.Blad());
 
-  double natalne[17] = {};
-  const bool zOsiami = !w->Dane.CzasNieznany;
+  prognozy::TZapytanieProgresji z;
+  z.Urodzenie = urodzenie;
+  z.ZOsiami = !w->Dane.CzasNieznany;
+  z.WiekOd = *wiekOd;
+  z.WiekDo = *wiekDo;
   for (int p = 1; p <= 16; ++p)
-    natalne[p] = natalny->Pozycje.DlugEkl[p];
-  prognozy::TZapytanieTranzytow z;
-  z.Od = urodzenie + *wiekOd * prognozy::RokZwrotnikowy;
-  z.Do = urodzenie + *wiekDo * prognozy::RokZwrotnikowy;
-  z.SkalaCzasu = prognozy::RokZwrotnikowy;
-  z.Postoje = false;
-  z.Znaki = false;
-  for (int p = 1; p <= 10; ++p)
-    z.Punkty.push_back({p, natalne[p]});
-  if (zOsiami) {
-    z.Punkty.push_back({13, natalne[13]});
-    z.Punkty.push_back({15, natalne[15]});
-  }
-  for (int rodzaj : {0, 7, 9, 11, 15})
-    z.Aspekty.push_back({rodzaj, wykres::TablicaKatow[rodzaj].Kat, 1.0});
+    z.DlugNatalne[p] = natalny->Pozycje.DlugEkl[p];
+  for (int d = 1; d <= 12; ++d)
+    z.DomyNatalne[d] = natalny->Pozycje.Domy[d];
+  const auto wiersze = prognozy::ListaProgresji(z, efemeryda);
 
-  struct TWiersz {
-    const char* Rodzaj;
-    prognozy::TZdarzenie Z;
-  };
-  std::vector<TWiersz> wiersze;
-  // A progressed or directed point on its own natal place at birth is no event.
-  const auto odUrodzenia = [&](const prognozy::TZdarzenie& e) {
-    return e.Planeta == e.Punkt && e.Kat == 0.0 && e.Moment - urodzenie < 1.0;
-  };
-  z.Planety = {1, 2, 3, 4, 5, 6, 7, 8, 9, 10};
-  for (const auto& e :
-       prognozy::SzukajZdarzen(z, prognozy::EfemerydaProgresji(urodzenie, efemeryda)))
-    if (!odUrodzenia(e))
-      wiersze.push_back({"progresja", e});
-  // The directed Sun is the progressed Sun: listed once, as a progression.
-  z.Planety = {2, 3, 4, 5, 6, 7, 8, 9, 10};
-  if (zOsiami)
-    z.Planety.insert(z.Planety.end(), {13, 15});
-  for (const auto& e : prognozy::SzukajZdarzen(
-           z, prognozy::EfemerydaLukuSlonecznego(urodzenie, natalne, efemeryda)))
-    if (!odUrodzenia(e))
-      wiersze.push_back({"dyrekcja", e});
-  prognozy::TZapytanieTranzytow ksiezyc = z;
-  ksiezyc.Planety = {2};
-  ksiezyc.Punkty.clear();
-  ksiezyc.Aspekty.clear();
-  ksiezyc.Znaki = true;
-  if (zOsiami)
-    for (int d = 1; d <= 12; ++d)
-      ksiezyc.Domy.push_back(natalny->Pozycje.Domy[d]);
-  for (const auto& e :
-       prognozy::SzukajZdarzen(ksiezyc, prognozy::EfemerydaProgresji(urodzenie, efemeryda)))
-    wiersze.push_back({e.Rodzaj == prognozy::TRodzajZdarzenia::Znak ? "znak" : "dom", e});
-  std::stable_sort(wiersze.begin(), wiersze.end(),
-                   [](const TWiersz& a, const TWiersz& b) { return a.Z.Moment < b.Z.Moment; });
-
-  const double luk = prognozy::RoznicaKatow(efemeryda(1, progresja).Dlug, natalne[1]);
+  const double luk = prognozy::LukSloneczny(urodzenie, naDzien, efemeryda);
+  const auto pdf = ZapiszPdfPrognozy(w->Opcje, [&](wydruki::TSilnikWydrukow& silnik, int) {
+    const auto tekst = interpretacja::TekstListyProgresji(
+        interpretacja::WierszeProgresji(wiersze, w->Dane.PrzesGMT));
+    wydruki::TDaneWydrukInterpret d;
+    d.Nazwa = interpretacja::TytulProgresji(w->Dane, naDzien, w->Dane.PrzesGMT);
+    d.DataCzas = "ur. " + interpretacja::TekstDatyCzasu(w->Dane, natalny->Wykres) +
+                 QString::asprintf("; łuk słoneczny %.2f°", luk).replace('.', ',');
+    d.Miejsce = interpretacja::TekstMiejsca(w->Dane);
+    d.OpisPlanet = tekst.Aspekty;
+    d.OpisAspektow = tekst.Ksiezyc;
+    return wydruki::DrukujListeProgresji(silnik, d);
+  });
+  if (!pdf)
+    return ZglosBlad(k, pdf.Blad());
   std::string json = "{\"na_dzien\": \"" + w->Opcje.at("--na-dzien") + "\", \"ut_progresji\": \"" +
                      TekstMomentu(progresja, 0, "Z") + "\", \"luk_sloneczny\": ";
-  DopiszLiczbeJson(json, luk < 0.0 ? luk + 360.0 : luk);
+  DopiszLiczbeJson(json, luk);
   json += ", \"wykres\": ";
   DopiszWykresUrodzJson(json, daneProgresji, *wykresProgresji);
   DopiszUstawieniaJson(json, w->Ustawienia, TZestawOrbow::Urodz,
                        {DeltaTSekund(daneProgresji, w->Ustawienia)});
   json += ", \"zdarzenia\": [";
   bool pierwszy = true;
-  for (const TWiersz& r : wiersze) {
+  for (const prognozy::TZdarzenieProgresji& r : wiersze) {
     const auto numer = [](int p) { return p == 15 ? 14 : p; };
+    const bool aspekt = r.Zdarzenie.Rodzaj == prognozy::TRodzajZdarzenia::Aspekt;
+    static constexpr const char* Rodzaje[] = {"progresja", "dyrekcja", "znak", "dom"};
     json += pierwszy ? "\n  " : ",\n  ";
     pierwszy = false;
-    json += std::string("{\"rodzaj\": \"") + r.Rodzaj +
-            "\", \"planeta\": " + std::to_string(numer(r.Z.Planeta)) + ", \"punkt\": " +
-            std::to_string(r.Z.Rodzaj == prognozy::TRodzajZdarzenia::Aspekt ? numer(r.Z.Punkt)
-                                                                            : r.Z.Punkt);
-    if (r.Z.Rodzaj == prognozy::TRodzajZdarzenia::Aspekt)
-      json += ", \"kat\": " + std::to_string(static_cast<int>(r.Z.Kat));
-    json += ", \"ut\": \"" + TekstMomentu(r.Z.Moment, 0, "Z") + "\", \"wiek\": ";
-    DopiszLiczbeJson(json, std::round((r.Z.Moment - urodzenie) / prognozy::RokZwrotnikowy * 100.0) /
-                               100.0);
+    json += std::string("{\"rodzaj\": \"") + Rodzaje[static_cast<int>(r.Rodzaj)] +
+            "\", \"planeta\": " + std::to_string(numer(r.Zdarzenie.Planeta)) +
+            ", \"punkt\": " + std::to_string(aspekt ? numer(r.Zdarzenie.Punkt) : r.Zdarzenie.Punkt);
+    if (aspekt)
+      json += ", \"kat\": " + std::to_string(static_cast<int>(r.Zdarzenie.Kat));
+    json += ", \"ut\": \"" + TekstMomentu(r.Zdarzenie.Moment, 0, "Z") + "\", \"wiek\": ";
+    DopiszLiczbeJson(json, std::round(r.Wiek * 100.0) / 100.0);
     json += "}";
   }
   json += "]}\n";

@@ -71,13 +71,15 @@ TRodzajAplikacji PotrzebnaAplikacja(const std::vector<std::string>& argumenty) {
       polecenie != "lunariusz" && polecenie != "progresje")
     return TRodzajAplikacji::Brak;
   // A value that looks like an option ("--nazwa --pdf") also counts: harmless.
-  if (wykres)
-    for (std::size_t i = 1; i < argumenty.size(); ++i)
-      if (CzyOpcjaWykresu(argumenty[i]))
-        return TRodzajAplikacji::Graficzna;
+  const bool prognoza =
+      polecenie == "solariusz" || polecenie == "lunariusz" || polecenie == "progresje";
+  for (std::size_t i = 1; i < argumenty.size(); ++i)
+    if ((wykres && CzyOpcjaWykresu(argumenty[i])) ||
+        (prognoza && (argumenty[i] == "--pdf" || argumenty[i].starts_with("--pdf="))))
+      return TRodzajAplikacji::Graficzna;
   // The data folder's settings and gazetteer: the store's SQL driver.
   for (std::size_t i = 1; i < argumenty.size(); ++i)
-    for (std::string_view opcja : {"--dane", "--miejscowosc"})
+    for (std::string_view opcja : {"--dane", "--miejscowosc", "--miejscowosc-powrotu"})
       if (argumenty[i] == opcja || argumenty[i].starts_with(std::string(opcja) + "="))
         return TRodzajAplikacji::Podstawowa;
   return TRodzajAplikacji::Brak;

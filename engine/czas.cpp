@@ -6,7 +6,7 @@ namespace obliczenia {
 
 TDataUT RozbijDate(const TMomentUrodz& moment) {
   TDataUT w;
-  w.Godziny = (static_cast<double>(moment.Minuty) + moment.KorektaUT) / 60.0;
+  w.Godziny = (moment.Minuty + moment.Sekundy / 60.0 + moment.KorektaUT) / 60.0;
   w.Dzien = moment.Dzien;
   w.Miesiac = moment.Miesiac;
   w.Rok = moment.Rok;

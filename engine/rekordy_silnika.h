@@ -33,6 +33,7 @@ inline constexpr int LiczbaDomow = 12;
 // Local civil date and clock time with the correction to universal time.
 struct TMomentUrodz {
   std::uint16_t Minuty = 0; // hour * 60 + minute of the local clock, 0..1439
+  std::uint8_t Sekundy = 0; // 0..59 past Minuty: births have none, returns are found to the second
   std::uint8_t Dzien = 1;
   std::uint8_t Miesiac = 1;
   std::int32_t Rok = 2000;

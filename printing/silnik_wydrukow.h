@@ -25,6 +25,7 @@ inline const QString PlikProjektuWydrukowPorown = QStringLiteral("wydrukip.rav")
 inline const QString RaportUrodz = QStringLiteral("KosmotypUrodz");
 inline const QString RaportPorown = QStringLiteral("KosmotypPorown");
 inline const QString RaportInterpretacja = QStringLiteral("Interpretacja");
+inline const QString RaportProgresje = QStringLiteral("Progresje");
 
 // Where a report goes. Anulowano when the user gave up in a dialog.
 using TWyjscieWydruku = std::function<kosmotyp::TStatus(const TDokumentWydruku&)>;

@@ -23,6 +23,17 @@ kosmotyp::TStatus DrukujWykresUrodz(TSilnikWydrukow& silnik, const QString& nazw
   return status;
 }
 
+kosmotyp::TStatus DrukujWykresChwili(TSilnikWydrukow& silnik, const QString& nazwa,
+                                     const QString& miejsce, const QString& dataCzas,
+                                     const TRysunkiUrodz& rysunki, const QString& tytul) {
+  PrzygotujUrodz(silnik.RCCWydrukUrodz, nazwa, miejsce, dataCzas, rysunki);
+  auto status = UruchomRaport(
+      silnik, PlikProjektuWydrukow, RaportUrodz, NazwaPolaczeniaUrodz, KolumnyUrodz(),
+      [&] { return OddajWierszUrodz(silnik.RCCWydrukUrodz); }, tytul);
+  silnik.RCCWydrukUrodz.Rysunki = {};
+  return status;
+}
+
 kosmotyp::TStatus DrukujWykresPorown(TSilnikWydrukow& silnik, const TTekstyPorown& teksty,
                                      const TRysunkiPorown& rysunki) {
   PrzygotujPorown(silnik.RCCWydrukPorown, teksty, rysunki);
@@ -41,6 +52,13 @@ kosmotyp::TStatus DrukujInterpretacje(TSilnikWydrukow& silnik, const TDaneWydruk
       silnik, PlikProjektuWydrukow, RaportInterpretacja, NazwaPolaczeniaInterpret,
       KolumnyInterpret(), [&] { return OddajWierszInterpret(silnik.RCCWydrukInterpret); },
       QStringLiteral("Interpretacja kosmotypu urodzeniowego – %1").arg(dane.Nazwa.trimmed()));
+}
+
+kosmotyp::TStatus DrukujListeProgresji(TSilnikWydrukow& silnik, const TDaneWydrukInterpret& dane) {
+  PrzygotujInterpretacje(silnik.RCCWydrukInterpret, dane);
+  return UruchomRaport(
+      silnik, PlikProjektuWydrukow, RaportProgresje, NazwaPolaczeniaInterpret, KolumnyInterpret(),
+      [&] { return OddajWierszInterpret(silnik.RCCWydrukInterpret); }, dane.Nazwa.trimmed());
 }
 
 kosmotyp::TStatus DrukujInterpretacjePorown(TSilnikWydrukow& silnik,

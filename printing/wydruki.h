@@ -23,11 +23,20 @@ namespace wydruki {
 kosmotyp::TStatus DrukujWykresUrodz(TSilnikWydrukow& silnik, const QString& nazwa,
                                     const QString& miejsce, const QString& dataCzas,
                                     const TRysunkiUrodz& rysunki);
+// The same report for a chart of another moment than the birth (a return, a
+// progressed chart): the print job is named tytul.
+kosmotyp::TStatus DrukujWykresChwili(TSilnikWydrukow& silnik, const QString& nazwa,
+                                     const QString& miejsce, const QString& dataCzas,
+                                     const TRysunkiUrodz& rysunki, const QString& tytul);
 // Report "KosmotypPorown" of "wydruki.rav".
 kosmotyp::TStatus DrukujWykresPorown(TSilnikWydrukow& silnik, const TTekstyPorown& teksty,
                                      const TRysunkiPorown& rysunki);
 // Report "Interpretacja" of "wydruki.rav".
 kosmotyp::TStatus DrukujInterpretacje(TSilnikWydrukow& silnik, const TDaneWydrukInterpret& dane);
+// Report "Progresje" of "wydruki.rav": Nazwa, DataCzas and Miejsce as the
+// header, OpisPlanet the aspects of progressions and directions, OpisAspektow
+// the progressed Moon's ingresses.
+kosmotyp::TStatus DrukujListeProgresji(TSilnikWydrukow& silnik, const TDaneWydrukInterpret& dane);
 // Report "Interpretacja" of "wydrukip.rav".
 kosmotyp::TStatus DrukujInterpretacjePorown(TSilnikWydrukow& silnik,
                                             const TDaneWydrukPorownInterpret& dane);

@@ -1,8 +1,12 @@
 #include "czas.h"
 #include "efemeryda_silnika.h"
+#include "lista_progresji.h"
 #include "powroty.h"
+#include "wykres_powrotu.h"
+#include "wykres_urodz.h"
 
 #include <gtest/gtest.h>
+#include <swephexp.h>
 
 #include <cmath>
 #include <vector>
@@ -129,4 +133,121 @@ TEST(Powroty, AspektyProgresjiWobecPrzegladu) {
       }
     }
   }
+}
+
+namespace {
+
+wykres::TDaneKosmotypuUrodz Osoba(bool czasZnany) {
+  wykres::TDaneKosmotypuUrodz o;
+  o.Nazwa = "Jan Kowalski";
+  o.Miejsce = "Kraków";
+  o.DataCzas = obliczenia::ZakodujDateCzas({1980, 5, 17}, {czasZnany ? 14 : 0, czasZnany ? 25 : 0});
+  o.CzasNieznany = !czasZnany;
+  o.PrzesGMT = 120;
+  o.Dlug = -1197;
+  o.Szer = 3004;
+  return o;
+}
+
+} // namespace
+
+// The return chart is cast at the return to the second, at the place chosen
+// and in its offset: its Sun (solar) or Moon (lunar) stands on the natal
+// longitude as closely as a second of motion allows, not a minute's worth.
+TEST(Powroty, WykresPowrotuCoDoSekundy) {
+  const auto osoba = Osoba(true);
+  const auto natalny = wykres::ObliczWykresUrodz(osoba);
+  ASSERT_TRUE(natalny);
+  const TMiejscePowrotu warszawa{"Warszawa", -1260, 3134, 60};
+  const struct {
+    int Planeta;
+    double Tolerancja; // arc seconds: the body's fastest motion in half a second
+  } przypadki[] = {{1, 0.05}, {2, 0.35}};
+  for (const auto& p : przypadki)
+    for (int krok = 0; krok < 12; ++krok) {
+      const double natalna = natalny->DlugEkl[p.Planeta];
+      const auto moment = p.Planeta == 1
+                              ? Solariusz(natalna, 2020 + krok, 5, 17, Efemeryda)
+                              : Lunariusz(natalna, ObliczMJD(1, krok + 1, 2027, 0.0), Efemeryda);
+      ASSERT_TRUE(moment);
+      const auto dane = DaneChwili(osoba, *moment, warszawa);
+      EXPECT_EQ(dane.Miejsce, "Warszawa");
+      EXPECT_EQ(dane.PrzesGMT, 60);
+      EXPECT_NEAR(MjdDanych(dane), *moment, 0.51 * Sekunda);
+      const auto wykres = wykres::ObliczWykresUrodz(dane);
+      ASSERT_TRUE(wykres);
+      EXPECT_LT(std::fabs(RoznicaKatow(wykres->DlugEkl[p.Planeta], natalna)) * 3600.0, p.Tolerancja)
+          << p.Planeta << " " << krok;
+    }
+}
+
+// Without a birth time the return is still found (from the positions at the
+// midnight the data hold); its chart leaves houses and angles out.
+TEST(Powroty, BezGodzinyUrodzeniaBezDomow) {
+  const auto osoba = Osoba(false);
+  const auto natalny = wykres::ObliczWykresUrodz(osoba);
+  ASSERT_TRUE(natalny);
+  const auto moment = Solariusz(natalny->DlugEkl[1], 2027, 5, 17, Efemeryda);
+  ASSERT_TRUE(moment);
+  const auto dane = DaneChwili(osoba, *moment, MiejsceUrodzenia(osoba));
+  EXPECT_TRUE(dane.CzasNieznany);
+  const auto wykres = wykres::ObliczWykresUrodz(dane);
+  ASSERT_TRUE(wykres);
+  EXPECT_LT(std::fabs(RoznicaKatow(wykres->DlugEkl[1], natalny->DlugEkl[1])) * 3600.0, 0.05);
+  for (int d = 1; d <= 6; ++d)
+    EXPECT_EQ(wykres->Wierzcholek[d], 0.0);
+}
+
+// The progressed Sun's exact aspects in the list, for a person of forty,
+// against the reference ephemeris (libswe, Moshier) and the plain rule: the
+// day n after birth where the Sun makes the aspect gives the date n tropical
+// years after birth. Within a day, as a user would check it.
+TEST(Powroty, SlonceProgresywneWobecEfemerydyWzorcowej) {
+  const auto osoba = Osoba(true);
+  wykres::TStanOrbow orby;
+  const auto natalny = wykres::ObliczWykresUrodzZPozycjami(osoba, orby);
+  ASSERT_TRUE(natalny);
+  TZapytanieProgresji z;
+  z.Urodzenie = MjdUrodzenia(osoba);
+  z.WiekDo = 40.0;
+  for (int p = 1; p <= 16; ++p)
+    z.DlugNatalne[p] = natalny->Pozycje.DlugEkl[p];
+  for (int d = 1; d <= 12; ++d)
+    z.DomyNatalne[d] = natalny->Pozycje.Domy[d];
+  const auto lista = ListaProgresji(z, Efemeryda);
+  const auto slonceWzorcowe = [](double mjd) {
+    double x[6];
+    char blad[256];
+    swe_calc_ut(mjd + 2400000.5, SE_SUN, SEFLG_MOSEPH, x, blad);
+    return x[0];
+  };
+  int sprawdzone = 0;
+  double maks = 0.0;
+  for (const TZdarzenieProgresji& e : lista) {
+    if (e.Rodzaj != TRodzajProgresji::Progresja || e.Zdarzenie.Planeta != 1)
+      continue;
+    const double cel = z.DlugNatalne[e.Zdarzenie.Punkt];
+    // How far the reference Sun is from the exact aspect (either side of the point).
+    const auto odchylenie = [&](double t) {
+      const double r = RoznicaKatow(slonceWzorcowe(t), cel);
+      const double plus = RoznicaKatow(r, e.Zdarzenie.Kat),
+                   minus = RoznicaKatow(r, -e.Zdarzenie.Kat);
+      return std::fabs(plus) < std::fabs(minus) ? plus : minus;
+    };
+    // The day after birth that the list's date stands for, bracketed and halved.
+    const double dzien = z.Urodzenie + (e.Zdarzenie.Moment - z.Urodzenie) / RokZwrotnikowy;
+    double a = dzien - 0.05, b = dzien + 0.05;
+    ASSERT_LT(odchylenie(a) * odchylenie(b), 0.0) << e.Zdarzenie.Punkt << " " << e.Zdarzenie.Kat;
+    for (int i = 0; i < 40; ++i) {
+      const double srodek = (a + b) / 2;
+      ((odchylenie(a) < 0.0) == (odchylenie(srodek) < 0.0) ? a : b) = srodek;
+    }
+    const double data = z.Urodzenie + (a - z.Urodzenie) * RokZwrotnikowy;
+    maks = std::max(maks, std::fabs(data - e.Zdarzenie.Moment));
+    ++sprawdzone;
+  }
+  std::printf("Słońce progresywne: %d aspektów, daty najdalej %.3f dnia od wzorca\n", sprawdzone,
+              maks);
+  EXPECT_GE(sprawdzone, 3);
+  EXPECT_LT(maks, 1.0);
 }

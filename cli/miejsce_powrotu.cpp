@@ -1,0 +1,163 @@
+#include "miejsce_powrotu.h"
+
+#include "dane_urodz.h"
+#include "magazyn.h"
+#include "miejscowosc.h"
+#include "przesuniecie_miejsca.h"
+#include "wybor_druku.h"
+
+#include <QCoreApplication>
+
+#include <cmath>
+
+namespace wiersz_polecen {
+namespace {
+
+obliczenia::TDataCzas ChwilaUT(double mjd) {
+  constexpr double MjdEpoki = 15018.0; // 1899-12-30 0h, the date-time value's zero
+  return {std::round((mjd - MjdEpoki) * 86400.0) / 86400.0};
+}
+
+std::string Minuty(std::int32_t m) {
+  return std::to_string(m) + " min, " + strefy::TekstPrzesuniecia(m);
+}
+
+// The place of the gazetteer and its offset at the instant.
+TWynik<TMiejscePowrotuPolecenia> ZKatalogu(const TOpcje& opcje, std::string_view nazwa,
+                                           std::string_view opcja, double mjdUT) {
+  const auto katalog = KatalogDanych(opcje);
+  if (!katalog)
+    return katalog.Blad();
+  if (!QCoreApplication::instance())
+    return kosmotyp::Blad(TRodzajBledu::BladBazy,
+                          "baza danych wymaga obiektu aplikacji (QCoreApplication).");
+  auto magazyn = kartoteka::OtworzMagazyn(*katalog);
+  if (!magazyn)
+    return magazyn.Blad();
+  const auto z = JednaMiejscowosc(**magazyn, nazwa, opcja, *katalog);
+  if (!z)
+    return z.Blad();
+  TMiejscePowrotuPolecenia w;
+  w.Miejsce = {z->Miejsce.Nazwa.toStdString(), z->Miejsce.Dlugosc, z->Miejsce.Szerokosc, 0};
+  if (const auto p = opcje.find("--przes-powrotu"); p != opcje.end()) {
+    const auto n = ParsujLiczbe(p->second, "--przes-powrotu", -PrzesMax, PrzesMax, "minuty");
+    if (!n)
+      return n.Blad();
+    w.Miejsce.PrzesGMT = *n;
+    w.Przesuniecie = "podane opcją --przes-powrotu";
+    return w;
+  }
+  std::optional<std::int32_t> obszar;
+  if (const auto o = opcje.find("--obszar-powrotu"); o != opcje.end()) {
+    const auto n = ParsujLiczbe(o->second, "--obszar-powrotu", 1, strefy::LiczbaStref, "numer");
+    if (!n)
+      return n.Blad();
+    obszar = *n;
+  }
+  std::string pytanie;
+  strefy::TDialogiStref dialogi;
+  dialogi.WybierzObszar = [&](const std::vector<strefy::TOpisStrefy>& lista) -> std::int32_t {
+    for (const auto& o : lista)
+      if (obszar && o.Strefa == *obszar)
+        return o.Strefa;
+    pytanie = "w chwili powrotu na ziemiach polskich istniało kilka obszarów czasu; wybierz "
+              "jeden opcją --obszar-powrotu N:";
+    for (const auto& o : lista)
+      pytanie += "\n  " + std::to_string(o.Strefa) + " " + o.Nazwa;
+    pytanie += "\nalbo podaj przesunięcie opcją --przes-powrotu MINUTY.";
+    return -1;
+  };
+  dialogi.PodajPrzesuniecie = [&] {
+    pytanie = "dla chwili powrotu w " + z->Opis().toStdString() +
+              " nie da się ustalić przesunięcia GMT; podaj je opcją --przes-powrotu MINUTY.";
+    return strefy::TPodanePrzesuniecie{0, true};
+  };
+  dialogi.WybierzPrzesuniecieGodziny = [](const strefy::TPodwojnaGodzina&) {
+    return strefy::TPodanePrzesuniecie{0, true}; // an instant never asks this
+  };
+  const auto p =
+      kartoteka::PrzesuniecieMiejscaWChwili(**magazyn, z->Miejsce, ChwilaUT(mjdUT), dialogi);
+  if (!p) {
+    if (!pytanie.empty())
+      return BladDanych(std::string(opcja) + ": " + pytanie, "--przes-powrotu");
+    return p.Blad();
+  }
+  w.Miejsce.PrzesGMT = p->Przesuniecie.Minuty;
+  w.Przesuniecie = strefy::OpisPrzesunieciaChwili(p->Przesuniecie) + " (" + p->Zrodlo + ")";
+  return w;
+}
+
+} // namespace
+
+TWynik<TMiejscePowrotuPolecenia>
+MiejscePowrotu(const TOpcje& opcje, const wykres::TDaneKosmotypuUrodz& osoba, double mjdUT) {
+  const auto nazwa = opcje.find("--miejscowosc-powrotu");
+  const bool dlug = opcje.contains("--dlug-powrotu"), szer = opcje.contains("--szer-powrotu");
+  if (nazwa != opcje.end() && (dlug || szer))
+    return BladDanych("podaj miejsce powrotu albo opcją --miejscowosc-powrotu, albo opcjami "
+                      "--dlug-powrotu i --szer-powrotu, nie obiema naraz.",
+                      "--miejscowosc-powrotu");
+  if (dlug != szer)
+    return BladDanych("współrzędne miejsca powrotu wymagają obu opcji: --dlug-powrotu i "
+                      "--szer-powrotu.",
+                      dlug ? "--szer-powrotu" : "--dlug-powrotu");
+  if (opcje.contains("--obszar-powrotu") && nazwa == opcje.end() &&
+      !opcje.contains("--miejscowosc"))
+    return BladDanych("opcja --obszar-powrotu działa tylko z miejscowością z katalogu.",
+                      "--obszar-powrotu");
+  if (nazwa != opcje.end()) {
+    if (Przytnij(nazwa->second).empty())
+      return BladDanych("opcja --miejscowosc-powrotu wymaga nazwy miejscowości.",
+                        "--miejscowosc-powrotu");
+    return ZKatalogu(opcje, nazwa->second, "--miejscowosc-powrotu", mjdUT);
+  }
+  if (!dlug)
+    if (const auto urodzenia = opcje.find("--miejscowosc");
+        urodzenia != opcje.end() && !opcje.contains("--przes")) {
+      auto w = ZKatalogu(opcje, urodzenia->second, "--miejscowosc", mjdUT);
+      if (w)
+        w->Miejsce.Nazwa = osoba.Miejsce;
+      return w;
+    }
+
+  TMiejscePowrotuPolecenia w{prognozy::MiejsceUrodzenia(osoba),
+                             "jak przy urodzeniu (" + Minuty(osoba.PrzesGMT) + ")"};
+  if (dlug) {
+    const auto d = ParsujLiczbe(opcje.at("--dlug-powrotu"), "--dlug-powrotu", -DlugMax, DlugMax,
+                                "minuty łuku, długość zachodnia dodatnia");
+    if (!d)
+      return d.Blad();
+    const auto s = ParsujLiczbe(opcje.at("--szer-powrotu"), "--szer-powrotu", -SzerMax, SzerMax,
+                                "minuty łuku, szerokość północna dodatnia");
+    if (!s)
+      return s.Blad();
+    w.Miejsce = {"", *d, *s, osoba.PrzesGMT};
+  }
+  if (const auto p = opcje.find("--przes-powrotu"); p != opcje.end()) {
+    const auto n = ParsujLiczbe(p->second, "--przes-powrotu", -PrzesMax, PrzesMax, "minuty");
+    if (!n)
+      return n.Blad();
+    w.Miejsce.PrzesGMT = *n;
+    w.Przesuniecie = "podane opcją --przes-powrotu";
+  }
+  return w;
+}
+
+std::string PomocMiejscaPowrotu() {
+  return "Miejsce powrotu (domyślnie miejsce urodzenia):\n"
+         "  --miejscowosc-powrotu NAZWA  miejscowość z katalogu danych (--dane), np. ta,\n"
+         "                      w której osoba mieszka; przesunięcie GMT z polskich\n"
+         "                      przepisów o czasie albo strefy miejscowości zagranicznej,\n"
+         "                      w samej chwili powrotu (godzina podwójna czy pominięta\n"
+         "                      nie wymaga odpowiedzi: chwila rozstrzyga ją sama)\n"
+         "  --dlug-powrotu MINUTY_ŁUKU, --szer-powrotu MINUTY_ŁUKU  współrzędne miejsca\n"
+         "                      powrotu (przesunięcie jak przy urodzeniu, o ile nie podano\n"
+         "                      --przes-powrotu)\n"
+         "  --przes-powrotu MINUTY  przesunięcie GMT w miejscu powrotu\n"
+         "  --obszar-powrotu N  obszar czasu, gdy w chwili powrotu było ich kilka\n"
+         "Bez tych opcji, gdy urodzenie podano przez --miejscowosc (bez --przes),\n"
+         "przesunięcie w chwili powrotu wynika z przepisów tej miejscowości; inaczej jest\n"
+         "takie jak przy urodzeniu.\n";
+}
+
+} // namespace wiersz_polecen

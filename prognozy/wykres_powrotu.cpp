@@ -1,0 +1,41 @@
+#include "wykres_powrotu.h"
+
+#include "czas.h"
+
+#include <cmath>
+
+namespace prognozy {
+
+TMiejscePowrotu MiejsceUrodzenia(const wykres::TDaneKosmotypuUrodz& osoba) {
+  return {osoba.Miejsce, osoba.Dlug, osoba.Szer, osoba.PrzesGMT};
+}
+
+double MjdDanych(const wykres::TDaneKosmotypuUrodz& dane) {
+  const auto data = obliczenia::RozkodujDate(dane.DataCzas);
+  const auto czas = obliczenia::RozkodujCzas(dane.DataCzas);
+  return obliczenia::ObliczMJD(data.Dzien, data.Miesiac, data.Rok,
+                               czas.Godzina + czas.Minuta / 60.0 + czas.Sekunda / 3600.0 -
+                                   dane.PrzesGMT / 60.0);
+}
+
+double MjdUrodzenia(const wykres::TDaneKosmotypuUrodz& osoba) {
+  return MjdDanych(osoba);
+}
+
+wykres::TDaneKosmotypuUrodz DaneChwili(const wykres::TDaneKosmotypuUrodz& osoba, double mjdUT,
+                                       const TMiejscePowrotu& miejsce) {
+  wykres::TDaneKosmotypuUrodz d = osoba;
+  d.Miejsce = miejsce.Nazwa;
+  d.Dlug = miejsce.Dlug;
+  d.Szer = miejsce.Szer;
+  d.PrzesGMT = miejsce.PrzesGMT;
+  const double sekundy = std::round((mjdUT + miejsce.PrzesGMT / 1440.0) * 86400.0);
+  const double doba = std::floor(sekundy / 86400.0);
+  const int wDobie = static_cast<int>(sekundy - doba * 86400.0);
+  const obliczenia::TDataUT data = obliczenia::DataZMJD(doba + 0.5);
+  d.DataCzas = obliczenia::ZakodujDateCzas({data.Rok, data.Miesiac, data.Dzien},
+                                           {wDobie / 3600, wDobie / 60 % 60, wDobie % 60});
+  return d;
+}
+
+} // namespace prognozy

@@ -1,0 +1,144 @@
+// solariusz and lunariusz cast at another place than the birth: a place of
+// the gazetteer with its offset at the return itself (a doubled hour answered
+// by the instant), bare coordinates, the options' conflicts; and --pdf of a
+// return and of the progressions list.
+#include "magazyn.h"
+#include "polecenia.h"
+
+#include <QFile>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+#include <sstream>
+
+namespace {
+
+struct TWynikUruchomienia {
+  int Kod;
+  std::string Wy, Bledy;
+};
+
+class MiejscePowrotu : public ::testing::Test {
+protected:
+  static void SetUpTestSuite() {
+    Tmp = new QTemporaryDir;
+    kartoteka::TOpcjeMagazynu o;
+    o.Opisy = false;
+    auto mag = kartoteka::OtworzMagazyn(Tmp->filePath("dane"), o);
+    ASSERT_TRUE(mag) << mag.Blad().Komunikat;
+  }
+  static void TearDownTestSuite() { delete Tmp; }
+  static std::string Sciezka(const char* nazwa) { return Tmp->filePath(nazwa).toStdString(); }
+
+  static TWynikUruchomienia Uruchom(std::vector<std::string> a) {
+    a.insert(a.end(), {"--dane", Sciezka("dane"), "--delta-t", "nie"});
+    std::istringstream we;
+    std::ostringstream wy, bledy;
+    const int kod = wiersz_polecen::Uruchom(a, we, wy, bledy);
+    return {kod, wy.str(), bledy.str()};
+  }
+  static inline QTemporaryDir* Tmp = nullptr;
+};
+
+const std::vector<std::string> Krakow = {"--data", "1980-05-17",    "--czas",
+                                         "14:25",  "--miejscowosc", "Kraków"};
+
+std::vector<std::string> Z(std::vector<std::string> a, const std::vector<std::string>& b) {
+  a.insert(a.end(), b.begin(), b.end());
+  return a;
+}
+
+} // namespace
+
+TEST_F(MiejscePowrotu, MiejsceIPrzesuniecie) {
+  const struct {
+    std::vector<std::string> Argumenty;
+    int Kod;
+    std::vector<std::string> WWyniku; // pieces of the output, or of the message
+  } przypadki[] = {
+      // The birth place from the gazetteer: its rules at the return (summer time).
+      {Z({"solariusz", "--rok", "2027"}, Krakow),
+       0,
+       {"\"lokalnie\": \"2027-05-17T23:", "+02:00\"", "\"nazwa\": \"Kraków\"", "\"przes\": 120",
+        "polskie przepisy o czasie"}},
+      // Another place of the gazetteer, abroad: its zone at the return.
+      {Z({"solariusz", "--rok", "2027", "--miejscowosc-powrotu", "Nowy Jork"}, Krakow),
+       0,
+       {"\"nazwa\": \"Nowy Jork\"", "\"dlug\": 4440", "\"przes\": -240", "-04:00\"",
+        "strefa America/New_York", "\"Miejsce\":\"Nowy Jork\""}},
+      // Bare coordinates keep the birth's offset, and say so.
+      {Z({"lunariusz", "--miesiac", "2027-03", "--dlug-powrotu", "-1119", "--szer-powrotu", "3261"},
+         {"--data", "1980-05-17", "--czas", "14:25", "--przes", "120", "--dlug", "-1197", "--szer",
+          "3004"}),
+       0,
+       {"\"nazwa\": \"\"", "\"szer\": 3261", "\"przes\": 120", "jak przy urodzeniu"}},
+      {Z({"solariusz", "--rok", "2027", "--miejscowosc-powrotu", "Gdańsk", "--przes-powrotu", "60"},
+         Krakow),
+       0,
+       {"\"nazwa\": \"Gdańsk\"", "\"przes\": 60", "podane opcją --przes-powrotu"}},
+      {Z({"solariusz", "--rok", "2027", "--miejscowosc-powrotu", "Atlantyda"}, Krakow),
+       2,
+       {"--miejscowosc-powrotu: nie ma miejscowości „Atlantyda”"}},
+      {Z({"solariusz", "--rok", "2027", "--miejscowosc-powrotu", "Gdańsk", "--dlug-powrotu", "1"},
+         Krakow),
+       2,
+       {"nie obiema naraz"}},
+      {Z({"solariusz", "--rok", "2027", "--dlug-powrotu", "1"}, Krakow), 2, {"--szer-powrotu"}},
+      // Without a birth time: found all the same, houses left out and said so.
+      {{"solariusz", "--rok", "2027", "--data", "1980-05-17", "--miejscowosc", "Kraków"},
+       0,
+       {"\"uwaga\": \"Godzina urodzenia nieznana", "\"CzasNieznany\":true"}},
+  };
+  for (const auto& p : przypadki) {
+    const auto w = Uruchom(p.Argumenty);
+    EXPECT_EQ(w.Kod, p.Kod) << p.Argumenty[0] << " " << w.Bledy;
+    for (const std::string& kawalek : p.WWyniku)
+      EXPECT_NE((p.Kod == 0 ? w.Wy : w.Bledy).find(kawalek), std::string::npos)
+          << kawalek << "\n"
+          << w.Wy.substr(0, 400) << w.Bledy;
+  }
+}
+
+// Lunar returns in the hour that came twice on 25 October 2026 (clocks back at
+// 01:00 UT in Poland): the instant itself says which occurrence it is, so the
+// local time 02:30 is stated with its offset and nothing is asked.
+TEST_F(MiejscePowrotu, PowrotWPodwojnejGodzinie) {
+  const struct {
+    const char* CzasUrodzenia;
+    const char* Ut;
+    const char* Lokalnie;
+    const char* Opis;
+  } przypadki[] = {
+      {"17:13", "2026-10-25T00:30:", "2026-10-25T02:30:42+02:00",
+       "czas letni (+2:00), ta godzina wystąpiła dwa razy"},
+      {"18:13", "2026-10-25T01:29:", "2026-10-25T02:29:57+01:00",
+       "czas zimowy (+1:00), ta godzina wystąpiła dwa razy"},
+  };
+  for (const auto& p : przypadki) {
+    const auto w = Uruchom({"lunariusz", "--miesiac", "2026-10", "--data", "2026-09-27", "--czas",
+                            p.CzasUrodzenia, "--miejscowosc", "Kraków"});
+    ASSERT_EQ(w.Kod, 0) << w.Bledy;
+    for (const char* kawalek : {p.Ut, p.Lokalnie, p.Opis})
+      EXPECT_NE(w.Wy.find(kawalek), std::string::npos) << kawalek << "\n" << w.Wy.substr(0, 300);
+  }
+}
+
+TEST_F(MiejscePowrotu, PdfPowrotuIListy) {
+  const std::string solariusz = Sciezka("solariusz.pdf"), lista = Sciezka("progresje.pdf");
+  const auto a =
+      Uruchom(Z({"solariusz", "--rok", "2027", "--pdf", solariusz, "--druk", "czb"}, Krakow));
+  ASSERT_EQ(a.Kod, 0) << a.Bledy;
+  const auto b = Uruchom(Z({"progresje", "--na-dzien", "2020-05-17", "--pdf", lista}, Krakow));
+  ASSERT_EQ(b.Kod, 0) << b.Bledy;
+  for (const std::string& plik : {solariusz, lista}) {
+    QFile f(QString::fromStdString(plik));
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly)) << plik;
+    const QByteArray bajty = f.readAll();
+    EXPECT_TRUE(bajty.startsWith("%PDF")) << plik;
+    EXPECT_GT(bajty.size(), 5000) << plik;
+  }
+  const auto c = Uruchom(Z({"progresje", "--na-dzien", "2020-05-17", "--druk", "czb"}, Krakow));
+  EXPECT_EQ(c.Kod, 2);
+  EXPECT_NE(c.Bledy.find("--druk działa tylko z --pdf"), std::string::npos) << c.Bledy;
+}
