@@ -180,7 +180,7 @@ TWynik<TZnaleziona> JednaMiejscowosc(const TMagazyn& mag, std::string_view nazwa
   return znalezione->front();
 }
 
-TWynik<TPolaUrodz> PolaUrodzZMiejscowoscia(const TOpcje& opcje) {
+TWynik<TPolaUrodz> PolaUrodzZMiejscowoscia(const TOpcje& opcje, TMiejsce* miejsceWynik) {
   TPolaUrodz pola = PolaZOpcji(opcje);
   const auto it = opcje.find("--miejscowosc");
   if (it == opcje.end()) {
@@ -237,6 +237,8 @@ TWynik<TPolaUrodz> PolaUrodzZMiejscowoscia(const TOpcje& opcje) {
   if (!znaleziona)
     return znaleziona.Blad();
   const TZnaleziona& z = *znaleziona;
+  if (miejsceWynik)
+    *miejsceWynik = z.Miejsce;
   pola.Dlug = std::to_string(z.Miejsce.Dlugosc);
   pola.Szer = std::to_string(z.Miejsce.Szerokosc);
   if (!pola.Miejsce)
