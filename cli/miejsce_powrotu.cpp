@@ -13,11 +13,6 @@
 namespace wiersz_polecen {
 namespace {
 
-obliczenia::TDataCzas ChwilaUT(double mjd) {
-  constexpr double MjdEpoki = 15018.0; // 1899-12-30 0h, the date-time value's zero
-  return {std::round((mjd - MjdEpoki) * 86400.0) / 86400.0};
-}
-
 std::string Minuty(std::int32_t m) {
   return std::to_string(m) + " min, " + strefy::TekstPrzesuniecia(m);
 }
@@ -76,7 +71,7 @@ TWynik<TMiejscePowrotuPolecenia> ZKatalogu(const TOpcje& opcje, std::string_view
     return strefy::TPodanePrzesuniecie{0, true}; // an instant never asks this
   };
   const auto p =
-      kartoteka::PrzesuniecieMiejscaWChwili(**magazyn, z->Miejsce, ChwilaUT(mjdUT), dialogi);
+      kartoteka::PrzesuniecieMiejscaWChwili(**magazyn, z->Miejsce, prognozy::ChwilaUT(mjdUT), dialogi);
   if (!p) {
     if (!pytanie.empty())
       return BladDanych(std::string(opcja) + ": " + pytanie, "--przes-powrotu");

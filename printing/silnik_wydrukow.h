@@ -26,6 +26,7 @@ inline const QString RaportUrodz = QStringLiteral("KosmotypUrodz");
 inline const QString RaportPorown = QStringLiteral("KosmotypPorown");
 inline const QString RaportInterpretacja = QStringLiteral("Interpretacja");
 inline const QString RaportProgresje = QStringLiteral("Progresje");
+inline const QString RaportSolariusz = QStringLiteral("Solariusz");
 
 // Where a report goes. Anulowano when the user gave up in a dialog.
 using TWyjscieWydruku = std::function<kosmotyp::TStatus(const TDokumentWydruku&)>;

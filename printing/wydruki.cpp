@@ -61,6 +61,13 @@ kosmotyp::TStatus DrukujListeProgresji(TSilnikWydrukow& silnik, const TDaneWydru
       [&] { return OddajWierszInterpret(silnik.RCCWydrukInterpret); }, dane.Nazwa.trimmed());
 }
 
+kosmotyp::TStatus DrukujOpisySolariusza(TSilnikWydrukow& silnik, const TDaneWydrukInterpret& dane) {
+  PrzygotujInterpretacje(silnik.RCCWydrukInterpret, dane);
+  return UruchomRaport(
+      silnik, PlikProjektuWydrukow, RaportSolariusz, NazwaPolaczeniaInterpret, KolumnyInterpret(),
+      [&] { return OddajWierszInterpret(silnik.RCCWydrukInterpret); }, dane.Nazwa.trimmed());
+}
+
 kosmotyp::TStatus DrukujInterpretacjePorown(TSilnikWydrukow& silnik,
                                             const TDaneWydrukPorownInterpret& dane) {
   PrzygotujInterpretacjePorown(silnik.RCCWydrukInterpret, dane);

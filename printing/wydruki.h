@@ -37,6 +37,9 @@ kosmotyp::TStatus DrukujInterpretacje(TSilnikWydrukow& silnik, const TDaneWydruk
 // header, OpisPlanet the aspects of progressions and directions, OpisAspektow
 // the progressed Moon's ingresses.
 kosmotyp::TStatus DrukujListeProgresji(TSilnikWydrukow& silnik, const TDaneWydrukInterpret& dane);
+// Report "Solariusz" of "wydruki.rav": the header and the solar return's
+// texts (OpisPlanet, then OpisAspektow), headings in bold.
+kosmotyp::TStatus DrukujOpisySolariusza(TSilnikWydrukow& silnik, const TDaneWydrukInterpret& dane);
 // Report "Interpretacja" of "wydrukip.rav".
 kosmotyp::TStatus DrukujInterpretacjePorown(TSilnikWydrukow& silnik,
                                             const TDaneWydrukPorownInterpret& dane);

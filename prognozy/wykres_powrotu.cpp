@@ -18,6 +18,11 @@ double MjdDanych(const wykres::TDaneKosmotypuUrodz& dane) {
                                    dane.PrzesGMT / 60.0);
 }
 
+obliczenia::TDataCzas ChwilaUT(double mjdUT) {
+  constexpr double MjdEpoki = 15018.0; // 1899-12-30 0h, the date-time value's zero
+  return {std::round((mjdUT - MjdEpoki) * 86400.0) / 86400.0};
+}
+
 double MjdUrodzenia(const wykres::TDaneKosmotypuUrodz& osoba) {
   return MjdDanych(osoba);
 }

@@ -32,6 +32,10 @@ double MjdUrodzenia(const wykres::TDaneKosmotypuUrodz& osoba);
 wykres::TDaneKosmotypuUrodz DaneChwili(const wykres::TDaneKosmotypuUrodz& osoba, double mjdUT,
                                        const TMiejscePowrotu& miejsce);
 
+// An instant (MJD UT) as the program's date-time value read in UT, to the
+// second: what the zone rules take for an instant.
+obliczenia::TDataCzas ChwilaUT(double mjdUT);
+
 // The same moment as the chart data hold it, back to MJD UT (to the second).
 double MjdDanych(const wykres::TDaneKosmotypuUrodz& dane);
 

@@ -84,6 +84,7 @@ WierszeProgresji(const std::vector<prognozy::TZdarzenieProgresji>& lista, int pr
     TWierszProgresji w;
     w.Data = Data(e.Zdarzenie.Moment, przesGMT);
     w.Wiek = QString::number(e.Wiek, 'f', 2).replace('.', ',');
+    w.WiekLat = e.Wiek;
     w.Punkt = Punkt(e.Zdarzenie.Planeta);
     switch (e.Rodzaj) {
     case prognozy::TRodzajProgresji::Progresja:

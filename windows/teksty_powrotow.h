@@ -30,12 +30,13 @@ QString TytulProgresji(const wykres::TDaneKosmotypuUrodz& osoba, double naDzien,
 
 // One event of the list as its columns.
 struct TWierszProgresji {
-  QString Data;   // "01.08.1985", the local date in the birth's offset
-  QString Wiek;   // "5,21"
-  QString Rodzaj; // "progresja", "dyrekcja", "Księżyc progr."
-  QString Punkt;  // "Słońce", "Ascendent" (the moving point)
-  QString Aspekt; // "koniunkcja", or "wchodzi w znak" / "wchodzi w dom"
-  QString Cel;    // the natal point, the sign, or "dom 5"
+  QString Data;         // "01.08.1985", the local date in the birth's offset
+  QString Wiek;         // "5,21"
+  QString Rodzaj;       // "progresja", "dyrekcja", "Księżyc progr."
+  QString Punkt;        // "Słońce", "Ascendent" (the moving point)
+  QString Aspekt;       // "koniunkcja", or "wchodzi w znak" / "wchodzi w dom"
+  QString Cel;          // the natal point, the sign, or the house number
+  double WiekLat = 0.0; // the age as a number, for finding a row
   friend bool operator==(const TWierszProgresji&, const TWierszProgresji&) = default;
 };
 std::vector<TWierszProgresji>

@@ -76,7 +76,7 @@ TEST(Polaczenia, DeliveredProjectsHoldTheFourReports) {
   const QDir katalog(QStringLiteral(KOSMOTYP_RAPORTY_BUDOWY));
   const auto w = WczytajProjekt(katalog.filePath("wydruki.rav"));
   ASSERT_TRUE(w.Ok()) << w.Blad().Komunikat;
-  for (const char* r : {"KosmotypUrodz", "KosmotypPorown", "Interpretacja", "Progresje"})
+  for (const char* r : {"KosmotypUrodz", "KosmotypPorown", "Interpretacja", "Progresje", "Solariusz"})
     EXPECT_NE(ZnajdzRaport(*w, QString::fromLatin1(r)), nullptr) << r;
   const auto p = WczytajProjekt(katalog.filePath("wydrukip.rav"));
   ASSERT_TRUE(p.Ok()) << p.Blad().Komunikat;

@@ -3,6 +3,7 @@
 #include "lista_progresji.h"
 #include "powroty.h"
 #include "wykres_powrotu.h"
+#include "wykres_progresji.h"
 #include "wykres_urodz.h"
 
 #include <gtest/gtest.h>
@@ -250,4 +251,40 @@ TEST(Powroty, SlonceProgresywneWobecEfemerydyWzorcowej) {
               maks);
   EXPECT_GE(sprawdzone, 3);
   EXPECT_LT(maks, 1.0);
+}
+
+// The moved chart around the natal one: the directed points are the natal ones
+// moved by the solar arc, the directed Sun is the progressed Sun, the cross
+// grid holds only aspects within the tight orb, and the progressed chart is
+// the one of the day after birth for each year of life.
+TEST(Powroty, WykresProgresjiIDyrekcji) {
+  const auto osoba = Osoba(true);
+  const auto ustawienia = wykres::UstawieniaDomyslne();
+  const double naDzien = ObliczMJD(17, 5, 2020, 10.0);
+  const auto progresja = ObliczWykresProgresji(osoba, naDzien, TRodzajRuchu::Progresja, ustawienia);
+  const auto dyrekcja = ObliczWykresProgresji(osoba, naDzien, TRodzajRuchu::Dyrekcja, ustawienia);
+  ASSERT_TRUE(progresja);
+  ASSERT_TRUE(dyrekcja);
+  EXPECT_NEAR(progresja->LukSloneczny, dyrekcja->LukSloneczny, 1e-12);
+  EXPECT_GT(dyrekcja->LukSloneczny, 37.0); // about a degree a year
+  EXPECT_LT(dyrekcja->LukSloneczny, 41.0);
+  EXPECT_EQ(obliczenia::RozkodujDate(progresja->DaneRuchu.DataCzas),
+            (obliczenia::TDataKalendarzowa{1980, 6, 26}));
+  for (int p = 1; p <= 10; ++p)
+    EXPECT_NEAR(RoznicaKatow(dyrekcja->Porown.Wykres2.DlugEkl[p],
+                             dyrekcja->Porown.Wykres1.DlugEkl[p] + dyrekcja->LukSloneczny),
+                0.0, 1e-9)
+        << p;
+  EXPECT_NEAR(
+      RoznicaKatow(dyrekcja->Porown.Wykres2.DlugEkl[1], progresja->Porown.Wykres2.DlugEkl[1]), 0.0,
+      1e-4);
+  for (const auto* w : {&*progresja, &*dyrekcja}) {
+    int aspekty = 0;
+    for (int s = 1; s <= wykres::LiczbaSlotowPorown; ++s)
+      if (w->Porown.AspektyPorown[s].Rodzaj >= 0) {
+        ++aspekty;
+        EXPECT_LE(w->Porown.AspektyPorown[s].Odchylenie, 1.0) << s;
+      }
+    EXPECT_GT(aspekty, 0);
+  }
 }

@@ -1,0 +1,33 @@
+#pragma once
+// The progressions list as the window's table shows it: one row an event,
+// columns "Data", "Wiek", "Rodzaj", "Punkt", "Aspekt", "Punkt urodzeniowy".
+#include "teksty_powrotow.h"
+
+#include <QAbstractTableModel>
+
+#include <vector>
+
+namespace powroty {
+
+class TModelProgresji : public QAbstractTableModel {
+  Q_OBJECT
+public:
+  using QAbstractTableModel::QAbstractTableModel;
+  enum TKolumna { Data, Wiek, Rodzaj, Punkt, Aspekt, Cel, LiczbaKolumn };
+
+  void Ustaw(std::vector<interpretacja::TWierszProgresji> wiersze);
+  const std::vector<interpretacja::TWierszProgresji>& Wiersze() const { return Wiersze_; }
+  // The first row on or after an age (years), for "go to the date" in the window.
+  int WierszWieku(double wiek) const;
+
+  int rowCount(const QModelIndex& rodzic = {}) const override;
+  int columnCount(const QModelIndex& rodzic = {}) const override;
+  QVariant data(const QModelIndex& indeks, int rola = Qt::DisplayRole) const override;
+  QVariant headerData(int sekcja, Qt::Orientation kierunek,
+                      int rola = Qt::DisplayRole) const override;
+
+private:
+  std::vector<interpretacja::TWierszProgresji> Wiersze_;
+};
+
+} // namespace powroty

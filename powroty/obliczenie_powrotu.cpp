@@ -1,0 +1,95 @@
+#include "obliczenie_powrotu.h"
+
+#include "czas.h"
+#include "efemeryda_silnika.h"
+#include "powroty.h"
+#include "wykres_urodz.h"
+
+namespace powroty {
+namespace {
+
+constexpr int RokOd = 1900, RokDo = 2050;
+
+kosmotyp::TBlad PozaEfemeryda(TRodzajPowrotu rodzaj) {
+  return kosmotyp::Blad(kosmotyp::TRodzajBledu::BledneDane,
+                        rodzaj == TRodzajPowrotu::Solariusz
+                            ? "Solariusz tego roku leży poza zakresem efemerydy: lata 1900–2050."
+                            : "Lunariusz tej chwili leży poza zakresem efemerydy: lata 1900–2050.",
+                        rodzaj == TRodzajPowrotu::Solariusz ? "Rok" : "Miesiac");
+}
+
+} // namespace
+
+double PoczatekMiesiaca(int rok, int miesiac, std::int32_t przesGMT) {
+  return obliczenia::ObliczMJD(1, miesiac, rok, -przesGMT / 60.0);
+}
+
+TZadaniePowrotu ZadanieNaDzien(TRodzajPowrotu rodzaj, const wykres::TDaneKosmotypuUrodz& osoba,
+                               double dzis) {
+  const obliczenia::TDataUT d = obliczenia::DataZMJD(dzis);
+  TZadaniePowrotu z;
+  z.Rodzaj = rodzaj;
+  z.Osoba = osoba;
+  z.Rok = d.Rok;
+  z.Od = PoczatekMiesiaca(d.Rok, d.Miesiac, osoba.PrzesGMT);
+  return z;
+}
+
+kosmotyp::TWynik<TPowrot> ObliczPowrot(const TZadaniePowrotu& z, const kartoteka::TMagazyn& mag,
+                                       const wykres::TUstawieniaObliczen& ustawienia,
+                                       const strefy::TDialogiStref& dialogi) {
+  const auto natalny = wykres::ObliczWykresUrodz(z.Osoba, ustawienia);
+  if (!natalny)
+    return natalny.Blad();
+  const auto efemeryda = prognozy::EfemerydaSilnika(ustawienia.CzasDynamiczny);
+  const bool slonce = z.Rodzaj == TRodzajPowrotu::Solariusz;
+  const double natalna = efemeryda(slonce ? 1 : 2, prognozy::MjdUrodzenia(z.Osoba)).Dlug;
+  std::optional<double> moment;
+  if (slonce) {
+    if (z.Rok < RokOd || z.Rok > RokDo)
+      return PozaEfemeryda(z.Rodzaj);
+    const auto data = obliczenia::RozkodujDate(z.Osoba.DataCzas);
+    moment = prognozy::Solariusz(natalna, z.Rok, data.Miesiac, data.Dzien, efemeryda);
+  } else {
+    moment = prognozy::Lunariusz(natalna, z.Od, efemeryda);
+  }
+  if (!moment)
+    return PozaEfemeryda(z.Rodzaj);
+  TPowrot p;
+  p.Moment = *moment;
+  auto miejsce = MiejsceWChwili(mag, z.Osoba, z.IdMiejsca, *moment, dialogi);
+  if (!miejsce)
+    return miejsce.Blad();
+  p.Miejsce = *miejsce;
+  p.Dane = prognozy::DaneChwili(z.Osoba, *moment, p.Miejsce.Miejsce);
+  const auto wykres = wykres::ObliczWykresUrodz(p.Dane, ustawienia);
+  if (!wykres)
+    return wykres.Blad();
+  p.Wykres = *wykres;
+  if (z.Uklad != TUkladPowrotu::Sam) {
+    const bool wewnatrz = z.Uklad == TUkladPowrotu::WUrodzeniowym;
+    auto porown = wykres::ObliczWykresPorown(wewnatrz ? p.Dane : z.Osoba,
+                                             wewnatrz ? z.Osoba : p.Dane, ustawienia);
+    if (!porown)
+      return porown.Blad();
+    p.Porown = *porown;
+  }
+  p.Naglowek = interpretacja::NaglowekPowrotu(z.Rodzaj, p.Dane, p.Miejsce.Przesuniecie);
+  if (z.Osoba.CzasNieznany)
+    p.Uwaga = UwagaBezGodziny;
+  return p;
+}
+
+TZadaniePowrotu ZadanieSasiednie(const TZadaniePowrotu& z, const TPowrot& biezacy, int kierunek) {
+  TZadaniePowrotu n = z;
+  if (z.Rodzaj == TRodzajPowrotu::Solariusz) {
+    n.Rok = z.Rok + kierunek;
+    return n;
+  }
+  // Lunar returns lie 27.2 to 27.6 days apart: a day after the one shown
+  // finds the next, 28.5 days before it the previous one.
+  n.Od = biezacy.Moment + (kierunek > 0 ? 1.0 : -28.5);
+  return n;
+}
+
+} // namespace powroty

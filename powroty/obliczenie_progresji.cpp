@@ -1,0 +1,61 @@
+#include "obliczenie_progresji.h"
+
+#include "czas.h"
+#include "efemeryda_silnika.h"
+#include "lista_progresji.h"
+#include "wykres_urodz.h"
+
+namespace powroty {
+
+double PolnocDnia(const obliczenia::TDataKalendarzowa& dzien, std::int32_t przesGMT) {
+  return obliczenia::ObliczMJD(dzien.Dzien, dzien.Miesiac, dzien.Rok, 12.0 - przesGMT / 60.0);
+}
+
+kosmotyp::TWynik<TProgresje> ObliczProgresje(const TZadanieProgresji& z,
+                                             const wykres::TUstawieniaObliczen& ustawienia) {
+  const double urodzenie = prognozy::MjdUrodzenia(z.Osoba);
+  if (z.NaDzien < urodzenie)
+    return kosmotyp::Blad(kosmotyp::TRodzajBledu::BledneDane,
+                          "Dzień progresji jest wcześniejszy niż urodzenie.", "NaDzien");
+  if (z.NaDzien >= obliczenia::ObliczMJD(1, 1, 2051, 0.0))
+    return kosmotyp::Blad(kosmotyp::TRodzajBledu::BledneDane,
+                          "Dzień progresji leży poza zakresem efemerydy: lata 1900–2050.",
+                          "NaDzien");
+  if (z.WiekDo <= z.WiekOd || z.WiekOd < 0.0 || z.WiekDo > 120.0)
+    return kosmotyp::Blad(kosmotyp::TRodzajBledu::BledneDane,
+                          "Lata życia listy: od 0 do 120, koniec później niż początek.", "WiekDo");
+  TProgresje p;
+  auto wykres = prognozy::ObliczWykresProgresji(z.Osoba, z.NaDzien, z.Rodzaj, ustawienia, z.Orb);
+  if (!wykres)
+    return wykres.Blad();
+  p.Wykres = std::move(*wykres);
+
+  const auto natalny = wykres::ObliczWykresUrodzZPozycjami(z.Osoba, ustawienia);
+  if (!natalny)
+    return natalny.Blad();
+  prognozy::TZapytanieProgresji zl;
+  zl.Urodzenie = urodzenie;
+  zl.ZOsiami = !z.Osoba.CzasNieznany;
+  zl.WiekOd = z.WiekOd;
+  zl.WiekDo = z.WiekDo;
+  zl.Orb = z.Orb;
+  for (int i = 1; i <= 16; ++i)
+    zl.DlugNatalne[i] = natalny->Pozycje.DlugEkl[i];
+  for (int d = 1; d <= 12; ++d)
+    zl.DomyNatalne[d] = natalny->Pozycje.Domy[d];
+  p.Wiersze = interpretacja::WierszeProgresji(
+      prognozy::ListaProgresji(zl, prognozy::EfemerydaSilnika(ustawienia.CzasDynamiczny)),
+      z.Osoba.PrzesGMT);
+
+  p.Naglowek.Nazwa = interpretacja::TytulProgresji(z.Osoba, z.NaDzien, z.Osoba.PrzesGMT);
+  p.Naglowek.DataCzas = QStringLiteral("ur. ") +
+                        interpretacja::TekstDatyCzasu(z.Osoba, natalny->Wykres) +
+                        QStringLiteral("; łuk słoneczny %1°")
+                            .arg(QString::number(p.Wykres.LukSloneczny, 'f', 2).replace('.', ','));
+  p.Naglowek.Miejsce = interpretacja::TekstMiejsca(z.Osoba);
+  if (z.Osoba.CzasNieznany)
+    p.Uwaga = UwagaProgresjiBezGodziny;
+  return p;
+}
+
+} // namespace powroty

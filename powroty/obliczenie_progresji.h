@@ -1,0 +1,38 @@
+#pragma once
+// What the "Progresje" window computes: the progressed or the directed chart
+// of a date around the natal chart, and the list of the exact aspects and the
+// progressed Moon's ingresses over a span of ages.
+#include "teksty_powrotow.h"
+#include "ustawienia_obliczen.h"
+#include "wykres_progresji.h"
+
+namespace powroty {
+
+struct TZadanieProgresji {
+  wykres::TDaneKosmotypuUrodz Osoba;
+  double NaDzien = 0.0; // MJD UT
+  prognozy::TRodzajRuchu Rodzaj = prognozy::TRodzajRuchu::Progresja;
+  double WiekOd = 0.0, WiekDo = 90.0;
+  double Orb = 1.0; // degrees: the cross grid's and the list's orb
+};
+
+struct TProgresje {
+  prognozy::TWykresProgresji Wykres;
+  std::vector<interpretacja::TWierszProgresji> Wiersze;
+  interpretacja::TNaglowekOsoby Naglowek; // the date line holds the solar arc
+  QString Uwaga;                          // set when the birth time is unknown
+};
+
+inline const QString UwagaProgresjiBezGodziny = QStringLiteral(
+    "Godzina urodzenia nieznana: bez domów i osi, bez aspektów do Ascendentu i MC i bez "
+    "wejść Księżyca w domy.");
+
+// The date of the window's first view: noon of dzien (MJD) in the birth's offset.
+double PolnocDnia(const obliczenia::TDataKalendarzowa& dzien, std::int32_t przesGMT);
+
+// Fails with BledneDane (field "NaDzien") for a date before birth or past
+// 2050, "WiekDo" for a span of no length or beyond 120 years.
+kosmotyp::TWynik<TProgresje> ObliczProgresje(const TZadanieProgresji& z,
+                                             const wykres::TUstawieniaObliczen& ustawienia);
+
+} // namespace powroty

@@ -1,0 +1,30 @@
+#pragma once
+// The description texts of returns and progressions from the store's tables:
+// the solar return's Ascendant in its sign, its Sun and Moon in their houses;
+// the progressed Moon in its sign and in the natal house it passes through.
+// Each text comes with the heading the hover and the reading show above it.
+#include "magazyn.h"
+#include "wykres_porown.h"
+
+#include <QString>
+
+namespace powroty {
+
+struct TOpisyPunktow {
+  QString Slonce, Ksiezyc, Ascendent; // heading, LF CR, text; empty: nothing to show
+};
+
+// A return chart without a birth time has no houses or Ascendant: only what it has.
+kosmotyp::TWynik<TOpisyPunktow> OpisySolariusza(const kartoteka::TMagazyn& mag,
+                                                const wykres::TWykresUrodz& solariusz,
+                                                bool czasZnany);
+
+// porown: the natal chart as Wykres1, the progressed one as Wykres2. Only
+// Ksiezyc is set.
+kosmotyp::TWynik<TOpisyPunktow> OpisyProgresji(const kartoteka::TMagazyn& mag,
+                                               const wykres::TWykresPorown& porown, bool czasZnany);
+
+// The natal house (1..12) a longitude falls in, by the chart's cusps.
+int DomDlugosci(const wykres::TWykresUrodz& wykres, double dlug);
+
+} // namespace powroty
