@@ -114,6 +114,8 @@ TFormPomoc::TFormPomoc(TKsiazka ksiazka, QString zrodlo, QString kopia, QWidget*
   connect(Przegladarka, &QTextBrowser::backwardAvailable, ButtonWstecz, &QWidget::setEnabled);
   connect(ButtonPoprzednia, &QPushButton::clicked, this, &TFormPomoc::PoprzedniaStrona);
   connect(ButtonNastepna, &QPushButton::clicked, this, &TFormPomoc::NastepnaStrona);
+  // The page being left is still the browser's source() while this signal
+  // runs: the buttons follow the address it carries.
   connect(Przegladarka, &QTextBrowser::sourceChanged, this, &TFormPomoc::OdswiezPrzyciski);
   connect(ButtonSzukaj, &QPushButton::clicked, this, [this] { Szukaj(PoleSzukaj->text()); });
   connect(PoleSzukaj, &QLineEdit::returnPressed, this, [this] { Szukaj(PoleSzukaj->text()); });
@@ -174,7 +176,7 @@ kosmotyp::TStatus TFormPomoc::Przygotuj() {
       }
     };
     dodaj(QModelIndex());
-    OdswiezPrzyciski();
+    OdswiezPrzyciski(Strona());
   });
 
   QHelpIndexWidget* indeks = silnik->indexWidget();
@@ -227,9 +229,9 @@ void TFormPomoc::NastepnaStrona() {
   PokazStrone(SasiedniaStrona(Kolejnosc_, Strona(), 1));
 }
 
-void TFormPomoc::OdswiezPrzyciski() {
-  ButtonPoprzednia->setEnabled(SasiedniaStrona(Kolejnosc_, Strona(), -1).isValid());
-  ButtonNastepna->setEnabled(SasiedniaStrona(Kolejnosc_, Strona(), 1).isValid());
+void TFormPomoc::OdswiezPrzyciski(const QUrl& strona) {
+  ButtonPoprzednia->setEnabled(SasiedniaStrona(Kolejnosc_, strona, -1).isValid());
+  ButtonNastepna->setEnabled(SasiedniaStrona(Kolejnosc_, strona, 1).isValid());
 }
 
 void TFormPomoc::Szukaj(const QString& tekst) {
