@@ -233,6 +233,14 @@ void TFormPomoc::NastepnaStrona() {
 void TFormPomoc::OdswiezPrzyciski(const QUrl& strona) {
   ButtonPoprzednia->setEnabled(SasiedniaStrona(Kolejnosc_, strona, -1).isValid());
   ButtonNastepna->setEnabled(SasiedniaStrona(Kolejnosc_, strona, 1).isValid());
+  // The contents show where the reader is, its chapter unfolded.
+  if (!Silnik_)
+    return;
+  QHelpContentWidget* spis = Silnik_->contentWidget();
+  if (const QModelIndex i = spis->indexOf(strona.adjusted(QUrl::RemoveFragment)); i.isValid()) {
+    spis->setCurrentIndex(i);
+    spis->scrollTo(i);
+  }
 }
 
 void TFormPomoc::Szukaj(const QString& tekst) {

@@ -384,6 +384,10 @@ TEST_F(TOknaPowloki, EveryLinkOfEveryBookShowsItsPageAndEveryPageIsReachedInOrde
       strony << okno->Strona();
     }
     EXPECT_EQ(strony.size(), StronySpisu(*spis->model()));
+    // The last page is marked in the contents, its chapter unfolded.
+    EXPECT_TRUE(spis->currentIndex().isValid());
+    EXPECT_TRUE(!spis->currentIndex().parent().isValid() ||
+                spis->isExpanded(spis->currentIndex().parent()));
     EXPECT_TRUE(okno->ButtonPoprzednia->isEnabled());
     for (qsizetype i = strony.size() - 2; i >= 0; --i) {
       QTest::mouseClick(okno->ButtonPoprzednia, Qt::LeftButton);
@@ -448,6 +452,9 @@ TEST_F(TOknaPowloki, LiteraturaReadsPageByPageFromItsContents) {
   // Page by page in the order of the contents, forward and back.
   QTest::mouseClick(okno->ButtonNastepna, Qt::LeftButton);
   EXPECT_EQ(okno->Strona().fileName(), "czas.html");
+  // The contents follow the page read.
+  EXPECT_TRUE(spis->currentIndex().data().toString().startsWith("Czas"))
+      << spis->currentIndex().data().toString().toStdString();
   QTest::mouseClick(okno->ButtonPoprzednia, Qt::LeftButton);
   QTest::mouseClick(okno->ButtonPoprzednia, Qt::LeftButton);
   EXPECT_EQ(okno->Strona().fileName(), "wspolczesna.html");
