@@ -91,31 +91,32 @@ std::uint64_t OsiemCyfr(std::uint32_t v) {
   return cyfry + 0x3030303030303030ULL;
 }
 
-// The n digits of v < 10^17 end at z + 24 (leading zeros before them). z has
-// 48 bytes, so a copy of 24 bytes from any digit stays inside.
-const char* Cyfry(char (&z)[48], std::uint64_t v, int n) {
-  const auto osiem = [&z](int od, std::uint64_t czesc) {
-    const std::uint64_t c = OsiemCyfr(static_cast<std::uint32_t>(czesc));
-    std::memcpy(z + od, &c, 8);
-  };
-  osiem(16, v % 100000000);
-  if (n > 8) {
-    const std::uint64_t gora = v / 100000000;
-    osiem(8, gora % 100000000);
-    if (n > 16)
-      osiem(0, gora / 100000000);
+// The n digits of v < 10^17 (n = its number of digits) at cel, with 8-byte
+// stores straight into place: a block's leading zeros are shifted out and the
+// next block overwrites what the shift brought in. Writes up to 8 bytes past
+// the digits. (Digits made in a scratch buffer and copied on were slower: a
+// load that spans two stores waits until both have reached the cache.)
+void PiszCyfry(char* cel, std::uint64_t v, int n) {
+  const auto osiem = [](char* gdzie, std::uint64_t cyfry) { std::memcpy(gdzie, &cyfry, 8); };
+  if (n <= 8) {
+    osiem(cel, OsiemCyfr(static_cast<std::uint32_t>(v)) >> (8 * (8 - n)));
+    return;
   }
-  return z + 24 - n;
+  const std::uint64_t gora = v / 100000000;
+  const auto dol = static_cast<std::uint32_t>(v % 100000000);
+  if (n <= 16) {
+    osiem(cel, OsiemCyfr(static_cast<std::uint32_t>(gora)) >> (8 * (16 - n)));
+  } else { // 17 digits
+    cel[0] = static_cast<char>('0' + gora / 100000000);
+    osiem(cel + 1, OsiemCyfr(static_cast<std::uint32_t>(gora % 100000000)));
+  }
+  osiem(cel + n - 8, OsiemCyfr(dol));
 }
 
-// Fixed-size copies: a few moves where a copy of the exact length would call
-// the library. A number writes up to 44 bytes from where it starts, whatever
-// its length; the buffers below leave that room (Zapas) after their bound.
-constexpr std::size_t Zapas = 64;
-void Kopiuj24(char* cel, const char* zrodlo) {
-  std::memcpy(cel, zrodlo, 24);
-}
 constexpr char Zera[] = "0000000000000000";
+// A number writes up to 16 bytes past its end (digits, zeros); the buffers
+// below leave that room (Zapas) after their bound.
+constexpr std::size_t Zapas = 32;
 
 // The shortest form that reads back the same double, laid out as the standard
 // library's shortest form (std::to_chars): fixed or with an exponent, whichever
@@ -142,17 +143,16 @@ char* PiszNajkrotsza(char* p, double x) {
     return std::to_chars(p, p + 32, x).ptr;
   *p = '-';
   p += std::signbit(x);
-  char z[48] = {};
-  const char* c = Cyfry(z, cyfry, n);
   if (stala && e < 0 && -e < n) { // the usual case: the point among the digits
     const int calkowite = n + e;
-    Kopiuj24(p, c);
-    Kopiuj24(p + calkowite + 1, c + calkowite);
+    PiszCyfry(p + 1, cyfry, n);
+    for (int i = 0; i < calkowite; ++i)
+      p[i] = p[i + 1];
     p[calkowite] = '.';
     return p + n + 1;
   }
   if (stala && e >= 0) { // n + e <= 15
-    Kopiuj24(p, c);
+    PiszCyfry(p, cyfry, n);
     std::memcpy(p + n, Zera, 16);
     return p + n + e;
   }
@@ -161,14 +161,14 @@ char* PiszNajkrotsza(char* p, double x) {
     p[0] = '0';
     p[1] = '.';
     std::memcpy(p + 2, Zera, 16);
-    Kopiuj24(p + 2 + zera, c);
+    PiszCyfry(p + 2 + zera, cyfry, n);
     return p + 2 + zera + n;
   }
-  // d.ddde±XX
-  p[0] = c[0];
+  // d.ddde±XX: the digits one place on, the first moved before the point
+  PiszCyfry(p + 1, cyfry, n);
+  p[0] = p[1];
   if (n > 1) {
     p[1] = '.';
-    Kopiuj24(p + 2, c + 1);
     p += n + 1;
   } else {
     p += 1;
