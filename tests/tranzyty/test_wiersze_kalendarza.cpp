@@ -2,6 +2,10 @@
 // the filters and the descriptions from the transit tables.
 #include "wiersze_kalendarza.h"
 
+#include "model_kalendarza.h"
+
+#include "zdarzenia_testowe.h"
+
 #include "czas.h"
 
 #include <QCoreApplication>
@@ -12,53 +16,11 @@
 
 namespace {
 
+using namespace tranzyty::testy;
 using prognozy::TRodzajZdarzenia;
 using prognozy::TZdarzenie;
 using tranzyty::TFiltrKalendarza;
 using tranzyty::TStrefaMiejsca;
-
-double Mjd(int rok, int miesiac, int dzien, int godzina = 0) {
-  return obliczenia::ObliczMJD(dzien, miesiac, rok, godzina);
-}
-
-TZdarzenie Aspekt(int planeta, int punkt, int rodzaj, double moment, double wejscie, int przejscie,
-                  bool wsteczny = false) {
-  TZdarzenie e;
-  e.Planeta = planeta;
-  e.Punkt = punkt;
-  e.RodzajAspektu = rodzaj;
-  e.Moment = moment;
-  e.Wejscie = wejscie;
-  e.Wyjscie = Mjd(2028, 2, 1);
-  e.Przejscie = przejscie;
-  e.Wsteczny = wsteczny;
-  return e;
-}
-
-TZdarzenie Inne(TRodzajZdarzenia rodzaj, int planeta, int punkt, double moment) {
-  TZdarzenie e;
-  e.Rodzaj = rodzaj;
-  e.Planeta = planeta;
-  e.Punkt = punkt;
-  e.Moment = e.Wejscie = e.Wyjscie = moment;
-  return e;
-}
-
-// Saturn's three passes over the Sun (one stay), a later single square to the
-// MC, a minor aspect, a sign and a house ingress, a station.
-std::vector<TZdarzenie> Zdarzenia() {
-  const double wejscie = Mjd(2027, 2, 1);
-  return {
-      Aspekt(7, 1, 0, Mjd(2027, 3, 1, 22), wejscie, 1),
-      Inne(TRodzajZdarzenia::Znak, 6, 5, Mjd(2027, 4, 10, 6)),
-      Aspekt(7, 1, 0, Mjd(2027, 7, 1, 12), wejscie, 2, true),
-      Inne(TRodzajZdarzenia::Postoj, 7, 0, Mjd(2027, 8, 1)),
-      Aspekt(7, 1, 0, Mjd(2027, 11, 2, 12), wejscie, 3),
-      Aspekt(5, 15, 9, Mjd(2027, 11, 3), Mjd(2027, 11, 1), 1),
-      Aspekt(4, 3, 14, Mjd(2027, 11, 4), Mjd(2027, 11, 3), 1),
-      Inne(TRodzajZdarzenia::Dom, 10, 4, Mjd(2027, 12, 1)),
-  };
-}
 
 const TStrefaMiejsca Polska{TStrefaMiejsca::RegulyPolskie, {}, 60};
 
@@ -120,6 +82,26 @@ TEST(WierszeKalendarza, Filtry) {
         widoczne.push_back(i);
     EXPECT_EQ(widoczne, p.Widoczne);
   }
+}
+
+TEST(ModelKalendarza, WierszeFiltrIPodpowiedz) {
+  tranzyty::TModelKalendarza model;
+  model.UstawWiersze(tranzyty::WierszeKalendarza(Zdarzenia(), Polska));
+  EXPECT_EQ(model.rowCount(), 8);
+  EXPECT_EQ(model.columnCount(), tranzyty::LiczbaKolumnKalendarza);
+  EXPECT_EQ(model.headerData(tranzyty::KolPrzejscie, Qt::Horizontal).toString(),
+            QString::fromUtf8("Przejście"));
+  model.UstawFiltr({7, 1, true});
+  ASSERT_EQ(model.rowCount(), 3);
+  EXPECT_EQ(model.data(model.index(1, tranzyty::KolData)).toString(), "01.07.2027");
+  EXPECT_EQ(model.data(model.index(1, tranzyty::KolPrzejscie)).toString(), "2 z 3");
+  EXPECT_EQ(model.data(model.index(1, tranzyty::KolOrb)).toString(),
+            QString::fromUtf8("01.02.2027 – 01.02.2028"));
+  EXPECT_TRUE(model.data(model.index(1, 0), Qt::ToolTipRole).toString().startsWith("Saturn:"));
+  EXPECT_EQ(model.Widoczne().size(), 3u);
+  EXPECT_FALSE(model.data(model.index(5, 0)).isValid());
+  model.UstawFiltr({});
+  EXPECT_EQ(model.rowCount(), 8);
 }
 
 class OpisyTranzytow : public ::testing::Test {
