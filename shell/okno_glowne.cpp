@@ -66,6 +66,10 @@ TFormOknoGlowne::TFormOknoGlowne(QWidget* rodzic) : QMainWindow(rodzic) {
   MenuKosmotyp = menu("MenuKosmotyp", QStringLiteral("K&osmotyp"));
   MenuUrodzeniowy = pozycja(MenuKosmotyp, "MenuUrodzeniowy", QStringLiteral("&Urodzeniowy"));
   MenuPorownawczy = pozycja(MenuKosmotyp, "MenuPorownawczy", QStringLiteral("&Porównawczy"));
+  MenuKosmotyp->addSeparator();
+  MenuSolariusz = pozycja(MenuKosmotyp, "MenuSolariusz", QStringLiteral("&Solariusz"));
+  MenuLunariusz = pozycja(MenuKosmotyp, "MenuLunariusz", QStringLiteral("&Lunariusz"));
+  MenuProgresje = pozycja(MenuKosmotyp, "MenuProgresje", QStringLiteral("P&rogresje"));
   MenuUstawienia = menu("MenuUstawienia", QStringLiteral("&Ustawienia"));
   MenuWydruk = pozycja(MenuUstawienia, "MenuWydruk", QStringLiteral("&Wydruk"));
   MenuPomocGlowne = menu("MenuPomocGlowne", QStringLiteral("&Pomoc"));

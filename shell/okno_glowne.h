@@ -41,6 +41,9 @@ public:
   QAction* MenuMiejscowosciZagraniczne;
   QAction* MenuUrodzeniowy;
   QAction* MenuPorownawczy;
+  QAction* MenuSolariusz;
+  QAction* MenuLunariusz;
+  QAction* MenuProgresje;
   QAction* MenuWydruk;
   QAction* MenuPomoc;
   QAction* MenuLegenda;

@@ -2,6 +2,7 @@
 
 #include "dialogi_stref.h"
 #include "druk_okien.h"
+#include "druk_powrotow.h"
 #include "enter_na_przycisku.h"
 #include "form_miejsca.h"
 #include "form_miejsce.h"
@@ -9,6 +10,8 @@
 #include "form_osoby.h"
 #include "form_panstwo.h"
 #include "okna_wydruku.h"
+#include "okno_powrotu.h"
+#include "okno_progresji.h"
 #include "okno_ustaw_druk.h"
 #include "okno_wykresu_porown.h"
 #include "okno_wykresu_urodz.h"
@@ -29,6 +32,7 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QDateTime>
 #include <QDir>
 #include <QEvent>
 #include <QFile>
@@ -106,6 +110,26 @@ void TProgram::UtworzOkna() {
                                            const wykres::TDaneKosmotypuUrodz& b) {
     PokazWykresPorown(a, b);
   };
+  const auto drukPowrotow = powroty::DrukPowrotowRaportami(*Silnik_);
+  const auto dialogiStref = strefy::DialogiOkienkowe(*WyborStrefy_, *PrzesGMT_, *PodwojnaGodzina_);
+  Solariusz_ =
+      new powroty::TFormPowrot(powroty::TRodzajPowrotu::Solariusz, *Magazyn_, opisy, druk,
+                               drukPowrotow, okna::DialogiStandardowe(), dialogiStref, rodzic);
+  Lunariusz_ =
+      new powroty::TFormPowrot(powroty::TRodzajPowrotu::Lunariusz, *Magazyn_, opisy, druk,
+                               drukPowrotow, okna::DialogiStandardowe(), dialogiStref, rodzic);
+  Progresje_ = new powroty::TFormProgresje(*Magazyn_, opisy, druk, drukPowrotow,
+                                           okna::DialogiStandardowe(), rodzic);
+  const QString tytulyPrognoz[] = {QStringLiteral("Solariusz – wybierz osobę"),
+                                   QStringLiteral("Lunariusz – wybierz osobę"),
+                                   QStringLiteral("Progresje – wybierz osobę")};
+  for (int i = 0; i < 3; ++i) {
+    auto* lista = new ok::TFormOsobyUrodz(*Magazyn_, *Osoba_, rodzic);
+    lista->setObjectName(QStringLiteral("FormOsobyPrognozy%1").arg(i + 1));
+    lista->setWindowTitle(tytulyPrognoz[i]);
+    lista->PokazWykres = [this, i](const wykres::TDaneKosmotypuUrodz& d) { PokazPrognoze(i, d); };
+    OsobyPrognoz_[std::size_t(i)] = lista;
+  }
   UstawDruk_ = new wydruki::TFormUstawDruk(Silnik_->UstawieniaDruku, rodzic);
   Menu_ = new TFormMenu(rodzic);
   for (const TKsiazka k : {TKsiazka::Pomoc, TKsiazka::Samouczek, TKsiazka::Literatura}) {
@@ -130,6 +154,12 @@ void TProgram::PolaczMenu() {
   connect(o.MenuUrodzeniowy, &QAction::triggered, this, [this] { OtworzOknoRobocze(OsobyUrodz_); });
   connect(o.MenuPorownawczy, &QAction::triggered, this,
           [this] { OtworzOknoRobocze(OsobyPorown_); });
+  connect(o.MenuSolariusz, &QAction::triggered, this,
+          [this] { OtworzOknoRobocze(OsobyPrognoz_[0]); });
+  connect(o.MenuLunariusz, &QAction::triggered, this,
+          [this] { OtworzOknoRobocze(OsobyPrognoz_[1]); });
+  connect(o.MenuProgresje, &QAction::triggered, this,
+          [this] { OtworzOknoRobocze(OsobyPrognoz_[2]); });
   connect(o.MenuWydruk, &QAction::triggered, this, [this] { OtworzOknoRobocze(UstawDruk_); });
 
   connect(o.MenuLegenda, &QAction::triggered, this, [this] { OtworzOknoRobocze(Legenda_); });
@@ -257,6 +287,17 @@ void TProgram::PokazWykresUrodz(const wykres::TDaneKosmotypuUrodz& dane) {
   StanMenu_.OknoRoboczeOtwarte();
   Menu_->ZamknijDlaOknaWykresu();
   WykresUrodz_->PokazWykres(dane);
+}
+
+void TProgram::PokazPrognoze(int okno, const wykres::TDaneKosmotypuUrodz& osoba) {
+  StanMenu_.OknoRoboczeOtwarte();
+  Menu_->ZamknijDlaOknaWykresu();
+  // Today as MJD UT: 1970-01-01 is MJD 40587.
+  const double dzis = QDateTime::currentMSecsSinceEpoch() / 86'400'000.0 + 40587.0;
+  if (okno == 2)
+    Progresje_->PokazProgresje(osoba, dzis);
+  else
+    (okno == 0 ? Solariusz_ : Lunariusz_)->PokazPowrot(osoba, dzis);
 }
 
 void TProgram::PokazWykresPorown(const wykres::TDaneKosmotypuUrodz& a,

@@ -18,6 +18,10 @@ namespace okna {
 class TFormWykresPorown;
 class TFormWykresUrodz;
 } // namespace okna
+namespace powroty {
+class TFormPowrot;
+class TFormProgresje;
+} // namespace powroty
 namespace kartoteka::okna {
 class TFormMiejsca;
 class TFormMiejscaZagr;
@@ -71,6 +75,8 @@ public:
   // What the person lists hand on: the chart windows open, closing the start
   // menu as they show.
   void PokazWykresUrodz(const wykres::TDaneKosmotypuUrodz& dane);
+  // 0 solar return, 1 lunar return, 2 progressions: of today, for the person.
+  void PokazPrognoze(int okno, const wykres::TDaneKosmotypuUrodz& osoba);
   void PokazWykresPorown(const wykres::TDaneKosmotypuUrodz& a,
                          const wykres::TDaneKosmotypuUrodz& b);
 
@@ -126,6 +132,11 @@ private:
   TFormOProgramie* OProgramie_ = nullptr;
   okna::TFormWykresUrodz* WykresUrodz_ = nullptr;
   okna::TFormWykresPorown* WykresPorown_ = nullptr;
+  powroty::TFormPowrot* Solariusz_ = nullptr;
+  powroty::TFormPowrot* Lunariusz_ = nullptr;
+  powroty::TFormProgresje* Progresje_ = nullptr;
+  // The person lists that open the three forecast windows.
+  std::array<kartoteka::okna::TFormOsobyUrodz*, 3> OsobyPrognoz_{};
   wydruki::TFormUstawDruk* UstawDruk_ = nullptr;
   wydruki::TForm1* WyborWykresuUrodz_ = nullptr;
   wydruki::TForm2* WyborWykresuPorown_ = nullptr;

@@ -1,0 +1,414 @@
+#include "okno_powrotu.h"
+
+#include "bledy_okien.h"
+#include "czas.h"
+#include "kontrolki.h"
+#include "listy_z_rysunkow.h"
+#include "obraz_wykresu.h"
+#include "plik_interpretacji.h"
+#include "rozklady.h"
+#include "tabele.h"
+#include "teksty_opisow.h"
+#include "trafienia.h"
+#include "ustawienia.h"
+#include "wybor_wykresu.h"
+
+#include <QComboBox>
+#include <QCompleter>
+#include <QDateEdit>
+#include <QFrame>
+#include <QGroupBox>
+#include <QLabel>
+#include <QPushButton>
+#include <QSpinBox>
+
+#include <memory>
+
+namespace powroty {
+namespace {
+
+okna::TOpisOknaWykresu Opis(TRodzajPowrotu rodzaj) {
+  const bool s = rodzaj == TRodzajPowrotu::Solariusz;
+  return {s ? QStringLiteral("FormSolariusz") : QStringLiteral("FormLunariusz"),
+          s ? QStringLiteral("Solariusz") : QStringLiteral("Lunariusz"),
+          {560, 400},
+          {1300, 950},
+          {960, 730},
+          {1300, 950},
+          QStringLiteral("Pliki BMP (*.bmp)")};
+}
+
+constexpr podstawa::TMiejsce Geometria[] = {
+    {"LabelNazwa", {18, 0, 0, 0}},
+    {"LabelDataCzas", {18, 16, 0, 0}},
+    {"LabelMiejsce", {18, 32, 0, 0}},
+    {"LabelUwaga", {18, 48, 0, 0}},
+    {"LabelOkres", {18, 74, 0, 0}},
+    {"SpinEditRok", {76, 70, 64, 22}},
+    {"DateEditMiesiac", {76, 70, 84, 22}},
+    {"LabelMiejscePowrotu", {172, 74, 0, 0}},
+    {"ComboBoxMiejsce", {270, 70, 250, 22}},
+    {"LabelUklad", {532, 74, 0, 0}},
+    {"ComboBoxUklad", {580, 70, 190, 22}},
+    {"ButtonPoprzedni", {782, 69, 80, 24}},
+    {"ButtonNastepny", {868, 69, 80, 24}},
+    {"Bevel2", {10, 100, 940, 2}},
+    {"ImageTabelaPlanet", {16, 112, 116, 223}},
+    {"ImageTabelaDomow", {154, 112, 89, 195}},
+    {"ImageTabelaAspektow", {8, 400, 376, 231}},
+    {"ImageWykresKolowy", {420, 108, 500, 500}},
+};
+const okna::TPrzyciskiOknaWykresu Przyciski{{408, 622}, {582, 622}, {878, 694, 75, 25}};
+
+const QString LFCR = QStringLiteral("\n\r");
+constexpr int SzerokoscOpisu = 750;
+
+} // namespace
+
+okna::TPodpowiedz PodpowiedzKolaPowrotu(int& ostatni, const grafika::TProstokatyKropek& kropki,
+                                        const grafika::TProstokatySymboli& symbole, QSize obraz,
+                                        QPoint punkt, const TOpisyPunktow& opisy,
+                                        const interpretacja::TInterpretacjaUrodz& i) {
+  const okna::TTrafienieKola t = okna::TrafKolo(
+      kropki, symbole, 14, [](int p) { return p <= 10; }, obraz, punkt);
+  const QString* wlasny = t.Punkt == 1 && !t.NaKropce   ? &opisy.Slonce
+                          : t.Punkt == 2 && !t.NaKropce ? &opisy.Ksiezyc
+                          : t.Punkt == 13               ? &opisy.Ascendent
+                                                        : nullptr;
+  if (!wlasny || wlasny->isEmpty())
+    return okna::PodpowiedzKolaUrodz(ostatni, kropki, symbole, obraz, punkt, i);
+  const int znacznik = 100 + t.Punkt; // apart from the natal hint's marks
+  if (znacznik == ostatni)
+    return {okna::TPodpowiedz::TAkcja::BezZmian, {}, 0, {}};
+  ostatni = znacznik;
+  return {okna::TPodpowiedz::TAkcja::Pokaz, *wlasny, SzerokoscOpisu, t.Pudelko};
+}
+
+TFormPowrot::TFormPowrot(TRodzajPowrotu rodzaj, const kartoteka::TMagazyn& magazyn,
+                         interpretacja::TZrodloOpisow opisy, okna::TDrukWykresow druk,
+                         TDrukPowrotow drukPowrotow, okna::TDialogiWykresu dialogi,
+                         strefy::TDialogiStref dialogiStref, QWidget* rodzic)
+    : TOknoWykresu(Opis(rodzaj), std::move(opisy), std::move(druk), std::move(dialogi), rodzic),
+      Rodzaj_(rodzaj), Magazyn_(magazyn), DrukPowrotow_(std::move(drukPowrotow)),
+      DialogiStref_(std::move(dialogiStref)) {
+  using podstawa::Etykieta;
+  using podstawa::Utworz;
+  QWidget* tlo = Tlo();
+  const bool slonce = rodzaj == TRodzajPowrotu::Solariusz;
+  LabelNazwa = Etykieta(tlo, Geometria, "LabelNazwa", true);
+  LabelDataCzas = Etykieta(tlo, Geometria, "LabelDataCzas");
+  LabelMiejsce = Etykieta(tlo, Geometria, "LabelMiejsce");
+  LabelUwaga = Etykieta(tlo, Geometria, "LabelUwaga");
+  LabelUwaga->setStyleSheet(QStringLiteral("color: #a00000"));
+  LabelOkres = Etykieta(tlo, Geometria, "LabelOkres");
+  LabelOkres->setText(slonce ? QStringLiteral("&Rok:") : QStringLiteral("&Miesiąc:"));
+  LabelOkres->adjustSize();
+  if (slonce) {
+    SpinEditRok = Utworz<QSpinBox>(tlo, Geometria, "SpinEditRok");
+    SpinEditRok->setRange(1900, 2050);
+    LabelOkres->setBuddy(SpinEditRok);
+    connect(SpinEditRok, &QSpinBox::valueChanged, this, &TFormPowrot::ZmianaWyboru);
+  } else {
+    DateEditMiesiac = Utworz<QDateEdit>(tlo, Geometria, "DateEditMiesiac");
+    DateEditMiesiac->setDisplayFormat(QStringLiteral("MM.yyyy"));
+    DateEditMiesiac->setDateRange(QDate(1900, 1, 1), QDate(2050, 12, 1));
+    LabelOkres->setBuddy(DateEditMiesiac);
+    connect(DateEditMiesiac, &QDateEdit::dateChanged, this, &TFormPowrot::ZmianaWyboru);
+  }
+  LabelMiejscePowrotu = Etykieta(tlo, Geometria, "LabelMiejscePowrotu");
+  LabelMiejscePowrotu->setText(QStringLiteral("Miejsce &powrotu:"));
+  LabelMiejscePowrotu->adjustSize();
+  ComboBoxMiejsce = Utworz<QComboBox>(tlo, Geometria, "ComboBoxMiejsce");
+  ComboBoxMiejsce->setEditable(true);
+  ComboBoxMiejsce->setInsertPolicy(QComboBox::NoInsert);
+  ComboBoxMiejsce->completer()->setFilterMode(Qt::MatchContains);
+  ComboBoxMiejsce->completer()->setCaseSensitivity(Qt::CaseInsensitive);
+  ComboBoxMiejsce->completer()->setCompletionMode(QCompleter::PopupCompletion);
+  LabelMiejscePowrotu->setBuddy(ComboBoxMiejsce);
+  connect(ComboBoxMiejsce, &QComboBox::currentIndexChanged, this, &TFormPowrot::ZmianaWyboru);
+  LabelUklad = Etykieta(tlo, Geometria, "LabelUklad");
+  LabelUklad->setText(QStringLiteral("&Wykres:"));
+  LabelUklad->adjustSize();
+  ComboBoxUklad = Utworz<QComboBox>(tlo, Geometria, "ComboBoxUklad");
+  const QString nazwa = slonce ? QStringLiteral("solariusz") : QStringLiteral("lunariusz");
+  ComboBoxUklad->addItems({QStringLiteral("sam %1").arg(nazwa),
+                           QStringLiteral("%1 w kosmotypie urodzeniowym").arg(nazwa),
+                           QStringLiteral("%1 wokół kosmotypu urodzeniowego").arg(nazwa)});
+  LabelUklad->setBuddy(ComboBoxUklad);
+  connect(ComboBoxUklad, &QComboBox::currentIndexChanged, this, &TFormPowrot::ZmianaWyboru);
+  ButtonPoprzedni = Utworz<QPushButton>(tlo, Geometria, "ButtonPoprzedni");
+  ButtonPoprzedni->setText(QStringLiteral("P&oprzedni"));
+  ButtonNastepny = Utworz<QPushButton>(tlo, Geometria, "ButtonNastepny");
+  ButtonNastepny->setText(QStringLiteral("&Następny"));
+  // Enter in the year or the place confirms that field, never a step.
+  for (QPushButton* b : {ButtonPoprzedni, ButtonNastepny})
+    b->setAutoDefault(false);
+  connect(ButtonPoprzedni, &QPushButton::clicked, this, &TFormPowrot::Poprzedni);
+  connect(ButtonNastepny, &QPushButton::clicked, this, &TFormPowrot::Nastepny);
+  Bevel2 = podstawa::LiniaWklesla(tlo, Geometria, "Bevel2");
+
+  ImageTabelaPlanet = Utworz<okna::TObrazWykresu>(tlo, Geometria, "ImageTabelaPlanet");
+  ImageTabelaDomow = Utworz<okna::TObrazWykresu>(tlo, Geometria, "ImageTabelaDomow");
+  ImageTabelaAspektow = Utworz<okna::TObrazWykresu>(tlo, Geometria, "ImageTabelaAspektow");
+  ImageWykresKolowy = Utworz<okna::TObrazWykresu>(tlo, Geometria, "ImageWykresKolowy");
+  ImageWykresKolowy->lower();
+
+  DodajPrzyciski(Przyciski);
+  // No texts of their own for the lunar return: nothing to read or print.
+  if (!slonce)
+    GroupBoxInterpretacja->hide();
+  Podpowiadaj(ImageWykresKolowy, &TFormPowrot::ImageWykresKolowyMouseMove);
+}
+
+void TFormPowrot::PokazPowrot(const wykres::TDaneKosmotypuUrodz& osoba, double dzis) {
+  Otworz(Przygotuj(ZadanieNaDzien(Rodzaj_, osoba, dzis)));
+}
+
+kosmotyp::TStatus TFormPowrot::Przygotuj(const TZadaniePowrotu& zadanie) {
+  auto ustawienia = kartoteka::CzytajUstawienia(Magazyn_);
+  if (!ustawienia)
+    return ustawienia.Blad();
+  // The places offered: the person's birth place first.
+  if (ComboBoxMiejsce->count() == 0 || !(zadanie.Osoba == Zadanie_.Osoba)) {
+    auto miejsca = MiejscaDoWyboru(Magazyn_, zadanie.Osoba);
+    if (!miejsca)
+      return miejsca.Blad();
+    Ustawianie_ = true;
+    ComboBoxMiejsce->clear();
+    for (const TWyborMiejsca& m : *miejsca)
+      ComboBoxMiejsce->addItem(m.Opis, m.IdMiejsca);
+    Ustawianie_ = false;
+  }
+  auto w = ObliczPowrot(zadanie, Magazyn_, ustawienia->Ustawienia, DialogiStref_);
+  if (!w)
+    return w.Blad();
+  TOpisyPunktow opisy;
+  if (Rodzaj_ == TRodzajPowrotu::Solariusz) {
+    auto o = OpisySolariusza(Magazyn_, w->Wykres, !zadanie.Osoba.CzasNieznany);
+    if (!o)
+      return o.Blad();
+    opisy = *o;
+  }
+  Zadanie_ = zadanie;
+  Powrot_ = std::move(*w);
+  OpisyPunktow_ = opisy;
+  UstawKontrolki();
+  RysujWykresy(0);
+  for (int n = 1; n <= 4; ++n)
+    WstawObraz(Obraz(n), Rysunki_[std::size_t(n - 1)]);
+  LabelNazwa->setText(Powrot_.Naglowek.Nazwa);
+  LabelDataCzas->setText(Powrot_.Naglowek.DataCzas);
+  LabelMiejsce->setText(Powrot_.Naglowek.Miejsce);
+  LabelUwaga->setText(Powrot_.Uwaga);
+  for (QLabel* l : {LabelNazwa, LabelDataCzas, LabelMiejsce, LabelUwaga})
+    l->adjustSize();
+  PoObliczeniu();
+  return {};
+}
+
+void TFormPowrot::UstawKontrolki() {
+  Ustawianie_ = true;
+  const obliczenia::TDataKalendarzowa d = obliczenia::RozkodujDate(Powrot_.Dane.DataCzas);
+  if (SpinEditRok)
+    SpinEditRok->setValue(Zadanie_.Rok);
+  if (DateEditMiesiac)
+    DateEditMiesiac->setDate(QDate(d.Rok, d.Miesiac, 1));
+  const int indeks = ComboBoxMiejsce->findData(Zadanie_.IdMiejsca);
+  ComboBoxMiejsce->setCurrentIndex(indeks < 0 ? 0 : indeks);
+  ComboBoxUklad->setCurrentIndex(static_cast<int>(Zadanie_.Uklad));
+  Ustawianie_ = false;
+}
+
+void TFormPowrot::ZmianaWyboru() {
+  if (Ustawianie_ || ComboBoxMiejsce->count() == 0)
+    return;
+  TZadaniePowrotu z = Zadanie_;
+  if (SpinEditRok)
+    z.Rok = SpinEditRok->value();
+  if (DateEditMiesiac) {
+    const QDate m = DateEditMiesiac->date();
+    z.Od = PoczatekMiesiaca(m.year(), m.month(), z.Osoba.PrzesGMT);
+  }
+  if (ComboBoxMiejsce->currentIndex() >= 0)
+    z.IdMiejsca = ComboBoxMiejsce->currentData().toInt();
+  z.Uklad = static_cast<TUkladPowrotu>(std::max(0, ComboBoxUklad->currentIndex()));
+  if (!podstawa::Zglos(this, Dialogi_, Przygotuj(z)))
+    UstawKontrolki(); // back to what is shown
+}
+
+void TFormPowrot::Poprzedni() {
+  if (!podstawa::Zglos(this, Dialogi_, Przygotuj(ZadanieSasiednie(Zadanie_, Powrot_, -1))))
+    UstawKontrolki();
+}
+
+void TFormPowrot::Nastepny() {
+  if (!podstawa::Zglos(this, Dialogi_, Przygotuj(ZadanieSasiednie(Zadanie_, Powrot_, +1))))
+    UstawKontrolki();
+}
+
+void TFormPowrot::RysujWykresy(int tryb) {
+  const bool druk = tryb == 1;
+  const int rodzajDruku = druk && Druk_.RodzajDruku ? Druk_.RodzajDruku() : grafika::DrukKolorowy;
+  grafika::UstawPalete(Stan_.Paleta, druk, rodzajDruku);
+  grafika::UstawPalete(StanPorown_.Paleta, druk, rodzajDruku);
+  const grafika::TPaletaWykresu& p = Stan_.Paleta;
+  const auto tabela = [](const char* nazwa, QPicture obraz, const okna::TObrazWykresu* o) {
+    return grafika::TRysunek{
+        QString::fromLatin1(nazwa), std::move(obraz), o->size() * 2, o->size(), {}};
+  };
+  const auto w2 = [](const okna::TObrazWykresu* o) { return o->width() * 2; };
+  const auto h2 = [](const okna::TObrazWykresu* o) { return o->height() * 2; };
+  const QSize kolo(grafika::RozmiarKola, grafika::RozmiarKola);
+  if (Porownanie()) {
+    const wykres::TWykresPorown& w = *Powrot_.Porown;
+    Rysunki_[0] = {QStringLiteral("kolo"),
+                   grafika::RysujKoloPorown(StanPorown_, w.Wykres1, w.Wykres2, w.AspektyPorown,
+                                            ProstokatySymboliPorown_, ProstokatyKropekPorown_),
+                   kolo,
+                   ImageWykresKolowy->size(),
+                   {}};
+    Rysunki_[1] = tabela("aspekty",
+                         grafika::RysujTabeleAspektowPorown(
+                             StanPorown_, w.AspektyPorown, w2(ImageTabelaAspektow),
+                             h2(ImageTabelaAspektow), Siatka_.UlamekKolumny, Siatka_.UlamekWiersza),
+                         ImageTabelaAspektow);
+    ListaPorown_ = interpretacja::ListaPorownZRysunku(StanPorown_);
+  } else {
+    Rysunki_[0] = {QStringLiteral("kolo"),
+                   grafika::RysujKolo(Stan_, Powrot_.Wykres, ProstokatySymboli_, ProstokatyKropek_),
+                   kolo,
+                   ImageWykresKolowy->size(),
+                   {}};
+    Rysunki_[1] = tabela("aspekty",
+                         grafika::RysujTabeleAspektow(p, Powrot_.Wykres, w2(ImageTabelaAspektow),
+                                                      h2(ImageTabelaAspektow), Pokazane_,
+                                                      Siatka_.UlamekKolumny, Siatka_.UlamekWiersza),
+                         ImageTabelaAspektow);
+  }
+  Rysunki_[2] = tabela(
+      "domy",
+      grafika::RysujTabeleDomow(p, Powrot_.Wykres, w2(ImageTabelaDomow), h2(ImageTabelaDomow)),
+      ImageTabelaDomow);
+  Rysunki_[3] = tabela(
+      "planety",
+      grafika::RysujTabelePlanet(p, Powrot_.Wykres, w2(ImageTabelaPlanet), h2(ImageTabelaPlanet)),
+      ImageTabelaPlanet);
+}
+
+okna::TObrazWykresu* TFormPowrot::Obraz(int n) const {
+  switch (n) {
+  case 1:
+    return ImageWykresKolowy;
+  case 2:
+    return ImageTabelaAspektow;
+  case 3:
+    return ImageTabelaDomow;
+  case 4:
+    return ImageTabelaPlanet;
+  default:
+    return nullptr;
+  }
+}
+
+interpretacja::TInterpretacjaUrodz TFormPowrot::InterpretacjaUrodz() const {
+  return {Powrot_.Wykres, Pokazane_, Opisy_};
+}
+
+int TFormPowrot::WybierzRysunek() {
+  // The choice of the natal window: wheel, aspects, houses, planets.
+  if (!Druk_.WybierzWykresUrodz)
+    return 0;
+  const int n = Druk_.WybierzWykresUrodz(this);
+  return n >= 1 && n <= 4 ? n : 0;
+}
+
+QString TFormPowrot::NazwaPliku() const {
+  return LabelNazwa->text();
+}
+
+QString TFormPowrot::TytulRysunku(int n) const {
+  static const char* const nazwy[] = {"Wykres kołowy", "Tabela aspektów", "Tabela domów",
+                                      "Tabela planet"};
+  return QStringLiteral("%1 – %2").arg(QString::fromUtf8(nazwy[std::clamp(n, 1, 4) - 1]),
+                                       LabelNazwa->text());
+}
+
+kosmotyp::TStatus TFormPowrot::DrukujRysunki() {
+  const auto r = [this](int n) { return Rysunki_[std::size_t(n - 1)]; };
+  const auto naglowek = [](const QString& t) { return t.left(wydruki::DlugoscNaglowka); };
+  if (Porownanie()) {
+    if (!Druk_.DrukujWykresPorown)
+      return {};
+    // The return and the natal chart, inner person first, as the comparison report takes them.
+    const wykres::TWykresUrodz& natal = Zadanie_.Uklad == TUkladPowrotu::WUrodzeniowym
+                                            ? Powrot_.Porown->Wykres2
+                                            : Powrot_.Porown->Wykres1;
+    const interpretacja::TNaglowekOsoby urodz = interpretacja::NaglowekOsoby(Zadanie_.Osoba, natal);
+    const interpretacja::TNaglowekOsoby& powrot = Powrot_.Naglowek;
+    const bool wewnatrz = Zadanie_.Uklad == TUkladPowrotu::WUrodzeniowym;
+    const interpretacja::TNaglowekOsoby& a = wewnatrz ? powrot : urodz;
+    const interpretacja::TNaglowekOsoby& b = wewnatrz ? urodz : powrot;
+    return Druk_.DrukujWykresPorown(this,
+                                    {naglowek(a.Nazwa), naglowek(a.Miejsce), naglowek(a.DataCzas),
+                                     naglowek(b.Nazwa), naglowek(b.Miejsce), naglowek(b.DataCzas)},
+                                    {r(1), r(2)});
+  }
+  if (!Druk_.DrukujWykresUrodz)
+    return {};
+  // The natal report's six drawings: wheel, planets, houses, aspects; the
+  // two distribution tables drawn for it here.
+  const auto dodatkowa = [this](const char* nazwa, QPicture obraz) {
+    return grafika::TRysunek{
+        QString::fromLatin1(nazwa), std::move(obraz), {386, 170}, {193, 85}, {}};
+  };
+  const grafika::TPaletaWykresu& p = Stan_.Paleta;
+  return Druk_.DrukujWykresUrodz(
+      this, naglowek(LabelNazwa->text()), naglowek(LabelMiejsce->text()),
+      naglowek(LabelDataCzas->text()),
+      {r(1), r(4), r(3), r(2),
+       dodatkowa("planety_w_domach", grafika::RysujPlanetyWDomach(p, Powrot_.Wykres, 386, 170)),
+       dodatkowa("planety_w_znakach", grafika::RysujPlanetyWZnakach(p, Powrot_.Wykres, 386, 170))});
+}
+
+kosmotyp::TWynik<okna::TInterpretacjaOkna> TFormPowrot::InterpretacjaOkna() const {
+  wydruki::TDaneWydrukInterpret d;
+  d.Nazwa = Powrot_.Naglowek.Nazwa;
+  d.DataCzas = Powrot_.Naglowek.DataCzas;
+  d.Miejsce = Powrot_.Naglowek.Miejsce;
+  QStringList czesci;
+  for (const QString* t : {&OpisyPunktow_.Ascendent, &OpisyPunktow_.Slonce, &OpisyPunktow_.Ksiezyc})
+    if (!t->isEmpty())
+      czesci << *t;
+  d.OpisPlanet = czesci.isEmpty() ? Powrot_.Uwaga : czesci.join(LFCR + LFCR);
+  const auto dane = std::make_shared<const wydruki::TDaneWydrukInterpret>(std::move(d));
+  okna::TInterpretacjaOkna w;
+  w.TytulCzytania = QStringLiteral("Opisy – %1").arg(dane->Nazwa);
+  w.Zapisz = [dane](const QString& sciezka, interpretacja::TKodowaniePliku kodowanie) {
+    return interpretacja::ZapiszInterpretacje(sciezka, *dane, kodowanie);
+  };
+  if (DrukPowrotow_.DrukujOpisy)
+    w.Drukuj = [dane, druk = DrukPowrotow_.DrukujOpisy](QWidget* rodzic) {
+      return druk(rodzic, *dane);
+    };
+  w.Akapity = [dane] { return interpretacja::AkapityInterpretacji(*dane); };
+  return w;
+}
+
+void TFormPowrot::ImageWykresKolowyMouseMove(QPoint punkt) {
+  if (Porownanie()) {
+    const wykres::TWykresPorown& w = *Powrot_.Porown;
+    ZastosujPodpowiedz(okna::PodpowiedzKolaPorown(OstatniSymbol_, ProstokatyKropekPorown_,
+                                                  ProstokatySymboliPorown_,
+                                                  ImageWykresKolowy->size(), punkt,
+                                                  {w.Wykres1, w.Wykres2, ListaPorown_, ListaUrodz1_,
+                                                   ListaUrodz2_, Opisy_}),
+                       *ImageWykresKolowy);
+    return;
+  }
+  ZastosujPodpowiedz(PodpowiedzKolaPowrotu(OstatniSymbol_, ProstokatyKropek_, ProstokatySymboli_,
+                                           ImageWykresKolowy->size(), punkt, OpisyPunktow_,
+                                           InterpretacjaUrodz()),
+                     *ImageWykresKolowy);
+}
+
+} // namespace powroty

@@ -1,0 +1,323 @@
+#include "okno_progresji.h"
+
+#include "bledy_okien.h"
+#include "czas.h"
+#include "kontrolki.h"
+#include "listy_z_rysunkow.h"
+#include "obraz_wykresu.h"
+#include "plik_interpretacji.h"
+#include "trafienia.h"
+#include "ustawienia.h"
+
+#include <QComboBox>
+#include <QDateEdit>
+#include <QDoubleSpinBox>
+#include <QFrame>
+#include <QHeaderView>
+#include <QLabel>
+#include <QSpinBox>
+#include <QTableView>
+
+#include <memory>
+
+namespace powroty {
+namespace {
+
+const okna::TOpisOknaWykresu Opis{QStringLiteral("FormProgresje"),
+                                  QStringLiteral("Progresje"),
+                                  {600, 420},
+                                  {1300, 950},
+                                  {1000, 730},
+                                  {1300, 950},
+                                  QStringLiteral("Pliki BMP (*.bmp)")};
+
+constexpr podstawa::TMiejsce Geometria[] = {
+    {"LabelNazwa", {18, 0, 0, 0}},
+    {"LabelDataCzas", {18, 16, 0, 0}},
+    {"LabelMiejsce", {18, 32, 0, 0}},
+    {"LabelUwaga", {18, 48, 0, 0}},
+    {"LabelNaDzien", {18, 74, 0, 0}},
+    {"DateEditNaDzien", {80, 70, 96, 22}},
+    {"LabelRuch", {190, 74, 0, 0}},
+    {"ComboBoxRuch", {230, 70, 200, 22}},
+    {"LabelWiek", {446, 74, 0, 0}},
+    {"SpinEditWiekOd", {520, 70, 50, 22}},
+    {"SpinEditWiekDo", {576, 70, 50, 22}},
+    {"LabelOrb", {642, 74, 0, 0}},
+    {"SpinEditOrb", {712, 70, 60, 22}},
+    {"Bevel2", {10, 100, 980, 2}},
+    {"ImageWykresKolowy", {8, 108, 440, 440}},
+    {"ImageTabelaAspektow", {460, 108, 353, 231}},
+    {"LabelLista", {460, 346, 0, 0}},
+    {"TableViewLista", {460, 364, 530, 320}},
+};
+const okna::TPrzyciskiOknaWykresu Przyciski{{8, 560}, {182, 560}, {915, 694, 75, 25}};
+
+const QString LFCR = QStringLiteral("\n\r");
+constexpr int SzerokoscOpisu = 750;
+constexpr int KsiezycOsobyB = 14; // person 2's Moon in the comparison wheel's numbering
+
+} // namespace
+
+okna::TPodpowiedz PodpowiedzKolaProgresji(int& ostatni,
+                                          const grafika::TProstokatyKropekPorown& kropki,
+                                          const grafika::TProstokatySymboliPorown& symbole,
+                                          QSize obraz, QPoint punkt, const TOpisyPunktow& opisy,
+                                          const interpretacja::TInterpretacjaPorown& i) {
+  const okna::TTrafienieKola t = okna::TrafKolo(
+      kropki, symbole, 24, [](int p) { return p != 11 && p != 12 && p != 23 && p != 24; }, obraz,
+      punkt);
+  if (t.Punkt != KsiezycOsobyB || t.NaKropce || opisy.Ksiezyc.isEmpty())
+    return okna::PodpowiedzKolaPorown(ostatni, kropki, symbole, obraz, punkt, i);
+  const int znacznik = 100 + t.Punkt;
+  if (znacznik == ostatni)
+    return {okna::TPodpowiedz::TAkcja::BezZmian, {}, 0, {}};
+  ostatni = znacznik;
+  return {okna::TPodpowiedz::TAkcja::Pokaz, opisy.Ksiezyc, SzerokoscOpisu, t.Pudelko};
+}
+
+TFormProgresje::TFormProgresje(const kartoteka::TMagazyn& magazyn,
+                               interpretacja::TZrodloOpisow opisy, okna::TDrukWykresow druk,
+                               TDrukPowrotow drukPowrotow, okna::TDialogiWykresu dialogi,
+                               QWidget* rodzic)
+    : TOknoWykresu(Opis, std::move(opisy), std::move(druk), std::move(dialogi), rodzic),
+      Magazyn_(magazyn), DrukPowrotow_(std::move(drukPowrotow)) {
+  using podstawa::Etykieta;
+  using podstawa::Utworz;
+  QWidget* tlo = Tlo();
+  LabelNazwa = Etykieta(tlo, Geometria, "LabelNazwa", true);
+  LabelDataCzas = Etykieta(tlo, Geometria, "LabelDataCzas");
+  LabelMiejsce = Etykieta(tlo, Geometria, "LabelMiejsce");
+  LabelUwaga = Etykieta(tlo, Geometria, "LabelUwaga");
+  LabelUwaga->setStyleSheet(QStringLiteral("color: #a00000"));
+  const auto podpis = [](QLabel* l, const QString& t, QWidget* kontrolka) {
+    l->setText(t);
+    l->adjustSize();
+    l->setBuddy(kontrolka);
+  };
+  LabelNaDzien = Etykieta(tlo, Geometria, "LabelNaDzien");
+  DateEditNaDzien = Utworz<QDateEdit>(tlo, Geometria, "DateEditNaDzien");
+  DateEditNaDzien->setDisplayFormat(QStringLiteral("dd.MM.yyyy"));
+  DateEditNaDzien->setDateRange(QDate(1900, 1, 1), QDate(2050, 12, 31));
+  podpis(LabelNaDzien, QStringLiteral("Na &dzień:"), DateEditNaDzien);
+  LabelRuch = Etykieta(tlo, Geometria, "LabelRuch");
+  ComboBoxRuch = Utworz<QComboBox>(tlo, Geometria, "ComboBoxRuch");
+  ComboBoxRuch->addItems(
+      {QStringLiteral("progresje wtórne"), QStringLiteral("dyrekcje łukiem słonecznym")});
+  podpis(LabelRuch, QStringLiteral("&Ruch:"), ComboBoxRuch);
+  LabelWiek = Etykieta(tlo, Geometria, "LabelWiek");
+  SpinEditWiekOd = Utworz<QSpinBox>(tlo, Geometria, "SpinEditWiekOd");
+  SpinEditWiekDo = Utworz<QSpinBox>(tlo, Geometria, "SpinEditWiekDo");
+  for (QSpinBox* s : {SpinEditWiekOd, SpinEditWiekDo})
+    s->setRange(0, 120);
+  podpis(LabelWiek, QStringLiteral("&Lata życia:"), SpinEditWiekOd);
+  LabelOrb = Etykieta(tlo, Geometria, "LabelOrb");
+  SpinEditOrb = Utworz<QDoubleSpinBox>(tlo, Geometria, "SpinEditOrb");
+  SpinEditOrb->setRange(0.1, 3.0);
+  SpinEditOrb->setSingleStep(0.5);
+  SpinEditOrb->setDecimals(1);
+  SpinEditOrb->setSuffix(QStringLiteral("°"));
+  podpis(LabelOrb, QStringLiteral("&Orb:"), SpinEditOrb);
+  Bevel2 = podstawa::LiniaWklesla(tlo, Geometria, "Bevel2");
+  ImageWykresKolowy = Utworz<okna::TObrazWykresu>(tlo, Geometria, "ImageWykresKolowy");
+  ImageTabelaAspektow = Utworz<okna::TObrazWykresu>(tlo, Geometria, "ImageTabelaAspektow");
+  LabelLista = Etykieta(tlo, Geometria, "LabelLista", true);
+  TableViewLista = Utworz<QTableView>(tlo, Geometria, "TableViewLista");
+  Model_ = new TModelProgresji(this);
+  TableViewLista->setModel(Model_);
+  TableViewLista->setSelectionBehavior(QAbstractItemView::SelectRows);
+  TableViewLista->setSelectionMode(QAbstractItemView::SingleSelection);
+  TableViewLista->setEditTriggers(QAbstractItemView::NoEditTriggers);
+  TableViewLista->verticalHeader()->hide();
+  TableViewLista->verticalHeader()->setDefaultSectionSize(18);
+  TableViewLista->horizontalHeader()->setStretchLastSection(true);
+  podpis(LabelLista, QStringLiteral("Dokładne aspekty i wejścia progresywnego Księżyca:"),
+         TableViewLista);
+
+  connect(DateEditNaDzien, &QDateEdit::dateChanged, this, &TFormProgresje::ZmianaWyboru);
+  connect(ComboBoxRuch, &QComboBox::currentIndexChanged, this, &TFormProgresje::ZmianaWyboru);
+  connect(SpinEditWiekOd, &QSpinBox::valueChanged, this, &TFormProgresje::ZmianaWyboru);
+  connect(SpinEditWiekDo, &QSpinBox::valueChanged, this, &TFormProgresje::ZmianaWyboru);
+  connect(SpinEditOrb, &QDoubleSpinBox::valueChanged, this, &TFormProgresje::ZmianaWyboru);
+
+  DodajPrzyciski(Przyciski);
+  Podpowiadaj(ImageWykresKolowy, &TFormProgresje::ImageWykresKolowyMouseMove);
+}
+
+void TFormProgresje::PokazProgresje(const wykres::TDaneKosmotypuUrodz& osoba, double dzis) {
+  const obliczenia::TDataUT d = obliczenia::DataZMJD(dzis);
+  TZadanieProgresji z;
+  z.Osoba = osoba;
+  z.NaDzien = PolnocDnia({d.Rok, d.Miesiac, d.Dzien}, osoba.PrzesGMT);
+  Otworz(Przygotuj(z));
+}
+
+kosmotyp::TStatus TFormProgresje::Przygotuj(const TZadanieProgresji& zadanie) {
+  auto ustawienia = kartoteka::CzytajUstawienia(Magazyn_);
+  if (!ustawienia)
+    return ustawienia.Blad();
+  auto p = ObliczProgresje(zadanie, ustawienia->Ustawienia);
+  if (!p)
+    return p.Blad();
+  auto opisy = OpisyProgresji(Magazyn_, p->Wykres.Porown, !zadanie.Osoba.CzasNieznany);
+  if (!opisy)
+    return opisy.Blad();
+  Zadanie_ = zadanie;
+  Progresje_ = std::move(*p);
+  OpisyPunktow_ = *opisy;
+  UstawKontrolki();
+  RysujWykresy(0);
+  for (int n = 1; n <= 2; ++n)
+    WstawObraz(Obraz(n), Rysunki_[std::size_t(n - 1)]);
+  Model_->Ustaw(Progresje_.Wiersze);
+  TableViewLista->resizeColumnsToContents();
+  PrzewinListe();
+  LabelNazwa->setText(Progresje_.Naglowek.Nazwa);
+  LabelDataCzas->setText(Progresje_.Naglowek.DataCzas);
+  LabelMiejsce->setText(Progresje_.Naglowek.Miejsce);
+  LabelUwaga->setText(Progresje_.Uwaga);
+  for (QLabel* l : {LabelNazwa, LabelDataCzas, LabelMiejsce, LabelUwaga})
+    l->adjustSize();
+  PoObliczeniu();
+  return {};
+}
+
+void TFormProgresje::PrzewinListe() {
+  const double wiek =
+      (Zadanie_.NaDzien - prognozy::MjdUrodzenia(Zadanie_.Osoba)) / prognozy::RokZwrotnikowy;
+  if (Model_->rowCount() > 0)
+    TableViewLista->scrollTo(Model_->index(Model_->WierszWieku(wiek), 0),
+                             QAbstractItemView::PositionAtTop);
+}
+
+void TFormProgresje::showEvent(QShowEvent* e) {
+  TOknoWykresu::showEvent(e);
+  // Laid out only now: the list can scroll to its row.
+  PrzewinListe();
+}
+
+void TFormProgresje::UstawKontrolki() {
+  Ustawianie_ = true;
+  const obliczenia::TDataUT d =
+      obliczenia::DataZMJD(Zadanie_.NaDzien + Zadanie_.Osoba.PrzesGMT / 1440.0);
+  DateEditNaDzien->setDate(QDate(d.Rok, d.Miesiac, d.Dzien));
+  ComboBoxRuch->setCurrentIndex(Zadanie_.Rodzaj == prognozy::TRodzajRuchu::Progresja ? 0 : 1);
+  SpinEditWiekOd->setValue(static_cast<int>(Zadanie_.WiekOd));
+  SpinEditWiekDo->setValue(static_cast<int>(Zadanie_.WiekDo));
+  SpinEditOrb->setValue(Zadanie_.Orb);
+  Ustawianie_ = false;
+}
+
+void TFormProgresje::ZmianaWyboru() {
+  if (Ustawianie_)
+    return;
+  TZadanieProgresji z = Zadanie_;
+  const QDate d = DateEditNaDzien->date();
+  z.NaDzien = PolnocDnia({d.year(), d.month(), d.day()}, z.Osoba.PrzesGMT);
+  z.Rodzaj = ComboBoxRuch->currentIndex() == 0 ? prognozy::TRodzajRuchu::Progresja
+                                               : prognozy::TRodzajRuchu::Dyrekcja;
+  z.WiekOd = SpinEditWiekOd->value();
+  z.WiekDo = SpinEditWiekDo->value();
+  z.Orb = SpinEditOrb->value();
+  if (!podstawa::Zglos(this, Dialogi_, Przygotuj(z)))
+    UstawKontrolki();
+}
+
+void TFormProgresje::RysujWykresy(int tryb) {
+  const bool druk = tryb == 1;
+  grafika::UstawPalete(Stan_.Paleta, druk,
+                       druk && Druk_.RodzajDruku ? Druk_.RodzajDruku() : grafika::DrukKolorowy);
+  const wykres::TWykresPorown& w = Progresje_.Wykres.Porown;
+  Rysunki_[0] = {QStringLiteral("kolo"),
+                 grafika::RysujKoloPorown(Stan_, w.Wykres1, w.Wykres2, w.AspektyPorown,
+                                          ProstokatySymboli_, ProstokatyKropek_),
+                 QSize(grafika::RozmiarKola, grafika::RozmiarKola),
+                 ImageWykresKolowy->size(),
+                 {}};
+  Rysunki_[1] = {QStringLiteral("aspekty"),
+                 grafika::RysujTabeleAspektowPorown(Stan_, w.AspektyPorown,
+                                                    ImageTabelaAspektow->width() * 2,
+                                                    ImageTabelaAspektow->height() * 2,
+                                                    Siatka_.UlamekKolumny, Siatka_.UlamekWiersza),
+                 ImageTabelaAspektow->size() * 2,
+                 ImageTabelaAspektow->size(),
+                 {}};
+  ListaPorown_ = interpretacja::ListaPorownZRysunku(Stan_);
+}
+
+okna::TObrazWykresu* TFormProgresje::Obraz(int n) const {
+  return n == 1 ? ImageWykresKolowy : n == 2 ? ImageTabelaAspektow : nullptr;
+}
+
+int TFormProgresje::WybierzRysunek() {
+  // The comparison window's choice: the wheel or the cross grid.
+  if (!Druk_.WybierzWykresPorown)
+    return 0;
+  const int n = Druk_.WybierzWykresPorown(this);
+  return n >= 1 && n <= 2 ? n : 0;
+}
+
+QString TFormProgresje::NazwaPliku() const {
+  return LabelNazwa->text();
+}
+
+QString TFormProgresje::TytulRysunku(int n) const {
+  return QStringLiteral("%1 – %2").arg(n == 1 ? QStringLiteral("Wykres kołowy")
+                                              : QStringLiteral("Aspekty do punktów urodzeniowych"),
+                                       LabelNazwa->text());
+}
+
+kosmotyp::TStatus TFormProgresje::DrukujRysunki() {
+  if (!Druk_.DrukujWykresPorown)
+    return {};
+  const auto naglowek = [](const QString& t) { return t.left(wydruki::DlugoscNaglowka); };
+  const interpretacja::TNaglowekOsoby urodz =
+      interpretacja::NaglowekOsoby(Zadanie_.Osoba, Progresje_.Wykres.Porown.Wykres1);
+  const interpretacja::TNaglowekOsoby ruch =
+      interpretacja::NaglowekOsoby(Progresje_.Wykres.DaneRuchu, Progresje_.Wykres.Porown.Wykres2);
+  const QString rodzaj = Zadanie_.Rodzaj == prognozy::TRodzajRuchu::Progresja
+                             ? QStringLiteral("wykres progresywny")
+                             : QStringLiteral("dyrekcje łukiem słonecznym");
+  return Druk_.DrukujWykresPorown(this,
+                                  {naglowek(urodz.Nazwa), naglowek(urodz.Miejsce),
+                                   naglowek(urodz.DataCzas),
+                                   naglowek(LabelNazwa->text() + " (" + rodzaj + ")"),
+                                   naglowek(LabelMiejsce->text()), naglowek(ruch.DataCzas)},
+                                  {Rysunki_[0], Rysunki_[1]});
+}
+
+kosmotyp::TWynik<okna::TInterpretacjaOkna> TFormProgresje::InterpretacjaOkna() const {
+  const interpretacja::TTekstListyProgresji lista =
+      interpretacja::TekstListyProgresji(Progresje_.Wiersze);
+  wydruki::TDaneWydrukInterpret d;
+  d.Nazwa = Progresje_.Naglowek.Nazwa;
+  d.DataCzas = Progresje_.Naglowek.DataCzas;
+  d.Miejsce = Progresje_.Naglowek.Miejsce;
+  d.OpisPlanet = lista.Aspekty;
+  d.OpisAspektow = OpisyPunktow_.Ksiezyc.isEmpty()
+                       ? lista.Ksiezyc
+                       : OpisyPunktow_.Ksiezyc + LFCR + LFCR + lista.Ksiezyc;
+  const auto dane = std::make_shared<const wydruki::TDaneWydrukInterpret>(std::move(d));
+  okna::TInterpretacjaOkna w;
+  w.TytulCzytania = dane->Nazwa;
+  w.Zapisz = [dane](const QString& sciezka, interpretacja::TKodowaniePliku kodowanie) {
+    return interpretacja::ZapiszInterpretacje(sciezka, *dane, kodowanie);
+  };
+  if (DrukPowrotow_.DrukujListe)
+    w.Drukuj = [dane, druk = DrukPowrotow_.DrukujListe](QWidget* rodzic) {
+      return druk(rodzic, *dane);
+    };
+  w.Akapity = [dane] { return interpretacja::AkapityInterpretacji(*dane); };
+  return w;
+}
+
+void TFormProgresje::ImageWykresKolowyMouseMove(QPoint punkt) {
+  const wykres::TWykresPorown& w = Progresje_.Wykres.Porown;
+  ZastosujPodpowiedz(PodpowiedzKolaProgresji(
+                         OstatniSymbol_, ProstokatyKropek_, ProstokatySymboli_,
+                         ImageWykresKolowy->size(), punkt, OpisyPunktow_,
+                         {w.Wykres1, w.Wykres2, ListaPorown_, ListaUrodz1_, ListaUrodz2_, Opisy_}),
+                     *ImageWykresKolowy);
+}
+
+} // namespace powroty

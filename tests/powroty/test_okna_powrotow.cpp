@@ -1,0 +1,291 @@
+// The "Solariusz", "Lunariusz" and "Progresje" windows offscreen, driven by
+// Qt Test events: the header and the controls, stepping to the neighbouring
+// returns, another place and the bi-wheel, the hover texts from the store,
+// the prints handed to the report layer, a refused date.
+#include "magazyn.h"
+#include "obraz_wykresu.h"
+#include "okno_podpowiedzi.h"
+#include "okno_powrotu.h"
+#include "okno_progresji.h"
+#include "trafienia.h"
+#include "zrodlo_opisow.h"
+
+#include <QComboBox>
+#include <QDateEdit>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QSpinBox>
+#include <QTableView>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+using namespace powroty;
+
+namespace {
+
+wykres::TDaneKosmotypuUrodz Osoba(bool czasZnany = true) {
+  wykres::TDaneKosmotypuUrodz o;
+  o.Nazwa = "Jan Kowalski";
+  o.Miejsce = "Kraków";
+  o.DataCzas = obliczenia::ZakodujDateCzas({1980, 5, 17}, {czasZnany ? 14 : 0, czasZnany ? 25 : 0});
+  o.CzasNieznany = !czasZnany;
+  o.PrzesGMT = 120;
+  o.Dlug = -1196;
+  o.Szer = 3004;
+  return o;
+}
+
+// What the windows handed on: messages, prints and their captions.
+struct TSkrypt {
+  QStringList Komunikaty;
+  QStringList Teksty;
+  QStringList Rysunki;
+  std::optional<wydruki::TDaneWydrukInterpret> Druk;
+  int Pytania = 0;
+  okna::TDialogiWykresu Dialogi() {
+    return {[](QWidget*, const okna::TZapytaniePliku&) { return okna::TWybranyPlik{}; },
+            [this](QWidget*, const QString& k) { Komunikaty << k; },
+            [](QWidget*, const QString&) { return false; }, [](QWidget*, const QString&) {}};
+  }
+  okna::TDrukWykresow DrukWykresow() {
+    okna::TDrukWykresow d;
+    d.RodzajDruku = [] { return 1; };
+    const auto zapamietaj = [this](const okna::TRysunkiDruku& r) {
+      Rysunki.clear();
+      for (const grafika::TRysunek& x : r)
+        Rysunki << x.Nazwa;
+    };
+    d.DrukujWykresUrodz = [this, zapamietaj](QWidget*, const QString& n, const QString& m,
+                                             const QString& dc, const okna::TRysunkiDruku& r) {
+      Teksty = {n, m, dc};
+      zapamietaj(r);
+      return kosmotyp::TStatus{};
+    };
+    d.DrukujWykresPorown = [this, zapamietaj](QWidget*, const std::array<QString, 6>& t,
+                                              const okna::TRysunkiDruku& r) {
+      Teksty = QStringList(t.begin(), t.end());
+      zapamietaj(r);
+      return kosmotyp::TStatus{};
+    };
+    return d;
+  }
+  TDrukPowrotow DrukPowrotow() {
+    TDrukPowrotow d;
+    const auto druk = [this](QWidget*, const wydruki::TDaneWydrukInterpret& dane) {
+      Druk = dane;
+      return kosmotyp::TStatus{};
+    };
+    d.DrukujListe = druk;
+    d.DrukujOpisy = druk;
+    return d;
+  }
+  strefy::TDialogiStref DialogiStref() {
+    strefy::TDialogiStref d;
+    d.WybierzObszar = [this](const auto&) {
+      ++Pytania;
+      return -1;
+    };
+    d.PodajPrzesuniecie = [this] {
+      ++Pytania;
+      return strefy::TPodanePrzesuniecie{0, true};
+    };
+    d.WybierzPrzesuniecieGodziny = [this](const auto&) {
+      ++Pytania;
+      return strefy::TPodanePrzesuniecie{0, true};
+    };
+    return d;
+  }
+};
+
+class OknaPowrotow : public ::testing::Test {
+protected:
+  static void SetUpTestSuite() {
+    Tmp = new QTemporaryDir;
+    auto mag = kartoteka::OtworzMagazyn(Tmp->filePath("dane"));
+    ASSERT_TRUE(mag) << mag.Blad().Komunikat;
+    Magazyn = mag->release();
+  }
+  static void TearDownTestSuite() {
+    delete Magazyn;
+    delete Tmp;
+  }
+  static inline QTemporaryDir* Tmp = nullptr;
+  static inline kartoteka::TMagazyn* Magazyn = nullptr;
+
+  TSkrypt Skrypt;
+  template <class O> static QString Tekst(O& okno, const char* nazwa) {
+    return okno.template findChild<QLabel*>(nazwa)->text();
+  }
+};
+
+// A pixel of box i not covered by a box of a lower index.
+template <class K, class S>
+QPoint WolnyPiksel(const K& kropki, const S& symbole, int i, bool kropka, QSize obraz) {
+  const QRect cel = okna::PudelkoWPikselach(kropka ? kropki[i] : symbole[i], obraz);
+  for (int y = cel.top(); y <= cel.bottom(); ++y)
+    for (int x = cel.left(); x <= cel.right(); ++x) {
+      bool wolny = true;
+      for (int j = 1; j <= i && wolny; ++j) {
+        if (okna::WPudelku(okna::PudelkoWPikselach(kropki[j], obraz), {x, y}))
+          wolny = j == i && kropka;
+        if (j < i && j <= S::Rozmiar() &&
+            okna::WPudelku(okna::PudelkoWPikselach(symbole[j], obraz), {x, y}))
+          wolny = false;
+      }
+      if (wolny)
+        return {x, y};
+    }
+  return {-1, -1};
+}
+
+} // namespace
+
+TEST_F(OknaPowrotow, SolariuszKrokiMiejsceIUklad) {
+  TFormPowrot okno(TRodzajPowrotu::Solariusz, *Magazyn, interpretacja::ZrodloZMagazynu(*Magazyn),
+                   Skrypt.DrukWykresow(), Skrypt.DrukPowrotow(), Skrypt.Dialogi(),
+                   Skrypt.DialogiStref());
+  EXPECT_EQ(okno.windowTitle(), "Solariusz");
+  auto* miejsce = okno.findChild<QComboBox*>("ComboBoxMiejsce");
+  ASSERT_TRUE(miejsce);
+  TZadaniePowrotu z = ZadanieNaDzien(TRodzajPowrotu::Solariusz, Osoba(), 61406.0); // 2027-01-01
+  ASSERT_TRUE(okno.Przygotuj(z).Ok());
+  okno.show();
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(&okno));
+  EXPECT_EQ(miejsce->itemText(0), "miejsce urodzenia (Kraków)");
+  EXPECT_EQ(Tekst(okno, "LabelNazwa"), "Solariusz 2027 – Jan Kowalski");
+  EXPECT_TRUE(Tekst(okno, "LabelDataCzas").startsWith("17.05.2027    23:"));
+  EXPECT_TRUE(Tekst(okno, "LabelDataCzas").endsWith("+2:00 (polskie przepisy o czasie)"));
+  EXPECT_EQ(okno.findChild<QSpinBox*>("SpinEditRok")->value(), 2027);
+
+  QTest::mouseClick(okno.findChild<QPushButton*>("ButtonNastepny"), Qt::LeftButton);
+  EXPECT_EQ(Tekst(okno, "LabelNazwa"), "Solariusz 2028 – Jan Kowalski");
+  EXPECT_EQ(okno.findChild<QSpinBox*>("SpinEditRok")->value(), 2028);
+  QTest::mouseClick(okno.findChild<QPushButton*>("ButtonPoprzedni"), Qt::LeftButton);
+  QTest::mouseClick(okno.findChild<QPushButton*>("ButtonPoprzedni"), Qt::LeftButton);
+  EXPECT_EQ(Tekst(okno, "LabelNazwa"), "Solariusz 2026 – Jan Kowalski");
+
+  // Another place typed in, then Enter.
+  miejsce->lineEdit()->clear();
+  QTest::keyClicks(miejsce->lineEdit(), "Nowy Jork (Stany Zjednoczone)");
+  QTest::keyClick(miejsce->lineEdit(), Qt::Key_Return);
+  EXPECT_TRUE(okno.isVisible()); // Enter chose the place, it closed nothing
+  EXPECT_EQ(Tekst(okno, "LabelNazwa"), "Solariusz 2026 – Jan Kowalski");
+  EXPECT_TRUE(Tekst(okno, "LabelMiejsce").startsWith("Nowy Jork ("));
+  EXPECT_TRUE(Tekst(okno, "LabelDataCzas").endsWith("-4:00 (strefa America/New_York)"))
+      << Tekst(okno, "LabelDataCzas").toStdString();
+
+  // Inside the natal chart: a bi-wheel, printed as a comparison with the return inside.
+  okno.findChild<QComboBox*>("ComboBoxUklad")->setCurrentIndex(1);
+  ASSERT_TRUE(okno.Powrot().Porown.has_value());
+  QTest::mouseClick(okno.findChild<QPushButton*>("ButtonDrukujWykres"), Qt::LeftButton);
+  ASSERT_EQ(Skrypt.Teksty.size(), 6);
+  EXPECT_EQ(Skrypt.Teksty[0], "Solariusz 2026 – Jan Kowalski");
+  EXPECT_EQ(Skrypt.Teksty[3], "Jan Kowalski");
+  // Alone: the natal chart report with the return's captions.
+  okno.findChild<QComboBox*>("ComboBoxUklad")->setCurrentIndex(0);
+  QTest::mouseClick(okno.findChild<QPushButton*>("ButtonDrukujWykres"), Qt::LeftButton);
+  ASSERT_EQ(Skrypt.Teksty.size(), 3);
+  EXPECT_EQ(Skrypt.Teksty[0], "Solariusz 2026 – Jan Kowalski");
+  EXPECT_EQ(Skrypt.Rysunki.size(), 6);
+  // The texts printed through their own report.
+  QTest::mouseClick(okno.findChild<QPushButton*>("ButtonDrukujInterpretacje"), Qt::LeftButton);
+  ASSERT_TRUE(Skrypt.Druk);
+  EXPECT_TRUE(Skrypt.Druk->OpisPlanet.contains("Słońce solariusza w domu"));
+  EXPECT_TRUE(Skrypt.Komunikaty.isEmpty()) << Skrypt.Komunikaty.join('\n').toStdString();
+  EXPECT_EQ(Skrypt.Pytania, 0);
+
+  // The year past the ephemeris: said so, the shown return stays.
+  okno.findChild<QSpinBox*>("SpinEditRok")->setValue(2050);
+  QTest::mouseClick(okno.findChild<QPushButton*>("ButtonNastepny"), Qt::LeftButton);
+  ASSERT_EQ(Skrypt.Komunikaty.size(), 1);
+  EXPECT_TRUE(Skrypt.Komunikaty[0].contains("1900–2050"));
+  EXPECT_EQ(Tekst(okno, "LabelNazwa"), "Solariusz 2050 – Jan Kowalski");
+  EXPECT_EQ(okno.findChild<QSpinBox*>("SpinEditRok")->value(), 2050);
+}
+
+// Over the Sun's glyph the solar return's own text; over another planet the
+// placement text of the natal tables.
+TEST_F(OknaPowrotow, PodpowiedziSolariusza) {
+  TFormPowrot okno(TRodzajPowrotu::Solariusz, *Magazyn, interpretacja::ZrodloZMagazynu(*Magazyn),
+                   Skrypt.DrukWykresow(), Skrypt.DrukPowrotow(), Skrypt.Dialogi(),
+                   Skrypt.DialogiStref());
+  ASSERT_TRUE(okno.Przygotuj(ZadanieNaDzien(TRodzajPowrotu::Solariusz, Osoba(), 61406.0)).Ok());
+  okno.show();
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(&okno));
+  okna::TObrazWykresu* kolo = okno.Obraz(1);
+  auto* hint = okno.Podpowiedz();
+  QTest::mouseMove(
+      kolo, WolnyPiksel(okno.ProstokatyKropek(), okno.ProstokatySymboli(), 1, false, kolo->size()));
+  ASSERT_TRUE(hint->isVisible());
+  EXPECT_TRUE(hint->text().startsWith("Słońce solariusza w domu")) << hint->text().toStdString();
+  QTest::mouseMove(
+      kolo, WolnyPiksel(okno.ProstokatyKropek(), okno.ProstokatySymboli(), 5, false, kolo->size()));
+  ASSERT_TRUE(hint->isVisible());
+  EXPECT_FALSE(hint->text().contains("solariusza"));
+}
+
+TEST_F(OknaPowrotow, LunariuszKolejneMiesiace) {
+  TFormPowrot okno(TRodzajPowrotu::Lunariusz, *Magazyn, interpretacja::ZrodloZMagazynu(*Magazyn),
+                   Skrypt.DrukWykresow(), Skrypt.DrukPowrotow(), Skrypt.Dialogi(),
+                   Skrypt.DialogiStref());
+  EXPECT_EQ(okno.windowTitle(), "Lunariusz");
+  ASSERT_TRUE(
+      okno.Przygotuj(ZadanieNaDzien(TRodzajPowrotu::Lunariusz, Osoba(false), 61406.0)).Ok());
+  okno.show();
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(&okno));
+  EXPECT_TRUE(Tekst(okno, "LabelNazwa").startsWith("Lunariusz 01.2027"));
+  EXPECT_TRUE(Tekst(okno, "LabelUwaga").contains("domy i osie pominięto"));
+  EXPECT_FALSE(okno.findChild<QWidget*>("GroupBoxInterpretacja")->isVisible());
+  const double pierwszy = okno.Powrot().Moment;
+  QTest::mouseClick(okno.findChild<QPushButton*>("ButtonNastepny"), Qt::LeftButton);
+  EXPECT_NEAR(okno.Powrot().Moment - pierwszy, 27.3, 0.4);
+  // Choosing a month: the first return from its first day.
+  okno.findChild<QDateEdit*>("DateEditMiesiac")->setDate(QDate(2027, 6, 1));
+  EXPECT_TRUE(Tekst(okno, "LabelNazwa").startsWith("Lunariusz 06.2027"));
+}
+
+TEST_F(OknaPowrotow, ProgresjeListaIDruk) {
+  TFormProgresje okno(*Magazyn, interpretacja::ZrodloZMagazynu(*Magazyn), Skrypt.DrukWykresow(),
+                      Skrypt.DrukPowrotow(), Skrypt.Dialogi());
+  EXPECT_EQ(okno.windowTitle(), "Progresje");
+  TZadanieProgresji z;
+  z.Osoba = Osoba();
+  z.NaDzien = PolnocDnia({2020, 5, 17}, 120);
+  ASSERT_TRUE(okno.Przygotuj(z).Ok());
+  okno.show();
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(&okno));
+  EXPECT_EQ(Tekst(okno, "LabelNazwa"), "Progresje na 17.05.2020 – Jan Kowalski");
+  auto* tabela = okno.findChild<QTableView*>("TableViewLista");
+  ASSERT_GT(tabela->model()->rowCount(), 100);
+  EXPECT_EQ(tabela->model()->headerData(0, Qt::Horizontal).toString(), "Data");
+  // The list opens at the chosen date: the row at the top is of age 40.
+  const int gora = tabela->rowAt(0);
+  EXPECT_GE(okno.Model().Wiersze()[static_cast<std::size_t>(gora)].WiekLat, 40.0);
+
+  // Over the progressed Moon's glyph, its texts from the store.
+  okna::TObrazWykresu* kolo = okno.Obraz(1);
+  QTest::mouseMove(kolo, WolnyPiksel(okno.ProstokatyKropek(), okno.ProstokatySymboli(), 14, false,
+                                     kolo->size()));
+  ASSERT_TRUE(okno.Podpowiedz()->isVisible());
+  EXPECT_TRUE(okno.Podpowiedz()->text().startsWith("Progresywny Księżyc w"));
+
+  // Directions: the list stays, the outer chart moves by the solar arc.
+  okno.findChild<QComboBox*>("ComboBoxRuch")->setCurrentIndex(1);
+  EXPECT_EQ(okno.Zadanie().Rodzaj, prognozy::TRodzajRuchu::Dyrekcja);
+  QTest::mouseClick(okno.findChild<QPushButton*>("ButtonDrukujInterpretacje"), Qt::LeftButton);
+  ASSERT_TRUE(Skrypt.Druk);
+  EXPECT_TRUE(Skrypt.Druk->OpisPlanet.contains("01.08.1985   wiek 5,21   progresja: Słońce "
+                                               "koniunkcja Merkury"));
+  QTest::mouseClick(okno.findChild<QPushButton*>("ButtonDrukujWykres"), Qt::LeftButton);
+  ASSERT_EQ(Skrypt.Teksty.size(), 6);
+  EXPECT_TRUE(Skrypt.Teksty[3].contains("dyrekcje łukiem słonecznym"));
+
+  // A date before birth: refused with a message, the shown date kept.
+  okno.findChild<QDateEdit*>("DateEditNaDzien")->setDate(QDate(1970, 1, 1));
+  ASSERT_EQ(Skrypt.Komunikaty.size(), 1);
+  EXPECT_TRUE(Skrypt.Komunikaty[0].contains("wcześniejszy niż urodzenie"));
+  EXPECT_EQ(okno.findChild<QDateEdit*>("DateEditNaDzien")->date(), QDate(2020, 5, 17));
+}
