@@ -10,14 +10,6 @@ TMiejscePowrotu MiejsceUrodzenia(const wykres::TDaneKosmotypuUrodz& osoba) {
   return {osoba.Miejsce, osoba.Dlug, osoba.Szer, osoba.PrzesGMT};
 }
 
-double MjdDanych(const wykres::TDaneKosmotypuUrodz& dane) {
-  const auto data = obliczenia::RozkodujDate(dane.DataCzas);
-  const auto czas = obliczenia::RozkodujCzas(dane.DataCzas);
-  return obliczenia::ObliczMJD(data.Dzien, data.Miesiac, data.Rok,
-                               czas.Godzina + czas.Minuta / 60.0 + czas.Sekunda / 3600.0 -
-                                   dane.PrzesGMT / 60.0);
-}
-
 obliczenia::TDataCzas ChwilaUT(double mjdUT) {
   constexpr double MjdEpoki = 15018.0; // 1899-12-30 0h, the date-time value's zero
   return {std::round((mjdUT - MjdEpoki) * 86400.0) / 86400.0};

@@ -2,6 +2,7 @@
 // The charts of returns and progressions: the birth data carried over to the
 // moment found (to the second) and to the place the return is cast for.
 #include "rekordy_wykresu.h"
+#include "wykres_tranzytowy.h"
 
 #include <cstdint>
 #include <string>
@@ -35,8 +36,5 @@ wykres::TDaneKosmotypuUrodz DaneChwili(const wykres::TDaneKosmotypuUrodz& osoba,
 // An instant (MJD UT) as the program's date-time value read in UT, to the
 // second: what the zone rules take for an instant.
 obliczenia::TDataCzas ChwilaUT(double mjdUT);
-
-// The same moment as the chart data hold it, back to MJD UT (to the second).
-double MjdDanych(const wykres::TDaneKosmotypuUrodz& dane);
 
 } // namespace prognozy

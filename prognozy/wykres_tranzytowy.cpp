@@ -28,7 +28,8 @@ double MjdDanych(const wykres::TDaneKosmotypuUrodz& dane) {
   const auto data = obliczenia::RozkodujDate(dane.DataCzas);
   const auto czas = obliczenia::RozkodujCzas(dane.DataCzas);
   return obliczenia::ObliczMJD(data.Dzien, data.Miesiac, data.Rok,
-                               czas.Godzina + czas.Minuta / 60.0 - dane.PrzesGMT / 60.0);
+                               czas.Godzina + czas.Minuta / 60.0 + czas.Sekunda / 3600.0 -
+                                   dane.PrzesGMT / 60.0);
 }
 
 kosmotyp::TWynik<wykres::TWykresPorown>

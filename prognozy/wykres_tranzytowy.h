@@ -14,7 +14,7 @@ namespace prognozy {
 wykres::TDaneKosmotypuUrodz DaneChwili(double mjdUT, std::int32_t przes, std::int32_t dlug,
                                        std::int32_t szer, std::string miejsce = {});
 
-// The moment of chart data as MJD UT (to the minute).
+// The moment of chart data as MJD UT (to the second a return's data hold).
 double MjdDanych(const wykres::TDaneKosmotypuUrodz& dane);
 
 // Wykres1 the natal chart, Wykres2 the transits; the cross aspects within the
