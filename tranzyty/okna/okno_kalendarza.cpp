@@ -171,6 +171,7 @@ TFormKalendarzTranzytow::TFormKalendarzTranzytow(TUslugiKalendarza uslugi, QWidg
   Lista->setSelectionBehavior(QAbstractItemView::SelectRows);
   Lista->setSelectionMode(QAbstractItemView::SingleSelection);
   Lista->verticalHeader()->hide();
+  Lista->verticalHeader()->setDefaultSectionSize(Lista->fontMetrics().height() + 6);
   Lista->horizontalHeader()->setStretchLastSection(true);
   Lista->setMinimumHeight(120);
 

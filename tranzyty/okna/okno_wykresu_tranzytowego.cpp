@@ -34,7 +34,7 @@ const ::okna::TOpisOknaWykresu Opis{QStringLiteral("FormWykresTranzytowy"),
                                     QStringLiteral("Kosmotyp tranzytowy"),
                                     {740, 600},
                                     {1400, 1050},
-                                    {913, 750},
+                                    {913, 720},
                                     {1300, 950},
                                     QStringLiteral("BMP (*.bmp)")};
 
@@ -58,7 +58,7 @@ constexpr podstawa::TMiejsce Geometria[] = {
     {"LabelSiatka", {8, 108, 0, 0}},
     {"LabelSiatka2", {8, 122, 0, 0}},
 };
-const ::okna::TPrzyciskiOknaWykresu Przyciski{{464, 632}, {640, 632}, {792, 712, 75, 25}};
+const ::okna::TPrzyciskiOknaWykresu Przyciski{{464, 612}, {640, 612}, {792, 686, 75, 25}};
 
 struct TSlot {
   const char* Nazwa;
@@ -71,7 +71,7 @@ const TSlot Sloty[12] = {
     {"ImageWykresKolowy", {408, 104, 500, 500}, "kolo"},
     {"ImageTabelaAspektow", {8, 144, 353, 231}, "aspekty_tranzytow"},
     {"ImageTabelaAspektowUrodz", {0, 0, 353, 257}, "aspekty_urodz"},
-    {"ImageTabelaAspektowSuma", {384, 540, 73, 125}, "suma_aspektow"},
+    {"ImageTabelaAspektowSuma", {340, 470, 73, 125}, "suma_aspektow"},
     {"ImageTabelaPlanet1", {0, 0, 116, 223}, "planety1"},
     {"ImageTabelaPlanet2", {0, 0, 116, 223}, "planety2"},
     {"ImageTabelaDomow1", {0, 0, 89, 105}, "domy1"},
