@@ -183,7 +183,16 @@ struct TPisarz {
     }
     p = PiszNajkrotsza(p, x);
   }
-  void Calkowita(long long x) { p = std::to_chars(p, p + 24, x).ptr; }
+  void Calkowita(long long x) {
+    if (x >= 0 && x < 10) { // signs, houses, kinds
+      *p++ = static_cast<char>('0' + x);
+    } else if (x >= 10 && x < 100) {
+      std::memcpy(p, DwieCyfry + 2 * x, 2);
+      p += 2;
+    } else {
+      p = std::to_chars(p, p + 24, x).ptr;
+    }
+  }
   void Logiczna(bool b) {
     if (b)
       Tekst("true");
@@ -210,19 +219,18 @@ struct TPisarz {
     Logiczna(a.Zbliza);
     Znak('}');
   }
-  template <typename T, int N, typename F>
-  void Tablica(const char* klucz, const TTablicaOd1<T, N>& t, F element) {
+  // "klucz":[…], with the comma that follows every array of a chart.
+  template <std::size_t K, typename T, int N, typename F>
+  void Tablica(const char (&klucz)[K], const TTablicaOd1<T, N>& t, F element) {
     Znak('"');
-    const std::size_t n = std::strlen(klucz);
-    std::memcpy(p, klucz, n);
-    p += n;
+    Tekst(klucz);
     Tekst("\":[");
     for (int i = 1; i <= N; ++i) {
-      if (i > 1)
-        Znak(',');
-      (this->*element)(t[i]);
+      element(t[i]);
+      Znak(',');
     }
-    Tekst("],");
+    p[-1] = ']';
+    Znak(',');
   }
 };
 
@@ -263,15 +271,18 @@ void DopiszWykresUrodzJson(std::string& cel, const TDaneKosmotypuUrodz& dane,
   p.Tekst(",\"CzasNieznany\":");
   p.Logiczna(dane.CzasNieznany);
   p.Znak(',');
-  p.Tablica("DlugEkl", w.DlugEkl, &TPisarz::Liczba);
-  p.Tablica("PozycjaPunktu", w.PozycjaPunktu, &TPisarz::Pozycja);
-  p.Tablica("Retro", w.Retro, &TPisarz::Logiczna);
-  p.Tablica("DomPunktu", w.DomPunktu, &TPisarz::Calkowita);
-  p.Tablica("Deklinacja", w.Deklinacja, &TPisarz::Liczba);
-  p.Tablica("Wierzcholek", w.Wierzcholek, &TPisarz::Liczba);
-  p.Tablica("PozycjaDomu", w.PozycjaDomu, &TPisarz::Pozycja);
-  p.Tablica("Aspekty", w.Aspekty, &TPisarz::Aspekt);
-  p.Tablica("Paralele", w.Paralele, &TPisarz::Aspekt);
+  const auto liczba = [&p](double x) { p.Liczba(x); };
+  const auto pozycja = [&p](const TPozycjaWZnaku& z) { p.Pozycja(z); };
+  const auto aspekt = [&p](const TAspekt& a) { p.Aspekt(a); };
+  p.Tablica("DlugEkl", w.DlugEkl, liczba);
+  p.Tablica("PozycjaPunktu", w.PozycjaPunktu, pozycja);
+  p.Tablica("Retro", w.Retro, [&p](bool b) { p.Logiczna(b); });
+  p.Tablica("DomPunktu", w.DomPunktu, [&p](long long d) { p.Calkowita(d); });
+  p.Tablica("Deklinacja", w.Deklinacja, liczba);
+  p.Tablica("Wierzcholek", w.Wierzcholek, liczba);
+  p.Tablica("PozycjaDomu", w.PozycjaDomu, pozycja);
+  p.Tablica("Aspekty", w.Aspekty, aspekt);
+  p.Tablica("Paralele", w.Paralele, aspekt);
   const auto cg = obliczenia::RozkodujCzas(w.CzasGwiazdowy);
   p.Tekst("\"CzasGwiazdowy\":\"");
   p.Znak(static_cast<char>('0' + cg.Godzina / 10));
@@ -292,7 +303,7 @@ void DopiszWykresPorownJson(std::string& cel, const TDaneKosmotypuUrodz& osoba1,
   cel += ',';
   TBufor<64 + LiczbaSlotowPorown*(MaksAspektu + 1)> b;
   TPisarz p = b.Pisarz();
-  p.Tablica("AspektyPorown", porown.AspektyPorown, &TPisarz::Aspekt);
+  p.Tablica("AspektyPorown", porown.AspektyPorown, [&p](const TAspekt& a) { p.Aspekt(a); });
   p.p[-1] = '}'; // in place of the comma after the last array
   b.Dopisz(cel, p);
 }
