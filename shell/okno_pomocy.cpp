@@ -1,7 +1,8 @@
 #include "okno_pomocy.h"
 
 #include "komunikat_bledu.h"
-#include "wyglad_okien.h"
+#include "polozenie.h"
+#include "wyglad.h"
 
 #include <QDesktopServices>
 #include <QHBoxLayout>
@@ -15,6 +16,7 @@
 #include <QListWidget>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QScreen>
 #include <QSplitter>
 #include <QTabWidget>
 #include <QVBoxLayout>
@@ -47,8 +49,8 @@ TFormPomoc::TFormPomoc(TKsiazka ksiazka, QString zrodlo, QString kopia, QWidget*
       Kopia_(std::move(kopia)) {
   setObjectName(QStringLiteral("FormPomoc_") + Opis_.Nazwa);
   setWindowTitle(Opis_.Tytul);
-  setWindowIcon(IkonaProgramu());
-  setFont(CzcionkaFormularza(9));
+  setWindowIcon(podstawa::IkonaProgramu());
+  setFont(podstawa::CzcionkaFormularza(9));
   resize(980, 700);
 
   auto* podzial = new QSplitter(this);
@@ -210,6 +212,9 @@ kosmotyp::TStatus TFormPomoc::Otworz(const QString& strona) {
   }
   PanelNawigacji->setCurrentIndex(0);
   PokazStrone(QUrl(QStringLiteral("qthelp://%1/doc/%2").arg(Przestrzen_, strona)));
+  if (!isVisible())
+    if (const QScreen* ekran = screen())
+      setGeometry(MiejsceOknaPomocy(geometry(), ekran->availableGeometry()));
   show();
   raise();
   activateWindow();

@@ -156,7 +156,7 @@ void TProgram::PolaczMenu() {
 
   qApp->installEventFilter(this);
   // Enter on a focused button presses it, in every window (gone with the program).
-  qApp->installEventFilter(new strefy::TEnterNaPrzycisku(this));
+  qApp->installEventFilter(new podstawa::TEnterNaPrzycisku(this));
   connect(&o, &TFormOknoGlowne::Aktywowane, this, [this] {
     if (MenuZaplanowane_)
       return;
