@@ -16,6 +16,7 @@
 #include <QListWidget>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QScreen>
 #include <QSplitter>
 #include <QTabWidget>
 #include <QVBoxLayout>
@@ -211,6 +212,9 @@ kosmotyp::TStatus TFormPomoc::Otworz(const QString& strona) {
   }
   PanelNawigacji->setCurrentIndex(0);
   PokazStrone(QUrl(QStringLiteral("qthelp://%1/doc/%2").arg(Przestrzen_, strona)));
+  if (!isVisible())
+    if (const QScreen* ekran = screen())
+      setGeometry(MiejsceOknaPomocy(geometry(), ekran->availableGeometry()));
   show();
   raise();
   activateWindow();
@@ -233,6 +237,14 @@ void TFormPomoc::NastepnaStrona() {
 void TFormPomoc::OdswiezPrzyciski(const QUrl& strona) {
   ButtonPoprzednia->setEnabled(SasiedniaStrona(Kolejnosc_, strona, -1).isValid());
   ButtonNastepna->setEnabled(SasiedniaStrona(Kolejnosc_, strona, 1).isValid());
+  // The contents show where the reader is, its chapter unfolded.
+  if (!Silnik_)
+    return;
+  QHelpContentWidget* spis = Silnik_->contentWidget();
+  if (const QModelIndex i = spis->indexOf(strona.adjusted(QUrl::RemoveFragment)); i.isValid()) {
+    spis->setCurrentIndex(i);
+    spis->scrollTo(i);
+  }
 }
 
 void TFormPomoc::Szukaj(const QString& tekst) {

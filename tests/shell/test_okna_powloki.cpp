@@ -35,6 +35,7 @@
 #include <QTimer>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <optional>
 #include <string_view>
 
@@ -282,8 +283,10 @@ bool KliknijOdnosnik(QTextBrowser* przegladarka, const QString& cel) {
       const QTextFragment kawalek = f.fragment();
       if (!kawalek.charFormat().isAnchor() || kawalek.charFormat().anchorHref() != cel)
         continue;
+      // Between its first two letters: a link wrapped over two lines has
+      // nothing to click at the end of its first line.
       QTextCursor kursor(przegladarka->document());
-      kursor.setPosition(kawalek.position() + kawalek.length() / 2);
+      kursor.setPosition(kawalek.position() + std::min(1, kawalek.length() - 1));
       przegladarka->setTextCursor(kursor);
       przegladarka->ensureCursorVisible();
       const QPoint punkt = przegladarka->cursorRect(kursor).center();
@@ -384,6 +387,10 @@ TEST_F(TOknaPowloki, EveryLinkOfEveryBookShowsItsPageAndEveryPageIsReachedInOrde
       strony << okno->Strona();
     }
     EXPECT_EQ(strony.size(), StronySpisu(*spis->model()));
+    // The last page is marked in the contents, its chapter unfolded.
+    EXPECT_TRUE(spis->currentIndex().isValid());
+    EXPECT_TRUE(!spis->currentIndex().parent().isValid() ||
+                spis->isExpanded(spis->currentIndex().parent()));
     EXPECT_TRUE(okno->ButtonPoprzednia->isEnabled());
     for (qsizetype i = strony.size() - 2; i >= 0; --i) {
       QTest::mouseClick(okno->ButtonPoprzednia, Qt::LeftButton);
@@ -448,6 +455,9 @@ TEST_F(TOknaPowloki, LiteraturaReadsPageByPageFromItsContents) {
   // Page by page in the order of the contents, forward and back.
   QTest::mouseClick(okno->ButtonNastepna, Qt::LeftButton);
   EXPECT_EQ(okno->Strona().fileName(), "czas.html");
+  // The contents follow the page read.
+  EXPECT_TRUE(spis->currentIndex().data().toString().startsWith("Czas"))
+      << spis->currentIndex().data().toString().toStdString();
   QTest::mouseClick(okno->ButtonPoprzednia, Qt::LeftButton);
   QTest::mouseClick(okno->ButtonPoprzednia, Qt::LeftButton);
   EXPECT_EQ(okno->Strona().fileName(), "wspolczesna.html");
