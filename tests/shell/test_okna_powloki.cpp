@@ -78,7 +78,7 @@ TEST_F(TOknaPowloki, MainMenuHasTheItemsInOrderAndTheWindowItsCaption) {
   EXPECT_EQ(o.windowTitle(), "Kosmotyp");
   const std::vector<std::pair<QString, QStringList>> oczekiwane = {
       {"Kartoteki", {"Osoby", "Miejscowości polskie", "Miejscowości zagraniczne"}},
-      {"Kosmotyp", {"Urodzeniowy", "Porównawczy"}},
+      {"Kosmotyp", {"Urodzeniowy", "Porównawczy", "Tranzytowy", "Kalendarz tranzytów"}},
       {"Ustawienia", {"Wydruk"}},
       {"Pomoc", {"Pomoc", "Legenda symboli astrologicznych", "—", "O programie"}},
       {"O astrologii", {"Samouczek", "Literatura"}},
