@@ -157,6 +157,10 @@ void TProgram::PolaczMenu() {
   });
   connect(Menu_->ButtonWpisanaOsoba, &QPushButton::clicked, this, [this] { OsobyUrodz_->exec(); });
   connect(Menu_->ButtonPorownawczy, &QPushButton::clicked, this, [this] { OsobyPorown_->exec(); });
+  connect(Menu_->ButtonTranzytowy, &QPushButton::clicked, this,
+          [this] { OknaTranzytow_->WybierzDlaWykresu(); });
+  connect(Menu_->ButtonKalendarzTranzytow, &QPushButton::clicked, this,
+          [this] { OknaTranzytow_->WybierzDlaKalendarza(); });
   connect(Menu_, &TFormMenu::Zamkniete, this, [this](bool przezUzytkownika) {
     if (przezUzytkownika)
       StanMenu_.MenuZamknietePrzezUzytkownika();

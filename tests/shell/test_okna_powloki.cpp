@@ -151,6 +151,21 @@ TEST_F(TOknaPowloki, MainMenuWorksWhileTheStartMenuIsShown) {
   EXPECT_FALSE(Program->Menu()->isVisible());
 }
 
+TEST_F(TOknaPowloki, StartMenuOpensThePersonListOfTheTransitCalendar) {
+  QStringList tytuly;
+  GdyWidoczne<TFormMenu>([&](TFormMenu* m) {
+    GdyWidoczne<kartoteka::okna::TFormOsobyUrodz>([&](kartoteka::okna::TFormOsobyUrodz* l) {
+      tytuly << l->windowTitle();
+      l->reject();
+    });
+    QTest::mouseClick(m->ButtonKalendarzTranzytow, Qt::LeftButton);
+    QTest::mouseClick(m->ButtonZamknij, Qt::LeftButton);
+  });
+  Program->Pokaz();
+  Odczekaj(800);
+  EXPECT_EQ(tytuly, QStringList{QStringLiteral("Kalendarz tranzytów")});
+}
+
 TEST_F(TOknaPowloki, EnterRunsTheFocusedButtonAndClosesAMessageBox) {
   bool porownawcza = false;
   GdyWidoczne<TFormMenu>([&](TFormMenu* m) {
