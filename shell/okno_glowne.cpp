@@ -66,6 +66,9 @@ TFormOknoGlowne::TFormOknoGlowne(QWidget* rodzic) : QMainWindow(rodzic) {
   MenuKosmotyp = menu("MenuKosmotyp", QStringLiteral("K&osmotyp"));
   MenuUrodzeniowy = pozycja(MenuKosmotyp, "MenuUrodzeniowy", QStringLiteral("&Urodzeniowy"));
   MenuPorownawczy = pozycja(MenuKosmotyp, "MenuPorownawczy", QStringLiteral("&Porównawczy"));
+  MenuTranzytowy = pozycja(MenuKosmotyp, "MenuTranzytowy", QStringLiteral("&Tranzytowy"));
+  MenuKalendarzTranzytow =
+      pozycja(MenuKosmotyp, "MenuKalendarzTranzytow", QStringLiteral("&Kalendarz tranzytów"));
   MenuKosmotyp->addSeparator();
   MenuSolariusz = pozycja(MenuKosmotyp, "MenuSolariusz", QStringLiteral("&Solariusz"));
   MenuLunariusz = pozycja(MenuKosmotyp, "MenuLunariusz", QStringLiteral("&Lunariusz"));

@@ -41,6 +41,8 @@ public:
   QAction* MenuMiejscowosciZagraniczne;
   QAction* MenuUrodzeniowy;
   QAction* MenuPorownawczy;
+  QAction* MenuTranzytowy;
+  QAction* MenuKalendarzTranzytow;
   QAction* MenuSolariusz;
   QAction* MenuLunariusz;
   QAction* MenuProgresje;
