@@ -32,7 +32,7 @@ wykres::TDaneKosmotypuUrodz Osoba(bool czasZnany) {
 
 void Zrzut(QWidget& okno, const QString& plik) {
   okno.show();
-  QTest::qWaitForWindowExposed(&okno);
+  (void)QTest::qWaitForWindowExposed(&okno);
   QTest::qWait(600);
   okno.screen()->grabWindow(0).save(plik);
   okno.hide();
