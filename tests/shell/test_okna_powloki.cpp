@@ -78,7 +78,9 @@ TEST_F(TOknaPowloki, MainMenuHasTheItemsInOrderAndTheWindowItsCaption) {
   EXPECT_EQ(o.windowTitle(), "Kosmotyp");
   const std::vector<std::pair<QString, QStringList>> oczekiwane = {
       {"Kartoteki", {"Osoby", "Miejscowości polskie", "Miejscowości zagraniczne"}},
-      {"Kosmotyp", {"Urodzeniowy", "Porównawczy", "Tranzytowy", "Kalendarz tranzytów"}},
+      {"Kosmotyp",
+       {"Urodzeniowy", "Porównawczy", "Tranzytowy", "Kalendarz tranzytów", "—", "Solariusz",
+        "Lunariusz", "Progresje"}},
       {"Ustawienia", {"Wydruk"}},
       {"Pomoc", {"Pomoc", "Legenda symboli astrologicznych", "—", "O programie"}},
       {"O astrologii", {"Samouczek", "Literatura"}},
