@@ -1,5 +1,6 @@
 #include "analiza_wykresu.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace wykres {
@@ -34,15 +35,22 @@ void WyznaczDomy(const TPozycjeCial& poz, TAnalizaWykresu& w) {
   }
 }
 
+// Folded into 0..180 with min, not a branch (the same value: 360 - c < c
+// exactly when c > 180).
 float OdlegloscF(float a, float b) {
-  float c = std::fabs(a - b);
-  return c > 180.0f ? 360.0f - c : c;
+  const float c = std::fabs(a - b);
+  return std::min(c, 360.0f - c);
 }
 
 } // namespace
 
 TAnalizaWykresu AnalizujWykres(const TStanOrbow& orby, const TMomentUrodz& moment,
                                const TPozycjeCial& poz) {
+  return AnalizujWykres(orby, OknaAspektow(orby), moment, poz);
+}
+
+TAnalizaWykresu AnalizujWykres(const TStanOrbow& orby, const TOknaAspektow& okna,
+                               const TMomentUrodz& moment, const TPozycjeCial& poz) {
   TAnalizaWykresu w{};
   for (int n = 1; n <= 16; ++n)
     w.ZnakPunktu[n] = static_cast<std::uint8_t>(ZnakDlugosci(poz.DlugEkl[n]));
@@ -61,16 +69,14 @@ TAnalizaWykresu AnalizujWykres(const TStanOrbow& orby, const TMomentUrodz& momen
     dep[n] = static_cast<float>(poz.DeklinacjaPozniej[n]);
   }
   const int ostatni = moment.CzasNieznany ? 12 : 16;
-  const TOknaAspektow okna = OknaAspektow(orby);
   const double orbDeklinacji = orby.TablicaOrbow[OrbDeklinacji];
   int slot = 0;
   for (int a = 1; a <= 12; ++a) {
     for (int b = a + 1; b <= 16; ++b, ++slot) {
       if (b > ostatni)
         continue;
-      const double dodatek = DodatekPary(orby, a, b);
-      w.AspektyPar[slot] = SzukajAspektu(dodatek == 0.0 ? okna : OknaAspektow(orby, dodatek),
-                                         OdlegloscF(dl[a], dl[b]), OdlegloscF(dlp[a], dlp[b]));
+      w.AspektyPar[slot] = SzukajAspektuPary(okna, orby, DodatekPary(orby, a, b),
+                                             OdlegloscF(dl[a], dl[b]), OdlegloscF(dlp[a], dlp[b]));
       const float p = std::fabs(std::fabs(de[a]) - std::fabs(de[b]));
       const float pp = std::fabs(std::fabs(dep[a]) - std::fabs(dep[b]));
       const bool taStrona = ((de[a] >= 0) & (de[b] >= 0)) | ((de[a] <= 0) & (de[b] <= 0));
