@@ -16,6 +16,7 @@
 #include <QListWidget>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QScreen>
 #include <QSplitter>
 #include <QTabWidget>
 #include <QVBoxLayout>
@@ -211,6 +212,9 @@ kosmotyp::TStatus TFormPomoc::Otworz(const QString& strona) {
   }
   PanelNawigacji->setCurrentIndex(0);
   PokazStrone(QUrl(QStringLiteral("qthelp://%1/doc/%2").arg(Przestrzen_, strona)));
+  if (!isVisible())
+    if (const QScreen* ekran = screen())
+      setGeometry(MiejsceOknaPomocy(geometry(), ekran->availableGeometry()));
   show();
   raise();
   activateWindow();

@@ -35,6 +35,7 @@
 #include <QTimer>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <optional>
 #include <string_view>
 
@@ -282,8 +283,10 @@ bool KliknijOdnosnik(QTextBrowser* przegladarka, const QString& cel) {
       const QTextFragment kawalek = f.fragment();
       if (!kawalek.charFormat().isAnchor() || kawalek.charFormat().anchorHref() != cel)
         continue;
+      // Between its first two letters: a link wrapped over two lines has
+      // nothing to click at the end of its first line.
       QTextCursor kursor(przegladarka->document());
-      kursor.setPosition(kawalek.position() + kawalek.length() / 2);
+      kursor.setPosition(kawalek.position() + std::min(1, kawalek.length() - 1));
       przegladarka->setTextCursor(kursor);
       przegladarka->ensureCursorVisible();
       const QPoint punkt = przegladarka->cursorRect(kursor).center();
