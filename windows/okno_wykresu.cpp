@@ -82,10 +82,14 @@ void TOknoWykresu::UstawPaleteTrybu(grafika::TPaletaWykresu& paleta, int tryb) c
                                                       : grafika::DrukKolorowy);
 }
 
+void TOknoWykresu::WstawObraz(TObrazWykresu* obraz, const grafika::TRysunek& rysunek) {
+  if (obraz)
+    obraz->WstawObraz(rysunek.Obraz, rysunek.Plotno);
+}
+
 void TOknoWykresu::WstawRysunki() {
   for (std::size_t i = 0; i < Rysunki_.size() && i < Obrazy_.size(); ++i)
-    if (Obrazy_[i])
-      Obrazy_[i]->WstawObraz(Rysunki_[i].Obraz, Rysunki_[i].Plotno);
+    WstawObraz(Obrazy_[i], Rysunki_[i]);
 }
 
 TRysunkiDruku TOknoWykresu::RysunkiDoDruku() const {
@@ -116,10 +120,14 @@ void TOknoWykresu::ZapiszWykres() {
   Schowaj(); // a dialog is about to open
   const int n = WybierzRysunek();
   if (const TObrazWykresu* obraz = Obraz(n))
-    ZapiszObrazWykresu(this, Dialogi_, *obraz, Opis_.FiltrBmp, NazwaPliku(),
-                       QStringLiteral("%1 – %2: %3")
-                           .arg(QString::fromUtf8(Opis_.Rysunki[std::size_t(n - 1)].Tytul),
-                                Opis_.Rodzaj, NazwaPliku()));
+    ZapiszObrazWykresu(this, Dialogi_, *obraz, Opis_.FiltrBmp, NazwaPliku(), TytulRysunku(n));
+}
+
+QString TOknoWykresu::TytulRysunku(int n) const {
+  const QString tytul = n >= 1 && n <= int(Opis_.Rysunki.size())
+                            ? QString::fromUtf8(Opis_.Rysunki[std::size_t(n - 1)].Tytul)
+                            : QString();
+  return QStringLiteral("%1 – %2: %3").arg(tytul, Opis_.Rodzaj, NazwaPliku());
 }
 
 void TOknoWykresu::DrukujWykres() {

@@ -67,12 +67,15 @@ public:
   ~TOknoWykresu() override;
 
   // The image control of drawing n as the drawing-choice dialog numbers
-  // them; nullptr for any other number.
-  TObrazWykresu* Obraz(int n) const;
+  // them; nullptr for any other number. By default slot n of the drawing
+  // table, for the first RysunkiDoWyboru slots.
+  virtual TObrazWykresu* Obraz(int n) const;
   // The image control of slot n of the drawing table; nullptr for any other number.
   TObrazWykresu* ObrazSlotu(int n) const;
   // 0 screen, 1 print: the drawings anew into their slots.
   virtual void RysujWykresy(int tryb) = 0;
+  // One drawing into an image control (nothing for nullptr).
+  void WstawObraz(TObrazWykresu* obraz, const grafika::TRysunek& rysunek);
 
   void ZapiszWykres();
   void DrukujWykres();
@@ -120,6 +123,8 @@ protected:
   // palette, drawn just before), and the interpretation built.
   virtual int WybierzRysunek() = 0;
   virtual QString NazwaPliku() const = 0;
+  // A saved drawing's title; by default "<its title> – <Rodzaj>: <NazwaPliku()>".
+  virtual QString TytulRysunku(int n) const;
   virtual kosmotyp::TStatus DrukujRysunki() = 0;
   virtual kosmotyp::TWynik<TInterpretacjaOkna> InterpretacjaOkna() const = 0;
 

@@ -60,6 +60,13 @@ QPushButton* PrzyciskCzytaj(QGroupBox* grupa, const QString& nazwa) {
                   TIkonaPrzycisku::Czytaj);
 }
 
+TObrazWykresu* Obraz(QWidget* rodzic, const QString& nazwa, QRect miejsce) {
+  auto* o = new TObrazWykresu(rodzic);
+  o->setObjectName(nazwa);
+  o->setGeometry(miejsce);
+  return o;
+}
+
 void ZastosujPodpowiedz(TOknoPodpowiedzi& okno, const TPodpowiedz& p, const QWidget& obraz) {
   switch (p.Akcja) {
   case TPodpowiedz::TAkcja::Ukryj:
