@@ -17,6 +17,7 @@
 #include <QDialog>
 
 #include <functional>
+#include <memory>
 #include <span>
 #include <string_view>
 #include <vector>
@@ -60,6 +61,24 @@ struct TInterpretacjaOkna {
   std::function<kosmotyp::TStatus(QWidget* rodzic)> Drukuj; // unset: no printing
   std::function<std::vector<interpretacja::TAkapit>()> Akapity;
 };
+
+// The parts from a built interpretation record: saved by `zapisz(sciezka,
+// rekord, kodowanie)`, printed by `druk(rodzic, rekord)` when it is set, read
+// as the record's paragraphs.
+template <class D, class Zapisz, class Druk>
+TInterpretacjaOkna InterpretacjaZRekordu(D rekord, QString tytulCzytania, Zapisz zapisz,
+                                         const Druk& druk) {
+  const auto d = std::make_shared<const D>(std::move(rekord));
+  TInterpretacjaOkna w;
+  w.TytulCzytania = std::move(tytulCzytania);
+  w.Zapisz = [d, zapisz](const QString& sciezka, interpretacja::TKodowaniePliku kodowanie) {
+    return zapisz(sciezka, *d, kodowanie);
+  };
+  if (druk)
+    w.Drukuj = [d, druk](QWidget* rodzic) { return druk(rodzic, *d); };
+  w.Akapity = [d] { return interpretacja::AkapityInterpretacji(*d); };
+  return w;
+}
 
 class TOknoWykresu : public QDialog {
   Q_OBJECT

@@ -8,8 +8,6 @@
 #include <QFrame>
 #include <QLabel>
 
-#include <memory>
-
 namespace okna {
 
 namespace {
@@ -196,18 +194,13 @@ kosmotyp::TWynik<TInterpretacjaOkna> TFormWykresPorown::InterpretacjaOkna() cons
   auto d = ZbudujInterpretacjePorown();
   if (!d)
     return d.Blad();
-  const auto dane = std::make_shared<const wydruki::TDaneWydrukPorownInterpret>(std::move(*d));
-  TInterpretacjaOkna w;
-  w.TytulCzytania = QStringLiteral("Interpretacja porównawcza – %1").arg(NazwaPliku());
-  w.Zapisz = [dane](const QString& sciezka, interpretacja::TKodowaniePliku kodowanie) {
-    return interpretacja::ZapiszInterpretacjePorown(sciezka, *dane, kodowanie);
-  };
-  if (Druk_.DrukujInterpretacjePorown)
-    w.Drukuj = [dane, druk = Druk_.DrukujInterpretacjePorown](QWidget* rodzic) {
-      return druk(rodzic, *dane);
-    };
-  w.Akapity = [dane] { return interpretacja::AkapityInterpretacji(*dane); };
-  return w;
+  return InterpretacjaZRekordu(
+      std::move(*d), QStringLiteral("Interpretacja porównawcza – %1").arg(NazwaPliku()),
+      [](const QString& sciezka, const wydruki::TDaneWydrukPorownInterpret& r,
+         interpretacja::TKodowaniePliku k) {
+        return interpretacja::ZapiszInterpretacjePorown(sciezka, r, k);
+      },
+      Druk_.DrukujInterpretacjePorown);
 }
 
 void TFormWykresPorown::ImageWykresKolowyMouseMove(QPoint punkt) {

@@ -9,8 +9,6 @@
 #include <QFrame>
 #include <QLabel>
 
-#include <memory>
-
 namespace okna {
 
 namespace {
@@ -140,18 +138,13 @@ kosmotyp::TWynik<TInterpretacjaOkna> TFormWykresUrodz::InterpretacjaOkna() const
   auto d = ZbudujInterpretacje();
   if (!d)
     return d.Blad();
-  const auto dane = std::make_shared<const wydruki::TDaneWydrukInterpret>(std::move(*d));
-  TInterpretacjaOkna w;
-  w.TytulCzytania = QStringLiteral("Interpretacja – %1").arg(LabelNazwa->text());
-  w.Zapisz = [dane](const QString& sciezka, interpretacja::TKodowaniePliku kodowanie) {
-    return interpretacja::ZapiszInterpretacje(sciezka, *dane, kodowanie);
-  };
-  if (Druk_.DrukujInterpretacje)
-    w.Drukuj = [dane, druk = Druk_.DrukujInterpretacje](QWidget* rodzic) {
-      return druk(rodzic, *dane);
-    };
-  w.Akapity = [dane] { return interpretacja::AkapityInterpretacji(*dane); };
-  return w;
+  return InterpretacjaZRekordu(
+      std::move(*d), QStringLiteral("Interpretacja – %1").arg(LabelNazwa->text()),
+      [](const QString& sciezka, const wydruki::TDaneWydrukInterpret& r,
+         interpretacja::TKodowaniePliku k) {
+        return interpretacja::ZapiszInterpretacje(sciezka, r, k);
+      },
+      Druk_.DrukujInterpretacje);
 }
 
 void TFormWykresUrodz::ImageWykresKolowyMouseMove(QPoint punkt) {
