@@ -5,6 +5,7 @@
 #include "czytanie_interpretacji.h"
 #include "kontrolki.h"
 #include "miejsca.h"
+#include "naglowek_wydruku.h"
 #include "naglowek_wykresu.h"
 #include "obraz_wykresu.h"
 #include "opisy_tranzytu.h"
@@ -39,7 +40,10 @@ const ::okna::TOpisOknaWykresu Opis{QStringLiteral("FormWykresTranzytowy"),
                                     {1400, 1050},
                                     {913, 720},
                                     {1300, 950},
-                                    QStringLiteral("BMP (*.bmp)")};
+                                    QStringLiteral("BMP (*.bmp)"),
+                                    QStringLiteral("kosmotyp tranzytowy"),
+                                    {},
+                                    3};
 
 constexpr podstawa::TMiejsce Geometria[] = {
     {"LabelNazwa", {8, 0, 0, 0}},
@@ -369,13 +373,13 @@ QString TFormWykresTranzytowy::TytulRysunku(int n) const {
 kosmotyp::TStatus TFormWykresTranzytowy::DrukujRysunki() {
   if (!Druk_.DrukujWykresPorown)
     return {};
-  using interpretacja::Obetnij100;
-  return Druk_.DrukujWykresPorown(this,
-                                  {Obetnij100(LabelNazwa->text()), Obetnij100(LabelMiejsce->text()),
-                                   Obetnij100(LabelDataCzas->text()), QStringLiteral("Tranzyty"),
-                                   Obetnij100(LabelMiejsceTranzytu->text()),
-                                   Obetnij100(TekstChwili())},
-                                  ::okna::TRysunkiDruku(Rysunki_.begin(), Rysunki_.end()));
+  using wydruki::ObetnijNaglowek;
+  return Druk_.DrukujWykresPorown(
+      this,
+      {ObetnijNaglowek(LabelNazwa->text()), ObetnijNaglowek(LabelMiejsce->text()),
+       ObetnijNaglowek(LabelDataCzas->text()), QStringLiteral("Tranzyty"),
+       ObetnijNaglowek(LabelMiejsceTranzytu->text()), ObetnijNaglowek(TekstChwili())},
+      ::okna::TRysunkiDruku(Rysunki_.begin(), Rysunki_.end()));
 }
 
 kosmotyp::TWynik<::okna::TInterpretacjaOkna> TFormWykresTranzytowy::InterpretacjaOkna() const {
