@@ -35,7 +35,10 @@ okna::TOpisOknaWykresu Opis(TRodzajPowrotu rodzaj) {
           {1300, 950},
           {960, 730},
           {1300, 950},
-          QStringLiteral("Pliki BMP (*.bmp)")};
+          QStringLiteral("Pliki BMP (*.bmp)"),
+          s ? QStringLiteral("solariusz") : QStringLiteral("lunariusz"),
+          {},
+          0};
 }
 
 constexpr podstawa::TMiejsce Geometria[] = {

@@ -29,7 +29,10 @@ const okna::TOpisOknaWykresu Opis{QStringLiteral("FormProgresje"),
                                   {1300, 950},
                                   {1000, 730},
                                   {1300, 950},
-                                  QStringLiteral("Pliki BMP (*.bmp)")};
+                                  QStringLiteral("Pliki BMP (*.bmp)"),
+                                  QStringLiteral("progresje"),
+                                  {},
+                                  0};
 
 constexpr podstawa::TMiejsce Geometria[] = {
     {"LabelNazwa", {18, 0, 0, 0}},

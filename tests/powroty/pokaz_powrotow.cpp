@@ -4,7 +4,6 @@
 //
 //   QT_QPA_PLATFORM=xcb DISPLAY=:17 pokaz_powrotow KATALOG_WYJSCIA
 #include "czcionki.h"
-#include "druk_okien.h"
 #include "magazyn.h"
 #include "okno_powrotu.h"
 #include "okno_progresji.h"
