@@ -45,7 +45,8 @@ TWynik<TObliczonyWykresUrodz> ObliczWykresUrodzZPozycjami(const TDaneKosmotypuUr
   const TAnalizaWykresu analiza =
       AnalizujWykres(OrbyUrodzZUstawien(ustawienia), wynik.Moment, wynik.Pozycje);
   wynik.Wykres =
-      ZlozWykresUrodz(wynik.Pozycje, analiza, obliczenia::ObliczCzasGwiazdowy(wynik.Moment));
+      ZlozWykresUrodz(wynik.Pozycje, analiza, obliczenia::ObliczCzasGwiazdowy(wynik.Moment),
+                      ustawienia.SystemDomow);
   return wynik;
 }
 
