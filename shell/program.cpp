@@ -96,8 +96,10 @@ void TProgram::UtworzOkna() {
   const auto druk = okna::DrukRaportami(*Silnik_, *WyborWykresuUrodz_, *WyborWykresuPorown_);
   const auto opisy = interpretacja::ZrodloZMagazynu(*Magazyn_);
   WykresUrodz_ = new okna::TFormWykresUrodz(opisy, druk, okna::DialogiStandardowe(), rodzic);
+  WykresUrodz_->Liczenie = kartoteka::LiczenieZMagazynu(*Magazyn_);
   OProgramie_ = new TFormOProgramie(rodzic);
   WykresPorown_ = new okna::TFormWykresPorown(opisy, druk, okna::DialogiStandardowe(), rodzic);
+  WykresPorown_->Liczenie = kartoteka::LiczenieZMagazynu(*Magazyn_);
   Legenda_ = new TFormLegenda(rodzic);
   OsobyUrodz_ = new ok::TFormOsobyUrodz(*Magazyn_, *Osoba_, rodzic);
   OsobyUrodz_->PokazWykres = [this](const wykres::TDaneKosmotypuUrodz& d) { PokazWykresUrodz(d); };

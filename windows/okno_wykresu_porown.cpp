@@ -148,7 +148,7 @@ TFormWykresPorown::TFormWykresPorown(interpretacja::TZrodloOpisow opisy, TDrukWy
 
 kosmotyp::TStatus TFormWykresPorown::Przygotuj(const wykres::TDaneKosmotypuUrodz& a,
                                                const wykres::TDaneKosmotypuUrodz& b) {
-  const auto wynik = wykres::ObliczWykresPorown(a, b);
+  const auto wynik = Liczenie.Porown(a, b);
   if (!wynik)
     return wynik.Blad();
   DaneA_ = a;
@@ -174,6 +174,13 @@ kosmotyp::TStatus TFormWykresPorown::Przygotuj(const wykres::TDaneKosmotypuUrodz
   Podpowiedz_->Ukryj();
   RozmiarIPolozenie(*this, 1300, 950);
   return {};
+}
+
+kosmotyp::TStatus TFormWykresPorown::Przelicz() {
+  const QRect miejsce = geometry();
+  const kosmotyp::TStatus s = Przygotuj(DaneA_, DaneB_);
+  setGeometry(miejsce);
+  return s;
 }
 
 void TFormWykresPorown::PokazWykres(const wykres::TDaneKosmotypuUrodz& a,

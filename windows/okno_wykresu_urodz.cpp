@@ -103,7 +103,7 @@ TFormWykresUrodz::TFormWykresUrodz(interpretacja::TZrodloOpisow opisy, TDrukWykr
 }
 
 kosmotyp::TStatus TFormWykresUrodz::Przygotuj(const wykres::TDaneKosmotypuUrodz& dane) {
-  const auto wynik = wykres::ObliczWykresUrodz(dane);
+  const auto wynik = Liczenie.Urodz(dane);
   if (!wynik)
     return wynik.Blad();
   Dane_ = dane;
@@ -122,6 +122,13 @@ kosmotyp::TStatus TFormWykresUrodz::Przygotuj(const wykres::TDaneKosmotypuUrodz&
   Podpowiedz_->Ukryj();
   RozmiarIPolozenie(*this, 1300, 950);
   return {};
+}
+
+kosmotyp::TStatus TFormWykresUrodz::Przelicz() {
+  const QRect miejsce = geometry();
+  const kosmotyp::TStatus s = Przygotuj(Dane_);
+  setGeometry(miejsce);
+  return s;
 }
 
 void TFormWykresUrodz::PokazWykres(const wykres::TDaneKosmotypuUrodz& dane) {
