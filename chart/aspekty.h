@@ -53,12 +53,19 @@ struct TOknaAspektow {
   double Od[LiczbaRodzajowKatowych];
   double Do[LiczbaRodzajowKatowych];
   double NajnizszeOd[LiczbaRodzajowKatowych]; // smallest Od of kind k and all later kinds
+  // Bit k of entry i: kind k's window reaches into the distances i..i+1 (a
+  // distance is tested only against those kinds, in order).
+  std::array<std::uint16_t, 181> RodzajeStopnia;
 };
 TOknaAspektow OknaAspektow(const TStanOrbow& orby, double dodatek = 0.0);
 // The orb a pair of points adds to every kind.
 double DodatekPary(const TStanOrbow& orby, int a, int b);
 // The same rule as SzukajAspektu(orby, …), with the windows prepared.
 TAspekt SzukajAspektu(const TOknaAspektow& okna, double c, double cPozniej);
+// The same for a pair whose points add `dodatek` to every orb: `okna`, made
+// without it, serve the pairs that add nothing (nearly all).
+TAspekt SzukajAspektuPary(const TOknaAspektow& okna, const TStanOrbow& orby, double dodatek,
+                          double c, double cPozniej);
 
 // Angular distance of two longitudes folded into 0..180.
 inline double OdlegloscKatowa(double a, double b) {

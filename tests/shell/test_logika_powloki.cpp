@@ -334,6 +334,8 @@ TEST(StronyPomocy, F1OpensThePageAboutTheWindow) {
       {"FormMiejsceZagr", "za_granica.html"},
       {"FormUstawieniaWydruku", "drukowanie.html"},
       {"FormMenu", "pierwsze_kroki.html"},
+      {"FormCzytaj", "czytanie.html"},
+      {"FormPodwojnaGodzina", "strefy_czasowe.html"},
       {"FormNieznane", "index.html"},
   };
   for (const auto& p : przypadki)
@@ -347,6 +349,7 @@ TEST(StronyPomocy, F1OpensThePageAboutTheWindow) {
                            "FormOsoba",
                            "FormWyborStrefy",
                            "FormPrzesGMT",
+                           "FormPodwojnaGodzina",
                            "FormMiejsca",
                            "FormMiejsce",
                            "FormMiejscaZagr",
@@ -354,6 +357,7 @@ TEST(StronyPomocy, F1OpensThePageAboutTheWindow) {
                            "FormPanstwo",
                            "FormWykresUrodz",
                            "FormWykresPorown",
+                           "FormCzytaj",
                            "FormUstawDruk",
                            "FormUstawieniaWydruku",
                            "FormStatusWydruku",
