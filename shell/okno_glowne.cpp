@@ -67,6 +67,7 @@ TFormOknoGlowne::TFormOknoGlowne(QWidget* rodzic) : QMainWindow(rodzic) {
   MenuUrodzeniowy = pozycja(MenuKosmotyp, "MenuUrodzeniowy", QStringLiteral("&Urodzeniowy"));
   MenuPorownawczy = pozycja(MenuKosmotyp, "MenuPorownawczy", QStringLiteral("&Porównawczy"));
   MenuUstawienia = menu("MenuUstawienia", QStringLiteral("&Ustawienia"));
+  MenuObliczenia = pozycja(MenuUstawienia, "MenuObliczenia", QStringLiteral("&Obliczenia"));
   MenuWydruk = pozycja(MenuUstawienia, "MenuWydruk", QStringLiteral("&Wydruk"));
   MenuPomocGlowne = menu("MenuPomocGlowne", QStringLiteral("&Pomoc"));
   MenuPomoc = pozycja(MenuPomocGlowne, "MenuPomoc", QStringLiteral("&Pomoc"));

@@ -1,5 +1,6 @@
 #include "program.h"
 
+#include "bledy_okien.h"
 #include "dialogi_stref.h"
 #include "druk_okien.h"
 #include "enter_na_przycisku.h"
@@ -10,6 +11,7 @@
 #include "form_panstwo.h"
 #include "okna_wydruku.h"
 #include "okno_ustaw_druk.h"
+#include "okno_ustawien_obliczen.h"
 #include "okno_wykresu_porown.h"
 #include "okno_wykresu_urodz.h"
 #include "podwojna_godzina.h"
@@ -109,6 +111,8 @@ void TProgram::UtworzOkna() {
     PokazWykresPorown(a, b);
   };
   UstawDruk_ = new wydruki::TFormUstawDruk(Silnik_->UstawieniaDruku, rodzic);
+  UstawieniaObliczen_ =
+      new ok::TFormUstawieniaObliczen(*Magazyn_, podstawa::DialogiStandardowe(), rodzic);
   Menu_ = new TFormMenu(rodzic);
   for (const TKsiazka k : {TKsiazka::Pomoc, TKsiazka::Samouczek, TKsiazka::Literatura}) {
     const TOpisKsiazki& opis = OpisKsiazki(k);
@@ -132,6 +136,7 @@ void TProgram::PolaczMenu() {
   connect(o.MenuUrodzeniowy, &QAction::triggered, this, [this] { OtworzOknoRobocze(OsobyUrodz_); });
   connect(o.MenuPorownawczy, &QAction::triggered, this,
           [this] { OtworzOknoRobocze(OsobyPorown_); });
+  connect(o.MenuObliczenia, &QAction::triggered, this, [this] { OtworzUstawieniaObliczen(); });
   connect(o.MenuWydruk, &QAction::triggered, this, [this] { OtworzOknoRobocze(UstawDruk_); });
 
   connect(o.MenuLegenda, &QAction::triggered, this, [this] { OtworzOknoRobocze(Legenda_); });
@@ -253,6 +258,26 @@ void TProgram::OtworzOknoRobocze(QWidget* okno) {
   StanMenu_.OknoRoboczeOtwarte();
   if (auto* dialog = qobject_cast<QDialog*>(okno))
     dialog->exec();
+}
+
+void TProgram::OtworzUstawieniaObliczen() {
+  Menu_->ZamknijDlaOknaWykresu();
+  StanMenu_.OknoRoboczeOtwarte();
+  if (UstawieniaObliczen_->Pokaz())
+    PrzeliczOtwarteWykresy();
+}
+
+void TProgram::PrzeliczOtwarteWykresy() {
+  const auto przelicz = [](QDialog* okno, const kosmotyp::TStatus& s) {
+    if (s)
+      return;
+    podstawa::PokazBlad(okno, s.Blad());
+    okno->reject();
+  };
+  if (WykresUrodz_->isVisible())
+    przelicz(WykresUrodz_, WykresUrodz_->Przelicz());
+  if (WykresPorown_->isVisible())
+    przelicz(WykresPorown_, WykresPorown_->Przelicz());
 }
 
 void TProgram::PokazWykresUrodz(const wykres::TDaneKosmotypuUrodz& dane) {

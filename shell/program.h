@@ -21,6 +21,7 @@ class TFormWykresUrodz;
 namespace kartoteka::okna {
 class TFormMiejsca;
 class TFormMiejscaZagr;
+class TFormUstawieniaObliczen;
 class TFormMiejsce;
 class TFormMiejsceZagr;
 class TFormOsoba;
@@ -92,6 +93,14 @@ public:
   okna::TFormWykresUrodz* WykresUrodz() const { return WykresUrodz_; }
   okna::TFormWykresPorown* WykresPorown() const { return WykresPorown_; }
   wydruki::TFormUstawDruk* UstawDruk() const { return UstawDruk_; }
+  kartoteka::okna::TFormUstawieniaObliczen* UstawieniaObliczen() const {
+    return UstawieniaObliczen_;
+  }
+  // "Ustawienia obliczeń"; after OK the open charts are computed again under them.
+  void OtworzUstawieniaObliczen();
+  // Every chart window that is open, computed and drawn again in place; one
+  // that cannot be computed under the new settings says why and closes.
+  void PrzeliczOtwarteWykresy();
   kartoteka::okna::TFormOsoby* Osoby() const { return Osoby_; }
   kartoteka::okna::TFormOsobyUrodz* OsobyUrodz() const { return OsobyUrodz_; }
   kartoteka::okna::TFormOsobyPorown* OsobyPorown() const { return OsobyPorown_; }
@@ -127,6 +136,7 @@ private:
   okna::TFormWykresUrodz* WykresUrodz_ = nullptr;
   okna::TFormWykresPorown* WykresPorown_ = nullptr;
   wydruki::TFormUstawDruk* UstawDruk_ = nullptr;
+  kartoteka::okna::TFormUstawieniaObliczen* UstawieniaObliczen_ = nullptr;
   wydruki::TForm1* WyborWykresuUrodz_ = nullptr;
   wydruki::TForm2* WyborWykresuPorown_ = nullptr;
   kartoteka::okna::TFormMiejsca* Miejsca_ = nullptr;
