@@ -42,6 +42,8 @@ public:
   QAction* MenuUrodzeniowy;
   QAction* MenuPorownawczy;
   QAction* MenuObliczenia; // "Ustawienia obliczeń"
+  QAction* MenuTranzytowy;
+  QAction* MenuKalendarzTranzytow;
   QAction* MenuWydruk;
   QAction* MenuPomoc;
   QAction* MenuLegenda;

@@ -16,7 +16,9 @@
 #include <QListWidget>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QScreen>
 #include <QSplitter>
+#include <QStyle>
 #include <QTabWidget>
 #include <QVBoxLayout>
 
@@ -63,6 +65,11 @@ TFormPomoc::TFormPomoc(TKsiazka ksiazka, QString zrodlo, QString kopia, QWidget*
     auto* p = new QPushButton(tekst);
     p->setObjectName(QLatin1String(nazwa));
     p->setAutoDefault(false);
+    // The style's own size leaves the caption no margin at the sides.
+    const QStyle* styl = style();
+    p->setMinimumWidth(QFontMetrics(font()).horizontalAdvance(QString(tekst).remove('&')) +
+                       2 * styl->pixelMetric(QStyle::PM_ButtonMargin) +
+                       2 * styl->pixelMetric(QStyle::PM_DefaultFrameWidth));
     przyciski->addWidget(p);
     return p;
   };
@@ -211,6 +218,9 @@ kosmotyp::TStatus TFormPomoc::Otworz(const QString& strona) {
   }
   PanelNawigacji->setCurrentIndex(0);
   PokazStrone(QUrl(QStringLiteral("qthelp://%1/doc/%2").arg(Przestrzen_, strona)));
+  if (!isVisible())
+    if (const QScreen* ekran = screen())
+      setGeometry(MiejsceOknaPomocy(geometry(), ekran->availableGeometry()));
   show();
   raise();
   activateWindow();

@@ -9,6 +9,7 @@
 #include "form_osoba.h"
 #include "form_osoby.h"
 #include "form_panstwo.h"
+#include "okna_tranzytow.h"
 #include "okna_wydruku.h"
 #include "okno_ustaw_druk.h"
 #include "okno_ustawien_obliczen.h"
@@ -102,6 +103,11 @@ void TProgram::UtworzOkna() {
   OProgramie_ = new TFormOProgramie(rodzic);
   WykresPorown_ = new okna::TFormWykresPorown(opisy, druk, okna::DialogiStandardowe(), rodzic);
   WykresPorown_->Liczenie = kartoteka::LiczenieZMagazynu(*Magazyn_);
+  OknaTranzytow_ = new tranzyty::okna::TOknaTranzytow(*Magazyn_, *Osoba_, *Silnik_, druk, rodzic);
+  OknaTranzytow_->PrzedOtwarciem = [this] {
+    StanMenu_.OknoRoboczeOtwarte();
+    Menu_->ZamknijDlaOknaWykresu();
+  };
   Legenda_ = new TFormLegenda(rodzic);
   OsobyUrodz_ = new ok::TFormOsobyUrodz(*Magazyn_, *Osoba_, rodzic);
   OsobyUrodz_->PokazWykres = [this](const wykres::TDaneKosmotypuUrodz& d) { PokazWykresUrodz(d); };
@@ -137,6 +143,10 @@ void TProgram::PolaczMenu() {
   connect(o.MenuPorownawczy, &QAction::triggered, this,
           [this] { OtworzOknoRobocze(OsobyPorown_); });
   connect(o.MenuObliczenia, &QAction::triggered, this, [this] { OtworzUstawieniaObliczen(); });
+  connect(o.MenuTranzytowy, &QAction::triggered, this,
+          [this] { OtworzOknoRobocze(OknaTranzytow_->OsobyWykresu()); });
+  connect(o.MenuKalendarzTranzytow, &QAction::triggered, this,
+          [this] { OtworzOknoRobocze(OknaTranzytow_->OsobyKalendarza()); });
   connect(o.MenuWydruk, &QAction::triggered, this, [this] { OtworzOknoRobocze(UstawDruk_); });
 
   connect(o.MenuLegenda, &QAction::triggered, this, [this] { OtworzOknoRobocze(Legenda_); });
@@ -154,6 +164,10 @@ void TProgram::PolaczMenu() {
   });
   connect(Menu_->ButtonWpisanaOsoba, &QPushButton::clicked, this, [this] { OsobyUrodz_->exec(); });
   connect(Menu_->ButtonPorownawczy, &QPushButton::clicked, this, [this] { OsobyPorown_->exec(); });
+  connect(Menu_->ButtonTranzytowy, &QPushButton::clicked, this,
+          [this] { OknaTranzytow_->WybierzDlaWykresu(); });
+  connect(Menu_->ButtonKalendarzTranzytow, &QPushButton::clicked, this,
+          [this] { OknaTranzytow_->WybierzDlaKalendarza(); });
   connect(Menu_, &TFormMenu::Zamkniete, this, [this](bool przezUzytkownika) {
     if (przezUzytkownika)
       StanMenu_.MenuZamknietePrzezUzytkownika();

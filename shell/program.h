@@ -14,6 +14,10 @@
 #include <array>
 #include <memory>
 
+namespace tranzyty::okna {
+class TOknaTranzytow;
+}
+
 namespace okna {
 class TFormWykresPorown;
 class TFormWykresUrodz;
@@ -92,6 +96,7 @@ public:
   kartoteka::TMagazyn* Magazyn() const { return Magazyn_.get(); }
   okna::TFormWykresUrodz* WykresUrodz() const { return WykresUrodz_; }
   okna::TFormWykresPorown* WykresPorown() const { return WykresPorown_; }
+  tranzyty::okna::TOknaTranzytow* OknaTranzytow() const { return OknaTranzytow_; }
   wydruki::TFormUstawDruk* UstawDruk() const { return UstawDruk_; }
   kartoteka::okna::TFormUstawieniaObliczen* UstawieniaObliczen() const {
     return UstawieniaObliczen_;
@@ -135,6 +140,7 @@ private:
   TFormOProgramie* OProgramie_ = nullptr;
   okna::TFormWykresUrodz* WykresUrodz_ = nullptr;
   okna::TFormWykresPorown* WykresPorown_ = nullptr;
+  tranzyty::okna::TOknaTranzytow* OknaTranzytow_ = nullptr;
   wydruki::TFormUstawDruk* UstawDruk_ = nullptr;
   kartoteka::okna::TFormUstawieniaObliczen* UstawieniaObliczen_ = nullptr;
   wydruki::TForm1* WyborWykresuUrodz_ = nullptr;

@@ -40,6 +40,7 @@
 #include <QTimer>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <optional>
 #include <string_view>
 
@@ -82,7 +83,7 @@ TEST_F(TOknaPowloki, MainMenuHasTheItemsInOrderAndTheWindowItsCaption) {
   EXPECT_EQ(o.windowTitle(), "Kosmotyp");
   const std::vector<std::pair<QString, QStringList>> oczekiwane = {
       {"Kartoteki", {"Osoby", "Miejscowości polskie", "Miejscowości zagraniczne"}},
-      {"Kosmotyp", {"Urodzeniowy", "Porównawczy"}},
+      {"Kosmotyp", {"Urodzeniowy", "Porównawczy", "Tranzytowy", "Kalendarz tranzytów"}},
       {"Ustawienia", {"Obliczenia", "Wydruk"}},
       {"Pomoc", {"Pomoc", "Legenda symboli astrologicznych", "—", "O programie"}},
       {"O astrologii", {"Samouczek", "Literatura"}},
@@ -153,6 +154,21 @@ TEST_F(TOknaPowloki, MainMenuWorksWhileTheStartMenuIsShown) {
   EXPECT_TRUE(menuPrzedLegenda);
   EXPECT_TRUE(legendaWidoczna);
   EXPECT_FALSE(Program->Menu()->isVisible());
+}
+
+TEST_F(TOknaPowloki, StartMenuOpensThePersonListOfTheTransitCalendar) {
+  QStringList tytuly;
+  GdyWidoczne<TFormMenu>([&](TFormMenu* m) {
+    GdyWidoczne<kartoteka::okna::TFormOsobyUrodz>([&](kartoteka::okna::TFormOsobyUrodz* l) {
+      tytuly << l->windowTitle();
+      l->reject();
+    });
+    QTest::mouseClick(m->ButtonKalendarzTranzytow, Qt::LeftButton);
+    QTest::mouseClick(m->ButtonZamknij, Qt::LeftButton);
+  });
+  Program->Pokaz();
+  Odczekaj(800);
+  EXPECT_EQ(tytuly, QStringList{QStringLiteral("Kalendarz tranzytów")});
 }
 
 TEST_F(TOknaPowloki, EnterRunsTheFocusedButtonAndClosesAMessageBox) {
@@ -287,8 +303,10 @@ bool KliknijOdnosnik(QTextBrowser* przegladarka, const QString& cel) {
       const QTextFragment kawalek = f.fragment();
       if (!kawalek.charFormat().isAnchor() || kawalek.charFormat().anchorHref() != cel)
         continue;
+      // Between its first two letters: a link wrapped over two lines has
+      // nothing to click at the end of its first line.
       QTextCursor kursor(przegladarka->document());
-      kursor.setPosition(kawalek.position() + kawalek.length() / 2);
+      kursor.setPosition(kawalek.position() + std::min(1, kawalek.length() - 1));
       przegladarka->setTextCursor(kursor);
       przegladarka->ensureCursorVisible();
       const QPoint punkt = przegladarka->cursorRect(kursor).center();
