@@ -9,8 +9,6 @@
 #include "podpowiedzi.h"
 #include "wykresy_ustawien.h"
 
-#include <array>
-
 class QFrame;
 class QLabel;
 
@@ -36,8 +34,6 @@ public:
 
   // 0 screen, 1 print: the six drawings anew into their slots.
   void RysujWykresy(int tryb) override;
-  // The image control of drawing 1..6; nullptr for any other number.
-  TObrazWykresu* Obraz(int n) const override;
 
   void ImageWykresKolowyMouseMove(QPoint punkt);
   void ImageTabelaAspektowMouseMove(QPoint punkt);
@@ -51,7 +47,6 @@ public:
 protected:
   int WybierzRysunek() override;
   QString NazwaPliku() const override;
-  QString TytulRysunku(int n) const override;
   kosmotyp::TStatus DrukujRysunki() override;
   kosmotyp::TWynik<TInterpretacjaOkna> InterpretacjaOkna() const override;
 
@@ -62,7 +57,6 @@ private:
   wykres::TDaneKosmotypuUrodz Dane_;
   wykres::TWykresUrodz Wykres_;
   grafika::TStanGrafiki Stan_;
-  std::array<grafika::TRysunek, 6> Rysunki_; // slots 1..6 at 0..5
   interpretacja::TPokazaneAspekty Pokazane_{};
   grafika::TProstokatySymboli ProstokatySymboli_{};
   grafika::TProstokatyKropek ProstokatyKropek_{};

@@ -390,6 +390,9 @@ TWydrukKalendarza TFormKalendarzTranzytow::DaneWydruku() const {
   d.Uwagi = uwagi.join(QStringLiteral("; "));
   d.Wiersze = Model->Widoczne();
   d.Os = RysujOs(UkladOsi(d.Wiersze, {Od_, Do_, Teraz(), 1100}));
+  if (Uslugi_.Magazyn)
+    if (const auto opisy = OpisyListy(*Uslugi_.Magazyn, d.Wiersze))
+      d.Opisy = *opisy;
   return d;
 }
 
