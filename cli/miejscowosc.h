@@ -3,8 +3,8 @@
 // folder's gazetteer and the GMT offset from the Polish zone rules or the
 // place's IANA zone. Where the rules would ask the user, the command stops
 // with the answers listed and the option that gives one; it never guesses.
-#include "dane_urodz.h"
 #include "opcje.h"
+#include "pola_urodz.h"
 
 namespace wiersz_polecen {
 

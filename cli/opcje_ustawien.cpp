@@ -1,10 +1,10 @@
 #include "opcje_ustawien.h"
 
 #include "czas.h"
-#include "dane_urodz.h"
 #include "delta_t.h"
 #include "json_wykresu.h"
 #include "magazyn.h"
+#include "pola_urodz.h"
 #include "polecenia.h"
 #include "ustawienia.h"
 #include "wybor_druku.h"

@@ -1,8 +1,8 @@
 // kosmotyp-oblicz porown: the comparison chart of two persons as a JSON object.
-#include "dane_urodz.h"
 #include "json_wykresu.h"
 #include "opcje_ustawien.h"
 #include "opcje_wykresu.h"
+#include "pola_urodz.h"
 #include "polecenia.h"
 
 #include <ostream>

@@ -2,12 +2,12 @@
 // year, the lunar return of a month, and the secondary progressions and
 // solar-arc directions of a date, each as one JSON object.
 #include "czas.h"
-#include "dane_urodz.h"
 #include "efemeryda_silnika.h"
 #include "json_wykresu.h"
 #include "miejscowosc.h"
 #include "opcje_prognoz.h"
 #include "opcje_ustawien.h"
+#include "pola_urodz.h"
 #include "polecenia.h"
 #include "powroty.h"
 #include "wykres_urodz.h"

@@ -2,11 +2,11 @@
 // chart, one JSON object per line.
 #include "aspekty.h"
 #include "czas.h"
-#include "dane_urodz.h"
 #include "efemeryda_silnika.h"
 #include "miejscowosc.h"
 #include "opcje_prognoz.h"
 #include "opcje_ustawien.h"
+#include "pola_urodz.h"
 #include "polecenia.h"
 #include "wykres_urodz.h"
 #include "zdarzenia_tranzytow.h"

@@ -1,9 +1,9 @@
 // kosmotyp-oblicz urodz: one natal chart as a JSON object.
-#include "dane_urodz.h"
 #include "json_wykresu.h"
 #include "miejscowosc.h"
 #include "opcje_ustawien.h"
 #include "opcje_wykresu.h"
+#include "pola_urodz.h"
 #include "polecenia.h"
 
 #include <ostream>

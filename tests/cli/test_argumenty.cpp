@@ -1,5 +1,5 @@
 // Option parsing and birth-data checks of kosmotyp-oblicz, run in-process.
-#include "dane_urodz.h"
+#include "pola_urodz.h"
 #include "polecenia.h"
 #include "program.h"
 

@@ -1,17 +1,17 @@
 // --miejscowosc: the place from the data folder's gazetteer, the offset from
 // the Polish zone rules or the place's zone; every question of the rules
 // stops the command with the answers listed, never a guess.
-#include "dane_urodz.h"
 #include "json_wykresu.h"
 #include "magazyn.h"
 #include "miejsca.h"
 #include "opcje_ustawien.h"
 #include "osoby.h"
+#include "pola_urodz.h"
 #include "polecenia.h"
 #include "strefy_czas.h"
 #include "wykres_urodz.h"
 
-#include "../../records/dane_urodz.h"
+#include "dane_urodz.h"
 
 #include <QTemporaryDir>
 

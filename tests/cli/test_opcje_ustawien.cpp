@@ -1,9 +1,9 @@
 // The calculation settings on the command line: --domy, --orb, --delta-t and
 // the data folder's settings, for urodz, porown, wsadowo and tranzyty alike.
-#include "dane_urodz.h"
 #include "json_wykresu.h"
 #include "magazyn.h"
 #include "opcje_ustawien.h"
+#include "pola_urodz.h"
 #include "polecenia.h"
 #include "ustawienia.h"
 #include "wykres_porown.h"
