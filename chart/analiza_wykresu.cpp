@@ -16,17 +16,21 @@ namespace {
 // Points 1..12 into houses. A point on a cusp belongs to the house that
 // begins there; a house whose end cusp is smaller than its start crosses
 // 0° Aries.
+// Where two houses hold a point (cusps out of order) the later one wins. The
+// tests are combined without branches: which way they go is data, and a
+// mispredicted branch costs more than the test.
 void WyznaczDomy(const TPozycjeCial& poz, TAnalizaWykresu& w) {
-  for (int h = 1; h <= 12; ++h) {
-    const int nastepny = h == 12 ? 1 : h + 1;
-    const double od = poz.Domy[h];
-    const double dod = poz.Domy[nastepny];
-    for (int p = 1; p <= 12; ++p) {
-      const double l = poz.DlugEkl[p];
-      const bool w_domu = dod - od > 0.0 ? (od <= l && l < dod) : (od <= l || l < dod);
-      if (w_domu)
-        w.DomPunktu[p] = static_cast<std::uint8_t>(h);
+  for (int p = 1; p <= 12; ++p) {
+    const double l = poz.DlugEkl[p];
+    int dom = 0;
+    for (int h = 1; h <= 12; ++h) {
+      const double od = poz.Domy[h];
+      const double dod = poz.Domy[h == 12 ? 1 : h + 1];
+      const bool poOd = od <= l, przedDo = l < dod;
+      const bool w_domu = dod - od > 0.0 ? (poOd & przedDo) : (poOd | przedDo);
+      dom = w_domu ? h : dom;
     }
+    w.DomPunktu[p] = static_cast<std::uint8_t>(dom);
   }
 }
 
@@ -68,11 +72,13 @@ TAnalizaWykresu AnalizujWykres(const TStanOrbow& orby, const TMomentUrodz& momen
       w.AspektyPar[slot] = SzukajAspektu(dodatek == 0.0 ? okna : OknaAspektow(orby, dodatek),
                                          OdlegloscF(dl[a], dl[b]), OdlegloscF(dlp[a], dlp[b]));
       const float p = std::fabs(std::fabs(de[a]) - std::fabs(de[b]));
-      if (p <= orbDeklinacji) {
-        const float pp = std::fabs(std::fabs(dep[a]) - std::fabs(dep[b]));
-        const bool taStrona = (de[a] >= 0 && de[b] >= 0) || (de[a] <= 0 && de[b] <= 0);
-        w.ParalelePar[slot] = {taStrona ? Paralela : KontraParalela, p, p > pp};
-      }
+      const float pp = std::fabs(std::fabs(dep[a]) - std::fabs(dep[b]));
+      const bool taStrona = ((de[a] >= 0) & (de[b] >= 0)) | ((de[a] <= 0) & (de[b] <= 0));
+      const bool wOrbie = p <= orbDeklinacji;
+      // Chosen without a branch: whether a pair is parallel is data.
+      w.ParalelePar[slot].Rodzaj = wOrbie ? (taStrona ? Paralela : KontraParalela) : BrakAspektu;
+      w.ParalelePar[slot].Odchylenie = wOrbie ? p : 0.0;
+      w.ParalelePar[slot].Zbliza = wOrbie & (p > pp);
     }
   }
   // The nodes are always exactly opposite: that is no aspect.

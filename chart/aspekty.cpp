@@ -1,6 +1,7 @@
 #include "aspekty.h"
 
 #include <algorithm>
+#include <bit>
 #include <cmath>
 
 namespace wykres {
@@ -67,18 +68,43 @@ TOknaAspektow OknaAspektow(const TStanOrbow& orby, double dodatek) {
     najnizsze = std::min(najnizsze, o.Od[k]);
     o.NajnizszeOd[k] = najnizsze;
   }
+  // A degree more on each side than the window needs: a kind listed in vain
+  // costs one test, a kind missed would lose an aspect.
+  o.RodzajeStopnia.fill(0);
+  const int ostatni = static_cast<int>(o.RodzajeStopnia.size()) - 1;
+  for (int k = 0; k < LiczbaRodzajowKatowych; ++k) {
+    if (!(o.Od[k] <= o.Do[k]))
+      continue;
+    const int od = static_cast<int>(std::clamp(std::floor(o.Od[k]) - 1.0, 0.0, 181.0));
+    const int dod = static_cast<int>(std::clamp(std::floor(o.Do[k]) + 1.0, -1.0, 180.0));
+    for (int i = od; i <= dod && i <= ostatni; ++i)
+      o.RodzajeStopnia[static_cast<std::size_t>(i)] |= static_cast<std::uint16_t>(1u << k);
+  }
   return o;
 }
 
+namespace {
+TAspekt Aspekt(int k, double c, double cPozniej) {
+  const double kat = TablicaKatow[static_cast<std::size_t>(k)].Kat;
+  const double odchylenie = std::fabs(c - kat);
+  return {k, odchylenie, odchylenie > std::fabs(cPozniej - kat)};
+}
+} // namespace
+
 TAspekt SzukajAspektu(const TOknaAspektow& okna, double c, double cPozniej) {
+  if (c >= 0.0 && c < 181.0) { // the distances of two points: only the kinds near c
+    for (unsigned m = okna.RodzajeStopnia[static_cast<std::size_t>(c)]; m != 0; m &= m - 1) {
+      const int k = std::countr_zero(m);
+      if (okna.Od[k] <= c && c <= okna.Do[k])
+        return Aspekt(k, c, cPozniej);
+    }
+    return {};
+  }
   for (int k = 0; k < LiczbaRodzajowKatowych; ++k) {
     if (c < okna.NajnizszeOd[k]) // no later window can hold c
       break;
-    if (okna.Od[k] <= c && c <= okna.Do[k]) {
-      const double kat = TablicaKatow[static_cast<std::size_t>(k)].Kat;
-      const double odchylenie = std::fabs(c - kat);
-      return {k, odchylenie, odchylenie > std::fabs(cPozniej - kat)};
-    }
+    if (okna.Od[k] <= c && c <= okna.Do[k])
+      return Aspekt(k, c, cPozniej);
   }
   return {};
 }

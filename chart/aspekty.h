@@ -53,6 +53,9 @@ struct TOknaAspektow {
   double Od[LiczbaRodzajowKatowych];
   double Do[LiczbaRodzajowKatowych];
   double NajnizszeOd[LiczbaRodzajowKatowych]; // smallest Od of kind k and all later kinds
+  // Bit k of entry i: kind k's window reaches into the distances i..i+1 (a
+  // distance is tested only against those kinds, in order).
+  std::array<std::uint16_t, 181> RodzajeStopnia;
 };
 TOknaAspektow OknaAspektow(const TStanOrbow& orby, double dodatek = 0.0);
 // The orb a pair of points adds to every kind.

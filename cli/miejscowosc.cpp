@@ -164,7 +164,7 @@ TWynik<std::int32_t> PrzesuniecieZagraniczne(const TMagazyn& mag, const TZnalezi
 
 } // namespace
 
-TWynik<TPolaUrodz> PolaUrodzZMiejscowoscia(const TOpcje& opcje) {
+TWynik<TPolaUrodz> PolaUrodzZMiejscowoscia(const TOpcje& opcje, TMiejsce* miejsceWynik) {
   TPolaUrodz pola = PolaZOpcji(opcje);
   const auto it = opcje.find("--miejscowosc");
   if (it == opcje.end()) {
@@ -232,6 +232,8 @@ TWynik<TPolaUrodz> PolaUrodzZMiejscowoscia(const TOpcje& opcje) {
     return BladDanych(tekst, "--miejscowosc");
   }
   const TZnaleziona& z = znalezione->front();
+  if (miejsceWynik)
+    *miejsceWynik = z.Miejsce;
   pola.Dlug = std::to_string(z.Miejsce.Dlugosc);
   pola.Szer = std::to_string(z.Miejsce.Szerokosc);
   if (!pola.Miejsce)

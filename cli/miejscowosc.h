@@ -6,6 +6,10 @@
 #include "opcje.h"
 #include "pola_urodz.h"
 
+namespace kartoteka {
+struct TMiejsce;
+}
+
 namespace wiersz_polecen {
 
 inline constexpr TSpecyfikacjaOpcji OpcjeMiejscowosci[] = {
@@ -18,8 +22,10 @@ inline constexpr TSpecyfikacjaOpcji OpcjeMiejscowosci[] = {
 // without --przes, the offset) come from the place, and --miejsce defaults to
 // its name. Fails with BledneDane (the option named) for an unknown or
 // ambiguous name and for a question of the zone rules; a data folder that
-// cannot be read fails with its own kind.
-TWynik<TPolaUrodz> PolaUrodzZMiejscowoscia(const TOpcje& opcje);
+// cannot be read fails with its own kind. The place found is copied into
+// miejsceWynik when one is given (left as it is without --miejscowosc).
+TWynik<TPolaUrodz> PolaUrodzZMiejscowoscia(const TOpcje& opcje,
+                                           kartoteka::TMiejsce* miejsceWynik = nullptr);
 
 // The help lines of the three options.
 std::string PomocMiejscowosci();

@@ -6,9 +6,12 @@
 #include "miejscowosc.h"
 #include "opcje_prognoz.h"
 #include "opcje_ustawien.h"
+#include "osoba_z_danych.h"
 #include "pola_urodz.h"
 #include "polecenia.h"
+#include "rekordy_kartoteki.h"
 #include "wykres_urodz.h"
+#include "zapytanie_wykresu.h"
 #include "zdarzenia_tranzytow.h"
 
 #include <cmath>
@@ -18,8 +21,6 @@
 namespace wiersz_polecen {
 
 namespace {
-
-constexpr int RokOdMin = 1900, RokDoMax = 2050, NajdluzszyOkresLat = 100;
 
 constexpr TSpecyfikacjaOpcji OpcjeTranzytow[] = {
     {"--od", "RRRR-MM-DD", true},
@@ -31,6 +32,7 @@ constexpr TSpecyfikacjaOpcji OpcjeTranzytow[] = {
 std::string PomocTranzyty() {
   return "Użycie: kosmotyp-oblicz tranzyty --data RRRR-MM-DD [--czas GG:MM] --przes MINUTY\n"
          "                                 --dlug MINUTY_ŁUKU --szer MINUTY_ŁUKU\n"
+         "       kosmotyp-oblicz tranzyty --osoba NAZWA|NUMER [--dane KATALOG]\n"
          "                                 --od RRRR-MM-DD --do RRRR-MM-DD\n"
          "                                 [--planety LISTA] [--aspekty LISTA]\n"
          "                                 [--miejscowosc NAZWA [--obszar N]\n"
@@ -49,11 +51,14 @@ std::string PomocTranzyty() {
          "Punkty jak w wykresie: 1 Słońce … 10 Pluton, 11 węzeł, 13 Ascendent, 14 MC; przy\n"
          "znaku i domu \"punkt\" to znak (1 Baran … 12 Ryby) lub dom, w który planeta wchodzi;\n"
          "przy postoju \"wsteczny\": true, gdy planeta zaczyna ruch wsteczny. Chwile dokładne\n"
-         "do sekundy; \"lokalnie\" to czas według przesunięcia --przes.\n\n"
+         "do sekundy; \"lokalnie\" to czas miejsca urodzenia według reguł stref w chwili\n"
+         "zdarzenia (polskie historyczne strefy czasu albo strefa miejscowości zagranicznej,\n"
+         "gdy miejsce podano przez --osoba lub --miejscowosc), a przy samych współrzędnych\n"
+         "według przesunięcia --przes.\n\n"
          "Dane urodzenia jak w poleceniu urodz (--data, --czas, --przes, --dlug, --szer);\n"
          "bez --czas nie ma domów ani osi: pomija się wejścia w domy i aspekty do Ascendentu\n"
          "i MC. Zamiast --dlug, --szer i --przes można podać miejscowość:\n" +
-         PomocMiejscowosci() +
+         PomocMiejscowosci() + "Albo osoba z kartoteki:\n" + PomocOsoby() +
          "\n"
          "  --od, --do        okres: lata 1900..2050, najwyżej 100 lat\n"
          "  --planety LISTA   numery planet tranzytujących po przecinku (1 Słońce, 2 Księżyc,\n"
@@ -86,11 +91,12 @@ TWynik<std::vector<int>> ParsujPlanety(std::string_view lista) {
   return planety;
 }
 
-std::string WierszZdarzenia(const prognozy::TZdarzenie& e, int przes) {
+std::string WierszZdarzenia(const prognozy::TZdarzenie& e, const tranzyty::TStrefaMiejsca& strefa) {
   using prognozy::TRodzajZdarzenia;
   static constexpr const char* rodzaje[] = {"aspekt", "znak", "dom", "postoj"};
-  // The chart's Midheaven (15) is point 14 in the numbering of the texts and tables.
-  const int punkt = e.Rodzaj == TRodzajZdarzenia::Aspekt && e.Punkt == 15 ? 14 : e.Punkt;
+  const int punkt =
+      e.Rodzaj == TRodzajZdarzenia::Aspekt ? prognozy::PunktDoOpisu(e.Punkt) : e.Punkt;
+  const int przes = tranzyty::CzasLokalny(strefa, e.Moment).Przes;
   std::string w = std::string("{\"rodzaj\": \"") + rodzaje[static_cast<int>(e.Rodzaj)] +
                   "\", \"planeta\": " + std::to_string(e.Planeta) +
                   ", \"punkt\": " + std::to_string(punkt);
@@ -105,8 +111,43 @@ std::string WierszZdarzenia(const prognozy::TZdarzenie& e, int przes) {
   return w;
 }
 
+// The birth data and the zone of the birth place: a person of the card index
+// (--osoba), or the options as for urodz.
+TWynik<TOsobaZDanych> DaneUrodzenia(const TOpcje& opcje) {
+  if (const auto it = opcje.find("--osoba"); it != opcje.end()) {
+    for (const auto& o : OpcjeDanychUrodz)
+      if (opcje.contains(o.Nazwa))
+        return BladDanych("podaj albo --osoba, albo dane urodzenia (" + std::string(o.Nazwa) +
+                              " i pozostałe), nie jedno i drugie.",
+                          "--osoba");
+    for (const auto& o : OpcjeMiejscowosci)
+      if (opcje.contains(o.Nazwa))
+        return BladDanych("podaj albo --osoba, albo " + std::string(o.Nazwa) +
+                              ", nie jedno i drugie.",
+                          "--osoba");
+    return OsobaZDanych(opcje, it->second);
+  }
+  if (!opcje.contains("--data"))
+    return BladDanych("brak wymaganej opcji --data RRRR-MM-DD (albo --osoba).", "--data");
+  kartoteka::TMiejsce miejsce;
+  const auto pola = PolaUrodzZMiejscowoscia(opcje, &miejsce);
+  if (!pola)
+    return pola.Blad();
+  const auto dane = ParsujDaneUrodz(*pola);
+  if (!dane)
+    return dane.Blad();
+  TOsobaZDanych wynik{*dane, {}};
+  // Without --miejscowosc the place is only coordinates: its offset stays.
+  const bool zMiejscowosci = opcje.contains("--miejscowosc") && !opcje.contains("--przes");
+  wynik.Strefa = tranzyty::StrefaMiejsca(zMiejscowosci ? &miejsce : nullptr, dane->PrzesGMT);
+  return wynik;
+}
+
 int WykonajTranzyty(TKontekst& k) {
   std::vector<TSpecyfikacjaOpcji> spec(std::begin(OpcjeDanychUrodz), std::end(OpcjeDanychUrodz));
+  for (auto& o : spec)
+    o.Wymagana = false; // --data, unless --osoba gives the birth
+  spec.push_back(OpcjaOsoby);
   spec.insert(spec.end(), std::begin(OpcjeMiejscowosci), std::end(OpcjeMiejscowosci));
   spec.insert(spec.end(), std::begin(OpcjeTranzytow), std::end(OpcjeTranzytow));
   spec.insert(spec.end(), std::begin(OpcjeUstawien), std::end(OpcjeUstawien));
@@ -114,12 +155,9 @@ int WykonajTranzyty(TKontekst& k) {
   const auto opcje = ParsujOpcje(k.Argumenty, spec);
   if (!opcje)
     return ZglosBlad(k, opcje.Blad());
-  const auto pola = PolaUrodzZMiejscowoscia(*opcje);
-  if (!pola)
-    return ZglosBlad(k, pola.Blad().Komunikat, KodWyjsciaWykresu(pola.Blad()));
-  const auto dane = ParsujDaneUrodz(*pola);
-  if (!dane)
-    return ZglosBlad(k, dane.Blad());
+  const auto urodzenie = DaneUrodzenia(*opcje);
+  if (!urodzenie)
+    return ZglosBlad(k, urodzenie.Blad().Komunikat, KodWyjsciaWykresu(urodzenie.Blad()));
   const auto od = ParsujDate(opcje->at("--od"), "--od");
   if (!od)
     return ZglosBlad(k, od.Blad());
@@ -127,62 +165,49 @@ int WykonajTranzyty(TKontekst& k) {
   if (!doDnia)
     return ZglosBlad(k, doDnia.Blad());
   for (const auto& [data, pole] : {std::pair{*od, "--od"}, std::pair{*doDnia, "--do"}})
-    if (data.Rok < RokOdMin || data.Rok > RokDoMax)
+    if (data.Rok < prognozy::RokTranzytowOd || data.Rok > prognozy::RokTranzytowDo)
       return ZglosBlad(k, BladDanych(std::string("Data ") + pole +
                                          " leży poza zakresem efemerydy: tranzyty liczy się dla "
                                          "lat 1900..2050.",
                                      pole));
-  const double mjdOd = obliczenia::ObliczMJD(od->Dzien, od->Miesiac, od->Rok, 0.0);
-  const double mjdDo = obliczenia::ObliczMJD(doDnia->Dzien, doDnia->Miesiac, doDnia->Rok, 24.0);
+  const double mjdOd = prognozy::MjdPoczatkuDnia(*od);
+  const double mjdDo = prognozy::MjdPoczatkuDnia(*doDnia) + 1.0;
   if (mjdDo <= mjdOd)
     return ZglosBlad(
         k, BladDanych("Koniec okresu (--do) jest wcześniejszy niż jego początek (--od).", "--do"));
-  if (mjdDo - mjdOd > NajdluzszyOkresLat * 365.25 + 1.0)
+  if (mjdDo - mjdOd > prognozy::NajdluzszyOkresTranzytow * 365.25 + 1.0)
     return ZglosBlad(k, BladDanych("Okres jest dłuższy niż 100 lat: podaj krótszy.", "--do"));
 
-  prognozy::TZapytanieTranzytow z;
-  z.Od = mjdOd;
-  z.Do = mjdDo;
-  z.Planety = {1, 3, 4, 5, 6, 7, 8, 9, 10};
-  z.Aspekty = prognozy::AspektyTranzytowDomyslne();
+  std::vector<int> planety = prognozy::PlanetyTranzytowDomyslne;
+  std::optional<std::vector<prognozy::TAspektTranzytu>> aspekty;
   if (const auto it = opcje->find("--planety"); it != opcje->end()) {
-    const auto planety = ParsujPlanety(it->second);
-    if (!planety)
-      return ZglosBlad(k, planety.Blad());
-    z.Planety = *planety;
+    const auto p = ParsujPlanety(it->second);
+    if (!p)
+      return ZglosBlad(k, p.Blad());
+    planety = *p;
   }
   if (const auto it = opcje->find("--aspekty"); it != opcje->end()) {
-    const auto aspekty = ParsujAspekty(it->second, "--aspekty", prognozy::OrbTranzytuDomyslny);
-    if (!aspekty)
-      return ZglosBlad(k, aspekty.Blad());
-    z.Aspekty = *aspekty;
+    const auto a = ParsujAspekty(it->second, "--aspekty", prognozy::OrbTranzytuDomyslny);
+    if (!a)
+      return ZglosBlad(k, a.Blad());
+    aspekty = *a;
   }
   const auto ustawienia = UstawieniaDlaPolecenia(k, *opcje, TZestawOrbow::Tranzyty);
   if (!ustawienia)
     return ZglosBlad(k, ustawienia.Blad().Komunikat, KodWyjsciaWykresu(ustawienia.Blad()));
-  for (prognozy::TAspektTranzytu& a : z.Aspekty)
-    a.Orb = ustawienia->OrbyTranzytow[static_cast<std::size_t>(a.Rodzaj)];
-  const auto natalny = wykres::ObliczWykresUrodzZPozycjami(*dane, *ustawienia);
-  if (!natalny)
-    return ZglosBlad(k, natalny.Blad());
-  const obliczenia::TPozycjeCial& p = natalny->Pozycje;
-  for (int punkt = 1; punkt <= 11; ++punkt)
-    z.Punkty.push_back({punkt, p.DlugEkl[punkt]});
-  if (dane->CzasNieznany) {
+  const auto wyszukiwanie = prognozy::WyszukiwanieWykresu(urodzenie->Dane, *ustawienia, mjdOd,
+                                                          mjdDo, planety, std::move(aspekty));
+  if (!wyszukiwanie)
+    return ZglosBlad(k, wyszukiwanie.Blad());
+  if (!wyszukiwanie->Pominiete.empty())
     k.Bledy << NazwaProgramu
             << ": bez godziny urodzenia nie ma domów ani osi: pominięto wejścia w domy oraz "
                "aspekty do Ascendentu i MC.\n";
-  } else {
-    z.Punkty.push_back({13, p.DlugEkl[13]});
-    z.Punkty.push_back({15, p.DlugEkl[15]});
-    for (int dom = 1; dom <= 12; ++dom)
-      z.Domy.push_back(p.Domy[dom]);
-  }
-  const auto zdarzenia =
-      prognozy::SzukajZdarzen(z, prognozy::EfemerydaSilnika(ustawienia->CzasDynamiczny));
+  const auto zdarzenia = prognozy::SzukajZdarzen(
+      wyszukiwanie->Zapytanie, prognozy::EfemerydaSilnika(ustawienia->CzasDynamiczny));
   std::string wynik;
   for (const auto& e : zdarzenia)
-    wynik += WierszZdarzenia(e, dane->PrzesGMT);
+    wynik += WierszZdarzenia(e, urodzenie->Strefa);
   k.Wy << wynik;
   return KodSukces;
 }

@@ -5,6 +5,7 @@
 #include "opcje_wykresu.h"
 #include "pola_urodz.h"
 #include "polecenia.h"
+#include "tranzyt_urodz.h"
 
 #include <ostream>
 
@@ -31,7 +32,7 @@ std::string PomocUrodz() {
          "                      (50°04' N to 3004)\n"
          "  --nazwa TEKST       imię i nazwisko (przepisywane do wyniku)\n"
          "  --miejsce TEKST     miejsce urodzenia (przepisywane do wyniku)\n" +
-         PomocMiejscowosci() + PomocOpcjiWykresu(true) +
+         PomocMiejscowosci() + PomocTranzytuUrodz() + PomocOpcjiWykresu(true) +
          PomocOpcjiUstawien(TZestawOrbow::Urodz, false) +
          "\nPrzykład:\n"
          "  kosmotyp-oblicz urodz --data 1980-05-17 --czas 14:25 --przes 120 \\\n"
@@ -50,6 +51,7 @@ int WykonajUrodz(TKontekst& k) {
     if (o->PoUrodz)
       spec.push_back(o->Opcja);
   spec.insert(spec.end(), std::begin(OpcjeUstawien), std::end(OpcjeUstawien));
+  spec.push_back(OpcjaTranzytu);
   const auto opcje = ParsujOpcje(k.Argumenty, spec);
   if (!opcje)
     return ZglosBlad(k, opcje.Blad());
@@ -59,6 +61,8 @@ int WykonajUrodz(TKontekst& k) {
   const auto dane = ParsujDaneUrodz(*pola);
   if (!dane)
     return ZglosBlad(k, dane.Blad());
+  if (opcje->contains(OpcjaTranzytu.Nazwa))
+    return WykonajTranzytUrodz(k, *opcje, *dane);
   if (const auto s = SprawdzWyjscia(*opcje); !s)
     return ZglosBlad(k, s.Blad());
   const auto ustawienia = UstawieniaDlaPolecenia(k, *opcje, TZestawOrbow::Urodz);

@@ -24,6 +24,31 @@ double Suma(const double* c, int n, double x) {
   return c[0] + x * b1 - b2;
 }
 
+// Three sums of n + 1 terms each, laid one after another from c, in one pass:
+// each recurrence waits on its own previous step, so three side by side run
+// about as fast as one. The same operations as Suma, so the same results.
+void TrzySumy(const double* c, int n, double x, double wynik[3]) {
+  const double* c1 = c;
+  const double* c2 = c + (n + 1);
+  const double* c3 = c + 2 * (n + 1);
+  double a1 = 0.0, a2 = 0.0, b1 = 0.0, b2 = 0.0, d1 = 0.0, d2 = 0.0;
+  const double x2 = 2.0 * x;
+  for (int j = n; j >= 1; --j) {
+    const double a = c1[j] + x2 * a1 - a2;
+    const double b = c2[j] + x2 * b1 - b2;
+    const double d = c3[j] + x2 * d1 - d2;
+    a2 = a1;
+    a1 = a;
+    b2 = b1;
+    b1 = b;
+    d2 = d1;
+    d1 = d;
+  }
+  wynik[0] = c1[0] + x * a1 - a2;
+  wynik[1] = c2[0] + x * b1 - b2;
+  wynik[2] = c3[0] + x * d1 - d2;
+}
+
 // The sum and its derivative in x (sum of j c[j] U_{j-1}(x)).
 void SumaIPochodna(const double* c, int n, double x, double& f, double& df) {
   double t0 = 1.0, t1 = x, u0 = 0.0, u1 = 1.0; // T_{j-2}, T_{j-1}; U_{j-3}, U_{j-2}
@@ -76,21 +101,34 @@ bool CzyWLatachEfemerydy(double T) {
 bool PozornePolozeniaZEfemerydy(double T, const TObrotyDaty& obroty, TPozornePolozenia& wynik) {
   if (!CzyWLatachEfemerydy(T))
     return false;
+  // The coefficients of a moment lie far apart in tables of megabytes, rarely
+  // in the cache: ask for all of them before the sums wait on the first.
+  TMiejsceWDopasowaniu miejsca[WezelPolnocny + 1];
   for (int punkt = Slonce; punkt <= WezelPolnocny; ++punkt) {
-    TMiejsceWDopasowaniu m;
+    TMiejsceWDopasowaniu& m = miejsca[punkt];
     Znajdz(punkt, T, m);
-    const int n = m.Stopien + 1;
+    const char* od = reinterpret_cast<const char*>(m.Wsp);
+    const char* dod = reinterpret_cast<const char*>(m.Wsp + 3 * (m.Stopien + 1));
+    for (const char* a = od; a < dod; a += 64)
+      __builtin_prefetch(a);
+    __builtin_prefetch(dod - 1);
+  }
+  for (int punkt = Slonce; punkt <= WezelPolnocny; ++punkt) {
+    const TMiejsceWDopasowaniu& m = miejsca[punkt];
     TPozornePolozenie& p = wynik[punkt];
-    p.Dlug = ZakresDwaPiSzybki(Suma(m.Wsp, m.Stopien, m.X));
     if (punkt == WezelPolnocny) {
+      p.Dlug = ZakresDwaPiSzybki(Suma(m.Wsp, m.Stopien, m.X));
       const TDeklinacjaPunktu d = DeklinacjaPunktu(p.Dlug, T, obroty);
       p.Szer = d.Szer;
       p.Deklinacja = d.Deklinacja;
       p.Odleglosc = 0.0;
       continue;
     }
-    p.Szer = Suma(m.Wsp + n, m.Stopien, m.X);
-    p.Odleglosc = Suma(m.Wsp + 2 * n, m.Stopien, m.X);
+    double sumy[3];
+    TrzySumy(m.Wsp, m.Stopien, m.X, sumy);
+    p.Dlug = ZakresDwaPiSzybki(sumy[0]);
+    p.Szer = sumy[1];
+    p.Odleglosc = sumy[2];
     p.Deklinacja = SzerokoscKierunku(EklNaRown(obroty, Kartezjanskie(1.0, p.Szer, p.Dlug)));
   }
   return true;

@@ -212,22 +212,39 @@ TEST(AnalizujWykres, NieznanyCzasUrodzenia) {
 }
 
 TEST(SzukajAspektu, OknaPrzygotowaneDajaToSamo) {
-  // Also with an orb table whose windows are not in ascending order.
+  // Also with an orb table whose windows are not in ascending order, with
+  // kinds switched off, orbs of zero and of fractions, and an orb added for a pair.
   TStanOrbow szerokie = OrbyDomyslne();
   szerokie.TablicaOrbow[15] = 60;
-  for (const TStanOrbow& orby : {OrbyDomyslne(), szerokie}) {
-    const TOknaAspektow okna = OknaAspektow(orby);
-    for (int i = 0; i <= 18000; ++i) {
-      const double c = i * 0.01;
-      TAspekt oczekiwany{};
-      for (int k = 0; k < LiczbaRodzajowKatowych; ++k) {
-        const double kat = TablicaKatow[k].Kat, orb = orby.TablicaOrbow[k];
-        if (kat - orb <= c && c <= kat + orb) {
-          oczekiwany = {k, std::fabs(c - kat), std::fabs(c - kat) > std::fabs(c + 0.1 - kat)};
-          break;
+  TStanOrbow rozne = OrbyDomyslne();
+  rozne.TablicaOrbow[0] = 0;
+  rozne.TablicaOrbow[9] = 0.37;
+  rozne.TablicaOrbow[11] = 15;
+  rozne.Wlaczony[7] = false;
+  rozne.Wlaczony[15] = false;
+  for (const TStanOrbow& orby : {OrbyDomyslne(), szerokie, rozne}) {
+    for (const double dodatek : {0.0, 2.5}) {
+      const TOknaAspektow okna = OknaAspektow(orby, dodatek);
+      const auto sprawdz = [&](double c) {
+        TAspekt oczekiwany{};
+        for (int k = 0; k < LiczbaRodzajowKatowych; ++k) {
+          const double kat = TablicaKatow[k].Kat, orb = orby.TablicaOrbow[k] + dodatek;
+          if (orby.Wlaczony[k] && kat - orb <= c && c <= kat + orb) {
+            oczekiwany = {k, std::fabs(c - kat), std::fabs(c - kat) > std::fabs(c + 0.1 - kat)};
+            break;
+          }
         }
-      }
-      ASSERT_EQ(SzukajAspektu(okna, c, c + 0.1), oczekiwany) << c;
+        ASSERT_EQ(SzukajAspektu(okna, c, c + 0.1), oczekiwany) << c;
+      };
+      for (int i = 0; i <= 18000; ++i)
+        sprawdz(i * 0.01);
+      // The edges of every window exactly and one step either side.
+      for (int k = 0; k < LiczbaRodzajowKatowych; ++k)
+        for (const double brzeg : {okna.Od[k], okna.Do[k]})
+          if (std::isfinite(brzeg) && brzeg >= 0.0 && brzeg <= 180.0)
+            for (const double c :
+                 {brzeg, std::nextafter(brzeg, -1.0), std::nextafter(brzeg, 200.0)})
+              sprawdz(c);
     }
   }
 }

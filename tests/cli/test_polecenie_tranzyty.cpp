@@ -85,3 +85,46 @@ TEST(PolecenieTranzyty, BezGodzinyBezDomowIOsi) {
   EXPECT_EQ(w.Wy.find("\"punkt\": 14, \"kat\""), std::string::npos);
   EXPECT_NE(w.Wy.find("\"rodzaj\": \"znak\""), std::string::npos);
 }
+
+namespace {
+
+TWynikUruchomienia UrodzZTranzytem(std::vector<std::string> opcje) {
+  std::vector<std::string> a = {"urodz"};
+  a.insert(a.end(), Urodzenie.begin(), Urodzenie.end());
+  a.insert(a.end(), opcje.begin(), opcje.end());
+  std::istringstream we;
+  std::ostringstream wy, bledy;
+  const int kod = wiersz_polecen::Uruchom(a, we, wy, bledy);
+  return {kod, wy.str(), bledy.str()};
+}
+
+} // namespace
+
+TEST(PolecenieTranzyty, UrodzZTranzytemDajeWykresTranzytowy) {
+  const auto lokalnie = UrodzZTranzytem({"--tranzyt", "2027-03-15T13:00"});
+  ASSERT_EQ(lokalnie.Kod, 0) << lokalnie.Bledy;
+  EXPECT_EQ(lokalnie.Wy.rfind("{\"Wykres1\":{", 0), 0u) << lokalnie.Wy.substr(0, 80);
+  EXPECT_NE(lokalnie.Wy.find("\"AspektyPorown\":["), std::string::npos);
+  // The transit orbs, not the comparison's.
+  EXPECT_NE(lokalnie.Wy.find("\"Orby\":[2,1,1,1,1,1,1,1.5,1,2,1,2,1,1,1,2]"), std::string::npos);
+  // 13:00 at the birth's +02:00 is 11:00 UT.
+  const auto ut = UrodzZTranzytem({"--tranzyt", "2027-03-15T11:00Z"});
+  EXPECT_EQ(ut.Wy, lokalnie.Wy);
+  const auto inna = UrodzZTranzytem({"--tranzyt", "2027-03-15T11:00"});
+  EXPECT_NE(inna.Wy, lokalnie.Wy);
+
+  const struct {
+    std::vector<std::string> Opcje;
+    const char* WBledach;
+  } zle[] = {
+      {{"--tranzyt", "2027-03-15"}, "RRRR-MM-DDTGG:MM"},
+      {{"--tranzyt", "2027-13-15T10:00"}, "--tranzyt"},
+      {{"--tranzyt", "2027-03-15T10:00", "--druk", "mono"}, "nie działa z --tranzyt"},
+  };
+  for (const auto& p : zle) {
+    const auto w = UrodzZTranzytem(p.Opcje);
+    EXPECT_EQ(w.Kod, 2) << p.WBledach;
+    EXPECT_NE(w.Bledy.find(p.WBledach), std::string::npos) << w.Bledy;
+    EXPECT_TRUE(w.Wy.empty());
+  }
+}

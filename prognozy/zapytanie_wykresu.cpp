@@ -1,0 +1,70 @@
+#include "zapytanie_wykresu.h"
+
+#include "aspekty.h"
+#include "czas.h"
+#include "efemeryda_silnika.h"
+#include "wykres_urodz.h"
+
+namespace prognozy {
+
+kosmotyp::TWynik<TWyszukiwanieWykresu>
+WyszukiwanieWykresu(const wykres::TDaneKosmotypuUrodz& dane,
+                    const wykres::TUstawieniaObliczen& ustawienia, double od, double doMomentu,
+                    const std::vector<int>& planety,
+                    std::optional<std::vector<TAspektTranzytu>> aspekty) {
+  const auto natalny = wykres::ObliczWykresUrodzZPozycjami(dane, ustawienia);
+  if (!natalny)
+    return natalny.Blad();
+  TWyszukiwanieWykresu w;
+  TZapytanieTranzytow& z = w.Zapytanie;
+  z.Od = od;
+  z.Do = doMomentu;
+  z.Planety = planety;
+  z.Aspekty = aspekty ? std::move(*aspekty) : AspektyTranzytowDomyslne();
+  for (TAspektTranzytu& a : z.Aspekty)
+    a.Orb = ustawienia.OrbyTranzytow[static_cast<std::size_t>(a.Rodzaj)];
+  const obliczenia::TPozycjeCial& p = natalny->Pozycje;
+  for (int punkt = 1; punkt <= 11; ++punkt)
+    z.Punkty.push_back({punkt, p.DlugEkl[punkt]});
+  if (dane.CzasNieznany) {
+    w.Pominiete = KomunikatBezGodziny;
+  } else {
+    z.Punkty.push_back({13, p.DlugEkl[13]});
+    z.Punkty.push_back({PunktMCWykresu, p.DlugEkl[PunktMCWykresu]});
+    for (int dom = 1; dom <= 12; ++dom)
+      z.Domy.push_back(p.Domy[dom]);
+  }
+  return w;
+}
+
+double MjdPoczatkuDnia(const obliczenia::TDataKalendarzowa& dzien) {
+  return obliczenia::ObliczMJD(dzien.Dzien, dzien.Miesiac, dzien.Rok, 0.0);
+}
+
+kosmotyp::TStatus SprawdzOkresTranzytow(const obliczenia::TDataKalendarzowa& od,
+                                        const obliczenia::TDataKalendarzowa& doDnia) {
+  using kosmotyp::Blad;
+  using kosmotyp::TRodzajBledu;
+  const auto pozaZakresem = [](const obliczenia::TDataKalendarzowa& d) {
+    return d.Rok < RokTranzytowOd || d.Rok > RokTranzytowDo;
+  };
+  if (pozaZakresem(od))
+    return Blad(TRodzajBledu::BledneDane,
+                "Początek okresu leży poza zakresem efemerydy: tranzyty liczy się dla lat "
+                "1900–2050.",
+                "Od");
+  if (pozaZakresem(doDnia))
+    return Blad(TRodzajBledu::BledneDane,
+                "Koniec okresu leży poza zakresem efemerydy: tranzyty liczy się dla lat "
+                "1900–2050.",
+                "Do");
+  const double poczatek = MjdPoczatkuDnia(od), koniec = MjdPoczatkuDnia(doDnia) + 1.0;
+  if (koniec <= poczatek)
+    return Blad(TRodzajBledu::BledneDane, "Koniec okresu jest wcześniejszy niż jego początek.",
+                "Do");
+  if (koniec - poczatek > NajdluzszyOkresTranzytow * 365.25 + 1.0)
+    return Blad(TRodzajBledu::BledneDane, "Okres jest dłuższy niż 100 lat: wybierz krótszy.", "Do");
+  return {};
+}
+
+} // namespace prognozy

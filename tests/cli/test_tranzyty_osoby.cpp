@@ -1,0 +1,143 @@
+// kosmotyp-oblicz tranzyty --osoba: the person from the card index, local
+// times by the zone rules of the birth place at each event.
+#include "magazyn.h"
+#include "miejsca.h"
+#include "osoby.h"
+#include "panstwa.h"
+#include "polecenia.h"
+
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+#include <regex>
+#include <sstream>
+
+namespace {
+
+struct TWynikUruchomienia {
+  int Kod;
+  std::string Wy, Bledy;
+};
+
+class TranzytyOsoby : public ::testing::Test {
+protected:
+  static void SetUpTestSuite() {
+    Tmp = new QTemporaryDir;
+    kartoteka::TOpcjeMagazynu o;
+    o.Zasiej = false;
+    o.Opisy = false;
+    auto mag = kartoteka::OtworzMagazyn(Tmp->filePath("dane"), o);
+    ASSERT_TRUE(mag) << mag.Blad().Komunikat;
+    auto& m = **mag;
+    const auto krakow = kartoteka::ZapiszMiejsce(
+        m, {0, "Kraków", -1197, 3004, kartoteka::RodzajPolski, std::nullopt});
+    ASSERT_TRUE(krakow) << krakow.Blad().Komunikat;
+    const auto usa = kartoteka::DodajPanstwo(m, "Stany Zjednoczone");
+    ASSERT_TRUE(usa) << usa.Blad().Komunikat;
+    const auto nowyJork = kartoteka::ZapiszMiejsce(
+        m, {0, "Nowy Jork", 4440, 2443, kartoteka::RodzajZagraniczny, *usa, "America/New_York"});
+    ASSERT_TRUE(nowyJork) << nowyJork.Blad().Komunikat;
+    const auto osoba = [&](const char* nazwisko, const char* imie, int dzien, int przes,
+                           int miejsce) {
+      kartoteka::TOsoba os{
+          0, nazwisko, imie, {1980, 5, dzien}, obliczenia::TCzasZegarowy{14, 25}, przes, miejsce};
+      const auto id = kartoteka::ZapiszOsobe(m, os);
+      EXPECT_TRUE(id) << id.Blad().Komunikat;
+      return id ? *id : 0;
+    };
+    osoba("Kowalska", "Anna", 17, 120, *krakow);
+    Nowak1 = osoba("Nowak", "Jan", 1, 120, *krakow);
+    osoba("Nowak", "Jan", 2, 120, *krakow);
+    osoba("Smith", "John", 17, -240, *nowyJork);
+  }
+  static void TearDownTestSuite() { delete Tmp; }
+
+  static TWynikUruchomienia Tranzyty(std::vector<std::string> opcje) {
+    std::vector<std::string> a = {"tranzyty",   "--dane",     Tmp->filePath("dane").toStdString(),
+                                  "--od",       "2027-01-01", "--do",
+                                  "2027-12-31", "--delta-t",  "nie"};
+    a.insert(a.end(), opcje.begin(), opcje.end());
+    std::istringstream we;
+    std::ostringstream wy, bledy;
+    const int kod = wiersz_polecen::Uruchom(a, we, wy, bledy);
+    return {kod, wy.str(), bledy.str()};
+  }
+
+  // The offsets of "lokalnie" by the month of the event in UT.
+  static std::map<int, std::set<std::string>> PrzesunieciaWMiesiacach(const std::string& wy) {
+    std::map<int, std::set<std::string>> m;
+    const std::regex wzor(R"x("ut": "\d{4}-(\d\d)-[^"]*", "lokalnie": "[^"]*([+-]\d\d:\d\d)")x");
+    std::istringstream wiersze(wy);
+    for (std::string w; std::getline(wiersze, w);) {
+      std::smatch s;
+      EXPECT_TRUE(std::regex_search(w, s, wzor)) << w;
+      m[std::stoi(s[1])].insert(s[2]);
+    }
+    return m;
+  }
+
+  static QTemporaryDir* Tmp;
+  static int Nowak1;
+};
+QTemporaryDir* TranzytyOsoby::Tmp = nullptr;
+int TranzytyOsoby::Nowak1 = 0;
+
+TEST_F(TranzytyOsoby, TeSameZdarzeniaCoZDanychICzasWedlugRegul) {
+  const auto zOsoby = Tranzyty({"--osoba", "Anna Kowalska"});
+  ASSERT_EQ(zOsoby.Kod, 0) << zOsoby.Bledy;
+  const auto zDanych = Tranzyty({"--data", "1980-05-17", "--czas", "14:25", "--przes", "120",
+                                 "--dlug", "-1197", "--szer", "3004"});
+  ASSERT_EQ(zDanych.Kod, 0) << zDanych.Bledy;
+  // Apart from the local times, the same lines.
+  const std::regex lokalnie(R"("lokalnie": "[^"]*")");
+  EXPECT_EQ(std::regex_replace(zOsoby.Wy, lokalnie, ""),
+            std::regex_replace(zDanych.Wy, lokalnie, ""));
+  EXPECT_NE(zOsoby.Wy.find("\"ut\": \"2027-04-21T19:33:49Z\", \"lokalnie\": "
+                           "\"2027-04-21T21:33:49+02:00\""),
+            std::string::npos)
+      << zOsoby.Wy;
+  // Winter time in Poland from November to March, summer time from April to
+  // September; the birth's offset alone (+02:00) would be wrong in winter.
+  for (const auto& [miesiac, przes] : PrzesunieciaWMiesiacach(zOsoby.Wy)) {
+    SCOPED_TRACE(miesiac);
+    if (miesiac <= 2 || miesiac >= 11) {
+      EXPECT_EQ(przes, std::set<std::string>{"+01:00"});
+    } else if (miesiac >= 4 && miesiac <= 9) {
+      EXPECT_EQ(przes, std::set<std::string>{"+02:00"});
+    }
+  }
+  EXPECT_EQ(PrzesunieciaWMiesiacach(zDanych.Wy)[1], std::set<std::string>{"+02:00"});
+}
+
+TEST_F(TranzytyOsoby, StrefaMiejscaZagranicznego) {
+  const auto w = Tranzyty({"--osoba", "smith john"});
+  ASSERT_EQ(w.Kod, 0) << w.Bledy;
+  const auto m = PrzesunieciaWMiesiacach(w.Wy);
+  ASSERT_TRUE(m.contains(1) && m.contains(7));
+  EXPECT_EQ(m.at(1), std::set<std::string>{"-05:00"});
+  EXPECT_EQ(m.at(7), std::set<std::string>{"-04:00"});
+}
+
+TEST_F(TranzytyOsoby, ZlaOsobaPoPolsku) {
+  const struct {
+    std::vector<std::string> Opcje;
+    const char* WBledach;
+  } przypadki[] = {
+      {{"--osoba", "Ewa Nieznana"}, "nie ma osoby „Ewa Nieznana”"},
+      {{"--osoba", "Jan Nowak"}, "kilka osób „Jan Nowak”; podaj numer"},
+      {{"--osoba", "Anna Kowalska", "--data", "1980-05-17"}, "albo --osoba, albo dane urodzenia"},
+      {{}, "brak wymaganej opcji --data"},
+  };
+  for (const auto& p : przypadki) {
+    SCOPED_TRACE(p.WBledach);
+    const auto w = Tranzyty(p.Opcje);
+    EXPECT_EQ(w.Kod, 2);
+    EXPECT_NE(w.Bledy.find(p.WBledach), std::string::npos) << w.Bledy;
+    EXPECT_TRUE(w.Wy.empty());
+  }
+  const auto poNumerze = Tranzyty({"--osoba", std::to_string(Nowak1)});
+  EXPECT_EQ(poNumerze.Kod, 0) << poNumerze.Bledy;
+}
+
+} // namespace

@@ -1,0 +1,81 @@
+// The calendar through the report layer: the delivered layout reads the
+// calendar's connection, the list and the timeline reach the document, and
+// the PDF holds both.
+#include "druk_kalendarza.h"
+
+#include "czcionki.h"
+#include "os_czasu.h"
+#include "zdarzenia_testowe.h"
+
+#include <QGuiApplication>
+#include <QProcess>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+using namespace tranzyty::testy;
+
+TEST(DrukKalendarza, ListaIOsWPdf) {
+  const auto wiersze =
+      tranzyty::WierszeKalendarza(Zdarzenia(), {tranzyty::TStrefaMiejsca::RegulyPolskie, {}, 60});
+  tranzyty::TWydrukKalendarza dane;
+  dane.Nazwa = QString::fromUtf8("Anna Maria Kowalska-Wiśniewska");
+  dane.Okres = QString::fromUtf8("Okres: 01.01.2027 – 31.12.2027");
+  for (const auto& w : wiersze)
+    dane.Wiersze.push_back(&w);
+  dane.Os = tranzyty::RysujOs(
+      tranzyty::UkladOsi(dane.Wiersze, {Mjd(2027, 1, 1), Mjd(2028, 1, 1), std::nullopt, 730}));
+
+  wydruki::TSilnikWydrukow silnik;
+  silnik.KatalogProjektow = QStringLiteral(KOSMOTYP_RAPORTY);
+  wydruki::TDokumentWydruku dokument;
+  QByteArray pdf;
+  silnik.Wyjscie = [&](const wydruki::TDokumentWydruku& d) -> kosmotyp::TStatus {
+    dokument = d;
+    return wydruki::WyjscieDoPamieci(pdf)(d);
+  };
+  const auto s = tranzyty::DrukujKalendarz(silnik, dane);
+  ASSERT_TRUE(s.Ok()) << s.Blad().Komunikat;
+  EXPECT_EQ(wydruki::TytulDokumentu(dokument),
+            QString::fromUtf8("Kalendarz tranzytów: Anna Maria Kowalska-Wiśniewska"));
+  ASSERT_TRUE(dokument.Wartosc("Lista"));
+  const QStringList linie = dokument.Wartosc("Lista")->Tekst.split('\n');
+  ASSERT_EQ(linie.size(), 8);
+  EXPECT_EQ(linie[2],
+            QString::fromUtf8("01.07.2027 14:00   Saturn koniunkcja Słońce (przejście 2 z "
+                              "3; w orbie 01.02.2027 – 01.02.2028), ruch wsteczny"));
+  EXPECT_EQ(linie[3], QString::fromUtf8("01.08.2027 02:00   Saturn postój ruch prosty"));
+  ASSERT_TRUE(dokument.Wartosc("Os"));
+  EXPECT_FALSE(dokument.Wartosc("Os")->Obraz.isNull());
+  ASSERT_TRUE(pdf.startsWith("%PDF"));
+
+  QTemporaryDir katalog;
+  const QString plik = katalog.filePath("kalendarz.pdf");
+  QFile f(plik);
+  ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+  f.write(pdf);
+  f.close();
+  QProcess tekst;
+  tekst.start("pdftotext", {"-layout", plik, "-"});
+  ASSERT_TRUE(tekst.waitForFinished(20000));
+  const QString wynik = QString::fromUtf8(tekst.readAllStandardOutput());
+  for (const char* fraza : {"Kalendarz tranzytów", "Oś czasu", "Zdarzenia", "Saturn koniunkcja",
+                            "Strona: 2", "Mars kwadratura MC"})
+    EXPECT_TRUE(wynik.contains(QString::fromUtf8(fraza))) << fraza;
+
+  // Nothing passes the filter: the list says so rather than printing blank.
+  EXPECT_TRUE(tranzyty::TekstListy({}).startsWith(QString::fromUtf8("W tym okresie nie ma")));
+}
+
+} // namespace
+
+int main(int argc, char** argv) {
+  if (qgetenv("QT_QPA_PLATFORM").isEmpty())
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+  QGuiApplication aplikacja(argc, argv);
+  (void)grafika::ZarejestrujCzcionki();
+  ::testing::InitGoogleTest(&argc, argv);
+  return RUN_ALL_TESTS();
+}

@@ -1,0 +1,151 @@
+// The calendar's rows: local dates, names, passes within one stay in an orb,
+// the filters and the descriptions from the transit tables.
+#include "wiersze_kalendarza.h"
+
+#include "model_kalendarza.h"
+
+#include "zdarzenia_testowe.h"
+
+#include "czas.h"
+
+#include <QCoreApplication>
+#include <QSqlQuery>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+using namespace tranzyty::testy;
+using prognozy::TRodzajZdarzenia;
+using prognozy::TZdarzenie;
+using tranzyty::TFiltrKalendarza;
+using tranzyty::TStrefaMiejsca;
+
+const TStrefaMiejsca Polska{TStrefaMiejsca::RegulyPolskie, {}, 60};
+
+TEST(WierszeKalendarza, TekstyWiersza) {
+  const auto w = tranzyty::WierszeKalendarza(Zdarzenia(), Polska);
+  ASSERT_EQ(w.size(), 8u);
+  struct TOczekiwany {
+    const char *Data, *Godzina, *Planeta, *Co, *Punkt, *Przejscie;
+  };
+  const TOczekiwany oczekiwane[] = {
+      // 22:00 UT in winter is 23:00 the same day; 12:00 UT in July is 14:00.
+      {"01.03.2027", "23:00", "Saturn", "koniunkcja", "Słońce", "1 z 3"},
+      {"10.04.2027", "08:00", "Jowisz", "wejście w znak", "Lew", ""},
+      {"01.07.2027", "14:00", "Saturn", "koniunkcja", "Słońce", "2 z 3"},
+      {"01.08.2027", "02:00", "Saturn", "postój", "ruch prosty", ""},
+      {"02.11.2027", "13:00", "Saturn", "koniunkcja", "Słońce", "3 z 3"},
+      {"03.11.2027", "01:00", "Mars", "kwadratura", "MC", "1 z 1"},
+      {"04.11.2027", "01:00", "Wenus", "kwinkunks", "Merkury", "1 z 1"},
+      {"01.12.2027", "01:00", "Pluton", "wejście w dom", "dom 4", ""},
+  };
+  for (std::size_t i = 0; i < w.size(); ++i) {
+    SCOPED_TRACE(i);
+    EXPECT_EQ(w[i].Data, QString::fromUtf8(oczekiwane[i].Data));
+    EXPECT_EQ(w[i].Godzina, QString::fromUtf8(oczekiwane[i].Godzina));
+    EXPECT_EQ(w[i].Planeta, QString::fromUtf8(oczekiwane[i].Planeta));
+    EXPECT_EQ(w[i].Co, QString::fromUtf8(oczekiwane[i].Co));
+    EXPECT_EQ(w[i].Punkt, QString::fromUtf8(oczekiwane[i].Punkt));
+    EXPECT_EQ(w[i].Przejscie, QString::fromUtf8(oczekiwane[i].Przejscie));
+  }
+  EXPECT_EQ(w[0].Orb, QString::fromUtf8("01.02.2027 – 01.02.2028"));
+  EXPECT_EQ(tranzyty::TytulZdarzenia(w[2]),
+            QString::fromUtf8("Saturn: koniunkcja do Słońca, przejście 2 z 3 (ruch wsteczny)"));
+  EXPECT_EQ(tranzyty::TytulZdarzenia(w[5]), QString::fromUtf8("Mars: kwadratura do MC"));
+  EXPECT_EQ(tranzyty::TytulZdarzenia(w[7]), QString::fromUtf8("Pluton wchodzi w dom 4"));
+}
+
+TEST(WierszeKalendarza, Filtry) {
+  const auto w = tranzyty::WierszeKalendarza(Zdarzenia(), Polska);
+  struct TPrzypadek {
+    const char* Opis;
+    TFiltrKalendarza Filtr;
+    std::vector<std::size_t> Widoczne;
+  };
+  const TPrzypadek przypadki[] = {
+      {"bez filtra", {}, {0, 1, 2, 3, 4, 5, 6, 7}},
+      {"Saturn", {7, 0, false}, {0, 2, 3, 4}},
+      {"punkt MC: same aspekty do niego", {0, 15, false}, {5}},
+      {"Słońce, tylko główne", {0, 1, true}, {0, 2, 4}},
+      {"tylko główne: bez kwinkunksu, zdarzenia inne niż aspekty zostają",
+       {0, 0, true},
+       {0, 1, 2, 3, 4, 5, 7}},
+      {"planeta bez zdarzeń", {2, 0, false}, {}},
+  };
+  for (const TPrzypadek& p : przypadki) {
+    SCOPED_TRACE(p.Opis);
+    std::vector<std::size_t> widoczne;
+    for (std::size_t i = 0; i < w.size(); ++i)
+      if (tranzyty::Pasuje(w[i], p.Filtr))
+        widoczne.push_back(i);
+    EXPECT_EQ(widoczne, p.Widoczne);
+  }
+}
+
+TEST(ModelKalendarza, WierszeFiltrIPodpowiedz) {
+  tranzyty::TModelKalendarza model;
+  model.UstawWiersze(tranzyty::WierszeKalendarza(Zdarzenia(), Polska));
+  EXPECT_EQ(model.rowCount(), 8);
+  EXPECT_EQ(model.columnCount(), tranzyty::LiczbaKolumnKalendarza);
+  EXPECT_EQ(model.headerData(tranzyty::KolPrzejscie, Qt::Horizontal).toString(),
+            QString::fromUtf8("Przejście"));
+  model.UstawFiltr({7, 1, true});
+  ASSERT_EQ(model.rowCount(), 3);
+  EXPECT_EQ(model.data(model.index(1, tranzyty::KolData)).toString(), "01.07.2027");
+  EXPECT_EQ(model.data(model.index(1, tranzyty::KolPrzejscie)).toString(), "2 z 3");
+  EXPECT_EQ(model.data(model.index(1, tranzyty::KolOrb)).toString(),
+            QString::fromUtf8("01.02.2027 – 01.02.2028"));
+  EXPECT_TRUE(model.data(model.index(1, 0), Qt::ToolTipRole).toString().startsWith("Saturn:"));
+  EXPECT_EQ(model.Widoczne().size(), 3u);
+  EXPECT_FALSE(model.data(model.index(5, 0)).isValid());
+  model.UstawFiltr({});
+  EXPECT_EQ(model.rowCount(), 8);
+}
+
+class OpisyTranzytow : public ::testing::Test {
+protected:
+  void SetUp() override {
+    kartoteka::TOpcjeMagazynu opcje;
+    opcje.Zasiej = false;
+    opcje.Opisy = false;
+    auto w = kartoteka::OtworzMagazyn(Katalog.filePath("dane"), opcje);
+    ASSERT_TRUE(w.Ok()) << w.Blad().Komunikat;
+    Mag = std::move(w).Wartosc();
+    QSqlQuery q(Mag->Baza());
+    ASSERT_TRUE(q.exec("INSERT INTO Tranzyty (Planeta, Punkt, Aspekt, Opis) VALUES "
+                       "(5, 14, 10, 'Mars w kwadraturze do MC.'), "
+                       "(7, 1, 1, 'Saturn na Słońcu.')"));
+    ASSERT_TRUE(q.exec("INSERT INTO TranzytyDomy (Planeta, Dom, Opis) VALUES "
+                       "(10, 4, 'Pluton w domu czwartym.')"));
+  }
+  QTemporaryDir Katalog;
+  std::unique_ptr<kartoteka::TMagazyn> Mag;
+};
+
+TEST_F(OpisyTranzytow, KluczeTabelWedlugZdarzenia) {
+  const auto z = Zdarzenia();
+  const std::pair<std::size_t, const char*> przypadki[] = {
+      {0, "Saturn na Słońcu."},
+      // The chart's MC (15) is 14 in the table; the aspect kind is kind + 1.
+      {5, "Mars w kwadraturze do MC."},
+      {7, "Pluton w domu czwartym."},
+      {6, ""}, // no row for the quincunx
+      {1, ""}, // sign ingresses have no text
+  };
+  for (const auto& [i, tekst] : przypadki) {
+    SCOPED_TRACE(i);
+    const auto opis = tranzyty::OpisZdarzenia(*Mag, z[i]);
+    ASSERT_TRUE(opis.Ok()) << opis.Blad().Komunikat;
+    EXPECT_EQ(*opis, QString::fromUtf8(tekst));
+  }
+}
+
+} // namespace
+
+int main(int argc, char** argv) {
+  QCoreApplication aplikacja(argc, argv);
+  ::testing::InitGoogleTest(&argc, argv);
+  return RUN_ALL_TESTS();
+}

@@ -1,0 +1,38 @@
+#pragma once
+// The calendar on paper or in a PDF: report "KalendarzTranzytow" of
+// "wydruki.rav", reading connection "RCCWydrukKalendarz": the person, the
+// period, the list of events (one line each, flowing across pages) and the
+// timeline drawing.
+#include "silnik_wydrukow.h"
+#include "wiersze_kalendarza.h"
+
+#include <QPicture>
+#include <QString>
+
+#include <vector>
+
+namespace tranzyty {
+
+inline const QString RaportKalendarza = QStringLiteral("KalendarzTranzytow");
+inline const QString PolaczenieKalendarza = QStringLiteral("RCCWydrukKalendarz");
+
+// Nazwa, Okres, Uwagi (texts), Lista (memo), Os (drawing).
+const std::vector<wydruki::TKolumna>& KolumnyKalendarza();
+
+struct TWydrukKalendarza {
+  QString Nazwa; // the person
+  QString Okres; // "Okres: 01.01.2027 – 31.12.2027, czas lokalny miejsca urodzenia"
+  QString Uwagi; // what was left out (no birth time), the filter in force
+  std::vector<const TWierszKalendarza*> Wiersze;
+  QPicture Os;
+};
+
+// One line per event: "01.03.2027 23:00  Saturn koniunkcja Słońce (1 z 3;
+// w orbie 01.02.2027 – 01.02.2028)".
+QString TekstListy(const std::vector<const TWierszKalendarza*>& wiersze);
+
+// Runs the report; the engine's output decides where it goes (printer,
+// preview, PDF file). Failures as every report's.
+kosmotyp::TStatus DrukujKalendarz(wydruki::TSilnikWydrukow& silnik, const TWydrukKalendarza& dane);
+
+} // namespace tranzyty

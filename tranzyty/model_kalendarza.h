@@ -1,0 +1,41 @@
+#pragma once
+// The calendar's list: the rows that pass the filter, one column per field,
+// the event's heading as the tooltip.
+#include "wiersze_kalendarza.h"
+
+#include <QAbstractTableModel>
+
+#include <vector>
+
+namespace tranzyty {
+
+enum TKolumnaKalendarza { KolData, KolGodzina, KolPlaneta, KolCo, KolPunkt, KolPrzejscie, KolOrb };
+inline constexpr int LiczbaKolumnKalendarza = 7;
+
+class TModelKalendarza : public QAbstractTableModel {
+  Q_OBJECT
+public:
+  explicit TModelKalendarza(QObject* rodzic = nullptr);
+
+  void UstawWiersze(std::vector<TWierszKalendarza> wiersze);
+  void UstawFiltr(const TFiltrKalendarza& filtr);
+  const TFiltrKalendarza& Filtr() const { return Filtr_; }
+  // The visible rows, in list order.
+  std::vector<const TWierszKalendarza*> Widoczne() const;
+  const TWierszKalendarza* Wiersz(int wiersz) const;
+  const std::vector<TWierszKalendarza>& Wszystkie() const { return Wiersze_; }
+
+  int rowCount(const QModelIndex& rodzic = {}) const override;
+  int columnCount(const QModelIndex& rodzic = {}) const override;
+  QVariant data(const QModelIndex& indeks, int rola = Qt::DisplayRole) const override;
+  QVariant headerData(int sekcja, Qt::Orientation kierunek,
+                      int rola = Qt::DisplayRole) const override;
+
+private:
+  void Przefiltruj();
+  std::vector<TWierszKalendarza> Wiersze_;
+  std::vector<int> Widoczne_;
+  TFiltrKalendarza Filtr_;
+};
+
+} // namespace tranzyty

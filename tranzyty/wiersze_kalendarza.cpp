@@ -1,0 +1,187 @@
+#include "wiersze_kalendarza.h"
+
+#include "opisy.h"
+#include "zapytanie_wykresu.h"
+
+#include <map>
+#include <tuple>
+
+namespace tranzyty {
+
+namespace {
+
+using prognozy::TRodzajZdarzenia;
+using prognozy::TZdarzenie;
+
+struct TNazwyPunktu {
+  int Punkt;
+  const char* Mianownik;
+  const char* Dopelniacz;
+};
+constexpr TNazwyPunktu NazwyPunktow[] = {
+    {1, "Słońce", "Słońca"},
+    {2, "Księżyc", "Księżyca"},
+    {3, "Merkury", "Merkurego"},
+    {4, "Wenus", "Wenus"},
+    {5, "Mars", "Marsa"},
+    {6, "Jowisz", "Jowisza"},
+    {7, "Saturn", "Saturna"},
+    {8, "Uran", "Urana"},
+    {9, "Neptun", "Neptuna"},
+    {10, "Pluton", "Plutona"},
+    {11, "Węzeł Księżycowy", "Węzła Księżycowego"},
+    {13, "Ascendent", "Ascendentu"},
+    {prognozy::PunktMCWykresu, "MC", "MC"},
+};
+
+const TNazwyPunktu* Nazwy(int punkt) {
+  for (const auto& n : NazwyPunktow)
+    if (n.Punkt == punkt)
+      return &n;
+  return nullptr;
+}
+
+constexpr const char* NazwyZnakow[] = {"Baran",    "Byk",        "Bliźnięta", "Rak",
+                                       "Lew",      "Panna",      "Waga",      "Skorpion",
+                                       "Strzelec", "Koziorożec", "Wodnik",    "Ryby"};
+
+constexpr const char* NazwyAspektow[] = {
+    "koniunkcja",     "wigintyl",  "półsekstyl", "decyl",      "nonagon",  "półkwadrat",
+    "septyl",         "sekstyl",   "kwintyl",    "kwadratura", "tridecyl", "trygon",
+    "półtorakwadrat", "bikwintyl", "kwinkunks",  "opozycja",
+};
+
+QString Utf8(const char* s) {
+  return QString::fromUtf8(s);
+}
+
+QString Co(const TZdarzenie& e) {
+  switch (e.Rodzaj) {
+  case TRodzajZdarzenia::Aspekt:
+    return NazwaAspektu(e.RodzajAspektu);
+  case TRodzajZdarzenia::Znak:
+    return QStringLiteral("wejście w znak");
+  case TRodzajZdarzenia::Dom:
+    return QStringLiteral("wejście w dom");
+  case TRodzajZdarzenia::Postoj:
+    return QStringLiteral("postój");
+  }
+  return {};
+}
+
+QString Punkt(const TZdarzenie& e) {
+  switch (e.Rodzaj) {
+  case TRodzajZdarzenia::Aspekt:
+    return NazwaPunktu(e.Punkt);
+  case TRodzajZdarzenia::Znak:
+    return NazwaZnaku(e.Punkt);
+  case TRodzajZdarzenia::Dom:
+    return QString("dom %1").arg(e.Punkt);
+  case TRodzajZdarzenia::Postoj:
+    return e.Wsteczny ? QStringLiteral("ruch wsteczny") : QStringLiteral("ruch prosty");
+  }
+  return {};
+}
+
+QString DzienLokalny(const TStrefaMiejsca& strefa, double mjd) {
+  return TekstDaty(CzasLokalny(strefa, mjd).Czas);
+}
+
+} // namespace
+
+QString NazwaPunktu(int punkt) {
+  const auto* n = Nazwy(punkt);
+  return n ? Utf8(n->Mianownik) : QString();
+}
+
+QString NazwaZnaku(int znak) {
+  return znak >= 1 && znak <= 12 ? Utf8(NazwyZnakow[znak - 1]) : QString();
+}
+
+QString NazwaAspektu(int rodzaj) {
+  return rodzaj >= 0 && rodzaj < 16 ? Utf8(NazwyAspektow[rodzaj]) : QString();
+}
+
+bool AspektGlowny(int rodzaj) {
+  return rodzaj == 0 || rodzaj == 7 || rodzaj == 9 || rodzaj == 11 || rodzaj == 15;
+}
+
+std::vector<TWierszKalendarza> WierszeKalendarza(const std::vector<TZdarzenie>& zdarzenia,
+                                                 const TStrefaMiejsca& strefa) {
+  // One stay in an orb: the same planet, point and kind, entered at one moment.
+  using TPobyt = std::tuple<int, int, int, double>;
+  std::map<TPobyt, int> przejscia;
+  for (const TZdarzenie& e : zdarzenia)
+    if (e.Rodzaj == TRodzajZdarzenia::Aspekt) {
+      int& n = przejscia[{e.Planeta, e.Punkt, e.RodzajAspektu, e.Wejscie}];
+      n = std::max(n, e.Przejscie);
+    }
+  std::vector<TWierszKalendarza> wiersze;
+  wiersze.reserve(zdarzenia.size());
+  for (const TZdarzenie& e : zdarzenia) {
+    TWierszKalendarza w;
+    w.Zdarzenie = e;
+    w.Lokalnie = CzasLokalny(strefa, e.Moment);
+    w.Data = TekstDaty(w.Lokalnie.Czas);
+    w.Godzina = TekstGodziny(w.Lokalnie.Czas);
+    w.Planeta = NazwaPunktu(e.Planeta);
+    w.Co = Co(e);
+    w.Punkt = Punkt(e);
+    if (e.Rodzaj == TRodzajZdarzenia::Aspekt) {
+      w.LiczbaPrzejsc = przejscia[{e.Planeta, e.Punkt, e.RodzajAspektu, e.Wejscie}];
+      w.Przejscie = QString("%1 z %2").arg(e.Przejscie).arg(w.LiczbaPrzejsc);
+      w.Orb = DzienLokalny(strefa, e.Wejscie) + QString::fromUtf8(" – ") +
+              DzienLokalny(strefa, e.Wyjscie);
+    }
+    wiersze.push_back(std::move(w));
+  }
+  return wiersze;
+}
+
+bool Pasuje(const TWierszKalendarza& w, const TFiltrKalendarza& filtr) {
+  const TZdarzenie& e = w.Zdarzenie;
+  if (filtr.Planeta != 0 && e.Planeta != filtr.Planeta)
+    return false;
+  if (filtr.Punkt != 0 && (e.Rodzaj != TRodzajZdarzenia::Aspekt || e.Punkt != filtr.Punkt))
+    return false;
+  if (filtr.TylkoGlowne && e.Rodzaj == TRodzajZdarzenia::Aspekt && !AspektGlowny(e.RodzajAspektu))
+    return false;
+  return true;
+}
+
+QString TytulZdarzenia(const TWierszKalendarza& w) {
+  const TZdarzenie& e = w.Zdarzenie;
+  switch (e.Rodzaj) {
+  case TRodzajZdarzenia::Aspekt: {
+    const auto* n = Nazwy(e.Punkt);
+    QString t = QString("%1: %2 do %3").arg(w.Planeta, w.Co, n ? Utf8(n->Dopelniacz) : QString());
+    if (w.LiczbaPrzejsc > 1)
+      t += QString(", przejście %1").arg(w.Przejscie);
+    if (e.Wsteczny)
+      t += QString::fromUtf8(" (ruch wsteczny)");
+    return t;
+  }
+  case TRodzajZdarzenia::Znak:
+    return QString("%1 wchodzi w znak: %2").arg(w.Planeta, w.Punkt);
+  case TRodzajZdarzenia::Dom:
+    return QString("%1 wchodzi w %2").arg(w.Planeta, w.Punkt);
+  case TRodzajZdarzenia::Postoj:
+    return QString("%1: postój, %2")
+        .arg(w.Planeta, e.Wsteczny ? "początek ruchu wstecznego" : "powrót do ruchu prostego");
+  }
+  return {};
+}
+
+kosmotyp::TWynik<QString> OpisZdarzenia(const kartoteka::TMagazyn& mag, const TZdarzenie& e) {
+  kartoteka::TOpis opis = std::optional<QString>();
+  if (e.Rodzaj == TRodzajZdarzenia::Aspekt)
+    opis = kartoteka::OpisTranzytu(mag, e.Planeta, prognozy::PunktDoOpisu(e.Punkt),
+                                   e.RodzajAspektu + 1);
+  else if (e.Rodzaj == TRodzajZdarzenia::Dom)
+    opis = kartoteka::OpisTranzytuPrzezDom(mag, e.Planeta, e.Punkt);
+  if (!opis)
+    return opis.Blad();
+  return opis->value_or(QString());
+}
+
+} // namespace tranzyty

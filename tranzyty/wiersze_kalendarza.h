@@ -1,0 +1,55 @@
+#pragma once
+// The transit calendar as rows of text: each event with its local date and
+// time, the planet, what happens, the natal point, the pass and the stay in
+// the orb; the filters of the list; the description of an event from the
+// store's transit tables.
+#include "czas_lokalny.h"
+#include "magazyn.h"
+#include "zdarzenia_tranzytow.h"
+
+#include <QString>
+
+#include <vector>
+
+namespace tranzyty {
+
+struct TWierszKalendarza {
+  prognozy::TZdarzenie Zdarzenie;
+  TCzasLokalny Lokalnie;
+  QString Data;      // "17.05.2027"
+  QString Godzina;   // "14:25"
+  QString Planeta;   // "Saturn"
+  QString Co;        // "kwadratura", "wejście w znak", "wejście w dom", "postój"
+  QString Punkt;     // "Słońce", "Byk", "dom 4", "ruch wsteczny"
+  QString Przejscie; // "2 z 3"; empty outside aspects
+  QString Orb;       // "12.03.2027 – 05.06.2027"; empty outside aspects
+  int LiczbaPrzejsc = 0;
+};
+
+// The rows in the order of the events (by moment). Passes are counted within
+// one stay in the orb.
+std::vector<TWierszKalendarza> WierszeKalendarza(const std::vector<prognozy::TZdarzenie>& zdarzenia,
+                                                 const TStrefaMiejsca& strefa);
+
+struct TFiltrKalendarza {
+  int Planeta = 0;          // 0: every transiting planet
+  int Punkt = 0;            // 0: every event; else only aspects to that natal point
+  bool TylkoGlowne = false; // only conjunction, sextile, square, trine, opposition
+};
+bool Pasuje(const TWierszKalendarza& w, const TFiltrKalendarza& filtr);
+
+// Names as the list prints them: points 1..11, 13 Ascendent, 15 MC (the
+// chart's numbering); signs 1..12; aspect kinds 0..15.
+QString NazwaPunktu(int punkt);
+QString NazwaZnaku(int znak);
+QString NazwaAspektu(int rodzaj);
+bool AspektGlowny(int rodzaj);
+
+// The heading of an event, "Saturn: kwadratura do Słońca, przejście 2 z 3".
+QString TytulZdarzenia(const TWierszKalendarza& w);
+// The description of an aspect or a house ingress from the transit tables;
+// empty when the tables hold none (or the event has no text, as a station).
+kosmotyp::TWynik<QString> OpisZdarzenia(const kartoteka::TMagazyn& mag,
+                                        const prognozy::TZdarzenie& e);
+
+} // namespace tranzyty
