@@ -1,14 +1,11 @@
 #include "miejscowosc.h"
 
-#include "magazyn.h"
+#include "magazyn_danych.h"
 #include "miejsca.h"
 #include "panstwa.h"
 #include "przesuniecia.h"
 #include "strefa_iana.h"
 #include "strefy_czas.h"
-#include "wybor_druku.h"
-
-#include <QCoreApplication>
 
 #include <algorithm>
 
@@ -207,22 +204,16 @@ TWynik<TPolaUrodz> PolaUrodzZMiejscowoscia(const TOpcje& opcje, TMiejsce* miejsc
     czas = *c;
   }
 
-  const auto katalog = KatalogDanych(opcje);
-  if (!katalog)
-    return katalog.Blad();
-  if (!QCoreApplication::instance())
-    return kosmotyp::Blad(TRodzajBledu::BladBazy,
-                          "baza danych wymaga obiektu aplikacji (QCoreApplication).");
-  auto magazyn = kartoteka::OtworzMagazyn(*katalog);
-  if (!magazyn)
-    return magazyn.Blad();
-  const TMagazyn& mag = **magazyn;
+  const auto dane = OtworzMagazynDanych(opcje);
+  if (!dane)
+    return dane.Blad();
+  const TMagazyn& mag = *dane->Magazyn;
   auto znalezione = Szukaj(mag, ZUtf8(it->second));
   if (!znalezione)
     return znalezione.Blad();
   if (znalezione->empty())
     return BladDanych("--miejscowosc: nie ma miejscowości „" + TekstDoKomunikatu(it->second) +
-                          "” w katalogu danych " + Tekst(*katalog) + ".",
+                          "” w katalogu danych " + Tekst(dane->Katalog) + ".",
                       "--miejscowosc");
   if (znalezione->size() > 1) {
     std::string tekst = "--miejscowosc: jest kilka miejscowości „" + TekstDoKomunikatu(it->second) +

@@ -76,7 +76,7 @@ int WykonajUrodz(TKontekst& k) {
     const auto it = o->PoUrodz ? opcje->find(o->Opcja.Nazwa) : opcje->end();
     if (it == opcje->end())
       continue;
-    if (const auto s = o->PoUrodz(it->second, *opcje, *dane, *wykres, pliki); !s)
+    if (const auto s = o->PoUrodz(it->second, *opcje, {*dane, *wykres}, pliki); !s)
       return ZglosBlad(k, s.Blad().Komunikat, KodWyjsciaWykresu(s.Blad()));
   }
   if (const auto s = ZapiszPlikiWyjsciowe(pliki); !s)
