@@ -68,9 +68,8 @@ TAnalizaWykresu AnalizujWykres(const TStanOrbow& orby, const TMomentUrodz& momen
     for (int b = a + 1; b <= 16; ++b, ++slot) {
       if (b > ostatni)
         continue;
-      const double dodatek = DodatekPary(orby, a, b);
-      w.AspektyPar[slot] = SzukajAspektu(dodatek == 0.0 ? okna : OknaAspektow(orby, dodatek),
-                                         OdlegloscF(dl[a], dl[b]), OdlegloscF(dlp[a], dlp[b]));
+      w.AspektyPar[slot] = SzukajAspektuPary(okna, orby, DodatekPary(orby, a, b),
+                                             OdlegloscF(dl[a], dl[b]), OdlegloscF(dlp[a], dlp[b]));
       const float p = std::fabs(std::fabs(de[a]) - std::fabs(de[b]));
       const float pp = std::fabs(std::fabs(dep[a]) - std::fabs(dep[b]));
       const bool taStrona = ((de[a] >= 0) & (de[b] >= 0)) | ((de[a] <= 0) & (de[b] <= 0));

@@ -109,6 +109,13 @@ TAspekt SzukajAspektu(const TOknaAspektow& okna, double c, double cPozniej) {
   return {};
 }
 
+TAspekt SzukajAspektuPary(const TOknaAspektow& okna, const TStanOrbow& orby, double dodatek,
+                          double c, double cPozniej) {
+  if (dodatek == 0.0)
+    return SzukajAspektu(okna, c, cPozniej);
+  return SzukajAspektu(OknaAspektow(orby, dodatek), c, cPozniej);
+}
+
 TAspekt SzukajAspektu(const TStanOrbow& orby, double c, double cPozniej) {
   return SzukajAspektu(OknaAspektow(orby), c, cPozniej);
 }

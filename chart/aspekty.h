@@ -62,6 +62,10 @@ TOknaAspektow OknaAspektow(const TStanOrbow& orby, double dodatek = 0.0);
 double DodatekPary(const TStanOrbow& orby, int a, int b);
 // The same rule as SzukajAspektu(orby, …), with the windows prepared.
 TAspekt SzukajAspektu(const TOknaAspektow& okna, double c, double cPozniej);
+// The same for a pair whose points add `dodatek` to every orb: `okna`, made
+// without it, serve the pairs that add nothing (nearly all).
+TAspekt SzukajAspektuPary(const TOknaAspektow& okna, const TStanOrbow& orby, double dodatek,
+                          double c, double cPozniej);
 
 // Angular distance of two longitudes folded into 0..180.
 inline double OdlegloscKatowa(double a, double b) {

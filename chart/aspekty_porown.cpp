@@ -29,10 +29,9 @@ TTablicaAspektowPorown ObliczAspektyPorown(const TStanOrbow& orby, const TMoment
   const TOknaAspektow okna = OknaAspektow(orby);
   for (int a = 1; a <= ostatni1; ++a)
     for (int b = 1; b <= ostatni2; ++b)
-      t[a][b] = SzukajAspektu(
-          DodatekPary(orby, a, b) == 0.0 ? okna : OknaAspektow(orby, DodatekPary(orby, a, b)),
-          OdlegloscKatowa(p1.DlugEkl[a], p2.DlugEkl[b]),
-          OdlegloscKatowa(p1.DlugEklPozniej[a], p2.DlugEklPozniej[b]));
+      t[a][b] = SzukajAspektuPary(okna, orby, DodatekPary(orby, a, b),
+                                  OdlegloscKatowa(p1.DlugEkl[a], p2.DlugEkl[b]),
+                                  OdlegloscKatowa(p1.DlugEklPozniej[a], p2.DlugEklPozniej[b]));
   return t;
 }
 

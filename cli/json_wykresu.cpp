@@ -78,29 +78,45 @@ int LiczbaCyfr(std::uint64_t v) { // v >= 1
   return t - (v < Potegi[t]) + 1;
 }
 
-// The digits of v (no leading zeros), the last one just before koniec. Eight
-// digits at a time in 32-bit arithmetic, two per step.
-void PiszCyfry(char* koniec, std::uint64_t v) {
-  while (v >= 100000000) {
-    auto osiem = static_cast<std::uint32_t>(v % 100000000);
-    v /= 100000000;
-    for (int i = 0; i < 4; ++i) {
-      koniec -= 2;
-      std::memcpy(koniec, DwieCyfry + 2 * (osiem % 100), 2);
-      osiem /= 100;
-    }
-  }
-  auto reszta = static_cast<std::uint32_t>(v);
-  while (reszta >= 100) {
-    koniec -= 2;
-    std::memcpy(koniec, DwieCyfry + 2 * (reszta % 100), 2);
-    reszta /= 100;
-  }
-  if (reszta >= 10)
-    std::memcpy(koniec - 2, DwieCyfry + 2 * reszta, 2);
-  else
-    koniec[-1] = static_cast<char>('0' + reszta);
+// Eight decimal digits of v < 10^8 (leading zeros included) as ASCII, the
+// first in the lowest byte: the two halves of four digits, then the pairs,
+// then the single digits, each step on all parts at once in one register.
+std::uint64_t OsiemCyfr(std::uint32_t v) {
+  const std::uint64_t polowy = (v / 10000) | (static_cast<std::uint64_t>(v % 10000) << 32);
+  const std::uint64_t setki = ((polowy * 10486) >> 20) & ((0x7FULL << 32) | 0x7F);
+  const std::uint64_t pary = ((polowy - 100 * setki) << 16) + setki;
+  std::uint64_t cyfry =
+      ((pary * 103) >> 10) & ((0xFULL << 48) | (0xFULL << 32) | (0xFULL << 16) | 0xF);
+  cyfry += (pary - 10 * cyfry) << 8;
+  return cyfry + 0x3030303030303030ULL;
 }
+
+// The n digits of v < 10^17 (n = its number of digits) at cel, with 8-byte
+// stores straight into place: a block's leading zeros are shifted out and the
+// next block overwrites what the shift brought in. Writes up to 8 bytes past
+// the digits. (Digits made in a scratch buffer and copied on were slower: a
+// load that spans two stores waits until both have reached the cache.)
+void PiszCyfry(char* cel, std::uint64_t v, int n) {
+  const auto osiem = [](char* gdzie, std::uint64_t cyfry) { std::memcpy(gdzie, &cyfry, 8); };
+  if (n <= 8) {
+    osiem(cel, OsiemCyfr(static_cast<std::uint32_t>(v)) >> (8 * (8 - n)));
+    return;
+  }
+  const std::uint64_t gora = v / 100000000;
+  const auto dol = static_cast<std::uint32_t>(v % 100000000);
+  if (n <= 16) {
+    osiem(cel, OsiemCyfr(static_cast<std::uint32_t>(gora)) >> (8 * (16 - n)));
+  } else { // 17 digits
+    cel[0] = static_cast<char>('0' + gora / 100000000);
+    osiem(cel + 1, OsiemCyfr(static_cast<std::uint32_t>(gora % 100000000)));
+  }
+  osiem(cel + n - 8, OsiemCyfr(dol));
+}
+
+constexpr char Zera[] = "0000000000000000";
+// A number writes up to 16 bytes past its end (digits, zeros); the buffers
+// below leave that room (Zapas) after their bound.
+constexpr std::size_t Zapas = 32;
 
 // The shortest form that reads back the same double, laid out as the standard
 // library's shortest form (std::to_chars): fixed or with an exponent, whichever
@@ -125,31 +141,31 @@ char* PiszNajkrotsza(char* p, double x) {
   // ones padded with zeros: rare enough to leave to the standard library.
   if (stala && e > 0 && n + e > 15)
     return std::to_chars(p, p + 32, x).ptr;
-  if (std::signbit(x))
-    *p++ = '-';
+  *p = '-';
+  p += std::signbit(x);
   if (stala && e < 0 && -e < n) { // the usual case: the point among the digits
     const int calkowite = n + e;
-    PiszCyfry(p + n + 1, cyfry);
+    PiszCyfry(p + 1, cyfry, n);
     for (int i = 0; i < calkowite; ++i)
       p[i] = p[i + 1];
     p[calkowite] = '.';
     return p + n + 1;
   }
-  if (stala && e >= 0) {
-    PiszCyfry(p + n, cyfry);
-    std::memset(p + n, '0', static_cast<std::size_t>(e));
+  if (stala && e >= 0) { // n + e <= 15
+    PiszCyfry(p, cyfry, n);
+    std::memcpy(p + n, Zera, 16);
     return p + n + e;
   }
-  if (stala) { // 0.000ddd
+  if (stala) { // 0.000ddd, as many zeros as the exponent form would be longer
     const int zera = -e - n;
     p[0] = '0';
     p[1] = '.';
-    std::memset(p + 2, '0', static_cast<std::size_t>(zera));
-    PiszCyfry(p + 2 + zera + n, cyfry);
+    std::memcpy(p + 2, Zera, 16);
+    PiszCyfry(p + 2 + zera, cyfry, n);
     return p + 2 + zera + n;
   }
   // d.ddde±XX: the digits one place on, the first moved before the point
-  PiszCyfry(p + n + 1, cyfry);
+  PiszCyfry(p + 1, cyfry, n);
   p[0] = p[1];
   if (n > 1) {
     p[1] = '.';
@@ -183,7 +199,16 @@ struct TPisarz {
     }
     p = PiszNajkrotsza(p, x);
   }
-  void Calkowita(long long x) { p = std::to_chars(p, p + 24, x).ptr; }
+  void Calkowita(long long x) {
+    if (x >= 0 && x < 10) { // signs, houses, kinds
+      *p++ = static_cast<char>('0' + x);
+    } else if (x >= 10 && x < 100) {
+      std::memcpy(p, DwieCyfry + 2 * x, 2);
+      p += 2;
+    } else {
+      p = std::to_chars(p, p + 24, x).ptr;
+    }
+  }
   void Logiczna(bool b) {
     if (b)
       Tekst("true");
@@ -210,19 +235,18 @@ struct TPisarz {
     Logiczna(a.Zbliza);
     Znak('}');
   }
-  template <typename T, int N, typename F>
-  void Tablica(const char* klucz, const TTablicaOd1<T, N>& t, F element) {
+  // "klucz":[…], with the comma that follows every array of a chart.
+  template <std::size_t K, typename T, int N, typename F>
+  void Tablica(const char (&klucz)[K], const TTablicaOd1<T, N>& t, F element) {
     Znak('"');
-    const std::size_t n = std::strlen(klucz);
-    std::memcpy(p, klucz, n);
-    p += n;
+    Tekst(klucz);
     Tekst("\":[");
     for (int i = 1; i <= N; ++i) {
-      if (i > 1)
-        Znak(',');
-      (this->*element)(t[i]);
+      element(t[i]);
+      Znak(',');
     }
-    Tekst("],");
+    p[-1] = ']';
+    Znak(',');
   }
 };
 
@@ -236,7 +260,7 @@ constexpr std::size_t MaksWykresu = 512 + 12 * (MaksLiczby + 1) + 12 * (MaksPozy
 // only what was written: growing the string by the upper bound first would
 // zero-fill some 15 kB per chart for nothing.
 template <std::size_t N> struct TBufor {
-  char Znaki[N];
+  char Znaki[N + Zapas];
   TPisarz Pisarz() { return TPisarz{Znaki}; }
   void Dopisz(std::string& cel, const TPisarz& p) {
     cel.append(Znaki, static_cast<std::size_t>(p.p - Znaki));
@@ -263,15 +287,18 @@ void DopiszWykresUrodzJson(std::string& cel, const TDaneKosmotypuUrodz& dane,
   p.Tekst(",\"CzasNieznany\":");
   p.Logiczna(dane.CzasNieznany);
   p.Znak(',');
-  p.Tablica("DlugEkl", w.DlugEkl, &TPisarz::Liczba);
-  p.Tablica("PozycjaPunktu", w.PozycjaPunktu, &TPisarz::Pozycja);
-  p.Tablica("Retro", w.Retro, &TPisarz::Logiczna);
-  p.Tablica("DomPunktu", w.DomPunktu, &TPisarz::Calkowita);
-  p.Tablica("Deklinacja", w.Deklinacja, &TPisarz::Liczba);
-  p.Tablica("Wierzcholek", w.Wierzcholek, &TPisarz::Liczba);
-  p.Tablica("PozycjaDomu", w.PozycjaDomu, &TPisarz::Pozycja);
-  p.Tablica("Aspekty", w.Aspekty, &TPisarz::Aspekt);
-  p.Tablica("Paralele", w.Paralele, &TPisarz::Aspekt);
+  const auto liczba = [&p](double x) { p.Liczba(x); };
+  const auto pozycja = [&p](const TPozycjaWZnaku& z) { p.Pozycja(z); };
+  const auto aspekt = [&p](const TAspekt& a) { p.Aspekt(a); };
+  p.Tablica("DlugEkl", w.DlugEkl, liczba);
+  p.Tablica("PozycjaPunktu", w.PozycjaPunktu, pozycja);
+  p.Tablica("Retro", w.Retro, [&p](bool b) { p.Logiczna(b); });
+  p.Tablica("DomPunktu", w.DomPunktu, [&p](long long d) { p.Calkowita(d); });
+  p.Tablica("Deklinacja", w.Deklinacja, liczba);
+  p.Tablica("Wierzcholek", w.Wierzcholek, liczba);
+  p.Tablica("PozycjaDomu", w.PozycjaDomu, pozycja);
+  p.Tablica("Aspekty", w.Aspekty, aspekt);
+  p.Tablica("Paralele", w.Paralele, aspekt);
   const auto cg = obliczenia::RozkodujCzas(w.CzasGwiazdowy);
   p.Tekst("\"CzasGwiazdowy\":\"");
   p.Znak(static_cast<char>('0' + cg.Godzina / 10));
@@ -292,7 +319,7 @@ void DopiszWykresPorownJson(std::string& cel, const TDaneKosmotypuUrodz& osoba1,
   cel += ',';
   TBufor<64 + LiczbaSlotowPorown*(MaksAspektu + 1)> b;
   TPisarz p = b.Pisarz();
-  p.Tablica("AspektyPorown", porown.AspektyPorown, &TPisarz::Aspekt);
+  p.Tablica("AspektyPorown", porown.AspektyPorown, [&p](const TAspekt& a) { p.Aspekt(a); });
   p.p[-1] = '}'; // in place of the comma after the last array
   b.Dopisz(cel, p);
 }

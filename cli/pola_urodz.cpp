@@ -40,9 +40,11 @@ std::string Pole(std::string_view p) {
 TWynik<std::int32_t> ParsujLiczbe(std::string_view tekst, std::string_view pole, std::int32_t min,
                                   std::int32_t max, std::string_view jednostka) {
   const std::string_view t = Przytnij(tekst);
-  const std::string zakres = "dozwolone liczby całkowite od " + std::to_string(min) + " do " +
-                             std::to_string(max) +
-                             (jednostka.empty() ? "." : " (" + std::string(jednostka) + ").");
+  // Made only for a message: the batch parses three numbers a line.
+  const auto zakres = [&] {
+    return "dozwolone liczby całkowite od " + std::to_string(min) + " do " + std::to_string(max) +
+           (jednostka.empty() ? "." : " (" + std::string(jednostka) + ").");
+  };
   std::string_view cyfry = t;
   if (!cyfry.empty() && cyfry.front() == '+')
     cyfry.remove_prefix(1); // from_chars takes '-' but not '+'
@@ -50,25 +52,27 @@ TWynik<std::int32_t> ParsujLiczbe(std::string_view tekst, std::string_view pole,
   const auto [koniec, blad] = std::from_chars(cyfry.data(), cyfry.data() + cyfry.size(), v);
   if (cyfry.empty() || (cyfry.front() == '-' && t.front() == '+') ||
       blad == std::errc::invalid_argument || koniec != cyfry.data() + cyfry.size())
-    return BladDanych(Pole(pole) + ": " + Cytat(t) + " nie jest liczbą całkowitą; " + zakres,
+    return BladDanych(Pole(pole) + ": " + Cytat(t) + " nie jest liczbą całkowitą; " + zakres(),
                       Pole(pole));
   if (blad == std::errc::result_out_of_range || v < min || v > max)
-    return BladDanych(Pole(pole) + ": wartość " + Cytat(t) + " poza zakresem; " + zakres,
+    return BladDanych(Pole(pole) + ": wartość " + Cytat(t) + " poza zakresem; " + zakres(),
                       Pole(pole));
   return static_cast<std::int32_t>(v);
 }
 
 TWynik<obliczenia::TDataKalendarzowa> ParsujDate(std::string_view tekst, std::string_view pole) {
   const std::string_view t = Przytnij(tekst);
-  const std::string oczekiwana = "oczekiwano RRRR-MM-DD z rokiem od " + std::to_string(RokMin) +
-                                 " do " + std::to_string(RokMax) + ".";
+  const auto oczekiwana = [] {
+    return "oczekiwano RRRR-MM-DD z rokiem od " + std::to_string(RokMin) + " do " +
+           std::to_string(RokMax) + ".";
+  };
   const auto m1 = t.find('-');
   const auto m2 = m1 == std::string_view::npos ? m1 : t.find('-', m1 + 1);
   int rok = 0, miesiac = 0, dzien = 0;
   if (m2 == std::string_view::npos || !CzytajCyfry(t.substr(0, m1), 4, rok) || m1 != 4 ||
       !CzytajCyfry(t.substr(m1 + 1, m2 - m1 - 1), 2, miesiac) ||
       !CzytajCyfry(t.substr(m2 + 1), 2, dzien))
-    return BladDanych(Pole(pole) + ": " + Cytat(t) + " nie jest datą; " + oczekiwana, Pole(pole));
+    return BladDanych(Pole(pole) + ": " + Cytat(t) + " nie jest datą; " + oczekiwana(), Pole(pole));
   if (rok < RokMin || rok > RokMax)
     return BladDanych(Pole(pole) + ": rok " + std::to_string(rok) + " poza zakresem " +
                           std::to_string(RokMin) + ".." + std::to_string(RokMax) + ".",

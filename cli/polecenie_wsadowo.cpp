@@ -91,9 +91,19 @@ bool CzyNaglowek(std::string_view wiersz) {
   return male == "data";
 }
 
+// What closes every chart of the batch up to its ΔT: the settings are the same
+// for every line, so their text is made once.
+std::string PoczatekUstawien(const wykres::TUstawieniaObliczen& ustawienia) {
+  std::string t = "}";
+  DopiszUstawieniaJson(t, ustawienia, TZestawOrbow::Urodz, {0.0});
+  constexpr std::string_view Koniec = "0}";
+  t.resize(t.size() - Koniec.size()); // "…,\"DeltaT\":"
+  return t;
+}
+
 // The error text of a line, or empty when the chart was written.
 std::string PrzetworzWiersz(std::string_view wiersz, const wykres::TUstawieniaObliczen& ustawienia,
-                            std::string& wyjscie) {
+                            std::string_view poczatekUstawien, std::string& wyjscie) {
   std::string_view pola[5];
   std::size_t liczba = 0, poczatek = 0;
   while (true) {
@@ -117,8 +127,10 @@ std::string PrzetworzWiersz(std::string_view wiersz, const wykres::TUstawieniaOb
   if (!wykres)
     return wykres.Blad().Komunikat;
   DopiszWykresUrodzJson(wyjscie, *dane, *wykres);
-  DopiszUstawieniaJson(wyjscie, ustawienia, TZestawOrbow::Urodz, {DeltaTSekund(*dane, ustawienia)});
-  wyjscie += '\n';
+  wyjscie.pop_back(); // the chart's '}'
+  wyjscie += poczatekUstawien;
+  DopiszLiczbeJson(wyjscie, DeltaTSekund(*dane, ustawienia));
+  wyjscie += "}\n";
   return {};
 }
 
@@ -145,6 +157,7 @@ int WykonajWsadowo(TKontekst& k) {
   };
   if (!k.We || k.We.rdbuf() == nullptr)
     return bladWejscia();
+  const std::string poczatekUstawien = PoczatekUstawien(*ustawienia);
   std::string wiersz, wyjscie;
   wyjscie.reserve(2 * ProgWypisania);
   long long numer = 0;
@@ -175,7 +188,8 @@ int WykonajWsadowo(TKontekst& k) {
       // blank lines carry no record
     } else if (pierwszy && CzyNaglowek(wiersz)) {
       // the optional header
-    } else if (auto blad = PrzetworzWiersz(wiersz, *ustawienia, wyjscie); !blad.empty()) {
+    } else if (auto blad = PrzetworzWiersz(wiersz, *ustawienia, poczatekUstawien, wyjscie);
+               !blad.empty()) {
       DopiszBladWierszaJson(wyjscie, blad, numer);
       wyjscie += '\n';
     }

@@ -128,8 +128,9 @@ QString Cytat(const QString& s) {
 } // namespace
 
 bool TSprawdzenieTabeli::BezUwag() const {
-  return Powtorzone.empty() && CzesteFrazy.empty() && WielkieLitery.empty() &&
-         ProgiStopni.empty() && PlanetyWStopniach.empty() &&
+  return Powtorzone.empty() && CzesteFrazy.empty() && CzesteOtwarcia.empty() &&
+         CzesteZamkniecia.empty() && WielkieLitery.empty() && ProgiStopni.empty() &&
+         PlanetyWStopniach.empty() &&
          (!Pisownia || Pisownia->Udzial() < NajwiekszyUdzialNieznanych);
 }
 
@@ -146,6 +147,21 @@ std::vector<QString> FrazyTekstu(const QString& tekst) {
   return {frazy.begin(), frazy.end()};
 }
 
+std::pair<QString, QString> OtwarcieIZamkniecie(const QString& tekst) {
+  static const QRegularExpression koniecZdania = Wzor("[.!?…\\n\\r]+");
+  QStringList zdania;
+  for (const QString& z : tekst.split(koniecZdania, Qt::SkipEmptyParts))
+    if (Slowa(z).size() >= 2)
+      zdania << z;
+  if (zdania.isEmpty())
+    return {};
+  const auto dwaSlowa = [](const QString& zdanie) {
+    const QStringList w = Slowa(zdanie).mid(0, 2);
+    return std::any_of(w.begin(), w.end(), Nazwa) ? QString() : w.join(' ');
+  };
+  return {dwaSlowa(zdania.first()), dwaSlowa(zdania.last())};
+}
+
 TSprawdzenieTabeli SprawdzTabele(const QString& nazwa, const TWierszeOpisow& wiersze) {
   TSprawdzenieTabeli s;
   s.Nazwa = nazwa;
@@ -158,7 +174,7 @@ TSprawdzenieTabeli SprawdzTabele(const QString& nazwa, const TWierszeOpisow& wie
       s.Brakujace.push_back(k);
   }
   std::map<QString, std::vector<TKluczOpisu>> wedlugTekstu;
-  std::map<QString, int> frazy;
+  std::map<QString, int> frazy, otwarcia, zamkniecia;
   bool pierwszy = true;
   for (const auto& [k, tekst] : wiersze) {
     const int dlugosc = static_cast<int>(tekst.size());
@@ -171,6 +187,11 @@ TSprawdzenieTabeli SprawdzTabele(const QString& nazwa, const TWierszeOpisow& wie
     ++s.Tekstow;
     for (const QString& f : FrazyTekstu(tekst))
       ++frazy[f];
+    const auto [otwarcie, zamkniecie] = OtwarcieIZamkniecie(tekst);
+    if (!otwarcie.isEmpty())
+      ++otwarcia[otwarcie];
+    if (!zamkniecie.isEmpty())
+      ++zamkniecia[zamkniecie];
     for (const QString& w : WielkieLitery(tekst))
       s.WielkieLitery.push_back({k, w});
     if (nazwa == "Stopnie" && k.size() == 1) {
@@ -186,9 +207,19 @@ TSprawdzenieTabeli SprawdzTabele(const QString& nazwa, const TWierszeOpisow& wie
   for (const auto& [f, n] : frazy)
     if (n > NajwiekszyUdzialFrazy * s.Tekstow)
       s.CzesteFrazy.push_back({f, n});
-  std::stable_sort(
-      s.CzesteFrazy.begin(), s.CzesteFrazy.end(),
-      [](const TCzestaFraza& a, const TCzestaFraza& b) { return a.Tekstow > b.Tekstow; });
+  const auto formuly = [&s](const std::map<QString, int>& liczby) {
+    std::vector<TCzestaFraza> czeste;
+    for (const auto& [f, n] : liczby)
+      if (n >= NajmniejTekstowFormuly && n > NajwiekszyUdzialFormuly * s.Tekstow)
+        czeste.push_back({f, n});
+    return czeste;
+  };
+  s.CzesteOtwarcia = formuly(otwarcia);
+  s.CzesteZamkniecia = formuly(zamkniecia);
+  for (auto* lista : {&s.CzesteFrazy, &s.CzesteOtwarcia, &s.CzesteZamkniecia})
+    std::stable_sort(
+        lista->begin(), lista->end(),
+        [](const TCzestaFraza& a, const TCzestaFraza& b) { return a.Tekstow > b.Tekstow; });
   return s;
 }
 
@@ -278,6 +309,17 @@ QString TekstSprawdzenia(const TSprawdzenieTabeli& s) {
              .arg(s.Tekstow) +
          l.join(", ") + "\n";
   }
+  const auto formuly = [&t, &s](const char* opis, const std::vector<TCzestaFraza>& lista) {
+    if (lista.empty())
+      return;
+    QStringList l;
+    for (const TCzestaFraza& f : lista)
+      l << Cytat(f.Fraza) + QString(" (%1)").arg(f.Tekstow);
+    t += QString::fromUtf8(opis).arg(qRound(100 * NajwiekszyUdzialFormuly)).arg(s.Tekstow) +
+         l.join(", ") + "\n";
+  };
+  formuly("  tak zaczyna się więcej niż %1 % z %2 tekstów: ", s.CzesteOtwarcia);
+  formuly("  tak zaczyna się ostatnie zdanie więcej niż %1 % z %2 tekstów: ", s.CzesteZamkniecia);
   const auto uwagi = [&t](const char* opis, const std::vector<TUwagaKlucza>& lista) {
     if (lista.empty())
       return;

@@ -2,7 +2,7 @@
 // What the maintenance check says about one description table: the keys the
 // program can ask for that have no text, texts repeated under several keys,
 // the range of text lengths, and the editorial rules a reading must not
-// break (a phrase worn out across the table, "Ty" capitalised inside a
+// break (a phrase worn out across the table, a stock opening or closing, "Ty" capitalised inside a
 // sentence, a degree text claiming a side of a boundary the rounding can put
 // it on the other side of, the spelling).
 #include "opisy_zrodlo.h"
@@ -39,6 +39,12 @@ struct TPisownia {
 
 // At most this share of a table's texts may hold one four-word phrase.
 inline constexpr double NajwiekszyUdzialFrazy = 0.05;
+// A text's opening and its closing: the first two words of its first and of
+// its last sentence. One of them may start at most this share of a table's
+// texts, counted from this many texts up (in a table of twenty texts two
+// alike are a coincidence, not a formula).
+inline constexpr double NajwiekszyUdzialFormuly = 0.05;
+inline constexpr int NajmniejTekstowFormuly = 3;
 // At most this share of a table's words may be unknown to the dictionary.
 inline constexpr double NajwiekszyUdzialNieznanych = 0.01;
 
@@ -53,7 +59,9 @@ struct TSprawdzenieTabeli {
   int MinZnakow = 0;
   int MaxZnakow = 0;
   int Tekstow = 0; // texts of their own (twins aside): the base of the phrase share
-  std::vector<TCzestaFraza> CzesteFrazy; // most frequent first
+  std::vector<TCzestaFraza> CzesteFrazy;      // most frequent first
+  std::vector<TCzestaFraza> CzesteOtwarcia;   // most frequent first
+  std::vector<TCzestaFraza> CzesteZamkniecia; // most frequent first
   std::vector<TUwagaKlucza> WielkieLitery;
   std::vector<TUwagaKlucza> ProgiStopni;
   // Planets named in a degree text, which is read under any point's heading.
@@ -70,6 +78,10 @@ TSprawdzenieTabeli SprawdzTabele(const QString& nazwa, const TWierszeOpisow& wie
 // with a name of a point, a sign, a house or an aspect are left out, since
 // every text names its own key.
 std::vector<QString> FrazyTekstu(const QString& tekst);
+
+// The opening and the closing of a text (two words each, lower case); empty
+// where a name of the key is among them, since every text names its own key.
+std::pair<QString, QString> OtwarcieIZamkniecie(const QString& tekst);
 
 // Sentences that a planet's text in a sign and its text in the house of the
 // same number share word for word (each as key and sentence).

@@ -17,6 +17,7 @@
 #include <QPrinter>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QStandardPaths>
 #include <QVBoxLayout>
 
 #include <memory>
@@ -101,11 +102,30 @@ void TFormUstawieniaWydruku::UstawCel(TRodzajCelu cel, const QString& plikPdf) {
     Plik_->setText(plikPdf);
 }
 
+QString ProponowanyPlikPdf(const QString& wpisany, const QString& tytul, const QString& folder) {
+  if (!wpisany.trimmed().isEmpty())
+    return wpisany.trimmed();
+  QString nazwa = tytul;
+  for (QChar& z : nazwa)
+    if (z.category() == QChar::Other_Control || QStringLiteral("/\\:*?\"<>|").contains(z))
+      z = QLatin1Char(' ');
+  nazwa = nazwa.simplified();
+  // A leading dot would hide the file.
+  while (nazwa.startsWith(QLatin1Char('.')))
+    nazwa = nazwa.mid(1).trimmed();
+  if (nazwa.isEmpty())
+    nazwa = QStringLiteral("kosmotyp");
+  return QDir(folder).filePath(nazwa + QStringLiteral(".pdf"));
+}
+
 void TFormUstawieniaWydruku::Wybierz() {
+  QString dokumenty = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+  if (!QDir(dokumenty).exists())
+    dokumenty = QDir::homePath();
   // The question about an existing file comes once, when the dialog is accepted.
-  const QString plik = QFileDialog::getSaveFileName(this, QStringLiteral("Zapisz wydruk jako"),
-                                                    PlikPdf(), QStringLiteral("Pliki PDF (*.pdf)"),
-                                                    nullptr, QFileDialog::DontConfirmOverwrite);
+  const QString plik = QFileDialog::getSaveFileName(
+      this, QStringLiteral("Zapisz wydruk jako"), ProponowanyPlikPdf(PlikPdf(), Tytul_, dokumenty),
+      QStringLiteral("Pliki PDF (*.pdf)"), nullptr, QFileDialog::DontConfirmOverwrite);
   if (plik.isEmpty())
     return;
   Plik_->setText(plik.endsWith(QLatin1String(".pdf"), Qt::CaseInsensitive)
@@ -227,6 +247,7 @@ void UstawOknaWydruku(TSilnikWydrukow& silnik, QWidget* rodzic, TPytaniaWydruku 
     // dialog (and the choice it keeps) outlives that window.
     if (rodzic != okno.parentWidget())
       okno.setParent(rodzic, okno.windowFlags());
+    okno.UstawTytul(TytulDokumentu(d));
     const int odpowiedz = okno.exec();
     if (okno.parentWidget() != wlasciciel.data())
       okno.setParent(wlasciciel.data(), okno.windowFlags());

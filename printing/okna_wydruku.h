@@ -24,6 +24,10 @@ struct TPytaniaWydruku {
 };
 TPytaniaWydruku PytaniaStandardowe();
 
+// The file "Wybierz…" proposes: the one typed, else a name made of the
+// document's title (the chart kind and the names) in the folder given.
+QString ProponowanyPlikPdf(const QString& wpisany, const QString& tytul, const QString& folder);
+
 // Where to print. Keeps the last choice and file name for the run.
 class TFormUstawieniaWydruku : public QDialog {
   Q_OBJECT
@@ -33,6 +37,8 @@ public:
   TRodzajCelu Cel() const;
   QString PlikPdf() const;
   void UstawCel(TRodzajCelu cel, const QString& plikPdf = {});
+  // The title of the document about to be printed, for the file name proposed.
+  void UstawTytul(const QString& tytul) { Tytul_ = tytul; }
 
 private:
   void Wybierz();
@@ -42,6 +48,7 @@ private:
   QRadioButton* Podglad_;
   QRadioButton* Pdf_;
   QLineEdit* Plik_;
+  QString Tytul_;
 };
 
 // "Wydruk": shows "Strona: %p" while pages are produced.

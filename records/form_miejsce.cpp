@@ -4,8 +4,9 @@
 #include "miejsca.h"
 #include "okna_wynik.h"
 #include "panstwa.h"
+#include "polozenie.h"
 #include "porzadek_polski.h"
-#include "wspolne_okien.h"
+#include "wyglad.h"
 
 #include <QApplication>
 #include <QComboBox>
@@ -79,7 +80,7 @@ TEdytorMiejsca::TEdytorMiejsca(TMagazyn& magazyn, QWidget* rodzic)
 
 std::optional<std::int32_t> TEdytorMiejsca::DodajMiejsce() {
   RozpocznijDodawanie();
-  strefy::WysrodkujNaEkranie(*this);
+  podstawa::WysrodkujNaEkranie(*this);
   if (exec() != QDialog::Accepted)
     return std::nullopt;
   return IdOstatniego_;
@@ -88,7 +89,7 @@ std::optional<std::int32_t> TEdytorMiejsca::DodajMiejsce() {
 std::optional<std::int32_t> TEdytorMiejsca::ZmienMiejsce(std::int32_t idMiejsca) {
   if (!RozpocznijZmiane(idMiejsca))
     return std::nullopt;
-  strefy::WysrodkujNaEkranie(*this);
+  podstawa::WysrodkujNaEkranie(*this);
   if (exec() != QDialog::Accepted)
     return std::nullopt;
   return IdOstatniego_;
@@ -189,7 +190,7 @@ void TEdytorMiejsca::reject() {
 
 TFormMiejsce::TFormMiejsce(TMagazyn& magazyn, QWidget* rodzic) : TEdytorMiejsca(magazyn, rodzic) {
   setObjectName("FormMiejsce");
-  strefy::UstawOknoDialogu(*this, "Miejscowość", 276, 166);
+  podstawa::UstawDialog(*this, "Miejscowość", 276, 166);
   LabelE = Etykieta(this, "LabelE", "E", {228, 50, 20, 17});
   LabelN = Etykieta(this, "LabelN", "N", {228, 82, 20, 17});
   ButtonOK->setGeometry(104, 128, 75, 25);
@@ -241,7 +242,7 @@ void TFormMiejsce::NacisnietoOK() {
 TFormMiejsceZagr::TFormMiejsceZagr(TMagazyn& magazyn, TFormPanstwo& nowePanstwo, QWidget* rodzic)
     : TEdytorMiejsca(magazyn, rodzic), NowePanstwo(nowePanstwo) {
   setObjectName("FormMiejsceZagr");
-  strefy::UstawOknoDialogu(*this, "Miejscowość", 355, 288);
+  podstawa::UstawDialog(*this, "Miejscowość", 355, 288);
   DBEditNazwa->setGeometry(150, 14, 190, 22);
   ComboBoxDlug = Utworz<QComboBox>(this, "ComboBoxDlug", {226, 46, 48, 22});
   ComboBoxDlug->addItems({"E", "W"});

@@ -5,9 +5,10 @@
 #include "osoby.h"
 #include "panstwa.h"
 #include "pola_pokazowe.h"
+#include "polozenie.h"
 #include "porzadek_polski.h"
 #include "przesuniecia.h"
-#include "wspolne_okien.h"
+#include "wyglad.h"
 
 #include <QAbstractItemView>
 #include <QApplication>
@@ -49,7 +50,7 @@ TFormOsoba::TFormOsoba(TMagazyn& magazyn, strefy::TDialogiStref dialogi, QWidget
     : QDialog(rodzic), Magazyn(magazyn), Dialogi(std::move(dialogi)) {
   setObjectName("FormOsoba");
   Zmiany_ = new TZmianyUzytkownika(*this);
-  strefy::UstawOknoDialogu(*this, "Osoba", 376, 279);
+  podstawa::UstawDialog(*this, "Osoba", 376, 279);
 
   LabelNazwisko = Etykieta(this, "LabelNazwisko", "&Nazwisko:", {16, 14, 80, 17});
   EditNazwisko = Utworz<QLineEdit>(this, "DBEditNazwisko", {104, 10, 257, 22});
@@ -143,7 +144,7 @@ TFormOsoba::TFormOsoba(TMagazyn& magazyn, strefy::TDialogiStref dialogi, QWidget
 
 std::optional<std::int32_t> TFormOsoba::DodajOsobe() {
   RozpocznijDodawanie();
-  strefy::WysrodkujNaEkranie(*this);
+  podstawa::WysrodkujNaEkranie(*this);
   if (exec() != QDialog::Accepted)
     return std::nullopt;
   return IdOstatniej_;
@@ -152,7 +153,7 @@ std::optional<std::int32_t> TFormOsoba::DodajOsobe() {
 std::optional<std::int32_t> TFormOsoba::ZmienOsobe(std::int32_t idOsoby) {
   if (!RozpocznijZmiane(idOsoby))
     return std::nullopt;
-  strefy::WysrodkujNaEkranie(*this);
+  podstawa::WysrodkujNaEkranie(*this);
   if (exec() != QDialog::Accepted)
     return std::nullopt;
   return IdOstatniej_;

@@ -2,7 +2,8 @@
 
 #include "okna_wynik.h"
 #include "panstwa.h"
-#include "wspolne_okien.h"
+#include "polozenie.h"
+#include "wyglad.h"
 
 #include <QLabel>
 #include <QLineEdit>
@@ -13,7 +14,7 @@ namespace kartoteka::okna {
 TFormPanstwo::TFormPanstwo(TMagazyn& magazyn, QWidget* rodzic) : QDialog(rodzic), Magazyn(magazyn) {
   setObjectName("FormPanstwo");
   Zmiany_ = new TZmianyUzytkownika(*this);
-  strefy::UstawOknoDialogu(*this, "Państwo", 328, 96);
+  podstawa::UstawDialog(*this, "Państwo", 328, 96);
   LabelNazwa = new QLabel("&Nazwa:", this);
   LabelNazwa->setObjectName("LabelNazwa");
   LabelNazwa->setGeometry(16, 18, 50, 17);
@@ -41,7 +42,7 @@ void TFormPanstwo::Rozpocznij() {
 
 std::optional<std::int32_t> TFormPanstwo::NowePanstwo() {
   Rozpocznij();
-  strefy::WysrodkujNaEkranie(*this);
+  podstawa::WysrodkujNaEkranie(*this);
   if (exec() != QDialog::Accepted)
     return std::nullopt;
   return IdOstatniego_;

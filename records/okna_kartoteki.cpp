@@ -1,6 +1,6 @@
 #include "okna_kartoteki.h"
 
-#include "wspolne_okien.h"
+#include "dialogi.h"
 
 #include <QAbstractButton>
 #include <QAbstractItemDelegate>
@@ -30,11 +30,9 @@ QString PytanieUsunieciaMiejsca(const QString& nazwa) {
 
 TKomunikaty KomunikatyOkienkowe() {
   TKomunikaty k;
-  k.Pokaz = [](QWidget* rodzic, const QString& tekst) {
-    strefy::PokazKomunikatOkna(rodzic, tekst);
-  };
+  k.Pokaz = [](QWidget* rodzic, const QString& tekst) { podstawa::PokazKomunikat(rodzic, tekst); };
   k.Potwierdz = [](QWidget* rodzic, const QString& tekst) {
-    QMessageBox m(QMessageBox::Question, strefy::TytulKomunikatu, tekst,
+    QMessageBox m(QMessageBox::Question, podstawa::TytulKomunikatow, tekst,
                   QMessageBox::Yes | QMessageBox::No, rodzic);
     m.button(QMessageBox::Yes)->setText("&Tak");
     m.button(QMessageBox::No)->setText("&Nie");

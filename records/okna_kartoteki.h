@@ -59,7 +59,7 @@ bool MoznaPorzucic(QWidget& okno, const TZmianyUzytkownika& zmiany, const TKomun
 
 // Pressing Enter in any of the dialog's controls but its buttons moves the
 // focus on; the key itself never reaches the default button (on a focused
-// button Enter presses that button, see strefy::TEnterNaPrzycisku).
+// button Enter presses that button, see podstawa::TEnterNaPrzycisku).
 class TEnterJakTab : public QObject {
 public:
   explicit TEnterJakTab(QDialog& okno);

@@ -1,11 +1,11 @@
 #include "okna_wynik.h"
 
-#include "wspolne_okien.h"
+#include "bledy_okien.h"
 
 namespace kartoteka::okna {
 
 QString TekstBleduOkna(const kosmotyp::TBlad& blad) {
-  return strefy::TekstBleduOkna(blad);
+  return podstawa::TekstBleduOkna(blad);
 }
 
 TUstalenieGMT UstalPrzesuniecie(obliczenia::TDataCzas moment,

@@ -21,6 +21,8 @@ osoby_urodz osoby_urodz
 osoby_porown osoby_porown
 osoba_zmiana osoba
 wykres_urodz wykres_urodz
+czytanie czytanie
+legenda legenda
 wykres_porown wykres_porown
 miejsca miejscowosci
 miejsce_zagr_zmiana miejscowosc_zagr

@@ -50,6 +50,20 @@ QUrl SasiedniaStrona(const QList<QUrl>& kolejnosc, const QUrl& strona, int krok)
   return i >= 0 && i < kolejnosc.size() ? kolejnosc[i] : QUrl();
 }
 
+QRect MiejsceOknaPomocy(const QRect& okno, const QRect& obszar) {
+  // Room left for the frame at the sides and bottom and for the title bar.
+  constexpr int Ramka = 8;
+  constexpr int PasekTytulu = 32;
+  constexpr QSize Najmniejsze(320, 240);
+  const QSize miesci(obszar.width() - 2 * Ramka, obszar.height() - PasekTytulu - Ramka);
+  QRect r(okno.topLeft(), okno.size().boundedTo(miesci).expandedTo(Najmniejsze));
+  const int lewo = obszar.left() + Ramka, prawo = obszar.right() + 1 - Ramka - r.width();
+  const int gora = obszar.top() + PasekTytulu, dol = obszar.bottom() + 1 - Ramka - r.height();
+  r.moveLeft(std::max(lewo, std::min(r.left(), prawo)));
+  r.moveTop(std::max(gora, std::min(r.top(), dol)));
+  return r;
+}
+
 QString ZnajdzKsiazke(const TOpisKsiazki& opis, const QStringList& foldery) {
   for (const QString& folder : foldery) {
     const QDir d(folder);

@@ -5,6 +5,7 @@
 // works on a copy in a writable folder of the user's.
 #include "wynik.h"
 
+#include <QRect>
 #include <QString>
 #include <QStringList>
 #include <QUrl>
@@ -35,6 +36,12 @@ bool OdnosnikWKsiazce(const QUrl& adres);
 // reading order, or an invalid address past either end or for a page not in
 // the order. An anchor within the page does not count.
 QUrl SasiedniaStrona(const QList<QUrl>& kolejnosc, const QUrl& strona, int krok);
+
+// Where the help window goes on a small or magnified screen (at double scale
+// a 1366 × 768 screen is 683 × 384 to the program): its own size and place,
+// made smaller and moved in so that it stays within the work area `obszar`
+// with room for the window manager's frame and title bar.
+QRect MiejsceOknaPomocy(const QRect& okno, const QRect& obszar);
 
 // The folder among `foldery` that holds NAME.qhc and NAME.qch, or empty.
 QString ZnajdzKsiazke(const TOpisKsiazki& opis, const QStringList& foldery);

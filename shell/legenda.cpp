@@ -1,8 +1,9 @@
 #include "legenda.h"
 
 #include "czcionki.h"
+#include "polozenie.h"
 #include "pozycje_legendy.h"
-#include "wyglad_okien.h"
+#include "wyglad.h"
 
 #include <QLabel>
 
@@ -60,7 +61,7 @@ QLabel* Symbol(QWidget* rodzic, const QString& nazwa, const grafika::TPozycjaLeg
 TFormLegenda::TFormLegenda(QWidget* rodzic) : QDialog(rodzic) {
   setObjectName(QStringLiteral("FormLegenda"));
   // The form's font first: the labels take it as they are made; the size comes last.
-  UstawDialog(*this, QStringLiteral("Legenda symboli astrologicznych"), 1, 1);
+  podstawa::UstawDialog(*this, QStringLiteral("Legenda symboli astrologicznych"), 1, 1);
   grafika::TPaletaWykresu paleta;
   grafika::UstawPalete(paleta, false);
   const std::vector<grafika::TGrupaLegendy> grupy = grafika::GrupyLegendy(paleta);
@@ -88,7 +89,7 @@ TFormLegenda::TFormLegenda(QWidget* rodzic) : QDialog(rodzic) {
 }
 
 void TFormLegenda::showEvent(QShowEvent* zdarzenie) {
-  WysrodkujNaEkranie(*this);
+  podstawa::WysrodkujNaEkranie(*this);
   QDialog::showEvent(zdarzenie);
 }
 

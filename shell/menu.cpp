@@ -1,6 +1,7 @@
 #include "menu.h"
 
-#include "wyglad_okien.h"
+#include "polozenie.h"
+#include "wyglad.h"
 
 #include <QLabel>
 #include <QPushButton>
@@ -9,7 +10,7 @@ namespace powloka {
 
 TFormMenu::TFormMenu(QWidget* rodzic) : QDialog(rodzic) {
   setObjectName(QStringLiteral("FormMenu"));
-  UstawDialog(*this, QStringLiteral("Menu"), 594, 212);
+  podstawa::UstawDialog(*this, QStringLiteral("Menu"), 594, 212);
 
   Label1 = new QLabel(this);
   Label1->setObjectName(QStringLiteral("Label1"));
@@ -58,7 +59,7 @@ void TFormMenu::showEvent(QShowEvent* zdarzenie) {
   if (Polozenie_)
     move(*Polozenie_);
   else
-    WysrodkujNaEkranie(*this);
+    podstawa::WysrodkujNaEkranie(*this);
   QDialog::showEvent(zdarzenie);
 }
 

@@ -1,6 +1,7 @@
 #include "o_programie.h"
 
-#include "wyglad_okien.h"
+#include "polozenie.h"
+#include "wyglad.h"
 
 #include <QLabel>
 #include <QPushButton>
@@ -19,18 +20,18 @@ constexpr int Ramka = 5; // the form's inner border
 
 TFormOProgramie::TFormOProgramie(QWidget* rodzic) : QDialog(rodzic) {
   setObjectName(QStringLiteral("FormOProgramie"));
-  UstawDialog(*this, QStringLiteral("O programie"), 429, 333);
-  setWindowIcon(IkonaProgramu());
+  podstawa::UstawDialog(*this, QStringLiteral("O programie"), 429, 333);
+  setWindowIcon(podstawa::IkonaProgramu());
   const int szer = width() - 2 * Ramka;
 
   auto* ikona = new QLabel(this);
   ikona->setObjectName(QStringLiteral("ImageIkona"));
-  ikona->setPixmap(IkonaProgramu().pixmap(64, 64));
+  ikona->setPixmap(podstawa::IkonaProgramu().pixmap(64, 64));
   ikona->setGeometry(Ramka + 12, Ramka + 14, 64, 64);
 
   LabelTytul = new QLabel(QStringLiteral("KOSMOTYP"), this);
   LabelTytul->setObjectName(QStringLiteral("LabelTytul"));
-  QFont duza = CzcionkaFormularza(26);
+  QFont duza = podstawa::CzcionkaFormularza(26);
   duza.setBold(true);
   LabelTytul->setFont(duza);
   LabelTytul->setAlignment(Qt::AlignCenter);
@@ -38,7 +39,7 @@ TFormOProgramie::TFormOProgramie(QWidget* rodzic) : QDialog(rodzic) {
 
   LabelWersja = new QLabel(QStringLiteral("wersja x.x"), this);
   LabelWersja->setObjectName(QStringLiteral("LabelWersja"));
-  LabelWersja->setFont(CzcionkaFormularza(10));
+  LabelWersja->setFont(podstawa::CzcionkaFormularza(10));
   LabelWersja->setAlignment(Qt::AlignCenter);
   LabelWersja->setGeometry(Ramka, Ramka + 62, szer, 20);
 
@@ -49,10 +50,10 @@ TFormOProgramie::TFormOProgramie(QWidget* rodzic) : QDialog(rodzic) {
   LabelKontakt->setTextFormat(Qt::RichText);
   LabelKontakt->setOpenExternalLinks(true);
   const QString strona = QStringLiteral(KOSMOTYP_ADRES_PROJEKTU);
-  const QString wierszStrony =
-      strona.isEmpty() ? QString()
-                       : QStringLiteral("Strona projektu: <a href=\"%1\">%1</a><br>")
-                             .arg(strona.toHtmlEscaped());
+  const QString wierszStrony = strona.isEmpty()
+                                   ? QString()
+                                   : QStringLiteral("Strona projektu: <a href=\"%1\">%1</a><br>")
+                                         .arg(strona.toHtmlEscaped());
   LabelKontakt->setText(
       QStringLiteral("<p>Program astrologiczny: kosmotyp urodzeniowy i porównawczy,<br>"
                      "kartoteka osób i miejscowości, wydruki i interpretacje.</p>"
@@ -74,7 +75,7 @@ TFormOProgramie::TFormOProgramie(QWidget* rodzic) : QDialog(rodzic) {
 
 void TFormOProgramie::showEvent(QShowEvent* zdarzenie) {
   LabelWersja->setText(WersjaProgramu);
-  WysrodkujNaEkranie(*this);
+  podstawa::WysrodkujNaEkranie(*this);
   QDialog::showEvent(zdarzenie);
 }
 

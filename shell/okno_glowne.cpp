@@ -1,6 +1,7 @@
 #include "okno_glowne.h"
 
-#include "wyglad_okien.h"
+#include "polozenie.h"
+#include "wyglad.h"
 
 #include <QAction>
 #include <QEvent>
@@ -40,8 +41,8 @@ void TTloOkna::paintEvent(QPaintEvent*) {
 TFormOknoGlowne::TFormOknoGlowne(QWidget* rodzic) : QMainWindow(rodzic) {
   setObjectName(QStringLiteral("FormOknoGlowne"));
   setWindowTitle(QStringLiteral("Kosmotyp"));
-  setWindowIcon(IkonaProgramu());
-  setFont(CzcionkaFormularza());
+  setWindowIcon(podstawa::IkonaProgramu());
+  setFont(podstawa::CzcionkaFormularza());
   ImageTlo = new TTloOkna(this);
   ImageTlo->setObjectName(QStringLiteral("ImageTlo"));
   setCentralWidget(ImageTlo);

@@ -1,7 +1,8 @@
 #include "okno_pomocy.h"
 
 #include "komunikat_bledu.h"
-#include "wyglad_okien.h"
+#include "polozenie.h"
+#include "wyglad.h"
 
 #include <QDesktopServices>
 #include <QHBoxLayout>
@@ -15,6 +16,7 @@
 #include <QListWidget>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QScreen>
 #include <QSplitter>
 #include <QTabWidget>
 #include <QVBoxLayout>
@@ -47,8 +49,8 @@ TFormPomoc::TFormPomoc(TKsiazka ksiazka, QString zrodlo, QString kopia, QWidget*
       Kopia_(std::move(kopia)) {
   setObjectName(QStringLiteral("FormPomoc_") + Opis_.Nazwa);
   setWindowTitle(Opis_.Tytul);
-  setWindowIcon(IkonaProgramu());
-  setFont(CzcionkaFormularza(9));
+  setWindowIcon(podstawa::IkonaProgramu());
+  setFont(podstawa::CzcionkaFormularza(9));
   resize(980, 700);
 
   auto* podzial = new QSplitter(this);
@@ -114,6 +116,8 @@ TFormPomoc::TFormPomoc(TKsiazka ksiazka, QString zrodlo, QString kopia, QWidget*
   connect(Przegladarka, &QTextBrowser::backwardAvailable, ButtonWstecz, &QWidget::setEnabled);
   connect(ButtonPoprzednia, &QPushButton::clicked, this, &TFormPomoc::PoprzedniaStrona);
   connect(ButtonNastepna, &QPushButton::clicked, this, &TFormPomoc::NastepnaStrona);
+  // The page being left is still the browser's source() while this signal
+  // runs: the buttons follow the address it carries.
   connect(Przegladarka, &QTextBrowser::sourceChanged, this, &TFormPomoc::OdswiezPrzyciski);
   connect(ButtonSzukaj, &QPushButton::clicked, this, [this] { Szukaj(PoleSzukaj->text()); });
   connect(PoleSzukaj, &QLineEdit::returnPressed, this, [this] { Szukaj(PoleSzukaj->text()); });
@@ -174,7 +178,7 @@ kosmotyp::TStatus TFormPomoc::Przygotuj() {
       }
     };
     dodaj(QModelIndex());
-    OdswiezPrzyciski();
+    OdswiezPrzyciski(Strona());
   });
 
   QHelpIndexWidget* indeks = silnik->indexWidget();
@@ -208,6 +212,9 @@ kosmotyp::TStatus TFormPomoc::Otworz(const QString& strona) {
   }
   PanelNawigacji->setCurrentIndex(0);
   PokazStrone(QUrl(QStringLiteral("qthelp://%1/doc/%2").arg(Przestrzen_, strona)));
+  if (!isVisible())
+    if (const QScreen* ekran = screen())
+      setGeometry(MiejsceOknaPomocy(geometry(), ekran->availableGeometry()));
   show();
   raise();
   activateWindow();
@@ -227,9 +234,17 @@ void TFormPomoc::NastepnaStrona() {
   PokazStrone(SasiedniaStrona(Kolejnosc_, Strona(), 1));
 }
 
-void TFormPomoc::OdswiezPrzyciski() {
-  ButtonPoprzednia->setEnabled(SasiedniaStrona(Kolejnosc_, Strona(), -1).isValid());
-  ButtonNastepna->setEnabled(SasiedniaStrona(Kolejnosc_, Strona(), 1).isValid());
+void TFormPomoc::OdswiezPrzyciski(const QUrl& strona) {
+  ButtonPoprzednia->setEnabled(SasiedniaStrona(Kolejnosc_, strona, -1).isValid());
+  ButtonNastepna->setEnabled(SasiedniaStrona(Kolejnosc_, strona, 1).isValid());
+  // The contents show where the reader is, its chapter unfolded.
+  if (!Silnik_)
+    return;
+  QHelpContentWidget* spis = Silnik_->contentWidget();
+  if (const QModelIndex i = spis->indexOf(strona.adjusted(QUrl::RemoveFragment)); i.isValid()) {
+    spis->setCurrentIndex(i);
+    spis->scrollTo(i);
+  }
 }
 
 void TFormPomoc::Szukaj(const QString& tekst) {

@@ -62,7 +62,7 @@ signals:
 private:
   kosmotyp::TStatus Przygotuj();
   void PokazStrone(const QUrl& adres);
-  void OdswiezPrzyciski();
+  void OdswiezPrzyciski(const QUrl& strona);
   void SzukajDalej();
   void PokazWyniki(int liczba);
 

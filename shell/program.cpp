@@ -156,7 +156,7 @@ void TProgram::PolaczMenu() {
 
   qApp->installEventFilter(this);
   // Enter on a focused button presses it, in every window (gone with the program).
-  qApp->installEventFilter(new strefy::TEnterNaPrzycisku(this));
+  qApp->installEventFilter(new podstawa::TEnterNaPrzycisku(this));
   connect(&o, &TFormOknoGlowne::Aktywowane, this, [this] {
     if (MenuZaplanowane_)
       return;
@@ -179,11 +179,15 @@ void TProgram::PolaczMenu() {
 }
 
 bool TProgram::eventFilter(QObject* obiekt, QEvent* zdarzenie) {
-  // F1 in any window: the help page about that window.
-  if (zdarzenie->type() == QEvent::KeyPress && obiekt->isWidgetType() &&
-      static_cast<QKeyEvent*>(zdarzenie)->key() == Qt::Key_F1 &&
+  // F1 in any window: the help page about that window. The main menu's
+  // "Pomoc" item shows F1 beside it, but its shortcut would open the book's
+  // first page: F1 is claimed here before shortcuts are looked up.
+  if ((zdarzenie->type() == QEvent::KeyPress || zdarzenie->type() == QEvent::ShortcutOverride) &&
+      obiekt->isWidgetType() && static_cast<QKeyEvent*>(zdarzenie)->key() == Qt::Key_F1 &&
       static_cast<QKeyEvent*>(zdarzenie)->modifiers() == Qt::NoModifier) {
-    PomocDoOkna(static_cast<QWidget*>(obiekt));
+    zdarzenie->accept();
+    if (zdarzenie->type() == QEvent::KeyPress)
+      PomocDoOkna(static_cast<QWidget*>(obiekt));
     return true;
   }
   // The main window clicked from a help window: no start menu over it.

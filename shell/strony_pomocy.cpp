@@ -6,7 +6,7 @@
 namespace powloka {
 
 QString StronaPomocyOkna(const QString& nazwaOkna) {
-  static const std::array<std::pair<const char*, const char*>, 22> strony{{
+  static const std::array<std::pair<const char*, const char*>, 24> strony{{
       {"FormOknoGlowne", "okno_glowne.html"},
       {"FormMenu", "pierwsze_kroki.html"},
       {"FormOsoby", "osoby.html"},
@@ -15,6 +15,7 @@ QString StronaPomocyOkna(const QString& nazwaOkna) {
       {"FormOsoba", "osoba.html"},
       {"FormWyborStrefy", "strefy_czasowe.html"},
       {"FormPrzesGMT", "strefy_czasowe.html"},
+      {"FormPodwojnaGodzina", "strefy_czasowe.html"},
       {"FormMiejsca", "miejscowosci.html"},
       {"FormMiejsce", "miejscowosci.html"},
       {"FormMiejscaZagr", "miejscowosci.html"},
@@ -22,6 +23,7 @@ QString StronaPomocyOkna(const QString& nazwaOkna) {
       {"FormPanstwo", "miejscowosci.html"},
       {"FormWykresUrodz", "wykres_urodzeniowy.html"},
       {"FormWykresPorown", "wykres_porownawczy.html"},
+      {"FormCzytaj", "czytanie.html"},
       {"FormUstawDruk", "drukowanie.html"},
       {"FormUstawieniaWydruku", "drukowanie.html"},
       {"FormStatusWydruku", "drukowanie.html"},

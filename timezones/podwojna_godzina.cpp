@@ -1,6 +1,9 @@
 #include "podwojna_godzina.h"
 
-#include "wspolne_okien.h"
+#include "bledy_okien.h"
+#include "polozenie.h"
+#include "przyciski.h"
+#include "wyglad.h"
 
 #include <QLabel>
 #include <QPushButton>
@@ -16,7 +19,7 @@ QString ZUtf8(const std::string& tekst) {
 
 TFormPodwojnaGodzina::TFormPodwojnaGodzina(QWidget* rodzic) : QDialog(rodzic) {
   setObjectName(QStringLiteral("FormPodwojnaGodzina"));
-  UstawOknoDialogu(*this, QStringLiteral("Podwójna godzina"), 283, 150);
+  podstawa::UstawDialog(*this, QStringLiteral("Podwójna godzina"), 283, 150);
 
   LabelPytanie = new QLabel(this);
   LabelPytanie->setObjectName(QStringLiteral("LabelPytanie"));
@@ -30,18 +33,11 @@ TFormPodwojnaGodzina::TFormPodwojnaGodzina(QWidget* rodzic) : QDialog(rodzic) {
   RadioZimowy->setObjectName(QStringLiteral("RadioZimowy"));
   RadioZimowy->setGeometry(32, 76, 235, 19);
 
-  ButtonOK = new QPushButton(QStringLiteral("OK"), this);
-  ButtonOK->setObjectName(QStringLiteral("ButtonOK"));
-  ButtonOK->setGeometry(56, 112, 75, 25);
-  ButtonOK->setDefault(true);
-  connect(ButtonOK, &QPushButton::clicked, this, &QDialog::accept);
-
-  ButtonAnuluj = new QPushButton(QStringLiteral("Anuluj"), this);
-  ButtonAnuluj->setObjectName(QStringLiteral("ButtonAnuluj"));
-  ButtonAnuluj->setGeometry(152, 112, 75, 25);
-  // Enter on a focused button presses that button, as in the other zone dialogs.
-  ButtonAnuluj->setAutoDefault(true);
-  connect(ButtonAnuluj, &QPushButton::clicked, this, &QDialog::reject); // Esc does the same
+  // Esc and "Anuluj" reject; Enter presses OK, the default button, or the focused button.
+  const podstawa::TParaOkAnuluj para =
+      podstawa::PrzyciskiOkAnuluj(*this, {56, 112, 75, 25}, {152, 112, 75, 25});
+  ButtonOK = para.Ok;
+  ButtonAnuluj = para.Anuluj;
 }
 
 TPodanePrzesuniecie TFormPodwojnaGodzina::WybierzPrzesuniecie(const TPodwojnaGodzina& godzina) {
@@ -51,7 +47,7 @@ TPodanePrzesuniecie TFormPodwojnaGodzina::WybierzPrzesuniecie(const TPodwojnaGod
   QRadioButton* proponowany = godzina.Proponowane == godzina.Zimowe ? RadioZimowy : RadioLetni;
   proponowany->setChecked(true);
   proponowany->setFocus();
-  WysrodkujNaEkranie(*this);
+  podstawa::WysrodkujNaEkranie(*this);
   if (exec() != QDialog::Accepted)
     return {0, true};
   return {RadioLetni->isChecked() ? godzina.Letnie : godzina.Zimowe, false};

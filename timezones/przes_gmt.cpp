@@ -1,7 +1,10 @@
 #include "przes_gmt.h"
 
+#include "bledy_okien.h"
+#include "polozenie.h"
 #include "przesuniecie_tekst.h"
-#include "wspolne_okien.h"
+#include "przyciski.h"
+#include "wyglad.h"
 
 #include <QInputMethodEvent>
 #include <QKeyEvent>
@@ -22,7 +25,7 @@ QString ZUtf8(std::string_view tekst) {
 
 TFormPrzesGMT::TFormPrzesGMT(QWidget* rodzic) : QDialog(rodzic) {
   setObjectName(QStringLiteral("FormPrzesGMT"));
-  UstawOknoDialogu(*this, QStringLiteral("Przesunięcie GMT"), 283, 171);
+  podstawa::UstawDialog(*this, QStringLiteral("Przesunięcie GMT"), 283, 171);
 
   Label2 = new QLabel(QStringLiteral("Podaj przesunięcie względem czasu GMT"), this);
   Label2->move(16, 16);
@@ -47,26 +50,18 @@ TFormPrzesGMT::TFormPrzesGMT(QWidget* rodzic) : QDialog(rodzic) {
   Label5->move(32, 108);
   Label5->adjustSize();
 
-  ButtonOK = new QPushButton(QStringLiteral("OK"), this);
-  ButtonOK->setObjectName(QStringLiteral("ButtonOK"));
-  ButtonOK->setGeometry(56, 136, 75, 25);
-  ButtonOK->setDefault(true);
-  connect(ButtonOK, &QPushButton::clicked, this, &QDialog::accept);
-
-  ButtonAnuluj = new QPushButton(QStringLiteral("Anuluj"), this);
-  ButtonAnuluj->setObjectName(QStringLiteral("ButtonAnuluj"));
-  ButtonAnuluj->setGeometry(152, 136, 75, 25);
-  // Enter on a focused button presses that button, as everywhere on the
-  // desktop; elsewhere in the dialog it presses OK, the default button.
-  ButtonAnuluj->setAutoDefault(true);
-  connect(ButtonAnuluj, &QPushButton::clicked, this, &QDialog::reject); // Esc does the same
+  // Esc and "Anuluj" reject; Enter presses OK, the default button, or the focused button.
+  const podstawa::TParaOkAnuluj para =
+      podstawa::PrzyciskiOkAnuluj(*this, {56, 136, 75, 25}, {152, 136, 75, 25});
+  ButtonOK = para.Ok;
+  ButtonAnuluj = para.Anuluj;
 }
 
 TPodanePrzesuniecie TFormPrzesGMT::PodajPrzesuniecie() {
   EditPrzes->setText(QStringLiteral("+1"));
   EditPrzes->setFocus();
   EditPrzes->selectAll();
-  WysrodkujNaEkranie(*this);
+  podstawa::WysrodkujNaEkranie(*this);
   if (exec() != QDialog::Accepted)
     return {0, true};
   // The close check has accepted the text, so it reads as a number in range.
@@ -103,7 +98,7 @@ bool TFormPrzesGMT::FormCloseQuery(int wynik) {
   const std::string_view komunikat = SprawdzPrzesuniecie(Utf8(EditPrzes->text()));
   if (komunikat.empty())
     return true;
-  PokazKomunikatOkna(this, ZUtf8(komunikat));
+  podstawa::PokazKomunikat(this, ZUtf8(komunikat));
   EditPrzes->setFocus();
   return false;
 }

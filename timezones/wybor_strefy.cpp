@@ -1,6 +1,9 @@
 #include "wybor_strefy.h"
 
-#include "wspolne_okien.h"
+#include "bledy_okien.h"
+#include "polozenie.h"
+#include "przyciski.h"
+#include "wyglad.h"
 
 #include <QComboBox>
 #include <QLabel>
@@ -10,7 +13,7 @@ namespace strefy {
 
 TFormWyborStrefy::TFormWyborStrefy(QWidget* rodzic) : QDialog(rodzic) {
   setObjectName(QStringLiteral("FormWyborStrefy"));
-  UstawOknoDialogu(*this, QStringLiteral("Wybór obszaru"), 251, 132);
+  podstawa::UstawDialog(*this, QStringLiteral("Wybór obszaru"), 251, 132);
 
   Label1 = new QLabel(QStringLiteral("Wybierz obszar, w którym znajdowała się"), this);
   Label1->move(16, 8);
@@ -23,19 +26,11 @@ TFormWyborStrefy::TFormWyborStrefy(QWidget* rodzic) : QDialog(rodzic) {
   ComboBoxStrefy->setObjectName(QStringLiteral("ComboBoxStrefy"));
   ComboBoxStrefy->setGeometry(16, 56, 217, 21);
 
-  ButtonOK = new QPushButton(QStringLiteral("OK"), this);
-  ButtonOK->setObjectName(QStringLiteral("ButtonOK"));
-  ButtonOK->setGeometry(40, 96, 75, 25);
-  ButtonOK->setDefault(true);
-  connect(ButtonOK, &QPushButton::clicked, this, &QDialog::accept);
-
-  ButtonAnuluj = new QPushButton(QStringLiteral("Anuluj"), this);
-  ButtonAnuluj->setObjectName(QStringLiteral("ButtonAnuluj"));
-  ButtonAnuluj->setGeometry(136, 96, 75, 25);
-  // Enter on a focused button presses that button, as everywhere on the
-  // desktop; elsewhere in the dialog it presses OK, the default button.
-  ButtonAnuluj->setAutoDefault(true);
-  connect(ButtonAnuluj, &QPushButton::clicked, this, &QDialog::reject); // Esc does the same
+  // Esc and "Anuluj" reject; Enter presses OK, the default button, or the focused button.
+  const podstawa::TParaOkAnuluj para =
+      podstawa::PrzyciskiOkAnuluj(*this, {40, 96, 75, 25}, {136, 96, 75, 25});
+  ButtonOK = para.Ok;
+  ButtonAnuluj = para.Anuluj;
 }
 
 std::int32_t TFormWyborStrefy::WybierzObszar(const std::vector<TOpisStrefy>& lista) {
@@ -46,7 +41,7 @@ std::int32_t TFormWyborStrefy::WybierzObszar(const std::vector<TOpisStrefy>& lis
         QString::fromUtf8(opis.Nazwa.data(), static_cast<qsizetype>(opis.Nazwa.size())));
   ComboBoxStrefy->setCurrentIndex(-1); // the first item added would be selected otherwise
   ComboBoxStrefy->setFocus();
-  WysrodkujNaEkranie(*this);
+  podstawa::WysrodkujNaEkranie(*this);
   if (exec() != QDialog::Accepted)
     return -1;
   const int pozycja = ComboBoxStrefy->currentIndex();
@@ -56,7 +51,7 @@ std::int32_t TFormWyborStrefy::WybierzObszar(const std::vector<TOpisStrefy>& lis
 bool TFormWyborStrefy::FormCloseQuery(int wynik) {
   if (wynik != QDialog::Accepted || ComboBoxStrefy->currentIndex() >= 0)
     return true;
-  PokazKomunikatOkna(this, QStringLiteral("Wybierz obszar."));
+  podstawa::PokazKomunikat(this, QStringLiteral("Wybierz obszar."));
   ComboBoxStrefy->setFocus();
   return false;
 }

@@ -1,6 +1,6 @@
 #include "okno_czytania.h"
 
-#include "wspolne_okien_wykresu.h"
+#include "polozenie.h"
 
 #include <QApplication>
 #include <QClipboard>
@@ -121,7 +121,7 @@ void TFormCzytaj::Pokaz(const QString& tytul, const std::vector<interpretacja::T
   Tekst->moveCursor(QTextCursor::Start);
   LabelWynik->clear();
   if (!isVisible())
-    RozmiarIPolozenie(*this, RozmiarOkna.width(), RozmiarOkna.height());
+    podstawa::RozmiarIPolozenie(*this, RozmiarOkna);
   show();
   raise();
   activateWindow();

@@ -1,9 +1,8 @@
 #include "okno_wykresu_porown.h"
 
+#include "kontrolki.h"
 #include "listy_z_rysunkow.h"
 #include "obraz_wykresu.h"
-#include "okno_czytania.h"
-#include "okno_podpowiedzi.h"
 #include "plik_interpretacji.h"
 #include "rozklady.h"
 #include "teksty_opisow.h"
@@ -11,33 +10,41 @@
 #include "wybor_wykresu.h"
 
 #include <QFrame>
-#include <QGroupBox>
 #include <QLabel>
-#include <QPushButton>
+
+#include <memory>
 
 namespace okna {
 
 namespace {
 
-QLabel* Etykieta(QWidget* rodzic, const QString& nazwa, QPoint miejsce, bool pogrubiona = false) {
-  auto* l = new QLabel(rodzic);
-  l->setObjectName(nazwa);
-  l->move(miejsce);
-  if (pogrubiona) {
-    QFont f = l->font();
-    f.setBold(true);
-    l->setFont(f);
-  }
-  return l;
-}
+const TOpisOknaWykresu Opis{QStringLiteral("FormWykresPorown"),
+                            QStringLiteral("Kosmotyp porównawczy"),
+                            {740, 580},
+                            {1400, 1050},
+                            {913, 700},
+                            {1300, 950},
+                            QStringLiteral("BMP (*.bmp)")};
 
-QFrame* Kreska(QWidget* rodzic, const QString& nazwa, QRect miejsce) {
-  auto* f = new QFrame(rodzic);
-  f->setObjectName(nazwa);
-  f->setFrameStyle(QFrame::Box | QFrame::Plain);
-  f->setGeometry(miejsce);
-  return f;
-}
+// The controls at their design places (a label: its position only).
+constexpr podstawa::TMiejsce Geometria[] = {
+    {"LabelOsobaA", {8, 0, 0, 0}},
+    {"LabelOsobaB", {8, 40, 0, 0}},
+    // Beside the wider of "Osoba A:" and "Osoba B:", at this height.
+    {"LabelNazwa", {0, 0, 0, 0}},
+    {"LabelDataCzas", {8, 16, 0, 0}},
+    {"LabelMiejsce", {320, 16, 0, 0}},
+    {"LabelNazwa2", {0, 40, 0, 0}},
+    {"LabelDataCzas2", {8, 56, 0, 0}},
+    {"LabelMiejsce2", {320, 56, 0, 0}},
+    {"Bevel2", {0, 80, 913, 2}},
+    {"LabelNazwa2_2", {48, 112, 0, 0}},
+    {"LabelNazwa_2", {8, 136, 0, 0}},
+    {"Shape1", {16, 120, 1, 14}},
+    {"Shape2", {16, 120, 30, 1}},
+    {"LabelAspektyUrodzeniowe", {8, 408, 0, 0}},
+};
+const TPrzyciskiOknaWykresu Przyciski{{464, 592}, {640, 592}, {792, 664, 75, 25}};
 
 struct TSlot {
   const char* Nazwa;
@@ -64,38 +71,32 @@ const TSlot Sloty[12] = {
 
 TFormWykresPorown::TFormWykresPorown(interpretacja::TZrodloOpisow opisy, TDrukWykresow druk,
                                      TDialogiWykresu dialogi, QWidget* rodzic)
-    : QDialog(rodzic), Opisy_(std::move(opisy)), Druk_(std::move(druk)),
-      Dialogi_(std::move(dialogi)) {
-  setObjectName(QStringLiteral("FormWykresPorown"));
-  UstawFormeWykresu(*this, QStringLiteral("Kosmotyp porównawczy"));
-  setMaximumSize(1400, 1050);
-  setMinimumSize(740, 580);
-  QWidget* tlo = PowierzchniaFormy(*this, {913, 700});
-
+    : TOknoWykresu(Opis, std::move(opisy), std::move(druk), std::move(dialogi), rodzic) {
+  using podstawa::Etykieta;
+  QWidget* tlo = Tlo();
   // Who is A and who is B: the grids, the hints and the texts name them so.
-  LabelOsobaA = Etykieta(tlo, QStringLiteral("LabelOsobaA"), {8, 0}, true);
+  LabelOsobaA = Etykieta(tlo, Geometria, "LabelOsobaA", true);
   LabelOsobaA->setText(QStringLiteral("Osoba A:"));
   LabelOsobaA->adjustSize();
-  LabelOsobaB = Etykieta(tlo, QStringLiteral("LabelOsobaB"), {8, 40}, true);
+  LabelOsobaB = Etykieta(tlo, Geometria, "LabelOsobaB", true);
   LabelOsobaB->setText(QStringLiteral("Osoba B:"));
   LabelOsobaB->adjustSize();
   const int poOsobie = 8 + std::max(LabelOsobaA->width(), LabelOsobaB->width()) + 6;
-  LabelNazwa = Etykieta(tlo, QStringLiteral("LabelNazwa"), {poOsobie, 0}, true);
-  LabelDataCzas = Etykieta(tlo, QStringLiteral("LabelDataCzas"), {8, 16});
-  LabelMiejsce = Etykieta(tlo, QStringLiteral("LabelMiejsce"), {320, 16});
-  LabelNazwa2 = Etykieta(tlo, QStringLiteral("LabelNazwa2"), {poOsobie, 40}, true);
-  LabelDataCzas2 = Etykieta(tlo, QStringLiteral("LabelDataCzas2"), {8, 56});
-  LabelMiejsce2 = Etykieta(tlo, QStringLiteral("LabelMiejsce2"), {320, 56});
-  Bevel2 = new QFrame(tlo);
-  Bevel2->setObjectName(QStringLiteral("Bevel2"));
-  Bevel2->setFrameStyle(QFrame::HLine | QFrame::Sunken);
-  Bevel2->setGeometry(0, 80, 913, 2);
+  LabelNazwa = Etykieta(tlo, Geometria, "LabelNazwa", true);
+  LabelNazwa->move(poOsobie, LabelNazwa->y());
+  LabelDataCzas = Etykieta(tlo, Geometria, "LabelDataCzas");
+  LabelMiejsce = Etykieta(tlo, Geometria, "LabelMiejsce");
+  LabelNazwa2 = Etykieta(tlo, Geometria, "LabelNazwa2", true);
+  LabelNazwa2->move(poOsobie, LabelNazwa2->y());
+  LabelDataCzas2 = Etykieta(tlo, Geometria, "LabelDataCzas2");
+  LabelMiejsce2 = Etykieta(tlo, Geometria, "LabelMiejsce2");
+  Bevel2 = podstawa::LiniaWklesla(tlo, Geometria, "Bevel2");
   // The columns of the cross-aspect table are B's, the rows A's.
-  LabelNazwa2_2 = Etykieta(tlo, QStringLiteral("LabelNazwa2_2"), {48, 112});
-  LabelNazwa_2 = Etykieta(tlo, QStringLiteral("LabelNazwa_2"), {8, 136});
-  Shape1 = Kreska(tlo, QStringLiteral("Shape1"), {16, 120, 1, 14});
-  Shape2 = Kreska(tlo, QStringLiteral("Shape2"), {16, 120, 30, 1});
-  LabelAspektyUrodzeniowe = Etykieta(tlo, QStringLiteral("LabelAspektyUrodzeniowe"), {8, 408});
+  LabelNazwa2_2 = Etykieta(tlo, Geometria, "LabelNazwa2_2");
+  LabelNazwa_2 = Etykieta(tlo, Geometria, "LabelNazwa_2");
+  Shape1 = podstawa::Kreska(tlo, Geometria, "Shape1");
+  Shape2 = podstawa::Kreska(tlo, Geometria, "Shape2");
+  LabelAspektyUrodzeniowe = Etykieta(tlo, Geometria, "LabelAspektyUrodzeniowe");
   // One grid holds both natal charts, one per triangle.
   LabelAspektyUrodzeniowe->setText(
       QStringLiteral(" Aspekty urodzeniowe: osoby A pod przekątną, osoby B nad nią"));
@@ -111,39 +112,10 @@ TFormWykresPorown::TFormWykresPorown(interpretacja::TZrodloOpisow opisy, TDrukWy
   // the wheel lies under it.
   ObrazSlotu(1)->lower();
 
-  GroupBoxWykres =
-      GrupaPrzyciskow(tlo, QStringLiteral("GroupBoxWykres"), QStringLiteral("Wykres"), {464, 592},
-                      QStringLiteral("ButtonZapiszWykres"), QStringLiteral("ButtonDrukujWykres"),
-                      ButtonZapiszWykres, ButtonDrukujWykres, 1);
-  GroupBoxInterpretacja = GrupaPrzyciskow(
-      tlo, QStringLiteral("GroupBoxInterpretacja"), QStringLiteral("Interpretacja"), {640, 592},
-      QStringLiteral("ButtonZapiszInterpretacje"), QStringLiteral("ButtonDrukujInterpretacje"),
-      ButtonZapiszInterpretacje, ButtonDrukujInterpretacje, 1);
-  ButtonCzytajInterpretacje =
-      PrzyciskCzytaj(GroupBoxInterpretacja, QStringLiteral("ButtonCzytajInterpretacje"));
-  ButtonZamknij = Przycisk(tlo, QStringLiteral("ButtonZamknij"), QStringLiteral("Zamknij"),
-                           {792, 664, 75, 25}, 6);
-
-  Podpowiedz_ = new TOknoPodpowiedzi(this);
-  StrazPodpowiedzi_ = UkrywajPodpowiedz(*this, [this] { Schowaj(); });
-
-  connect(ButtonZapiszWykres, &QPushButton::clicked, this, &TFormWykresPorown::ZapiszWykres);
-  connect(ButtonDrukujWykres, &QPushButton::clicked, this, &TFormWykresPorown::DrukujWykres);
-  connect(ButtonZapiszInterpretacje, &QPushButton::clicked, this,
-          &TFormWykresPorown::ZapiszInterpretacje);
-  connect(ButtonDrukujInterpretacje, &QPushButton::clicked, this,
-          &TFormWykresPorown::DrukujInterpretacje);
-  connect(ButtonCzytajInterpretacje, &QPushButton::clicked, this,
-          &TFormWykresPorown::CzytajInterpretacje);
-  connect(ButtonZamknij, &QPushButton::clicked, this, &QDialog::accept);
-  connect(ObrazSlotu(1), &TObrazWykresu::RuchMyszy, this,
-          &TFormWykresPorown::ImageWykresKolowyMouseMove);
-  connect(ObrazSlotu(2), &TObrazWykresu::RuchMyszy, this,
-          &TFormWykresPorown::ImageTabelaAspektowPorownMouseMove);
-  connect(ObrazSlotu(3), &TObrazWykresu::RuchMyszy, this,
-          &TFormWykresPorown::ImageTabelaAspektowUrodzMouseMove);
-  for (int n = 1; n <= 3; ++n)
-    connect(ObrazSlotu(n), &TObrazWykresu::Opuszczony, this, &TFormWykresPorown::Schowaj);
+  DodajPrzyciski(Przyciski);
+  Podpowiadaj(ObrazSlotu(1), &TFormWykresPorown::ImageWykresKolowyMouseMove);
+  Podpowiadaj(ObrazSlotu(2), &TFormWykresPorown::ImageTabelaAspektowPorownMouseMove);
+  Podpowiadaj(ObrazSlotu(3), &TFormWykresPorown::ImageTabelaAspektowUrodzMouseMove);
 }
 
 kosmotyp::TStatus TFormWykresPorown::Przygotuj(const wykres::TDaneKosmotypuUrodz& a,
@@ -170,16 +142,13 @@ kosmotyp::TStatus TFormWykresPorown::Przygotuj(const wykres::TDaneKosmotypuUrodz
   for (QLabel* l : {LabelNazwa, LabelNazwa_2, LabelDataCzas, LabelMiejsce, LabelNazwa2,
                     LabelNazwa2_2, LabelDataCzas2, LabelMiejsce2})
     l->adjustSize();
-  OstatniSymbol_ = 0;
-  Podpowiedz_->Ukryj();
-  RozmiarIPolozenie(*this, 1300, 950);
+  PoObliczeniu();
   return {};
 }
 
 void TFormWykresPorown::PokazWykres(const wykres::TDaneKosmotypuUrodz& a,
                                     const wykres::TDaneKosmotypuUrodz& b) {
-  if (Zglos(parentWidget(), Dialogi_, Przygotuj(a, b)))
-    exec();
+  Otworz(Przygotuj(a, b));
 }
 
 void TFormWykresPorown::RysujWykresy(int tryb) {
@@ -218,11 +187,6 @@ void TFormWykresPorown::RysujWykresy(int tryb) {
   ListaUrodzB_ = interpretacja::ListaUrodzZRysunku(Stan_.ListaAspektowUrodz2);
 }
 
-void TFormWykresPorown::WstawObraz(TObrazWykresu* obraz, const grafika::TRysunek& rysunek) {
-  if (obraz)
-    obraz->WstawObraz(rysunek.Obraz, rysunek.Plotno);
-}
-
 TObrazWykresu* TFormWykresPorown::Obraz(int n) const {
   return n >= 1 && n <= 3 ? ObrazSlotu(n) : nullptr;
 }
@@ -242,108 +206,65 @@ TFormWykresPorown::ZbudujInterpretacjePorown() const {
       {LabelNazwa2->text(), LabelDataCzas2->text(), LabelMiejsce2->text()});
 }
 
-QString TFormWykresPorown::NazwyOsob() const {
+int TFormWykresPorown::WybierzRysunek() {
+  return Druk_.WybierzWykresPorown ? Druk_.WybierzWykresPorown(this) : 0;
+}
+
+QString TFormWykresPorown::NazwaPliku() const {
   return LabelNazwa->text() + QStringLiteral(" i ") + LabelNazwa2->text();
 }
 
-void TFormWykresPorown::ZapiszWykres() {
-  Schowaj(); // a dialog is about to open
-  if (!Druk_.WybierzWykresPorown)
-    return;
-  const int n = Druk_.WybierzWykresPorown(this);
-  const TObrazWykresu* obraz = Obraz(n);
-  if (obraz)
-    ZapiszObrazWykresu(this, Dialogi_, *obraz, QStringLiteral("BMP (*.bmp)"), NazwyOsob(),
-                       QStringLiteral("%1 – kosmotyp porównawczy: %2")
-                           .arg(wydruki::NazwyRysunkowPorown().value(n - 1), NazwyOsob()));
+QString TFormWykresPorown::TytulRysunku(int n) const {
+  return QStringLiteral("%1 – kosmotyp porównawczy: %2")
+      .arg(wydruki::NazwyRysunkowPorown().value(n - 1), NazwaPliku());
 }
 
-void TFormWykresPorown::DrukujWykres() {
-  Schowaj(); // a dialog is about to open
-  RysujWykresy(1);
+kosmotyp::TStatus TFormWykresPorown::DrukujRysunki() {
   if (!Druk_.DrukujWykresPorown)
-    return;
+    return {};
   using interpretacja::Obetnij100;
-  ZglosWydruk(this, Dialogi_,
-              Druk_.DrukujWykresPorown(
-                  this,
-                  {Obetnij100(LabelNazwa->text()), Obetnij100(LabelMiejsce->text()),
-                   Obetnij100(LabelDataCzas->text()), Obetnij100(LabelNazwa2->text()),
-                   Obetnij100(LabelMiejsce2->text()), Obetnij100(LabelDataCzas2->text())},
-                  TRysunkiDruku(Rysunki_.begin(), Rysunki_.end())));
+  return Druk_.DrukujWykresPorown(
+      this,
+      {Obetnij100(LabelNazwa->text()), Obetnij100(LabelMiejsce->text()),
+       Obetnij100(LabelDataCzas->text()), Obetnij100(LabelNazwa2->text()),
+       Obetnij100(LabelMiejsce2->text()), Obetnij100(LabelDataCzas2->text())},
+      TRysunkiDruku(Rysunki_.begin(), Rysunki_.end()));
 }
 
-void TFormWykresPorown::ZapiszInterpretacje() {
-  Schowaj(); // a dialog is about to open
-  const auto d = ZbudujInterpretacjePorown();
-  if (!d) {
-    Zglos(this, Dialogi_, d.Blad());
-    return;
-  }
-  ZapiszPlikTekstowy(this, Dialogi_, NazwyOsob(),
-                     [&](const QString& sciezka, interpretacja::TKodowaniePliku kodowanie) {
-                       return interpretacja::ZapiszInterpretacjePorown(sciezka, *d, kodowanie);
-                     });
-}
-
-void TFormWykresPorown::DrukujInterpretacje() {
-  Schowaj(); // a dialog is about to open
-  const auto d = ZbudujInterpretacjePorown();
-  if (!d) {
-    Zglos(this, Dialogi_, d.Blad());
-    return;
-  }
+kosmotyp::TWynik<TInterpretacjaOkna> TFormWykresPorown::InterpretacjaOkna() const {
+  auto d = ZbudujInterpretacjePorown();
+  if (!d)
+    return d.Blad();
+  const auto dane = std::make_shared<const wydruki::TDaneWydrukPorownInterpret>(std::move(*d));
+  TInterpretacjaOkna w;
+  w.TytulCzytania = QStringLiteral("Interpretacja porównawcza – %1").arg(NazwaPliku());
+  w.Zapisz = [dane](const QString& sciezka, interpretacja::TKodowaniePliku kodowanie) {
+    return interpretacja::ZapiszInterpretacjePorown(sciezka, *dane, kodowanie);
+  };
   if (Druk_.DrukujInterpretacjePorown)
-    ZglosWydruk(this, Dialogi_, Druk_.DrukujInterpretacjePorown(this, *d));
-}
-
-void TFormWykresPorown::CzytajInterpretacje() {
-  const auto d = ZbudujInterpretacjePorown();
-  if (!d) {
-    Zglos(this, Dialogi_, d.Blad());
-    return;
-  }
-  if (!Czytanie_)
-    Czytanie_ = new TFormCzytaj(this);
-  Czytanie_->Pokaz(QStringLiteral("Interpretacja porównawcza – %1").arg(NazwyOsob()),
-                   interpretacja::AkapityInterpretacji(*d));
+    w.Drukuj = [dane, druk = Druk_.DrukujInterpretacjePorown](QWidget* rodzic) {
+      return druk(rodzic, *dane);
+    };
+  w.Akapity = [dane] { return interpretacja::AkapityInterpretacji(*dane); };
+  return w;
 }
 
 void TFormWykresPorown::ImageWykresKolowyMouseMove(QPoint punkt) {
-  ZastosujPodpowiedz(*Podpowiedz_,
-                     PodpowiedzKolaPorown(OstatniSymbol_, ProstokatyKropek_, ProstokatySymboli_,
+  ZastosujPodpowiedz(PodpowiedzKolaPorown(OstatniSymbol_, ProstokatyKropek_, ProstokatySymboli_,
                                           ObrazSlotu(1)->size(), punkt, Interpretacja()),
                      *ObrazSlotu(1));
 }
 
 void TFormWykresPorown::ImageTabelaAspektowPorownMouseMove(QPoint punkt) {
-  ZastosujPodpowiedz(*Podpowiedz_,
-                     PodpowiedzSiatkiPorown(OstatniSymbol_, SiatkaPorown_, ObrazSlotu(2)->size(),
+  ZastosujPodpowiedz(PodpowiedzSiatkiPorown(OstatniSymbol_, SiatkaPorown_, ObrazSlotu(2)->size(),
                                             punkt, Interpretacja()),
                      *ObrazSlotu(2));
 }
 
 void TFormWykresPorown::ImageTabelaAspektowUrodzMouseMove(QPoint punkt) {
-  ZastosujPodpowiedz(*Podpowiedz_,
-                     PodpowiedzSiatkiUrodzPorown(OstatniSymbol_, SiatkaUrodz_,
+  ZastosujPodpowiedz(PodpowiedzSiatkiUrodzPorown(OstatniSymbol_, SiatkaUrodz_,
                                                  ObrazSlotu(3)->size(), punkt, Interpretacja()),
                      *ObrazSlotu(3));
-}
-
-TFormWykresPorown::~TFormWykresPorown() {
-  delete StrazPodpowiedzi_;
-}
-
-void TFormWykresPorown::Schowaj() {
-  OstatniSymbol_ = 0;
-  Podpowiedz_->Ukryj();
-}
-
-void TFormWykresPorown::hideEvent(QHideEvent* e) {
-  Schowaj();
-  if (Czytanie_)
-    Czytanie_->close();
-  QDialog::hideEvent(e);
 }
 
 } // namespace okna

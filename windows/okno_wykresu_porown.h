@@ -1,34 +1,25 @@
 #pragma once
 // The comparison chart window: both persons' headers, the comparison wheel,
 // the cross-aspect, natal-aspect and aspect-count tables (eight more tables
-// drawn for the printout only), the interpretation saved or printed, and the
-// hover texts over the wheel and the two aspect grids.
+// drawn for the printout only) and the hover texts over the wheel and the two
+// aspect grids; saving, printing and reading come from the chart-window base.
 #include "grafika_porown.h"
 #include "interpretacja_porown.h"
 #include "naglowek_wykresu.h"
+#include "okno_wykresu.h"
 #include "podpowiedzi.h"
-#include "uslugi_okien.h"
 #include "wykres_porown.h"
-
-#include <QDialog>
 
 #include <array>
 
 class QFrame;
-class QGroupBox;
 class QLabel;
-class QPushButton;
 
 namespace okna {
 
-class TObrazWykresu;
-class TFormCzytaj;
-class TOknoPodpowiedzi;
-
-class TFormWykresPorown : public QDialog {
+class TFormWykresPorown : public TOknoWykresu {
   Q_OBJECT
 public:
-  ~TFormWykresPorown() override;
   TFormWykresPorown(interpretacja::TZrodloOpisow opisy, TDrukWykresow druk,
                     TDialogiWykresu dialogi = DialogiStandardowe(), QWidget* rodzic = nullptr);
 
@@ -38,19 +29,11 @@ public:
   kosmotyp::TStatus Przygotuj(const wykres::TDaneKosmotypuUrodz& a,
                               const wykres::TDaneKosmotypuUrodz& b);
 
-  void RysujWykresy(int tryb);
-  void WstawObraz(TObrazWykresu* obraz, const grafika::TRysunek& rysunek);
+  void RysujWykresy(int tryb) override;
   // The image control of drawing 1..3 for the image-save choice; nullptr otherwise.
-  TObrazWykresu* Obraz(int n) const;
+  TObrazWykresu* Obraz(int n) const override;
   // Every slot's control, 1..12.
   TObrazWykresu* ObrazSlotu(int n) const;
-
-  void ZapiszWykres();
-  void DrukujWykres();
-  void ZapiszInterpretacje();
-  void DrukujInterpretacje();
-  // Opens the interpretation in the reading window.
-  void CzytajInterpretacje();
 
   void ImageWykresKolowyMouseMove(QPoint punkt);
   void ImageTabelaAspektowPorownMouseMove(QPoint punkt);
@@ -60,23 +43,18 @@ public:
   const grafika::TProstokatyKropekPorown& ProstokatyKropek() const { return ProstokatyKropek_; }
   const grafika::TProstokatySymboliPorown& ProstokatySymboli() const { return ProstokatySymboli_; }
   const interpretacja::TListaAspektowPorown& ListaAspektowPorown() const { return ListaPorown_; }
-  int OstatniSymbol() const { return OstatniSymbol_; }
-  TOknoPodpowiedzi* Podpowiedz() const { return Podpowiedz_; }
-  TFormCzytaj* Czytanie() const { return Czytanie_; }
   kosmotyp::TWynik<wydruki::TDaneWydrukPorownInterpret> ZbudujInterpretacjePorown() const;
 
 protected:
-  void hideEvent(QHideEvent* e) override;
+  int WybierzRysunek() override;
+  // "A i B": the file name offered and the drawings' titles.
+  QString NazwaPliku() const override;
+  QString TytulRysunku(int n) const override;
+  kosmotyp::TStatus DrukujRysunki() override;
+  kosmotyp::TWynik<TInterpretacjaOkna> InterpretacjaOkna() const override;
 
 private:
-  // "A i B": the file name offered and the drawings' titles.
-  QString NazwyOsob() const;
   interpretacja::TInterpretacjaPorown Interpretacja() const;
-  void Schowaj();
-
-  interpretacja::TZrodloOpisow Opisy_;
-  TDrukWykresow Druk_;
-  TDialogiWykresu Dialogi_;
 
   wykres::TDaneKosmotypuUrodz DaneA_;
   wykres::TDaneKosmotypuUrodz DaneB_;
@@ -90,7 +68,6 @@ private:
   grafika::TProstokatyKropekPorown ProstokatyKropek_{};
   TSiatka SiatkaPorown_;
   TSiatka SiatkaUrodz_;
-  int OstatniSymbol_ = 0;
 
   QLabel* LabelOsobaA;
   QLabel* LabelOsobaB;
@@ -107,17 +84,6 @@ private:
   QFrame* Shape1;
   QFrame* Shape2;
   std::array<TObrazWykresu*, 12> Obrazy_{};
-  QGroupBox* GroupBoxWykres;
-  QGroupBox* GroupBoxInterpretacja;
-  QPushButton* ButtonZapiszWykres;
-  QPushButton* ButtonDrukujWykres;
-  QPushButton* ButtonZapiszInterpretacje;
-  QPushButton* ButtonDrukujInterpretacje;
-  QPushButton* ButtonCzytajInterpretacje;
-  QPushButton* ButtonZamknij;
-  TOknoPodpowiedzi* Podpowiedz_;
-  TFormCzytaj* Czytanie_ = nullptr; // made at the first "Czytaj"
-  QObject* StrazPodpowiedzi_ = nullptr;
 };
 
 } // namespace okna

@@ -1,67 +1,66 @@
 #include "okno_wykresu_urodz.h"
 
+#include "kontrolki.h"
 #include "obraz_wykresu.h"
-#include "okno_czytania.h"
-#include "okno_podpowiedzi.h"
 #include "plik_interpretacji.h"
 #include "rozklady.h"
 #include "tabele.h"
 #include "teksty_opisow.h"
-#include "wspolne_okien_wykresu.h"
 #include "wybor_wykresu.h"
 #include "wykres_urodz.h"
 
 #include <QFrame>
-#include <QGroupBox>
 #include <QLabel>
-#include <QPushButton>
+
+#include <memory>
 
 namespace okna {
 
 namespace {
 
-QLabel* Etykieta(QWidget* rodzic, const QString& nazwa, QPoint miejsce, bool pogrubiona = false) {
-  auto* l = new QLabel(rodzic);
-  l->setObjectName(nazwa);
-  l->move(miejsce);
-  if (pogrubiona) {
-    QFont f = l->font();
-    f.setBold(true);
-    l->setFont(f);
-  }
-  return l;
-}
+const TOpisOknaWykresu Opis{
+    QStringLiteral("FormWykresUrodz"),
+    QStringLiteral("Kosmotyp urodzeniowy - najedź kursorem myszki na symbole w kosmotypie"),
+    {540, 380},
+    {1300, 950},
+    {960, 690},
+    {1300, 950},
+    QStringLiteral("Pliki BMP (*.bmp)")};
+
+// The controls at their design places (a label: its position only).
+constexpr podstawa::TMiejsce Geometria[] = {
+    {"LabelNazwa", {18, 0, 0, 0}},
+    {"LabelDataCzas", {18, 16, 0, 0}},
+    {"LabelMiejsce", {330, 16, 0, 0}},
+    {"Bevel2", {10, 40, 940, 2}},
+    {"ImageTabelaPlanetWDomach", {16, 51, 193, 85}},
+    {"ImageTabelaPlanetWZnakach", {226, 51, 193, 85}},
+    {"ImageTabelaPlanet", {16, 168, 116, 223}},
+    {"ImageTabelaDomow", {154, 168, 89, 195}},
+    {"ImageTabelaAspektow", {8, 432, 521, 231}},
+    {"ImageWykresKolowy", {394, 80, 500, 500}},
+};
+const TPrzyciskiOknaWykresu Przyciski{{532, 584}, {706, 584}, {878, 654, 75, 25}};
 
 } // namespace
 
 TFormWykresUrodz::TFormWykresUrodz(interpretacja::TZrodloOpisow opisy, TDrukWykresow druk,
                                    TDialogiWykresu dialogi, QWidget* rodzic)
-    : QDialog(rodzic), Opisy_(std::move(opisy)), Druk_(std::move(druk)),
-      Dialogi_(std::move(dialogi)) {
-  setObjectName(QStringLiteral("FormWykresUrodz"));
-  UstawFormeWykresu(
-      *this,
-      QStringLiteral("Kosmotyp urodzeniowy - najedź kursorem myszki na symbole w kosmotypie"));
-  setMaximumSize(1300, 950);
-  setMinimumSize(540, 380);
-  QWidget* tlo = PowierzchniaFormy(*this, {960, 690});
+    : TOknoWykresu(Opis, std::move(opisy), std::move(druk), std::move(dialogi), rodzic) {
+  using podstawa::Etykieta;
+  using podstawa::Utworz;
+  QWidget* tlo = Tlo();
+  LabelNazwa = Etykieta(tlo, Geometria, "LabelNazwa", true);
+  LabelDataCzas = Etykieta(tlo, Geometria, "LabelDataCzas");
+  LabelMiejsce = Etykieta(tlo, Geometria, "LabelMiejsce");
+  Bevel2 = podstawa::LiniaWklesla(tlo, Geometria, "Bevel2");
 
-  LabelNazwa = Etykieta(tlo, QStringLiteral("LabelNazwa"), {18, 0}, true);
-  LabelDataCzas = Etykieta(tlo, QStringLiteral("LabelDataCzas"), {18, 16});
-  LabelMiejsce = Etykieta(tlo, QStringLiteral("LabelMiejsce"), {330, 16});
-  Bevel2 = new QFrame(tlo);
-  Bevel2->setObjectName(QStringLiteral("Bevel2"));
-  Bevel2->setFrameStyle(QFrame::HLine | QFrame::Sunken);
-  Bevel2->setGeometry(10, 40, 940, 2);
-
-  ImageTabelaPlanetWDomach =
-      okna::Obraz(tlo, QStringLiteral("ImageTabelaPlanetWDomach"), {16, 51, 193, 85});
-  ImageTabelaPlanetWZnakach =
-      okna::Obraz(tlo, QStringLiteral("ImageTabelaPlanetWZnakach"), {226, 51, 193, 85});
-  ImageTabelaPlanet = okna::Obraz(tlo, QStringLiteral("ImageTabelaPlanet"), {16, 168, 116, 223});
-  ImageTabelaDomow = okna::Obraz(tlo, QStringLiteral("ImageTabelaDomow"), {154, 168, 89, 195});
-  ImageTabelaAspektow = okna::Obraz(tlo, QStringLiteral("ImageTabelaAspektow"), {8, 432, 521, 231});
-  ImageWykresKolowy = okna::Obraz(tlo, QStringLiteral("ImageWykresKolowy"), {394, 80, 500, 500});
+  ImageTabelaPlanetWDomach = Utworz<TObrazWykresu>(tlo, Geometria, "ImageTabelaPlanetWDomach");
+  ImageTabelaPlanetWZnakach = Utworz<TObrazWykresu>(tlo, Geometria, "ImageTabelaPlanetWZnakach");
+  ImageTabelaPlanet = Utworz<TObrazWykresu>(tlo, Geometria, "ImageTabelaPlanet");
+  ImageTabelaDomow = Utworz<TObrazWykresu>(tlo, Geometria, "ImageTabelaDomow");
+  ImageTabelaAspektow = Utworz<TObrazWykresu>(tlo, Geometria, "ImageTabelaAspektow");
+  ImageWykresKolowy = Utworz<TObrazWykresu>(tlo, Geometria, "ImageWykresKolowy");
   // Two tables reach into the wheel's square, each where the other drawing
   // is blank: the wheel's white corner under the planets-in-signs table, the
   // aspect grid's empty corner under the wheel. Stacked from the bottom: the
@@ -69,37 +68,9 @@ TFormWykresUrodz::TFormWykresUrodz(interpretacja::TZrodloOpisow opisy, TDrukWykr
   ImageWykresKolowy->lower();
   ImageTabelaAspektow->lower();
 
-  GroupBoxWykres =
-      GrupaPrzyciskow(tlo, QStringLiteral("GroupBoxWykres"), QStringLiteral("Wykres"), {532, 584},
-                      QStringLiteral("ButtonZapiszWykres"), QStringLiteral("ButtonDrukujWykres"),
-                      ButtonZapiszWykres, ButtonDrukujWykres, 2);
-  GroupBoxInterpretacja = GrupaPrzyciskow(
-      tlo, QStringLiteral("GroupBoxInterpretacja"), QStringLiteral("Interpretacja"), {706, 584},
-      QStringLiteral("ButtonZapiszInterpretacje"), QStringLiteral("ButtonDrukujInterpretacje"),
-      ButtonZapiszInterpretacje, ButtonDrukujInterpretacje, 2);
-  ButtonCzytajInterpretacje =
-      PrzyciskCzytaj(GroupBoxInterpretacja, QStringLiteral("ButtonCzytajInterpretacje"));
-  ButtonZamknij = Przycisk(tlo, QStringLiteral("ButtonZamknij"), QStringLiteral("Zamknij"),
-                           {878, 654, 75, 25}, 4);
-
-  Podpowiedz_ = new TOknoPodpowiedzi(this);
-  StrazPodpowiedzi_ = UkrywajPodpowiedz(*this, [this] { Schowaj(); });
-
-  connect(ButtonZapiszWykres, &QPushButton::clicked, this, &TFormWykresUrodz::ZapiszWykres);
-  connect(ButtonDrukujWykres, &QPushButton::clicked, this, &TFormWykresUrodz::DrukujWykres);
-  connect(ButtonZapiszInterpretacje, &QPushButton::clicked, this,
-          &TFormWykresUrodz::ZapiszInterpretacje);
-  connect(ButtonDrukujInterpretacje, &QPushButton::clicked, this,
-          &TFormWykresUrodz::DrukujInterpretacje);
-  connect(ButtonCzytajInterpretacje, &QPushButton::clicked, this,
-          &TFormWykresUrodz::CzytajInterpretacje);
-  connect(ButtonZamknij, &QPushButton::clicked, this, &QDialog::accept);
-  connect(ImageWykresKolowy, &TObrazWykresu::RuchMyszy, this,
-          &TFormWykresUrodz::ImageWykresKolowyMouseMove);
-  connect(ImageTabelaAspektow, &TObrazWykresu::RuchMyszy, this,
-          &TFormWykresUrodz::ImageTabelaAspektowMouseMove);
-  connect(ImageWykresKolowy, &TObrazWykresu::Opuszczony, this, &TFormWykresUrodz::Schowaj);
-  connect(ImageTabelaAspektow, &TObrazWykresu::Opuszczony, this, &TFormWykresUrodz::Schowaj);
+  DodajPrzyciski(Przyciski);
+  Podpowiadaj(ImageWykresKolowy, &TFormWykresUrodz::ImageWykresKolowyMouseMove);
+  Podpowiadaj(ImageTabelaAspektow, &TFormWykresUrodz::ImageTabelaAspektowMouseMove);
 }
 
 kosmotyp::TStatus TFormWykresUrodz::Przygotuj(const wykres::TDaneKosmotypuUrodz& dane) {
@@ -118,15 +89,12 @@ kosmotyp::TStatus TFormWykresUrodz::Przygotuj(const wykres::TDaneKosmotypuUrodz&
   LabelMiejsce->setText(n.Miejsce);
   for (QLabel* l : {LabelNazwa, LabelDataCzas, LabelMiejsce})
     l->adjustSize();
-  OstatniSymbol_ = 0;
-  Podpowiedz_->Ukryj();
-  RozmiarIPolozenie(*this, 1300, 950);
+  PoObliczeniu();
   return {};
 }
 
 void TFormWykresUrodz::PokazWykres(const wykres::TDaneKosmotypuUrodz& dane) {
-  if (Zglos(parentWidget(), Dialogi_, Przygotuj(dane)))
-    exec();
+  Otworz(Przygotuj(dane));
 }
 
 void TFormWykresUrodz::RysujWykresy(int tryb) {
@@ -168,11 +136,6 @@ void TFormWykresUrodz::RysujWykresy(int tryb) {
                        ImageTabelaPlanetWZnakach);
 }
 
-void TFormWykresUrodz::WstawObraz(TObrazWykresu* obraz, const grafika::TRysunek& rysunek) {
-  if (obraz)
-    obraz->WstawObraz(rysunek.Obraz, rysunek.Plotno);
-}
-
 TObrazWykresu* TFormWykresUrodz::Obraz(int n) const {
   switch (n) {
   case 1:
@@ -204,96 +167,57 @@ kosmotyp::TWynik<wydruki::TDaneWydrukInterpret> TFormWykresUrodz::ZbudujInterpre
   return interpretacja::ZbudujInterpretacje(Interpretacja(), Naglowek());
 }
 
-void TFormWykresUrodz::ZapiszWykres() {
-  Schowaj(); // a dialog is about to open
-  if (!Druk_.WybierzWykresUrodz)
-    return;
-  const int n = Druk_.WybierzWykresUrodz(this);
-  const TObrazWykresu* obraz = Obraz(n);
-  if (obraz)
-    ZapiszObrazWykresu(this, Dialogi_, *obraz, QStringLiteral("Pliki BMP (*.bmp)"),
-                       LabelNazwa->text(),
-                       QStringLiteral("%1 – kosmotyp urodzeniowy: %2")
-                           .arg(wydruki::NazwyRysunkowUrodz().value(n - 1), LabelNazwa->text()));
+int TFormWykresUrodz::WybierzRysunek() {
+  return Druk_.WybierzWykresUrodz ? Druk_.WybierzWykresUrodz(this) : 0;
 }
 
-void TFormWykresUrodz::DrukujWykres() {
-  Schowaj(); // a dialog is about to open
-  RysujWykresy(1);
+QString TFormWykresUrodz::NazwaPliku() const {
+  return LabelNazwa->text();
+}
+
+QString TFormWykresUrodz::TytulRysunku(int n) const {
+  return QStringLiteral("%1 – kosmotyp urodzeniowy: %2")
+      .arg(wydruki::NazwyRysunkowUrodz().value(n - 1), LabelNazwa->text());
+}
+
+kosmotyp::TStatus TFormWykresUrodz::DrukujRysunki() {
   if (!Druk_.DrukujWykresUrodz)
-    return;
+    return {};
   const auto r = [this](int n) { return Rysunki_[std::size_t(n - 1)]; };
-  ZglosWydruk(this, Dialogi_,
-              Druk_.DrukujWykresUrodz(this, interpretacja::Obetnij100(LabelNazwa->text()),
-                                      interpretacja::Obetnij100(LabelMiejsce->text()),
-                                      interpretacja::Obetnij100(LabelDataCzas->text()),
-                                      {r(1), r(4), r(3), r(2), r(5), r(6)}));
+  return Druk_.DrukujWykresUrodz(this, interpretacja::Obetnij100(LabelNazwa->text()),
+                                 interpretacja::Obetnij100(LabelMiejsce->text()),
+                                 interpretacja::Obetnij100(LabelDataCzas->text()),
+                                 {r(1), r(4), r(3), r(2), r(5), r(6)});
 }
 
-void TFormWykresUrodz::ZapiszInterpretacje() {
-  Schowaj(); // a dialog is about to open
-  const auto d = ZbudujInterpretacje();
-  if (!d) {
-    Zglos(this, Dialogi_, d.Blad());
-    return;
-  }
-  ZapiszPlikTekstowy(this, Dialogi_, LabelNazwa->text(),
-                     [&](const QString& sciezka, interpretacja::TKodowaniePliku kodowanie) {
-                       return interpretacja::ZapiszInterpretacje(sciezka, *d, kodowanie);
-                     });
-}
-
-void TFormWykresUrodz::DrukujInterpretacje() {
-  Schowaj(); // a dialog is about to open
-  const auto d = ZbudujInterpretacje();
-  if (!d) {
-    Zglos(this, Dialogi_, d.Blad());
-    return;
-  }
+kosmotyp::TWynik<TInterpretacjaOkna> TFormWykresUrodz::InterpretacjaOkna() const {
+  auto d = ZbudujInterpretacje();
+  if (!d)
+    return d.Blad();
+  const auto dane = std::make_shared<const wydruki::TDaneWydrukInterpret>(std::move(*d));
+  TInterpretacjaOkna w;
+  w.TytulCzytania = QStringLiteral("Interpretacja – %1").arg(LabelNazwa->text());
+  w.Zapisz = [dane](const QString& sciezka, interpretacja::TKodowaniePliku kodowanie) {
+    return interpretacja::ZapiszInterpretacje(sciezka, *dane, kodowanie);
+  };
   if (Druk_.DrukujInterpretacje)
-    ZglosWydruk(this, Dialogi_, Druk_.DrukujInterpretacje(this, *d));
-}
-
-void TFormWykresUrodz::CzytajInterpretacje() {
-  const auto d = ZbudujInterpretacje();
-  if (!d) {
-    Zglos(this, Dialogi_, d.Blad());
-    return;
-  }
-  if (!Czytanie_)
-    Czytanie_ = new TFormCzytaj(this);
-  Czytanie_->Pokaz(QStringLiteral("Interpretacja – %1").arg(LabelNazwa->text()),
-                   interpretacja::AkapityInterpretacji(*d));
+    w.Drukuj = [dane, druk = Druk_.DrukujInterpretacje](QWidget* rodzic) {
+      return druk(rodzic, *dane);
+    };
+  w.Akapity = [dane] { return interpretacja::AkapityInterpretacji(*dane); };
+  return w;
 }
 
 void TFormWykresUrodz::ImageWykresKolowyMouseMove(QPoint punkt) {
-  ZastosujPodpowiedz(*Podpowiedz_,
-                     PodpowiedzKolaUrodz(OstatniSymbol_, ProstokatyKropek_, ProstokatySymboli_,
+  ZastosujPodpowiedz(PodpowiedzKolaUrodz(OstatniSymbol_, ProstokatyKropek_, ProstokatySymboli_,
                                          ImageWykresKolowy->size(), punkt, Interpretacja()),
                      *ImageWykresKolowy);
 }
 
 void TFormWykresUrodz::ImageTabelaAspektowMouseMove(QPoint punkt) {
-  ZastosujPodpowiedz(*Podpowiedz_,
-                     PodpowiedzSiatkiUrodz(OstatniSymbol_, SiatkaAspektow_,
+  ZastosujPodpowiedz(PodpowiedzSiatkiUrodz(OstatniSymbol_, SiatkaAspektow_,
                                            ImageTabelaAspektow->size(), punkt, Interpretacja()),
                      *ImageTabelaAspektow);
-}
-
-TFormWykresUrodz::~TFormWykresUrodz() {
-  delete StrazPodpowiedzi_;
-}
-
-void TFormWykresUrodz::Schowaj() {
-  OstatniSymbol_ = 0;
-  Podpowiedz_->Ukryj();
-}
-
-void TFormWykresUrodz::hideEvent(QHideEvent* e) {
-  Schowaj();
-  if (Czytanie_)
-    Czytanie_->close();
-  QDialog::hideEvent(e);
 }
 
 } // namespace okna

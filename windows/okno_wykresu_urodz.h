@@ -1,32 +1,23 @@
 #pragma once
-// The natal chart window: header, wheel and five tables, the drawings saved
-// or printed, the interpretation saved or printed, hover texts over the wheel
-// and the aspect table.
+// The natal chart window: header, wheel and five tables, hover texts over the
+// wheel and the aspect table; saving, printing and reading come from the
+// chart-window base.
 #include "interpretacja_urodz.h"
 #include "kolo.h"
 #include "naglowek_wykresu.h"
+#include "okno_wykresu.h"
 #include "podpowiedzi.h"
-#include "uslugi_okien.h"
-
-#include <QDialog>
 
 #include <array>
 
 class QFrame;
-class QGroupBox;
 class QLabel;
-class QPushButton;
 
 namespace okna {
 
-class TObrazWykresu;
-class TFormCzytaj;
-class TOknoPodpowiedzi;
-
-class TFormWykresUrodz : public QDialog {
+class TFormWykresUrodz : public TOknoWykresu {
   Q_OBJECT
 public:
-  ~TFormWykresUrodz() override;
   TFormWykresUrodz(interpretacja::TZrodloOpisow opisy, TDrukWykresow druk,
                    TDialogiWykresu dialogi = DialogiStandardowe(), QWidget* rodzic = nullptr);
 
@@ -37,17 +28,9 @@ public:
   kosmotyp::TStatus Przygotuj(const wykres::TDaneKosmotypuUrodz& dane);
 
   // 0 screen, 1 print: the six drawings anew into their slots.
-  void RysujWykresy(int tryb);
-  void WstawObraz(TObrazWykresu* obraz, const grafika::TRysunek& rysunek);
+  void RysujWykresy(int tryb) override;
   // The image control of drawing 1..6; nullptr for any other number.
-  TObrazWykresu* Obraz(int n) const;
-
-  void ZapiszWykres();
-  void DrukujWykres();
-  void ZapiszInterpretacje();
-  void DrukujInterpretacje();
-  // Opens the interpretation in the reading window.
-  void CzytajInterpretacje();
+  TObrazWykresu* Obraz(int n) const override;
 
   void ImageWykresKolowyMouseMove(QPoint punkt);
   void ImageTabelaAspektowMouseMove(QPoint punkt);
@@ -56,22 +39,18 @@ public:
   const interpretacja::TPokazaneAspekty& Pokazane() const { return Pokazane_; }
   const grafika::TProstokatyKropek& ProstokatyKropek() const { return ProstokatyKropek_; }
   const grafika::TProstokatySymboli& ProstokatySymboli() const { return ProstokatySymboli_; }
-  int OstatniSymbol() const { return OstatniSymbol_; }
-  TOknoPodpowiedzi* Podpowiedz() const { return Podpowiedz_; }
-  TFormCzytaj* Czytanie() const { return Czytanie_; }
   kosmotyp::TWynik<wydruki::TDaneWydrukInterpret> ZbudujInterpretacje() const;
 
 protected:
-  void hideEvent(QHideEvent* e) override;
+  int WybierzRysunek() override;
+  QString NazwaPliku() const override;
+  QString TytulRysunku(int n) const override;
+  kosmotyp::TStatus DrukujRysunki() override;
+  kosmotyp::TWynik<TInterpretacjaOkna> InterpretacjaOkna() const override;
 
 private:
   interpretacja::TInterpretacjaUrodz Interpretacja() const;
   interpretacja::TNaglowekOsoby Naglowek() const;
-  void Schowaj();
-
-  interpretacja::TZrodloOpisow Opisy_;
-  TDrukWykresow Druk_;
-  TDialogiWykresu Dialogi_;
 
   wykres::TDaneKosmotypuUrodz Dane_;
   wykres::TWykresUrodz Wykres_;
@@ -81,7 +60,6 @@ private:
   grafika::TProstokatySymboli ProstokatySymboli_{};
   grafika::TProstokatyKropek ProstokatyKropek_{};
   TSiatka SiatkaAspektow_;
-  int OstatniSymbol_ = 0;
 
   QLabel* LabelNazwa;
   QLabel* LabelDataCzas;
@@ -93,17 +71,6 @@ private:
   TObrazWykresu* ImageTabelaDomow;
   TObrazWykresu* ImageTabelaAspektow;
   TObrazWykresu* ImageWykresKolowy;
-  QGroupBox* GroupBoxWykres;
-  QGroupBox* GroupBoxInterpretacja;
-  QPushButton* ButtonZapiszWykres;
-  QPushButton* ButtonDrukujWykres;
-  QPushButton* ButtonZapiszInterpretacje;
-  QPushButton* ButtonDrukujInterpretacje;
-  QPushButton* ButtonCzytajInterpretacje;
-  QPushButton* ButtonZamknij;
-  TOknoPodpowiedzi* Podpowiedz_;
-  TFormCzytaj* Czytanie_ = nullptr; // made at the first "Czytaj"
-  QObject* StrazPodpowiedzi_ = nullptr;
 };
 
 } // namespace okna

@@ -1,14 +1,14 @@
 #pragma once
 // What the chart windows ask of the rest of the program: printing, the print
-// kind, the drawing-choice dialogs, file names and messages. Callables, so the
-// same windows run under the real dialogs and reports, and under a script in
-// the tests.
-#include "../engine/wynik.h"
+// kind and the drawing-choice dialogs; file names and messages go through the
+// foundation's dialogs. Callables, so the same windows run under the real
+// dialogs and reports, and under a script in the tests.
+#include "dialogi.h"
 #include "eksport.h"
 #include "rekordy_wydruku.h"
+#include "wynik.h"
 
 #include <QString>
-#include <QStringList>
 
 #include <array>
 #include <functional>
@@ -44,33 +44,16 @@ struct TDrukWykresow {
   std::function<int(QWidget* rodzic)> WybierzWykresPorown;
 };
 
-struct TZapytaniePliku {
-  QString Tytul;
-  QStringList Filtry;       // "Pliki BMP (*.bmp)", …; the first is the default
-  QStringList Rozszerzenia; // one per filter: "bmp", …
-  QString Nazwa;            // the name offered, without extension; may be empty
-};
 // A file name made of a person's name (or two): the characters a file name
 // cannot hold become blanks, runs of blanks one; "kosmotyp" when nothing is left.
 QString NazwaPlikuZ(const QString& nazwa);
-struct TWybranyPlik {
-  QString Sciezka; // empty: cancelled
-  int Filtr = 0;   // index of the filter chosen
-};
 
-struct TDialogiWykresu {
-  // The file name to write (the dialog itself does not ask about overwriting).
-  std::function<TWybranyPlik(QWidget* rodzic, const TZapytaniePliku& zapytanie)> PlikDoZapisu;
-  // A failure.
-  std::function<void(QWidget* rodzic, const QString& komunikat)> Komunikat;
-  // A yes/no question (replace an existing file?); unset: yes.
-  std::function<bool(QWidget* rodzic, const QString& pytanie)> Zapytaj;
-  // What was done (where a file went); unset: nothing is said.
-  std::function<void(QWidget* rodzic, const QString& informacja)> Powiadom;
-};
-
-// The file dialog, starting in the user's documents folder with the name
-// offered, and the message box.
-TDialogiWykresu DialogiStandardowe();
+// The chart windows ask the user through the foundation's dialogs.
+using TDialogiWykresu = podstawa::TDialogi;
+using podstawa::DialogiStandardowe;
+using podstawa::TekstZapisano;
+using podstawa::TekstZastapic;
+using podstawa::TWybranyPlik;
+using podstawa::TZapytaniePliku;
 
 } // namespace okna

@@ -1,19 +1,18 @@
 #pragma once
-// What the natal and the comparison chart windows share: the form's look and
-// size, the buttons, the hint, and saving a drawing or a text file.
-#include "../engine/wynik.h"
+// The parts the chart-window base builds its windows from: the buttons with
+// their glyphs, the image controls, the hint applied and its guard, and
+// saving a drawing or a text file.
 #include "plik_interpretacji.h"
 #include "podpowiedzi.h"
 #include "uslugi_okien.h"
+#include "wynik.h"
 
 #include <QString>
 
 #include <functional>
 
-class QDialog;
 class QGroupBox;
 class QPushButton;
-class QStyle;
 class QWidget;
 
 namespace okna {
@@ -21,22 +20,15 @@ namespace okna {
 class TObrazWykresu;
 class TOknoPodpowiedzi;
 
-// Silver form, Tahoma 8 pt, title bar with the system menu and maximise.
-void UstawFormeWykresu(QDialog& forma, const QString& tytul);
-// The surface the controls stand on at their design positions: it scrolls
-// when the window is made smaller than the design.
-QWidget* PowierzchniaFormy(QDialog& forma, QSize projekt);
-// The given size, capped so that the window with its frame fits the work
-// area; centred on the parent window (the main window), or on the screen
-// without one, and kept inside the work area.
-void RozmiarIPolozenie(QDialog& forma, int szerokosc, int wysokosc);
+// The glyphs of the chart windows' buttons.
+enum class TIkonaPrzycisku { Zapisz, Drukuj, Czytaj, Zamknij };
 
 QPushButton* Przycisk(QWidget* rodzic, const QString& nazwa, const QString& tekst, QRect miejsce,
-                      int ikona);
+                      TIkonaPrzycisku ikona);
 // A group box with "Zapisz" and "Drukuj"; the buttons come back through the pointers.
 QGroupBox* GrupaPrzyciskow(QWidget* rodzic, const QString& nazwa, const QString& tytul,
                            QPoint miejsce, const QString& nazwaZapisz, const QString& nazwaDrukuj,
-                           QPushButton*& zapisz, QPushButton*& drukuj, int ikonaDrukuj);
+                           QPushButton*& zapisz, QPushButton*& drukuj);
 // "Czytaj" as the group's third button; the group grows to hold it.
 QPushButton* PrzyciskCzytaj(QGroupBox* grupa, const QString& nazwa);
 TObrazWykresu* Obraz(QWidget* rodzic, const QString& nazwa, QRect miejsce);
@@ -50,10 +42,6 @@ void ZastosujPodpowiedz(TOknoPodpowiedzi& okno, const TPodpowiedz& p, const QWid
 // the guard would call back into the part already destroyed.
 QObject* UkrywajPodpowiedz(QWidget& forma, std::function<void()> schowaj);
 
-// The question before replacing a file and the note after writing one.
-QString TekstZastapic(const QString& sciezka);
-QString TekstZapisano(const QString& sciezka);
-
 // Asks for a file name (offering `nazwaPliku`) and saves what the image shows
 // (BMP, PNG) or its drawing (SVG, titled `tytul`).
 void ZapiszObrazWykresu(QWidget* rodzic, const TDialogiWykresu& dialogi, const TObrazWykresu& obraz,
@@ -64,9 +52,5 @@ void ZapiszObrazWykresu(QWidget* rodzic, const TDialogiWykresu& dialogi, const T
 void ZapiszPlikTekstowy(
     QWidget* rodzic, const TDialogiWykresu& dialogi, const QString& nazwaPliku,
     const std::function<kosmotyp::TStatus(const QString&, interpretacja::TKodowaniePliku)>& zapisz);
-// A failure shown as a message; false when there was one.
-bool Zglos(QWidget* rodzic, const TDialogiWykresu& dialogi, const kosmotyp::TStatus& s);
-// The same for a print, where a dialog the user closed is no failure to show.
-void ZglosWydruk(QWidget* rodzic, const TDialogiWykresu& dialogi, const kosmotyp::TStatus& s);
 
 } // namespace okna

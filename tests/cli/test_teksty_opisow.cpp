@@ -352,6 +352,46 @@ TEST(RegulyLektury, FrazaWPonadPieciuProcentachTekstowBezNazw) {
   EXPECT_FALSE(s.BezUwag());
 }
 
+TEST(RegulyLektury, OtwarcieIZamkniecieWPonadPieciuProcentachTekstow) {
+  // Forty texts: an opening or a closing shared by two is at the limit (5 %),
+  // by three over it; one with a name of the key does not count.
+  TWierszeOpisow w;
+  for (int p = 1; p <= 4; ++p)
+    for (int z = 1; z <= 10; ++z)
+      w[{p, z}] = QString("Zdanie numer %1 o %2. Inny koniec %1 i %2.").arg(p * 10 + z).arg(z);
+  for (int z = 1; z <= 3; ++z) {
+    w[{1, z}] = QString("Osoba z Marsem działa %1. %1 dni mija.").arg(z);
+    w[{2, z}] = QString("Merkury mówi %1. Słońce świeci.\n\rTrwa to kilka dni.").arg(z);
+    w[{3, z}] = QString("Kwadratura i opozycja %1 bywają ostre; a potem trwa.").arg(z);
+  }
+  w[{4, 1}] = "Druga osoba słucha. Ten czas mija szybko.";
+  w[{4, 2}] = "Druga osoba słucha, zawsze. Ten czas minie.";
+  const auto s = SprawdzTabele("APorown", w);
+  ASSERT_EQ(s.Tekstow, 40);
+  const auto opis = [](const std::vector<wiersz_polecen::TCzestaFraza>& l) {
+    QStringList t;
+    for (const auto& f : l)
+      t << f.Fraza + QString(" %1").arg(f.Tekstow);
+    return t.join("; ").toStdString();
+  };
+  // "zdanie numer" opens all the others; "inny koniec" closes them.
+  EXPECT_EQ(opis(s.CzesteOtwarcia), "zdanie numer 29; osoba z 3");
+  EXPECT_EQ(opis(s.CzesteZamkniecia), "inny koniec 29; trwa to 3");
+  EXPECT_FALSE(s.BezUwag());
+  EXPECT_EQ(wiersz_polecen::OtwarcieIZamkniecie("Tak. Jedno słowo za mało? Koniec zdania tu!"),
+            std::make_pair(QString("jedno słowo"), QString("koniec zdania")));
+
+  // In a table of twenty, two alike are no formula.
+  TWierszeOpisow maly;
+  for (int z = 1; z <= 20; ++z)
+    maly[{1, z}] = QString("Słowo %1 zaczyna. Kończy %1 tekst.").arg(z);
+  maly[{1, 1}] = "Ten etap trwa. Trwa to rok.";
+  maly[{1, 2}] = "Ten etap mija. Trwa to dwa lata.";
+  const auto m = SprawdzTabele("Progresje", maly);
+  EXPECT_TRUE(m.CzesteOtwarcia.empty() && m.CzesteZamkniecia.empty())
+      << wiersz_polecen::TekstSprawdzenia(m).toStdString();
+}
+
 TEST(RegulyLektury, ZaimekWielkaLiteraTylkoNaPoczatkuZdania) {
   TWierszeOpisow w = {
       {{1, 1}, "Twoja wola jest silna. Ty decydujesz."},

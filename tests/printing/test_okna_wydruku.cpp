@@ -5,13 +5,16 @@
 #include "wydruki.h"
 
 #include <QApplication>
+#include <QDir>
 #include <QFile>
+#include <QFileDialog>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPrintPreviewDialog>
 #include <QPrintPreviewWidget>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
@@ -93,6 +96,49 @@ TEST(OknaWydruku, SetupDialogSendsTheReportToAPdfAndCountsPages) {
   EXPECT_TRUE(DrukujInterpretacje(silnik, Interpretacja()).Ok());
   EXPECT_EQ(pytania.size(), 2);
   EXPECT_EQ(informacje.size(), 2);
+}
+
+TEST(OknaWydruku, ChoosingThePdfProposesTheDocumentsTitleInTheDocumentsFolder) {
+  const struct {
+    const char* Wpisany;
+    const char* Tytul;
+    const char* Plik;
+  } przypadki[] = {
+      {"", "Kosmotyp urodzeniowy – Anna Kowalska", "/dok/Kosmotyp urodzeniowy – Anna Kowalska.pdf"},
+      {"", "A/B: \"x\"*?", "/dok/A B x.pdf"},
+      {"", "..ukryty", "/dok/ukryty.pdf"},
+      {"", "  ", "/dok/kosmotyp.pdf"},
+      {" /inny/wydruk.pdf ", "Anna", "/inny/wydruk.pdf"},
+  };
+  for (const auto& p : przypadki)
+    EXPECT_EQ(ProponowanyPlikPdf(QString::fromUtf8(p.Wpisany), QString::fromUtf8(p.Tytul), "/dok"),
+              QString::fromUtf8(p.Plik))
+        << p.Tytul;
+
+  // "Wybierz…" in the dialog of a print: the file dialog starts there.
+  TSilnikWydrukow silnik = SilnikDoPdf(QString());
+  UstawOknaWydruku(silnik, nullptr);
+  QString folder, nazwa;
+  NaModalnym([&](QWidget* w) {
+    NaModalnym([&, w](QWidget* pliki) {
+      auto* dialog = qobject_cast<QFileDialog*>(pliki);
+      ASSERT_NE(dialog, nullptr);
+      folder = dialog->directory().absolutePath();
+      const QStringList wybrane = dialog->selectedFiles();
+      nazwa = wybrane.isEmpty() ? QString() : QFileInfo(wybrane.first()).fileName();
+      dialog->reject();
+      QTimer::singleShot(0, w, [w] { QMetaObject::invokeMethod(w, "reject"); });
+    });
+    QTest::mouseClick(w->findChild<QPushButton*>(QStringLiteral("ButtonWybierzPlik")),
+                      Qt::LeftButton);
+  });
+  (void)DrukujInterpretacje(silnik, Interpretacja());
+  QString dokumenty = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+  if (!QDir(dokumenty).exists())
+    dokumenty = QDir::homePath();
+  EXPECT_EQ(folder, QDir(dokumenty).absolutePath());
+  EXPECT_TRUE(nazwa.contains(QStringLiteral("Anna Kowalska")) && nazwa.endsWith(".pdf"))
+      << nazwa.toStdString();
 }
 
 TEST(OknaWydruku, DialogOpensOverTheAskingWindowAndGoesBack) {

@@ -24,7 +24,7 @@ int main(int argc, char** argv) {
   QLocale::setDefault(QLocale(QLocale::Polish, QLocale::Poland));
   QApplication aplikacja(argc, argv);
   // As in the program: Enter on a focused button presses it.
-  strefy::EnterNaPrzyciskach(aplikacja);
+  podstawa::EnterNaPrzyciskach(aplikacja);
   if (const auto czcionki = grafika::ZarejestrujCzcionki(); !czcionki) {
     std::fprintf(stderr, "%s\n", czcionki.Blad().Komunikat.c_str());
     return 1;

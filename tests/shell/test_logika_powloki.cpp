@@ -324,6 +324,22 @@ TEST(StanMenuStartowego, ReopensExceptRightAfterTheUserClosedIt) {
   }
 }
 
+TEST(KsiazkiPomocy, HelpWindowStaysWithinTheWorkAreaOfASmallOrMagnifiedScreen) {
+  const struct {
+    const char* Opis;
+    QRect Okno, Obszar, Miejsce;
+  } przypadki[] = {
+      {"room enough: unchanged", {100, 60, 980, 700}, {0, 0, 1366, 768}, {100, 60, 980, 700}},
+      {"1024 x 768: moved in", {200, 60, 980, 700}, {0, 0, 1024, 768}, {36, 60, 980, 700}},
+      {"double scale of 1366 x 768", {0, 0, 980, 700}, {0, 0, 683, 384}, {8, 32, 667, 344}},
+      {"a panel above the work area", {0, 0, 980, 700}, {0, 40, 1366, 728}, {8, 72, 980, 688}},
+      {"a second screen on the right", {0, 0, 980, 700}, {1366, 0, 800, 600}, {1374, 32, 784, 560}},
+      {"a tiny screen keeps a usable size", {0, 0, 980, 700}, {0, 0, 200, 150}, {8, 32, 320, 240}},
+  };
+  for (const auto& p : przypadki)
+    EXPECT_EQ(MiejsceOknaPomocy(p.Okno, p.Obszar), p.Miejsce) << p.Opis;
+}
+
 TEST(StronyPomocy, F1OpensThePageAboutTheWindow) {
   const struct {
     const char* Okno;
@@ -334,6 +350,8 @@ TEST(StronyPomocy, F1OpensThePageAboutTheWindow) {
       {"FormMiejsceZagr", "za_granica.html"},
       {"FormUstawieniaWydruku", "drukowanie.html"},
       {"FormMenu", "pierwsze_kroki.html"},
+      {"FormCzytaj", "czytanie.html"},
+      {"FormPodwojnaGodzina", "strefy_czasowe.html"},
       {"FormNieznane", "index.html"},
   };
   for (const auto& p : przypadki)
@@ -347,6 +365,7 @@ TEST(StronyPomocy, F1OpensThePageAboutTheWindow) {
                            "FormOsoba",
                            "FormWyborStrefy",
                            "FormPrzesGMT",
+                           "FormPodwojnaGodzina",
                            "FormMiejsca",
                            "FormMiejsce",
                            "FormMiejscaZagr",
@@ -354,6 +373,7 @@ TEST(StronyPomocy, F1OpensThePageAboutTheWindow) {
                            "FormPanstwo",
                            "FormWykresUrodz",
                            "FormWykresPorown",
+                           "FormCzytaj",
                            "FormUstawDruk",
                            "FormUstawieniaWydruku",
                            "FormStatusWydruku",

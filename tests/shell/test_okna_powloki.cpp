@@ -15,6 +15,7 @@
 
 #include <QAction>
 #include <QHelpContentWidget>
+#include <QHelpEngine>
 #include <QHelpIndexWidget>
 #include <QLabel>
 #include <QLineEdit>
@@ -34,6 +35,7 @@
 #include <QTimer>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <optional>
 #include <string_view>
 
@@ -205,6 +207,23 @@ TEST_F(TOknaPowloki, F1OpensTheHelpPageAboutTheWindowAndTheHelpStaysUsable) {
   pomoc->close();
 }
 
+TEST_F(TOknaPowloki, F1InTheMainWindowOpensItsPageWhileTheMenuItemOpensTheBook) {
+  TFormOknoGlowne& o = *Program->OknoGlowne();
+  TFormPomoc* pomoc = Program->Pomoc(TKsiazka::Pomoc);
+  o.show();
+  o.activateWindow();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(&o));
+  // Where the shortcut of the menu item would answer F1 first.
+  QTest::keyClick(&o, Qt::Key_F1);
+  ASSERT_TRUE(pomoc->isVisible());
+  EXPECT_EQ(pomoc->Strona().fileName(), "okno_glowne.html");
+  // The item still shows F1 beside it and opens the book at its first page.
+  EXPECT_EQ(o.MenuPomoc->shortcut(), QKeySequence(Qt::Key_F1));
+  o.MenuPomoc->trigger();
+  EXPECT_EQ(pomoc->Strona().fileName(), "index.html");
+  pomoc->close();
+}
+
 TEST_F(TOknaPowloki, EachHelpItemOpensItsBookInItsViewOnAPageOfThatBook) {
   TFormOknoGlowne& o = *Program->OknoGlowne();
   struct TPozycja {
@@ -264,8 +283,10 @@ bool KliknijOdnosnik(QTextBrowser* przegladarka, const QString& cel) {
       const QTextFragment kawalek = f.fragment();
       if (!kawalek.charFormat().isAnchor() || kawalek.charFormat().anchorHref() != cel)
         continue;
+      // Between its first two letters: a link wrapped over two lines has
+      // nothing to click at the end of its first line.
       QTextCursor kursor(przegladarka->document());
-      kursor.setPosition(kawalek.position() + kawalek.length() / 2);
+      kursor.setPosition(kawalek.position() + std::min(1, kawalek.length() - 1));
       przegladarka->setTextCursor(kursor);
       przegladarka->ensureCursorVisible();
       const QPoint punkt = przegladarka->cursorRect(kursor).center();
@@ -307,6 +328,110 @@ TEST_F(TOknaPowloki, ALinkInEveryBookOpensItsPageInsideTheHelpWindow) {
   }
 }
 
+namespace {
+
+// Where every link of the page shown points, in the order of the text.
+QStringList OdnosnikiStrony(const QTextDocument& dokument) {
+  QStringList odnosniki;
+  for (QTextBlock b = dokument.begin(); b.isValid(); b = b.next())
+    for (auto f = b.begin(); !f.atEnd(); ++f)
+      if (const QTextCharFormat z = f.fragment().charFormat();
+          z.isAnchor() && !z.anchorHref().isEmpty() && !odnosniki.contains(z.anchorHref()))
+        odnosniki << z.anchorHref();
+  return odnosniki;
+}
+
+QStringList ObrazyStrony(const QTextDocument& dokument) {
+  QStringList obrazy;
+  for (QTextBlock b = dokument.begin(); b.isValid(); b = b.next())
+    for (auto f = b.begin(); !f.atEnd(); ++f)
+      if (const QTextCharFormat z = f.fragment().charFormat(); z.isImageFormat())
+        obrazy << z.toImageFormat().name();
+  return obrazy;
+}
+
+bool MaKotwice(const QTextDocument& dokument, const QString& kotwica) {
+  for (QTextBlock b = dokument.begin(); b.isValid(); b = b.next())
+    for (auto f = b.begin(); !f.atEnd(); ++f)
+      if (f.fragment().charFormat().anchorNames().contains(kotwica))
+        return true;
+  return false;
+}
+
+int StronySpisu(const QAbstractItemModel& model, const QModelIndex& rodzic = {}) {
+  int n = 0;
+  for (int w = 0; w < model.rowCount(rodzic); ++w)
+    n += 1 + StronySpisu(model, model.index(w, 0, rodzic));
+  return n;
+}
+
+} // namespace
+
+// The reader's walk through every book: "Następna strona" from the first page
+// to the last (and no further), and on every page each link clicked where it
+// stands must show its page (and its anchor), each picture must load.
+TEST_F(TOknaPowloki, EveryLinkOfEveryBookShowsItsPageAndEveryPageIsReachedInOrder) {
+  for (const TKsiazka k : {TKsiazka::Pomoc, TKsiazka::Samouczek, TKsiazka::Literatura}) {
+    SCOPED_TRACE(OpisKsiazki(k).Nazwa.toStdString());
+    ASSERT_TRUE(Program->OtworzPomoc(k));
+    TFormPomoc* okno = Program->Pomoc(k);
+    auto* spis = okno->findChild<QHelpContentWidget*>("SpisTresci");
+    ASSERT_TRUE(spis);
+    QTRY_VERIFY_WITH_TIMEOUT(okno->ButtonNastepna->isEnabled(), 10000);
+    EXPECT_FALSE(okno->ButtonPoprzednia->isEnabled()) << "na pierwszej stronie";
+
+    QList<QUrl> strony{okno->Strona()};
+    while (okno->ButtonNastepna->isEnabled() && strony.size() < 100) {
+      QTest::mouseClick(okno->ButtonNastepna, Qt::LeftButton);
+      ASSERT_FALSE(strony.contains(okno->Strona())) << okno->Strona().toString().toStdString();
+      strony << okno->Strona();
+    }
+    EXPECT_EQ(strony.size(), StronySpisu(*spis->model()));
+    // The last page is marked in the contents, its chapter unfolded.
+    EXPECT_TRUE(spis->currentIndex().isValid());
+    EXPECT_TRUE(!spis->currentIndex().parent().isValid() ||
+                spis->isExpanded(spis->currentIndex().parent()));
+    EXPECT_TRUE(okno->ButtonPoprzednia->isEnabled());
+    for (qsizetype i = strony.size() - 2; i >= 0; --i) {
+      QTest::mouseClick(okno->ButtonPoprzednia, Qt::LeftButton);
+      EXPECT_EQ(okno->Strona(), strony[i]);
+    }
+    EXPECT_FALSE(okno->ButtonPoprzednia->isEnabled());
+
+    QStringList martwe;
+    int kliknietych = 0;
+    for (const QUrl& strona : strony) {
+      okno->Przegladarka->setSource(strona);
+      const QString z = strona.fileName() + ": ";
+      for (const QString& obraz : ObrazyStrony(*okno->Przegladarka->document()))
+        if (okno->Silnik()->fileData(strona.resolved(QUrl(obraz))).isEmpty())
+          martwe << z + obraz;
+      for (const QString& odnosnik : OdnosnikiStrony(*okno->Przegladarka->document())) {
+        const QUrl cel = strona.resolved(QUrl(odnosnik));
+        if (cel.scheme() != QLatin1String("qthelp")) {
+          // Web addresses go to the desktop's browser; only their form is checked here.
+          if (cel.scheme() != QLatin1String("https") || cel.host().isEmpty())
+            martwe << z + odnosnik;
+          continue;
+        }
+        okno->Przegladarka->setSource(strona);
+        if (!KliknijOdnosnik(okno->Przegladarka, odnosnik)) {
+          martwe << z + odnosnik + " (nie da się kliknąć)";
+          continue;
+        }
+        ++kliknietych;
+        const QTextDocument& cel_ = *okno->Przegladarka->document();
+        if (okno->Strona() != cel || cel_.toPlainText().trimmed().isEmpty() ||
+            (cel.hasFragment() && !MaKotwice(cel_, cel.fragment())))
+          martwe << z + odnosnik;
+      }
+    }
+    EXPECT_TRUE(martwe.isEmpty()) << martwe.join("\n").toStdString();
+    EXPECT_GT(kliknietych, 0);
+    okno->close();
+  }
+}
+
 TEST_F(TOknaPowloki, LiteraturaReadsPageByPageFromItsContents) {
   ASSERT_TRUE(Program->OtworzPomoc(TKsiazka::Literatura));
   TFormPomoc* okno = Program->Pomoc(TKsiazka::Literatura);
@@ -330,6 +455,9 @@ TEST_F(TOknaPowloki, LiteraturaReadsPageByPageFromItsContents) {
   // Page by page in the order of the contents, forward and back.
   QTest::mouseClick(okno->ButtonNastepna, Qt::LeftButton);
   EXPECT_EQ(okno->Strona().fileName(), "czas.html");
+  // The contents follow the page read.
+  EXPECT_TRUE(spis->currentIndex().data().toString().startsWith("Czas"))
+      << spis->currentIndex().data().toString().toStdString();
   QTest::mouseClick(okno->ButtonPoprzednia, Qt::LeftButton);
   QTest::mouseClick(okno->ButtonPoprzednia, Qt::LeftButton);
   EXPECT_EQ(okno->Strona().fileName(), "wspolczesna.html");

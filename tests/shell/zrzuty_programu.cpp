@@ -15,6 +15,7 @@
 #include "menu.h"
 #include "miejsca.h"
 #include "o_programie.h"
+#include "okno_czytania.h"
 #include "okno_glowne.h"
 #include "okno_pomocy.h"
 #include "okno_ustaw_druk.h"
@@ -247,8 +248,13 @@ int main(int argc, char** argv) {
 
   const auto jan = Dane("Jan Kowalski", "Kraków", 1980, 5, 17, 14, 25, 120, -1197, 3004);
   const auto anna = Dane("Anna Nowak", "Warszawa", 1978, 2, 11, 6, 40, 60, -1261, 3134);
-  if (program.WykresUrodz()->Przygotuj(jan))
-    Zrzut(*program.WykresUrodz(), "wykres_urodz", true, true);
+  if (program.WykresUrodz()->Przygotuj(jan)) {
+    Zrzut(*program.WykresUrodz(), "wykres_urodz", false, true);
+    program.WykresUrodz()->CzytajInterpretacje();
+    if (okna::TFormCzytaj* czytanie = program.WykresUrodz()->Czytanie())
+      Zrzut(*czytanie, "czytanie");
+    program.WykresUrodz()->hide();
+  }
   if (program.WykresPorown()->Przygotuj(jan, anna))
     Zrzut(*program.WykresPorown(), "wykres_porown", true, true);
   // The help books as a reader finds them: a question typed into the search.

@@ -1,11 +1,11 @@
 // The zone choice and GMT-offset dialogs, driven by key and mouse events.
+#include "bledy_okien.h"
 #include "czcionki.h"
 #include "dialogi_stref.h"
 #include "podwojna_godzina.h"
 #include "przes_gmt.h"
 #include "przesuniecie_tekst.h"
 #include "teksty_w_kontrolkach.h"
-#include "wspolne_okien.h"
 #include "wybor_strefy.h"
 
 #include <QApplication>
@@ -292,7 +292,7 @@ TEST(DialogiOkienkowe, RegulyPytajaPrzezOkna) {
   ASSERT_FALSE(pominieta);
   QString komunikat;
   ZamknijKomunikat(komunikat);
-  EXPECT_TRUE(PokazBladOkna(nullptr, pominieta.Blad()));
+  EXPECT_TRUE(podstawa::PokazBlad(nullptr, pominieta.Blad()));
   EXPECT_EQ(komunikat, Q(KomunikatPominietaGodzina));
 }
 
@@ -375,9 +375,9 @@ TEST(DialogiOkienkowe, TekstBleduDlaOkna) {
        "Baza danych jest zablokowana."},
   };
   for (const auto& p : przypadki)
-    EXPECT_EQ(TekstBleduOkna(p.blad), Q(p.tekst)) << p.tekst;
+    EXPECT_EQ(podstawa::TekstBleduOkna(p.blad), Q(p.tekst)) << p.tekst;
   // A cancelled question needs no message box.
-  EXPECT_FALSE(PokazBladOkna(nullptr, {TRodzajBledu::Anulowano, "Nie podano.", ""}));
+  EXPECT_FALSE(podstawa::PokazBlad(nullptr, {TRodzajBledu::Anulowano, "Nie podano.", ""}));
 }
 
 // The dialogs are laid out for "Tahoma" 8 pt with its own widths: the bundled

@@ -7,7 +7,7 @@
 
 class QCoreApplication;
 
-namespace strefy {
+namespace podstawa {
 
 class TEnterNaPrzycisku : public QObject {
   Q_OBJECT
@@ -21,4 +21,4 @@ protected:
 // Installs one filter on the application for its whole run.
 void EnterNaPrzyciskach(QCoreApplication& aplikacja);
 
-} // namespace strefy
+} // namespace podstawa

@@ -4,7 +4,7 @@
 #include <QKeyEvent>
 #include <QPushButton>
 
-namespace strefy {
+namespace podstawa {
 
 bool TEnterNaPrzycisku::eventFilter(QObject* obiekt, QEvent* zdarzenie) {
   if (zdarzenie->type() != QEvent::KeyPress)
@@ -26,4 +26,4 @@ void EnterNaPrzyciskach(QCoreApplication& aplikacja) {
   aplikacja.installEventFilter(new TEnterNaPrzycisku(&aplikacja));
 }
 
-} // namespace strefy
+} // namespace podstawa

@@ -1,0 +1,128 @@
+// The transit window's moment and texts: steps in local time across summer
+// time, the hover of the cross grid and of a transiting planet from the
+// transit tables.
+#include "chwila_tranzytu.h"
+#include "opisy_tranzytu.h"
+
+#include "czas.h"
+
+#include <QCoreApplication>
+#include <QSqlQuery>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+using prognozy::TKrokTranzytu;
+using tranzyty::TStrefaMiejsca;
+
+double Mjd(int rok, int miesiac, int dzien, int godzina, int minuta = 0) {
+  return obliczenia::ObliczMJD(dzien, miesiac, rok, godzina + minuta / 60.0);
+}
+
+const TStrefaMiejsca Polska{TStrefaMiejsca::RegulyPolskie, {}, 60};
+
+TEST(ChwilaTranzytu, KrokiWCzasieLokalnym) {
+  const struct {
+    const char* Opis;
+    double Od;
+    TKrokTranzytu Krok;
+    int Ile;
+    double Do;
+  } przypadki[] = {
+      // 12:00 local on 27 March (+1:00) to 12:00 local on 28 March (+2:00).
+      {"dzień przez zmianę na letni", Mjd(2027, 3, 27, 11), TKrokTranzytu::Dzien, 1,
+       Mjd(2027, 3, 28, 10)},
+      {"dzień wstecz przez zmianę na zimowy", Mjd(2027, 11, 1, 11), TKrokTranzytu::Dzien, -1,
+       Mjd(2027, 10, 31, 11)},
+      {"miesiąc, koniec stycznia", Mjd(2027, 1, 31, 9, 30), TKrokTranzytu::Miesiac, 1,
+       Mjd(2027, 2, 28, 9, 30)},
+      {"rok zimą", Mjd(2027, 1, 15, 23, 30), TKrokTranzytu::Rok, 1, Mjd(2028, 1, 15, 23, 30)},
+      // 02:30 local on 28 March 2027 does not exist: the clocks' later reading.
+      {"dzień na godzinę pominiętą", Mjd(2027, 3, 27, 1, 30), TKrokTranzytu::Dzien, 1,
+       Mjd(2027, 3, 28, 1, 30)},
+  };
+  for (const auto& p : przypadki) {
+    SCOPED_TRACE(p.Opis);
+    EXPECT_NEAR(tranzyty::PrzesunMoment(Polska, p.Od, p.Krok, p.Ile), p.Do, 1e-7);
+  }
+  const double teraz = tranzyty::MjdTeraz();
+  EXPECT_GT(teraz, Mjd(2020, 1, 1, 0));
+  EXPECT_NEAR(teraz * 1440, std::round(teraz * 1440), 1e-4);
+}
+
+class OpisyChwili : public ::testing::Test {
+protected:
+  void SetUp() override {
+    kartoteka::TOpcjeMagazynu opcje;
+    opcje.Zasiej = false;
+    opcje.Opisy = false;
+    auto m = kartoteka::OtworzMagazyn(Katalog.filePath("dane"), opcje);
+    ASSERT_TRUE(m.Ok()) << m.Blad().Komunikat;
+    Mag = std::move(m).Wartosc();
+    wykres::TDaneKosmotypuUrodz u;
+    u.DataCzas = obliczenia::ZakodujDateCzas({1980, 5, 17}, {14, 25});
+    u.PrzesGMT = 120;
+    u.Dlug = -1197;
+    u.Szer = 3004;
+    Urodzenie = u;
+  }
+  QTemporaryDir Katalog;
+  std::unique_ptr<kartoteka::TMagazyn> Mag;
+  wykres::TDaneKosmotypuUrodz Urodzenie;
+};
+
+TEST_F(OpisyChwili, KomorkiIDomyZTabelTranzytow) {
+  const auto chwila = tranzyty::DaneChwiliMiejsca(Polska, Mjd(2027, 4, 21, 19, 33), Urodzenie.Dlug,
+                                                  Urodzenie.Szer, "Kraków");
+  EXPECT_EQ(chwila.PrzesGMT, 120);
+  const auto w = prognozy::ObliczWykresTranzytowy(Urodzenie, chwila, wykres::UstawieniaDomyslne());
+  ASSERT_TRUE(w);
+  // Saturn opposes natal Pluto at this minute (see the command line's test).
+  const int dom = tranzyty::DomNatalny(w->Wykres2.DlugEkl[7], w->Wykres1);
+  ASSERT_GE(dom, 1);
+  QSqlQuery q(Mag->Baza());
+  ASSERT_TRUE(q.exec("INSERT INTO Tranzyty (Planeta, Punkt, Aspekt, Opis) VALUES "
+                     "(7, 10, 16, 'Saturn naprzeciw Plutona.')"));
+  ASSERT_TRUE(q.exec(QString("INSERT INTO TranzytyDomy (Planeta, Dom, Opis) VALUES "
+                             "(7, %1, 'Saturn w tym domu.')")
+                         .arg(dom)));
+  const auto komorka = tranzyty::OpisKomorkiTranzytu(*Mag, *w, 10, 7);
+  ASSERT_TRUE(komorka.Ok());
+  EXPECT_TRUE(komorka->Znaleziony);
+  EXPECT_TRUE(komorka->Tekst.startsWith(
+      QString::fromUtf8("Saturn (tranzyt): opozycja do Plutona (urodzeniowego), orb 0,0°")))
+      << komorka->Tekst.toStdString();
+  EXPECT_TRUE(komorka->Tekst.endsWith("\n\r\n\rSaturn naprzeciw Plutona."));
+  // The transposed cell is natal Saturn to transiting Pluto: another aspect or none.
+  const auto odwrotna = tranzyty::OpisKomorkiTranzytu(*Mag, *w, 7, 10);
+  ASSERT_TRUE(odwrotna.Ok());
+  EXPECT_FALSE(odwrotna->Tekst.contains("naprzeciw Plutona"));
+
+  const auto planeta = tranzyty::OpisPlanetyTranzytu(*Mag, *w, 7);
+  ASSERT_TRUE(planeta.Ok());
+  EXPECT_TRUE(planeta->Tekst.endsWith("Saturn w tym domu.")) << planeta->Tekst.toStdString();
+
+  const auto calosc = tranzyty::InterpretacjaTranzytu(*Mag, *w);
+  ASSERT_TRUE(calosc.Ok());
+  EXPECT_TRUE(calosc->Aspekty.contains("Saturn naprzeciw Plutona."));
+  EXPECT_TRUE(calosc->Domy.contains("Saturn w tym domu."));
+
+  // Without a birth time: no houses, the interpretation says so.
+  auto bezGodziny = Urodzenie;
+  bezGodziny.CzasNieznany = true;
+  const auto w2 =
+      prognozy::ObliczWykresTranzytowy(bezGodziny, chwila, wykres::UstawieniaDomyslne());
+  ASSERT_TRUE(w2);
+  EXPECT_FALSE(tranzyty::OpisPlanetyTranzytu(*Mag, *w2, 7)->Znaleziony);
+  EXPECT_TRUE(tranzyty::InterpretacjaTranzytu(*Mag, *w2)->Domy.startsWith("Bez godziny"));
+}
+
+} // namespace
+
+int main(int argc, char** argv) {
+  QCoreApplication aplikacja(argc, argv);
+  ::testing::InitGoogleTest(&argc, argv);
+  return RUN_ALL_TESTS();
+}

@@ -1,0 +1,131 @@
+#include "opisy_tranzytu.h"
+
+#include "opisy.h"
+#include "wiersze_kalendarza.h"
+#include "zapytanie_wykresu.h"
+
+#include <cmath>
+
+namespace tranzyty {
+
+namespace {
+
+const char* const Dopelniacz[] = {"Słońca",  "Księżyca", "Merkurego",  "Wenus",
+                                  "Marsa",   "Jowisza",  "Saturna",    "Urana",
+                                  "Neptuna", "Plutona",  "Ascendentu", "MC"};
+const char* const Porzadkowe[] = {"pierwszy",  "drugi",     "trzeci",    "czwarty",
+                                  "piąty",     "szósty",    "siódmy",    "ósmy",
+                                  "dziewiąty", "dziesiąty", "jedenasty", "dwunasty"};
+
+int PunktWykresu(int punktPorown) {
+  return wykres::PunktyPorown[punktPorown - 1];
+}
+
+bool CzasZnany(const wykres::TWykresUrodz& w) {
+  return w.PozycjaDomu[1].Znak != 0;
+}
+
+double Dlugosc(const wykres::TPozycjaWZnaku& p) {
+  return 30.0 * (p.Znak - 1) + p.Stopien;
+}
+
+// Only the transiting Sun and Mercury … Pluto have texts.
+bool MaOpis(int planeta) {
+  return planeta >= 1 && planeta <= 10 && planeta != 2;
+}
+
+QString Obetnij(const QString& s) {
+  return s.trimmed();
+}
+
+} // namespace
+
+int DomNatalny(double dlugosc, const wykres::TWykresUrodz& natalny) {
+  if (!CzasZnany(natalny))
+    return 0;
+  dlugosc = std::fmod(std::fmod(dlugosc, 360.0) + 360.0, 360.0);
+  for (int h = 1; h <= 12; ++h) {
+    const double od = Dlugosc(natalny.PozycjaDomu[h]);
+    const double szer = std::fmod(Dlugosc(natalny.PozycjaDomu[h % 12 + 1]) - od + 360.0, 360.0);
+    if (std::fmod(dlugosc - od + 360.0, 360.0) < szer)
+      return h;
+  }
+  return 0;
+}
+
+kosmotyp::TWynik<TTekstTranzytu> OpisKomorkiTranzytu(const kartoteka::TMagazyn& mag,
+                                                     const wykres::TWykresPorown& w, int natalny,
+                                                     int tranzytujacy) {
+  if (natalny < 1 || natalny > 12 || tranzytujacy < 1 || tranzytujacy > 12)
+    return TTekstTranzytu{};
+  const int a = PunktWykresu(natalny), b = PunktWykresu(tranzytujacy);
+  const int slot = wykres::SlotPorown(a, b);
+  if (slot == 0 || w.AspektyPorown[slot].Rodzaj < 0 || w.AspektyPorown[slot].Rodzaj > 15)
+    return TTekstTranzytu{};
+  const wykres::TAspekt& asp = w.AspektyPorown[slot];
+  QString tekst =
+      QString::fromUtf8("%1 (tranzyt): %2 do %3 (urodzeniowego), orb %4°")
+          .arg(NazwaPunktu(b), NazwaAspektu(asp.Rodzaj), QString::fromUtf8(Dopelniacz[natalny - 1]),
+               QString::number(asp.Odchylenie, 'f', 1).replace('.', ','));
+  tekst += asp.Zbliza ? QString::fromUtf8(", zbliża się") : QString::fromUtf8(", oddala się");
+  if (MaOpis(b)) {
+    const auto opis = kartoteka::OpisTranzytu(mag, b, prognozy::PunktDoOpisu(a), asp.Rodzaj + 1);
+    if (!opis)
+      return opis.Blad();
+    if (opis->has_value())
+      tekst += LFCR + LFCR + Obetnij(**opis);
+  }
+  return TTekstTranzytu{true, tekst};
+}
+
+kosmotyp::TWynik<TTekstTranzytu> OpisPlanetyTranzytu(const kartoteka::TMagazyn& mag,
+                                                     const wykres::TWykresPorown& w, int planeta) {
+  if (planeta < 1 || planeta > 10)
+    return TTekstTranzytu{};
+  const int dom = DomNatalny(w.Wykres2.DlugEkl[planeta], w.Wykres1);
+  if (dom == 0)
+    return TTekstTranzytu{};
+  QString tekst = QString::fromUtf8("%1 (tranzyt) w domu %2 (%3) wykresu urodzeniowego")
+                      .arg(NazwaPunktu(planeta))
+                      .arg(dom)
+                      .arg(QString::fromUtf8(Porzadkowe[dom - 1]));
+  if (MaOpis(planeta)) {
+    const auto opis = kartoteka::OpisTranzytuPrzezDom(mag, planeta, dom);
+    if (!opis)
+      return opis.Blad();
+    if (opis->has_value())
+      tekst += LFCR + LFCR + Obetnij(**opis);
+  }
+  return TTekstTranzytu{true, tekst};
+}
+
+kosmotyp::TWynik<TInterpretacjaTranzytu> InterpretacjaTranzytu(const kartoteka::TMagazyn& mag,
+                                                               const wykres::TWykresPorown& w) {
+  TInterpretacjaTranzytu i;
+  QStringList domy, aspekty;
+  for (int p = 1; p <= 10; ++p) {
+    const auto t = OpisPlanetyTranzytu(mag, w, p);
+    if (!t)
+      return t.Blad();
+    if (t->Znaleziony)
+      domy << t->Tekst;
+  }
+  for (int b = 1; b <= 12; ++b)
+    for (int a = 1; a <= 12; ++a) {
+      const auto t = OpisKomorkiTranzytu(mag, w, a, b);
+      if (!t)
+        return t.Blad();
+      if (t->Znaleziony)
+        aspekty << t->Tekst;
+    }
+  i.Domy = domy.isEmpty() ? QString::fromUtf8("Bez godziny urodzenia nie ma domów: planet "
+                                              "tranzytujących nie da się umieścić w domach.")
+                          : domy.join(LFCR + LFCR);
+  i.Aspekty = aspekty.isEmpty()
+                  ? QString::fromUtf8("W tej chwili żadna planeta tranzytująca nie tworzy "
+                                      "aspektu w orbach tranzytów.")
+                  : aspekty.join(LFCR + LFCR);
+  return i;
+}
+
+} // namespace tranzyty

@@ -1,0 +1,143 @@
+#pragma once
+// The base of every chart window (natal, comparison, and the windows of
+// transits, returns and progressions): the form on the foundation's look, its
+// buttons ("Wykres": Zapisz, Drukuj; "Interpretacja": Zapisz, Drukuj, Czytaj;
+// "Zamknij"), the hover hint with its guard, the drawing saved, the
+// interpretation saved, printed and read, and how the window opens. A window
+// adds only what is its own: its controls and drawings, its chart, its
+// interpretation and its hint texts.
+#include "czytanie_interpretacji.h"
+#include "plik_interpretacji.h"
+#include "uslugi_okien.h"
+#include "wynik.h"
+#include "zrodlo_opisow.h"
+
+#include <QDialog>
+
+#include <functional>
+#include <vector>
+
+class QGroupBox;
+class QLabel;
+class QPushButton;
+
+namespace okna {
+
+class TFormCzytaj;
+class TObrazWykresu;
+class TOknoPodpowiedzi;
+struct TPodpowiedz;
+
+// What a chart window says of itself to the base.
+struct TOpisOknaWykresu {
+  QString Nazwa;     // object name: "FormWykresUrodz"
+  QString Tytul;     // caption
+  QSize Najmniejszy; // the smallest and the largest window
+  QSize Najwiekszy;  //
+  QSize Projekt;     // the design surface: it scrolls in a smaller window
+  QSize Otwarcie;    // the size it opens at (capped to the work area)
+  QString FiltrBmp;  // the first filter offered when a drawing is saved
+};
+
+// Where the base puts its buttons on the design surface.
+struct TPrzyciskiOknaWykresu {
+  QPoint GrupaWykres;
+  QPoint GrupaInterpretacja;
+  QRect Zamknij;
+};
+
+// The interpretation a window has built, ready to be saved, printed or read.
+struct TInterpretacjaOkna {
+  QString TytulCzytania; // the reading window's caption
+  std::function<kosmotyp::TStatus(const QString& sciezka, interpretacja::TKodowaniePliku)> Zapisz;
+  std::function<kosmotyp::TStatus(QWidget* rodzic)> Drukuj; // unset: no printing
+  std::function<std::vector<interpretacja::TAkapit>()> Akapity;
+};
+
+class TOknoWykresu : public QDialog {
+  Q_OBJECT
+public:
+  ~TOknoWykresu() override;
+
+  // The image control of drawing n as the drawing-choice dialog numbers
+  // them; nullptr for any other number.
+  virtual TObrazWykresu* Obraz(int n) const = 0;
+  // 0 screen, 1 print: the drawings anew into their slots.
+  virtual void RysujWykresy(int tryb) = 0;
+  void WstawObraz(TObrazWykresu* obraz, const grafika::TRysunek& rysunek);
+
+  void ZapiszWykres();
+  void DrukujWykres();
+  void ZapiszInterpretacje();
+  void DrukujInterpretacje();
+  // Opens the interpretation in the reading window.
+  void CzytajInterpretacje();
+
+  int OstatniSymbol() const { return OstatniSymbol_; }
+  TOknoPodpowiedzi* Podpowiedz() const { return Podpowiedz_; }
+  TFormCzytaj* Czytanie() const { return Czytanie_; }
+
+protected:
+  // The form with its look and its design surface (Tlo()); the window then
+  // makes its own controls on it and calls DodajPrzyciski.
+  TOknoWykresu(const TOpisOknaWykresu& opis, interpretacja::TZrodloOpisow opisy, TDrukWykresow druk,
+               TDialogiWykresu dialogi, QWidget* rodzic);
+  QWidget* Tlo() const { return Tlo_; }
+  // The buttons, the hint and its guard, after the window's own controls (the
+  // order of the tab key).
+  void DodajPrzyciski(const TPrzyciskiOknaWykresu& miejsca);
+  // The image shows hints: its mouse moves go to `ruch` of the window, and
+  // leaving it hides the hint.
+  template <class Okno> void Podpowiadaj(TObrazWykresu* obraz, void (Okno::*ruch)(QPoint));
+  // Applies a hint worked out for a mouse move over the image.
+  void ZastosujPodpowiedz(const TPodpowiedz& p, const TObrazWykresu& obraz);
+
+  // After the chart was computed and drawn: no hint, the size and place of
+  // the window when it opens.
+  void PoObliczeniu();
+  // Shows the window modally, or the failure of the computation instead.
+  void Otworz(const kosmotyp::TStatus& przygotowanie);
+
+  // What the window supplies: the drawing picked for saving (0: none), the
+  // name offered for the files, a drawing's title in a saved SVG, the print
+  // of the drawings (of the print palette, drawn just before), and the
+  // interpretation built.
+  virtual int WybierzRysunek() = 0;
+  virtual QString NazwaPliku() const = 0;
+  virtual QString TytulRysunku(int n) const = 0;
+  virtual kosmotyp::TStatus DrukujRysunki() = 0;
+  virtual kosmotyp::TWynik<TInterpretacjaOkna> InterpretacjaOkna() const = 0;
+
+  void Schowaj();
+  void hideEvent(QHideEvent* e) override;
+
+  const TOpisOknaWykresu Opis_;
+  interpretacja::TZrodloOpisow Opisy_;
+  TDrukWykresow Druk_;
+  TDialogiWykresu Dialogi_;
+  int OstatniSymbol_ = 0;
+
+  QGroupBox* GroupBoxWykres = nullptr;
+  QGroupBox* GroupBoxInterpretacja = nullptr;
+  QPushButton* ButtonZapiszWykres = nullptr;
+  QPushButton* ButtonDrukujWykres = nullptr;
+  QPushButton* ButtonZapiszInterpretacje = nullptr;
+  QPushButton* ButtonDrukujInterpretacje = nullptr;
+  QPushButton* ButtonCzytajInterpretacje = nullptr;
+  QPushButton* ButtonZamknij = nullptr;
+
+private:
+  void PodpowiadajObraz(TObrazWykresu* obraz, std::function<void(QPoint)> ruch);
+
+  QWidget* Tlo_ = nullptr;
+  TOknoPodpowiedzi* Podpowiedz_ = nullptr;
+  TFormCzytaj* Czytanie_ = nullptr; // made at the first "Czytaj"
+  QObject* StrazPodpowiedzi_ = nullptr;
+};
+
+template <class Okno>
+void TOknoWykresu::Podpowiadaj(TObrazWykresu* obraz, void (Okno::*ruch)(QPoint)) {
+  PodpowiadajObraz(obraz, [okno = static_cast<Okno*>(this), ruch](QPoint p) { (okno->*ruch)(p); });
+}
+
+} // namespace okna
