@@ -2,6 +2,7 @@
 
 #include "magazyn_danych.h"
 #include "miejsca.h"
+#include "opcje_ustawien.h"
 #include "panstwa.h"
 #include "przesuniecia.h"
 #include "strefa_iana.h"
@@ -239,6 +240,16 @@ TWynik<TPolaUrodz> PolaUrodzZMiejscowoscia(const TOpcje& opcje, TMiejsce* miejsc
     return przes.Blad();
   pola.Przes = std::to_string(*przes);
   return pola;
+}
+
+std::vector<TSpecyfikacjaOpcji> OpcjeUrodzenia(std::span<const TSpecyfikacjaOpcji> wlasne,
+                                               std::span<const TSpecyfikacjaOpcji> koncowe) {
+  std::vector<TSpecyfikacjaOpcji> spec(std::begin(OpcjeDanychUrodz), std::end(OpcjeDanychUrodz));
+  spec.insert(spec.end(), std::begin(OpcjeMiejscowosci), std::end(OpcjeMiejscowosci));
+  spec.insert(spec.end(), wlasne.begin(), wlasne.end());
+  spec.insert(spec.end(), std::begin(OpcjeUstawien), std::end(OpcjeUstawien));
+  spec.insert(spec.end(), koncowe.begin(), koncowe.end());
+  return spec;
 }
 
 std::string PomocMiejscowosci() {

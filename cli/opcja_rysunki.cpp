@@ -55,19 +55,12 @@ TStatus ZapiszRysunki(std::string_view katalog, const TOpcje& opcje, const TWykr
                                 QString::fromUtf8(katalog.data(), qsizetype(katalog.size())));
 }
 
-// "--druk" alone is only checked.
-template <typename TWykres>
-TStatus SprawdzDruk(std::string_view, const TOpcje& opcje, const TWykres&, TPlikiWyjsciowe&) {
-  const auto wybor = WyborDruku(opcje);
-  return wybor ? TStatus{} : TStatus{wybor.Blad()};
-}
-
 } // namespace
 
 extern const TOpcjaWykresu OpcjaDruk = {
     {"--druk", "kolor|czb"},
-    SprawdzDruk<TWykresUrodzPolecenia>,
-    SprawdzDruk<TWykresPorownPolecenia>,
+    TylkoSprawdz<WyborDruku, TWykresUrodzPolecenia>,
+    TylkoSprawdz<WyborDruku, TWykresPorownPolecenia>,
     "rysunki z --rysunki i --pdf w barwach wydruku: kolorowego albo czarno-białego"};
 extern const TOpcjaWykresu OpcjaRysunki = {
     {"--rysunki", "KATALOG"},

@@ -160,24 +160,12 @@ TStatus InterpretacjaPdf(std::string_view plik, const TOpcje& opcje, const TWykr
   });
 }
 
-// "--dane" and "--kodowanie" alone are only checked.
-template <typename TWykres>
-TStatus SprawdzDane(std::string_view, const TOpcje& opcje, const TWykres&, TPlikiWyjsciowe&) {
-  const auto katalog = KatalogDanych(opcje);
-  return katalog ? TStatus{} : TStatus{katalog.Blad()};
-}
-template <typename TWykres>
-TStatus SprawdzKodowanie(std::string_view, const TOpcje& opcje, const TWykres&, TPlikiWyjsciowe&) {
-  const auto k = Kodowanie(opcje);
-  return k ? TStatus{} : TStatus{k.Blad()};
-}
-
 } // namespace
 
 extern const TOpcjaWykresu OpcjaDaneInterpretacji = {
     {"--dane", "KATALOG"},
-    SprawdzDane<TWykresUrodzPolecenia>,
-    SprawdzDane<TWykresPorownPolecenia>,
+    TylkoSprawdz<KatalogDanych, TWykresUrodzPolecenia>,
+    TylkoSprawdz<KatalogDanych, TWykresPorownPolecenia>,
     "katalog danych: jego ustawienia obliczeń, miejscowości dla --miejscowosc i opisy "
     "dla --interpretacja i --interpretacja-pdf (domyślnie $KOSMOTYP_DANE albo „dane”; "
     "bez tej opcji ustawienia obliczeń są domyślne)"};
@@ -189,8 +177,8 @@ extern const TOpcjaWykresu OpcjaInterpretacja = {
     true};
 extern const TOpcjaWykresu OpcjaKodowanie = {
     {"--kodowanie", "utf8|cp1250"},
-    SprawdzKodowanie<TWykresUrodzPolecenia>,
-    SprawdzKodowanie<TWykresPorownPolecenia>,
+    TylkoSprawdz<Kodowanie, TWykresUrodzPolecenia>,
+    TylkoSprawdz<Kodowanie, TWykresPorownPolecenia>,
     "kodowanie pliku z --interpretacja: UTF-8 z końcami wierszy LF (domyślnie) albo strona "
     "kodowa 1250 z CR LF, jak w Windows"};
 extern const TOpcjaWykresu OpcjaPdf = {

@@ -37,6 +37,14 @@ template <typename TWykres>
 using TDzialanieOpcji = TStatus (*)(std::string_view wartosc, const TOpcje& opcje,
                                     const TWykres& wykres, TPlikiWyjsciowe& pliki);
 
+// The action of an option that modifies another: its value only checked by
+// `Sprawdz` (for example WyborDruku), for either chart kind.
+template <auto Sprawdz, typename TWykres>
+TStatus TylkoSprawdz(std::string_view, const TOpcje& opcje, const TWykres&, TPlikiWyjsciowe&) {
+  const auto wynik = Sprawdz(opcje);
+  return wynik ? TStatus{} : TStatus{wynik.Blad()};
+}
+
 struct TOpcjaWykresu {
   TSpecyfikacjaOpcji Opcja;
   // nullptr when the option does not belong to that subcommand.

@@ -79,11 +79,7 @@ struct TWejscie {
 };
 
 TWynik<TWejscie> Wczytaj(TKontekst& k, std::span<const TSpecyfikacjaOpcji> wlasne, int& kod) {
-  std::vector<TSpecyfikacjaOpcji> spec(std::begin(OpcjeDanychUrodz), std::end(OpcjeDanychUrodz));
-  spec.insert(spec.end(), std::begin(OpcjeMiejscowosci), std::end(OpcjeMiejscowosci));
-  spec.insert(spec.end(), wlasne.begin(), wlasne.end());
-  spec.insert(spec.end(), std::begin(OpcjeUstawien), std::end(OpcjeUstawien));
-  spec.push_back(OpcjaDane);
+  const auto spec = OpcjeUrodzenia(wlasne, {&OpcjaDane, 1});
   kod = KodBladDanych;
   auto opcje = ParsujOpcje(k.Argumenty, spec);
   if (!opcje)

@@ -45,13 +45,11 @@ std::string PomocUrodz() {
 }
 
 int WykonajUrodz(TKontekst& k) {
-  std::vector<TSpecyfikacjaOpcji> spec(std::begin(OpcjeDanychUrodz), std::end(OpcjeDanychUrodz));
-  spec.insert(spec.end(), std::begin(OpcjeMiejscowosci), std::end(OpcjeMiejscowosci));
+  std::vector<TSpecyfikacjaOpcji> wykresu;
   for (const TOpcjaWykresu* o : OpcjeWykresu())
     if (o->PoUrodz)
-      spec.push_back(o->Opcja);
-  spec.insert(spec.end(), std::begin(OpcjeUstawien), std::end(OpcjeUstawien));
-  spec.push_back(OpcjaTranzytu);
+      wykresu.push_back(o->Opcja);
+  const auto spec = OpcjeUrodzenia(wykresu, {&OpcjaTranzytu, 1});
   const auto opcje = ParsujOpcje(k.Argumenty, spec);
   if (!opcje)
     return ZglosBlad(k, opcje.Blad());
