@@ -31,11 +31,4 @@ TRysunkiPorown RysunkiDrukuPorown(const wykres::TWykresPorown& porown, int rodza
       grafika::RysunkiPorown(stan, porown.Wykres1, porown.Wykres2, porown.AspektyPorown));
 }
 
-TRysunkiUrodz RysunkiUrodzZListy(const std::vector<grafika::TRysunek>& rysunki) {
-  return ZListy<6>(rysunki);
-}
-TRysunkiPorown RysunkiPorownZListy(const std::vector<grafika::TRysunek>& rysunki) {
-  return ZListy<12>(rysunki);
-}
-
 } // namespace wydruki
