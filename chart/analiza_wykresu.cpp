@@ -1,5 +1,6 @@
 #include "analiza_wykresu.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace wykres {
@@ -34,15 +35,22 @@ void WyznaczDomy(const TPozycjeCial& poz, TAnalizaWykresu& w) {
   }
 }
 
+// Folded into 0..180 with min, not a branch (the same value: 360 - c < c
+// exactly when c > 180).
 float OdlegloscF(float a, float b) {
-  float c = std::fabs(a - b);
-  return c > 180.0f ? 360.0f - c : c;
+  const float c = std::fabs(a - b);
+  return std::min(c, 360.0f - c);
 }
 
 } // namespace
 
 TAnalizaWykresu AnalizujWykres(const TStanOrbow& orby, const TMomentUrodz& moment,
                                const TPozycjeCial& poz) {
+  return AnalizujWykres(orby, OknaAspektow(orby), moment, poz);
+}
+
+TAnalizaWykresu AnalizujWykres(const TStanOrbow& orby, const TOknaAspektow& okna,
+                               const TMomentUrodz& moment, const TPozycjeCial& poz) {
   TAnalizaWykresu w{};
   for (int n = 1; n <= 16; ++n)
     w.ZnakPunktu[n] = static_cast<std::uint8_t>(ZnakDlugosci(poz.DlugEkl[n]));
@@ -61,7 +69,6 @@ TAnalizaWykresu AnalizujWykres(const TStanOrbow& orby, const TMomentUrodz& momen
     dep[n] = static_cast<float>(poz.DeklinacjaPozniej[n]);
   }
   const int ostatni = moment.CzasNieznany ? 12 : 16;
-  const TOknaAspektow okna = OknaAspektow(orby);
   const double orbDeklinacji = orby.TablicaOrbow[OrbDeklinacji];
   int slot = 0;
   for (int a = 1; a <= 12; ++a) {

@@ -13,5 +13,8 @@ int ZnakDlugosci(double dlug);
 // and no pair with points 13..16 is examined.
 TAnalizaWykresu AnalizujWykres(const TStanOrbow& orby, const TMomentUrodz& moment,
                                const TPozycjeCial& pozycje);
+// The same with the windows of the orbs prepared (OknaAspektow(orby)), for many charts.
+TAnalizaWykresu AnalizujWykres(const TStanOrbow& orby, const TOknaAspektow& okna,
+                               const TMomentUrodz& moment, const TPozycjeCial& pozycje);
 
 } // namespace wykres

@@ -93,7 +93,20 @@ TAspekt Aspekt(int k, double c, double cPozniej) {
 
 TAspekt SzukajAspektu(const TOknaAspektow& okna, double c, double cPozniej) {
   if (c >= 0.0 && c < 181.0) { // the distances of two points: only the kinds near c
-    for (unsigned m = okna.RodzajeStopnia[static_cast<std::size_t>(c)]; m != 0; m &= m - 1) {
+    const unsigned rodzaje = okna.RodzajeStopnia[static_cast<std::size_t>(c)];
+    if ((rodzaje & (rodzaje - 1)) == 0) {
+      // At most one kind near c (nearly every degree): the answer is chosen
+      // without a branch, since whether a pair makes an aspect is data.
+      const int k = std::countr_zero(rodzaje | (1u << (LiczbaRodzajowKatowych - 1)));
+      const bool trafia = (rodzaje != 0) & (okna.Od[k] <= c) & (c <= okna.Do[k]);
+      const TAspekt a = Aspekt(k, c, cPozniej);
+      TAspekt wynik;
+      wynik.Rodzaj = trafia ? a.Rodzaj : BrakAspektu;
+      wynik.Odchylenie = trafia ? a.Odchylenie : 0.0;
+      wynik.Zbliza = trafia & a.Zbliza;
+      return wynik;
+    }
+    for (unsigned m = rodzaje; m != 0; m &= m - 1) {
       const int k = std::countr_zero(m);
       if (okna.Od[k] <= c && c <= okna.Do[k])
         return Aspekt(k, c, cPozniej);

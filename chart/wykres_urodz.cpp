@@ -51,10 +51,32 @@ TWynik<TObliczonyWykresUrodz> ObliczWykresUrodzZPozycjami(const TDaneKosmotypuUr
 
 TWynik<TWykresUrodz> ObliczWykresUrodz(const TDaneKosmotypuUrodz& dane,
                                        const TUstawieniaObliczen& ustawienia) {
-  auto w = ObliczWykresUrodzZPozycjami(dane, ustawienia);
-  if (!w)
-    return w.Blad();
-  return std::move(w->Wykres);
+  const auto przygotowane = PrzygotujUstawienia(ustawienia);
+  if (!przygotowane)
+    return przygotowane.Blad();
+  return ObliczWykresUrodz(dane, *przygotowane);
+}
+
+TWynik<TPrzygotowaneUstawienia> PrzygotujUstawienia(const TUstawieniaObliczen& ustawienia) {
+  if (auto s = SprawdzUstawienia(ustawienia); !s)
+    return s.Blad();
+  TPrzygotowaneUstawienia p;
+  p.Ustawienia = ustawienia;
+  p.Orby = OrbyUrodzZUstawien(ustawienia);
+  p.Okna = OknaAspektow(p.Orby);
+  return p;
+}
+
+TWynik<TWykresUrodz> ObliczWykresUrodz(const TDaneKosmotypuUrodz& dane,
+                                       const TPrzygotowaneUstawienia& przygotowane) {
+  TMomentUrodz moment = PrzygotujMoment(dane);
+  moment.CzasDynamiczny = przygotowane.Ustawienia.CzasDynamiczny;
+  const auto pozycje = ObliczPozycjeCial(moment, przygotowane.Ustawienia.SystemDomow);
+  if (!pozycje)
+    return pozycje.Blad();
+  return ZlozWykresUrodz(*pozycje,
+                         AnalizujWykres(przygotowane.Orby, przygotowane.Okna, moment, *pozycje),
+                         obliczenia::ObliczCzasGwiazdowy(moment));
 }
 
 } // namespace wykres

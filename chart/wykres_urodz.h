@@ -43,4 +43,15 @@ TWynik<TObliczonyWykresUrodz> ObliczWykresUrodzZPozycjami(const TDaneKosmotypuUr
 TWynik<TWykresUrodz> ObliczWykresUrodz(const TDaneKosmotypuUrodz& dane,
                                        const TUstawieniaObliczen& ustawienia);
 
+// Settings checked and their orb windows made once, for many charts under
+// them (the batch): the charts are the same as ObliczWykresUrodz(dane, ustawienia).
+struct TPrzygotowaneUstawienia {
+  TUstawieniaObliczen Ustawienia;
+  TStanOrbow Orby;
+  TOknaAspektow Okna;
+};
+TWynik<TPrzygotowaneUstawienia> PrzygotujUstawienia(const TUstawieniaObliczen& ustawienia);
+TWynik<TWykresUrodz> ObliczWykresUrodz(const TDaneKosmotypuUrodz& dane,
+                                       const TPrzygotowaneUstawienia& przygotowane);
+
 } // namespace wykres

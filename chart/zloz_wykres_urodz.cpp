@@ -25,15 +25,16 @@ TWykresUrodz ZlozWykresUrodz(const TPozycjeCial& poz, const TAnalizaWykresu& ana
     w.Wierzcholek[n] = poz.Domy[n];
   for (int n = 1; n <= 12; ++n)
     w.PozycjaDomu[n] = PozycjaWZnaku(poz.Domy[n], analiza.ZnakDomu[n]);
-  int k = 1;
-  for (int s = 0; s < LiczbaSlotowAnalizy; ++s) {
-    const int b = ParaSlotuAnalizy(s).B;
-    if (b == 14 || b == 16)
-      continue;
-    w.Aspekty[k] = analiza.AspektyPar[s];
-    w.Paralele[k] = analiza.ParalelePar[s];
-    ++k;
-  }
+  // The analysis slots run over the pairs a < b row by row (SlotAnalizy).
+  int k = 1, s = 0;
+  for (int a = 1; a <= 12; ++a)
+    for (int b = a + 1; b <= 16; ++b, ++s) {
+      if (b == 14 || b == 16)
+        continue;
+      w.Aspekty[k] = analiza.AspektyPar[s];
+      w.Paralele[k] = analiza.ParalelePar[s];
+      ++k;
+    }
   w.CzasGwiazdowy =
       obliczenia::ZakodujDateCzas({1899, 12, 30}, {czasGwiazdowy.Godzina, czasGwiazdowy.Minuta});
   return w;

@@ -81,7 +81,7 @@ int LiczbaCyfr(std::uint64_t v) { // v >= 1
 // Eight decimal digits of v < 10^8 (leading zeros included) as ASCII, the
 // first in the lowest byte: the two halves of four digits, then the pairs,
 // then the single digits, each step on all parts at once in one register.
-std::uint64_t OsiemCyfr(std::uint32_t v) {
+[[gnu::always_inline]] inline std::uint64_t OsiemCyfr(std::uint32_t v) {
   const std::uint64_t polowy = (v / 10000) | (static_cast<std::uint64_t>(v % 10000) << 32);
   const std::uint64_t setki = ((polowy * 10486) >> 20) & ((0x7FULL << 32) | 0x7F);
   const std::uint64_t pary = ((polowy - 100 * setki) << 16) + setki;

@@ -102,7 +102,8 @@ std::string PoczatekUstawien(const wykres::TUstawieniaObliczen& ustawienia) {
 }
 
 // The error text of a line, or empty when the chart was written.
-std::string PrzetworzWiersz(std::string_view wiersz, const wykres::TUstawieniaObliczen& ustawienia,
+std::string PrzetworzWiersz(std::string_view wiersz,
+                            const TWynik<wykres::TPrzygotowaneUstawienia>& przygotowane,
                             std::string_view poczatekUstawien, std::string& wyjscie) {
   std::string_view pola[5];
   std::size_t liczba = 0, poczatek = 0;
@@ -123,9 +124,12 @@ std::string PrzetworzWiersz(std::string_view wiersz, const wykres::TUstawieniaOb
                       NazwyKolumn);
   if (!dane)
     return dane.Blad().Komunikat;
-  const auto wykres = wykres::ObliczWykresUrodz(*dane, ustawienia);
+  if (!przygotowane)
+    return przygotowane.Blad().Komunikat;
+  const auto wykres = wykres::ObliczWykresUrodz(*dane, *przygotowane);
   if (!wykres)
     return wykres.Blad().Komunikat;
+  const wykres::TUstawieniaObliczen& ustawienia = przygotowane->Ustawienia;
   DopiszWykresUrodzJson(wyjscie, *dane, *wykres);
   wyjscie.pop_back(); // the chart's '}'
   wyjscie += poczatekUstawien;
@@ -158,6 +162,7 @@ int WykonajWsadowo(TKontekst& k) {
   if (!k.We || k.We.rdbuf() == nullptr)
     return bladWejscia();
   const std::string poczatekUstawien = PoczatekUstawien(*ustawienia);
+  const auto przygotowane = wykres::PrzygotujUstawienia(*ustawienia);
   std::string wiersz, wyjscie;
   wyjscie.reserve(2 * ProgWypisania);
   long long numer = 0;
@@ -188,7 +193,7 @@ int WykonajWsadowo(TKontekst& k) {
       // blank lines carry no record
     } else if (pierwszy && CzyNaglowek(wiersz)) {
       // the optional header
-    } else if (auto blad = PrzetworzWiersz(wiersz, *ustawienia, poczatekUstawien, wyjscie);
+    } else if (auto blad = PrzetworzWiersz(wiersz, przygotowane, poczatekUstawien, wyjscie);
                !blad.empty()) {
       DopiszBladWierszaJson(wyjscie, blad, numer);
       wyjscie += '\n';

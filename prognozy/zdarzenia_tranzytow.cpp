@@ -139,6 +139,11 @@ std::vector<TZdarzenie> SzukajZdarzen(const TZapytanieTranzytow& z,
                          z.Od - zapas, z.Do + zapas, KrokProbek(planeta) * z.SkalaCzasu);
       bool calosc = true;
       for (const TPunktNatalny& punkt : z.Punkty) {
+        // A long period of a fast body takes a while per point: a cancel is
+        // looked for after each one (the share done stays that of the planets).
+        if (postep && !postep(double(k) / z.Planety.size())) {
+          return {};
+        }
         for (const TAspektTranzytu& a : z.Aspekty) {
           calosc = DodajAspekty(p, z, planeta, punkt, a, wynik) && calosc;
         }

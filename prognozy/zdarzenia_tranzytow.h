@@ -56,7 +56,8 @@ struct TZapytanieTranzytow {
 // The motion of a transiting planet (point number) at an MJD in UT.
 using TEfemerydaTranzytow = std::function<TStanRuchu(int planeta, double mjd)>;
 
-// Called after each planet with the share done (0..1); false stops the search.
+// Called after each planet with the share done (0..1), and before each natal
+// point with the share done so far; false stops the search.
 using TPostep = std::function<bool(double)>;
 
 // The events sorted by moment; empty when the progress callback stopped it.

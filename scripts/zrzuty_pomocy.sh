@@ -24,6 +24,8 @@ wykres_urodz wykres_urodz
 czytanie czytanie
 legenda legenda
 wykres_porown wykres_porown
+wykres_tranzytowy wykres_tranzytowy
+kalendarz_tranzytow kalendarz_tranzytow
 miejsca miejscowosci
 miejsce_zagr_zmiana miejscowosc_zagr
 ustaw_druk ustaw_druk

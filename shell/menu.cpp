@@ -38,12 +38,19 @@ TFormMenu::TFormMenu(QWidget* rodzic) : QDialog(rodzic) {
       QRect(16, 122, 360, 26));
   ButtonPorownawczy = przycisk("ButtonPorownawczy", QStringLiteral("Oblicz kosmotyp porównawczy"),
                                QRect(16, 152, 360, 26));
+  // The transit windows beside them, in the column the other buttons leave free.
+  ButtonTranzytowy =
+      przycisk("ButtonTranzytowy", QStringLiteral("Kosmotyp tranzytowy"), QRect(388, 92, 190, 26));
+  ButtonKalendarzTranzytow = przycisk(
+      "ButtonKalendarzTranzytow", QStringLiteral("Kalendarz tranzytów"), QRect(388, 122, 190, 26));
   ButtonZamknij = przycisk("ButtonZamknij", QStringLiteral("Zamknij"), QRect(488, 176, 90, 26));
   ButtonNowaOsoba->setDefault(true);
 
   connect(ButtonNowaOsoba, &QPushButton::clicked, this, &TFormMenu::NowaOsoba);
   connect(ButtonWpisanaOsoba, &QPushButton::clicked, this, &TFormMenu::WpisanaOsoba);
   connect(ButtonPorownawczy, &QPushButton::clicked, this, &TFormMenu::Porownawczy);
+  connect(ButtonTranzytowy, &QPushButton::clicked, this, &TFormMenu::Tranzytowy);
+  connect(ButtonKalendarzTranzytow, &QPushButton::clicked, this, &TFormMenu::KalendarzTranzytow);
   connect(ButtonZamknij, &QPushButton::clicked, this, &QDialog::reject);
 }
 

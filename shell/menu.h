@@ -21,12 +21,16 @@ public:
   QPushButton* ButtonNowaOsoba;
   QPushButton* ButtonWpisanaOsoba;
   QPushButton* ButtonPorownawczy;
+  QPushButton* ButtonTranzytowy;
+  QPushButton* ButtonKalendarzTranzytow;
   QPushButton* ButtonZamknij;
 
 signals:
   void NowaOsoba();
   void WpisanaOsoba();
   void Porownawczy();
+  void Tranzytowy();
+  void KalendarzTranzytow();
   // The menu closed: by the user ("Zamknij", Esc, the title bar) or not.
   void Zamkniete(bool przezUzytkownika);
 

@@ -66,6 +66,9 @@ TFormOknoGlowne::TFormOknoGlowne(QWidget* rodzic) : QMainWindow(rodzic) {
   MenuKosmotyp = menu("MenuKosmotyp", QStringLiteral("K&osmotyp"));
   MenuUrodzeniowy = pozycja(MenuKosmotyp, "MenuUrodzeniowy", QStringLiteral("&Urodzeniowy"));
   MenuPorownawczy = pozycja(MenuKosmotyp, "MenuPorownawczy", QStringLiteral("&Porównawczy"));
+  MenuTranzytowy = pozycja(MenuKosmotyp, "MenuTranzytowy", QStringLiteral("&Tranzytowy"));
+  MenuKalendarzTranzytow =
+      pozycja(MenuKosmotyp, "MenuKalendarzTranzytow", QStringLiteral("&Kalendarz tranzytów"));
   MenuUstawienia = menu("MenuUstawienia", QStringLiteral("&Ustawienia"));
   MenuWydruk = pozycja(MenuUstawienia, "MenuWydruk", QStringLiteral("&Wydruk"));
   MenuPomocGlowne = menu("MenuPomocGlowne", QStringLiteral("&Pomoc"));

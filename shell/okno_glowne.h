@@ -41,6 +41,8 @@ public:
   QAction* MenuMiejscowosciZagraniczne;
   QAction* MenuUrodzeniowy;
   QAction* MenuPorownawczy;
+  QAction* MenuTranzytowy;
+  QAction* MenuKalendarzTranzytow;
   QAction* MenuWydruk;
   QAction* MenuPomoc;
   QAction* MenuLegenda;

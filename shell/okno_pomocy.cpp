@@ -18,6 +18,7 @@
 #include <QPushButton>
 #include <QScreen>
 #include <QSplitter>
+#include <QStyle>
 #include <QTabWidget>
 #include <QVBoxLayout>
 
@@ -64,6 +65,11 @@ TFormPomoc::TFormPomoc(TKsiazka ksiazka, QString zrodlo, QString kopia, QWidget*
     auto* p = new QPushButton(tekst);
     p->setObjectName(QLatin1String(nazwa));
     p->setAutoDefault(false);
+    // The style's own size leaves the caption no margin at the sides.
+    const QStyle* styl = style();
+    p->setMinimumWidth(QFontMetrics(font()).horizontalAdvance(QString(tekst).remove('&')) +
+                       2 * styl->pixelMetric(QStyle::PM_ButtonMargin) +
+                       2 * styl->pixelMetric(QStyle::PM_DefaultFrameWidth));
     przyciski->addWidget(p);
     return p;
   };

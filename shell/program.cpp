@@ -8,6 +8,7 @@
 #include "form_osoba.h"
 #include "form_osoby.h"
 #include "form_panstwo.h"
+#include "okna_tranzytow.h"
 #include "okna_wydruku.h"
 #include "okno_ustaw_druk.h"
 #include "okno_wykresu_porown.h"
@@ -98,6 +99,11 @@ void TProgram::UtworzOkna() {
   WykresUrodz_ = new okna::TFormWykresUrodz(opisy, druk, okna::DialogiStandardowe(), rodzic);
   OProgramie_ = new TFormOProgramie(rodzic);
   WykresPorown_ = new okna::TFormWykresPorown(opisy, druk, okna::DialogiStandardowe(), rodzic);
+  OknaTranzytow_ = new tranzyty::okna::TOknaTranzytow(*Magazyn_, *Osoba_, *Silnik_, druk, rodzic);
+  OknaTranzytow_->PrzedOtwarciem = [this] {
+    StanMenu_.OknoRoboczeOtwarte();
+    Menu_->ZamknijDlaOknaWykresu();
+  };
   Legenda_ = new TFormLegenda(rodzic);
   OsobyUrodz_ = new ok::TFormOsobyUrodz(*Magazyn_, *Osoba_, rodzic);
   OsobyUrodz_->PokazWykres = [this](const wykres::TDaneKosmotypuUrodz& d) { PokazWykresUrodz(d); };
@@ -130,6 +136,10 @@ void TProgram::PolaczMenu() {
   connect(o.MenuUrodzeniowy, &QAction::triggered, this, [this] { OtworzOknoRobocze(OsobyUrodz_); });
   connect(o.MenuPorownawczy, &QAction::triggered, this,
           [this] { OtworzOknoRobocze(OsobyPorown_); });
+  connect(o.MenuTranzytowy, &QAction::triggered, this,
+          [this] { OtworzOknoRobocze(OknaTranzytow_->OsobyWykresu()); });
+  connect(o.MenuKalendarzTranzytow, &QAction::triggered, this,
+          [this] { OtworzOknoRobocze(OknaTranzytow_->OsobyKalendarza()); });
   connect(o.MenuWydruk, &QAction::triggered, this, [this] { OtworzOknoRobocze(UstawDruk_); });
 
   connect(o.MenuLegenda, &QAction::triggered, this, [this] { OtworzOknoRobocze(Legenda_); });
@@ -147,6 +157,10 @@ void TProgram::PolaczMenu() {
   });
   connect(Menu_->ButtonWpisanaOsoba, &QPushButton::clicked, this, [this] { OsobyUrodz_->exec(); });
   connect(Menu_->ButtonPorownawczy, &QPushButton::clicked, this, [this] { OsobyPorown_->exec(); });
+  connect(Menu_->ButtonTranzytowy, &QPushButton::clicked, this,
+          [this] { OknaTranzytow_->WybierzDlaWykresu(); });
+  connect(Menu_->ButtonKalendarzTranzytow, &QPushButton::clicked, this,
+          [this] { OknaTranzytow_->WybierzDlaKalendarza(); });
   connect(Menu_, &TFormMenu::Zamkniete, this, [this](bool przezUzytkownika) {
     if (przezUzytkownika)
       StanMenu_.MenuZamknietePrzezUzytkownika();

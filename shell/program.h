@@ -14,6 +14,10 @@
 #include <array>
 #include <memory>
 
+namespace tranzyty::okna {
+class TOknaTranzytow;
+}
+
 namespace okna {
 class TFormWykresPorown;
 class TFormWykresUrodz;
@@ -91,6 +95,7 @@ public:
   kartoteka::TMagazyn* Magazyn() const { return Magazyn_.get(); }
   okna::TFormWykresUrodz* WykresUrodz() const { return WykresUrodz_; }
   okna::TFormWykresPorown* WykresPorown() const { return WykresPorown_; }
+  tranzyty::okna::TOknaTranzytow* OknaTranzytow() const { return OknaTranzytow_; }
   wydruki::TFormUstawDruk* UstawDruk() const { return UstawDruk_; }
   kartoteka::okna::TFormOsoby* Osoby() const { return Osoby_; }
   kartoteka::okna::TFormOsobyUrodz* OsobyUrodz() const { return OsobyUrodz_; }
@@ -126,6 +131,7 @@ private:
   TFormOProgramie* OProgramie_ = nullptr;
   okna::TFormWykresUrodz* WykresUrodz_ = nullptr;
   okna::TFormWykresPorown* WykresPorown_ = nullptr;
+  tranzyty::okna::TOknaTranzytow* OknaTranzytow_ = nullptr;
   wydruki::TFormUstawDruk* UstawDruk_ = nullptr;
   wydruki::TForm1* WyborWykresuUrodz_ = nullptr;
   wydruki::TForm2* WyborWykresuPorown_ = nullptr;

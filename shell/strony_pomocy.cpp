@@ -6,7 +6,7 @@
 namespace powloka {
 
 QString StronaPomocyOkna(const QString& nazwaOkna) {
-  static const std::array<std::pair<const char*, const char*>, 24> strony{{
+  static const std::array<std::pair<const char*, const char*>, 28> strony{{
       {"FormOknoGlowne", "okno_glowne.html"},
       {"FormMenu", "pierwsze_kroki.html"},
       {"FormOsoby", "osoby.html"},
@@ -24,6 +24,10 @@ QString StronaPomocyOkna(const QString& nazwaOkna) {
       {"FormWykresUrodz", "wykres_urodzeniowy.html"},
       {"FormWykresPorown", "wykres_porownawczy.html"},
       {"FormCzytaj", "czytanie.html"},
+      {"FormOsobyTranzyty", "wykres_tranzytowy.html"},
+      {"FormWykresTranzytowy", "wykres_tranzytowy.html"},
+      {"FormOsobyKalendarz", "kalendarz_tranzytow.html"},
+      {"FormKalendarzTranzytow", "kalendarz_tranzytow.html"},
       {"FormUstawDruk", "drukowanie.html"},
       {"FormUstawieniaWydruku", "drukowanie.html"},
       {"FormStatusWydruku", "drukowanie.html"},

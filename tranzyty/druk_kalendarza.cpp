@@ -11,6 +11,7 @@ const std::vector<wydruki::TKolumna>& KolumnyKalendarza() {
       {QStringLiteral("Okres"), TRodzajKolumny::Tekst},
       {QStringLiteral("Uwagi"), TRodzajKolumny::Tekst},
       {QStringLiteral("Lista"), TRodzajKolumny::Memo},
+      {QStringLiteral("Opisy"), TRodzajKolumny::Memo},
       {QStringLiteral("Os"), TRodzajKolumny::Grafika},
   };
   return kolumny;
@@ -32,14 +33,37 @@ QString TekstListy(const std::vector<const TWierszKalendarza*>& wiersze) {
   return linie.join('\n');
 }
 
+kosmotyp::TWynik<QString> OpisyListy(const kartoteka::TMagazyn& mag,
+                                     const std::vector<const TWierszKalendarza*>& wiersze) {
+  QStringList czesci;
+  for (const TWierszKalendarza* w : wiersze) {
+    const auto& e = w->Zdarzenie;
+    if (e.Rodzaj == prognozy::TRodzajZdarzenia::Aspekt && e.Przejscie != 1)
+      continue;
+    const auto opis = OpisZdarzenia(mag, e);
+    if (!opis)
+      return opis.Blad();
+    if (opis->isEmpty())
+      continue;
+    QString naglowek = w->Data + "  " + TytulZdarzenia(*w);
+    if (!w->Orb.isEmpty())
+      naglowek += QString::fromUtf8(" (w orbie ") + w->Orb + ")";
+    czesci << naglowek.toUpper() + '\n' + opis->trimmed();
+  }
+  if (czesci.isEmpty())
+    return QString::fromUtf8("Tabele opisów nie mają tekstów dla zdarzeń tej listy.");
+  return czesci.join(QStringLiteral("\n\n"));
+}
+
 kosmotyp::TStatus DrukujKalendarz(wydruki::TSilnikWydrukow& silnik, const TWydrukKalendarza& dane) {
   const auto wiersz = [&dane] {
-    wydruki::TWiersz w(5);
+    wydruki::TWiersz w(6);
     w[0].Tekst = dane.Nazwa.left(wydruki::DlugoscNaglowka);
     w[1].Tekst = dane.Okres;
     w[2].Tekst = dane.Uwagi;
     w[3].Tekst = TekstListy(dane.Wiersze);
-    w[4].Grafika = wydruki::ZapiszObraz(dane.Os);
+    w[4].Tekst = dane.Opisy;
+    w[5].Grafika = wydruki::ZapiszObraz(dane.Os);
     return w;
   };
   return wydruki::UruchomRaport(silnik, wydruki::PlikProjektuWydrukow, RaportKalendarza,

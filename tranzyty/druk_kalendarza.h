@@ -16,7 +16,7 @@ namespace tranzyty {
 inline const QString RaportKalendarza = QStringLiteral("KalendarzTranzytow");
 inline const QString PolaczenieKalendarza = QStringLiteral("RCCWydrukKalendarz");
 
-// Nazwa, Okres, Uwagi (texts), Lista (memo), Os (drawing).
+// Nazwa, Okres, Uwagi (texts), Lista, Opisy (memos), Os (drawing).
 const std::vector<wydruki::TKolumna>& KolumnyKalendarza();
 
 struct TWydrukKalendarza {
@@ -25,11 +25,19 @@ struct TWydrukKalendarza {
   QString Uwagi; // what was left out (no birth time), the filter in force
   std::vector<const TWierszKalendarza*> Wiersze;
   QPicture Os;
+  // The descriptions of the transits listed: a heading line (no lower-case
+  // letter) and the text of each stay in an orb, once.
+  QString Opisy;
 };
 
 // One line per event: "01.03.2027 23:00  Saturn koniunkcja Słońce (1 z 3;
 // w orbie 01.02.2027 – 01.02.2028)".
 QString TekstListy(const std::vector<const TWierszKalendarza*>& wiersze);
+
+// The descriptions part: each stay's first pass and each house ingress with
+// a text in the transit tables, in list order.
+kosmotyp::TWynik<QString> OpisyListy(const kartoteka::TMagazyn& mag,
+                                     const std::vector<const TWierszKalendarza*>& wiersze);
 
 // Runs the report; the engine's output decides where it goes (printer,
 // preview, PDF file). Failures as every report's.

@@ -9,6 +9,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QShortcut>
+#include <QStyle>
 #include <QTextBlock>
 #include <QTextBrowser>
 #include <QTextCursor>
@@ -38,6 +39,10 @@ TFormCzytaj::TFormCzytaj(QWidget* rodzic) : QDialog(rodzic) {
     p->setObjectName(QLatin1String(nazwa));
     p->setToolTip(podpowiedz);
     p->setAutoDefault(false);
+    // The style's own size leaves the caption no margin at the sides.
+    p->setMinimumWidth(p->fontMetrics().horizontalAdvance(QString(tekst).remove('&')) +
+                       2 * p->style()->pixelMetric(QStyle::PM_ButtonMargin) +
+                       2 * p->style()->pixelMetric(QStyle::PM_DefaultFrameWidth));
     return p;
   };
   auto* etykieta = new QLabel(QStringLiteral("&Szukaj:"), this);

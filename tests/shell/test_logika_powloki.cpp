@@ -352,6 +352,7 @@ TEST(StronyPomocy, F1OpensThePageAboutTheWindow) {
       {"FormMenu", "pierwsze_kroki.html"},
       {"FormCzytaj", "czytanie.html"},
       {"FormPodwojnaGodzina", "strefy_czasowe.html"},
+      {"FormKalendarzTranzytow", "kalendarz_tranzytow.html"},
       {"FormNieznane", "index.html"},
   };
   for (const auto& p : przypadki)
@@ -374,6 +375,10 @@ TEST(StronyPomocy, F1OpensThePageAboutTheWindow) {
                            "FormWykresUrodz",
                            "FormWykresPorown",
                            "FormCzytaj",
+                           "FormOsobyTranzyty",
+                           "FormWykresTranzytowy",
+                           "FormOsobyKalendarz",
+                           "FormKalendarzTranzytow",
                            "FormUstawDruk",
                            "FormUstawieniaWydruku",
                            "FormStatusWydruku",

@@ -78,7 +78,7 @@ TEST_F(TOknaPowloki, MainMenuHasTheItemsInOrderAndTheWindowItsCaption) {
   EXPECT_EQ(o.windowTitle(), "Kosmotyp");
   const std::vector<std::pair<QString, QStringList>> oczekiwane = {
       {"Kartoteki", {"Osoby", "Miejscowości polskie", "Miejscowości zagraniczne"}},
-      {"Kosmotyp", {"Urodzeniowy", "Porównawczy"}},
+      {"Kosmotyp", {"Urodzeniowy", "Porównawczy", "Tranzytowy", "Kalendarz tranzytów"}},
       {"Ustawienia", {"Wydruk"}},
       {"Pomoc", {"Pomoc", "Legenda symboli astrologicznych", "—", "O programie"}},
       {"O astrologii", {"Samouczek", "Literatura"}},
@@ -149,6 +149,21 @@ TEST_F(TOknaPowloki, MainMenuWorksWhileTheStartMenuIsShown) {
   EXPECT_TRUE(menuPrzedLegenda);
   EXPECT_TRUE(legendaWidoczna);
   EXPECT_FALSE(Program->Menu()->isVisible());
+}
+
+TEST_F(TOknaPowloki, StartMenuOpensThePersonListOfTheTransitCalendar) {
+  QStringList tytuly;
+  GdyWidoczne<TFormMenu>([&](TFormMenu* m) {
+    GdyWidoczne<kartoteka::okna::TFormOsobyUrodz>([&](kartoteka::okna::TFormOsobyUrodz* l) {
+      tytuly << l->windowTitle();
+      l->reject();
+    });
+    QTest::mouseClick(m->ButtonKalendarzTranzytow, Qt::LeftButton);
+    QTest::mouseClick(m->ButtonZamknij, Qt::LeftButton);
+  });
+  Program->Pokaz();
+  Odczekaj(800);
+  EXPECT_EQ(tytuly, QStringList{QStringLiteral("Kalendarz tranzytów")});
 }
 
 TEST_F(TOknaPowloki, EnterRunsTheFocusedButtonAndClosesAMessageBox) {

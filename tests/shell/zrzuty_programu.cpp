@@ -4,6 +4,7 @@
 // Usage: zrzuty_programu FOLDER_ZRZUTOW [NAJWIEKSZA_SZEROKOSC]
 // (under Xvfb, or offscreen). With a width, wider pictures are scaled down to
 // it, as the help book shows them beside its contents.
+#include "czas.h"
 #include "czcionki.h"
 #include "form_miejsca.h"
 #include "form_miejsce.h"
@@ -15,11 +16,14 @@
 #include "menu.h"
 #include "miejsca.h"
 #include "o_programie.h"
+#include "okna_tranzytow.h"
 #include "okno_czytania.h"
 #include "okno_glowne.h"
+#include "okno_kalendarza.h"
 #include "okno_pomocy.h"
 #include "okno_ustaw_druk.h"
 #include "okno_wykresu_porown.h"
+#include "okno_wykresu_tranzytowego.h"
 #include "okno_wykresu_urodz.h"
 #include "osoby.h"
 #include "panstwa.h"
@@ -257,6 +261,21 @@ int main(int argc, char** argv) {
   }
   if (program.WykresPorown()->Przygotuj(jan, anna))
     Zrzut(*program.WykresPorown(), "wykres_porown", true, true);
+  // The transits of the same person: the sky of a fixed moment, then the
+  // calendar of the twelve months from today as the window first searches them.
+  namespace tr = tranzyty;
+  const tr::TStrefaMiejsca strefa{tr::TStrefaMiejsca::RegulyPolskie, {}, 120};
+  tr::okna::TOknaTranzytow& tranzyty = *program.OknaTranzytow();
+  if (tranzyty.Wykres()->Przygotuj(
+          tr::okna::TranzytyNadMiejscemUrodzenia(jan, strefa, wykres::UstawieniaDomyslne()),
+          obliczenia::ObliczMJD(21, 4, 2027, 10.0)))
+    Zrzut(*tranzyty.Wykres(), "wykres_tranzytowy", true, true);
+  tr::okna::TFormKalendarzTranzytow& kalendarz = *tranzyty.Kalendarz();
+  QSignalSpy znalezione(kalendarz.Wyszukiwanie, &tr::TSzukanieWTle::Gotowe);
+  kalendarz.Przygotuj({jan, strefa, wykres::UstawieniaDomyslne()});
+  if (kalendarz.Wyszukiwanie->Trwa())
+    znalezione.wait(60000);
+  Zrzut(kalendarz, "kalendarz_tranzytow");
   // The help books as a reader finds them: a question typed into the search.
   const auto pomoc = [&](powloka::TKsiazka ksiazka, const char* pytanie, const char* nazwa) {
     if (!program.OtworzPomoc(ksiazka))

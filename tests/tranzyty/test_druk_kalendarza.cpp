@@ -9,6 +9,7 @@
 
 #include <QGuiApplication>
 #include <QProcess>
+#include <QSqlQuery>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
@@ -27,6 +28,26 @@ TEST(DrukKalendarza, ListaIOsWPdf) {
     dane.Wiersze.push_back(&w);
   dane.Os = tranzyty::RysujOs(
       tranzyty::UkladOsi(dane.Wiersze, {Mjd(2027, 1, 1), Mjd(2028, 1, 1), std::nullopt, 730}));
+
+  QTemporaryDir dane_;
+  kartoteka::TOpcjeMagazynu opcje;
+  opcje.Zasiej = false;
+  opcje.Opisy = false;
+  auto mag = kartoteka::OtworzMagazyn(dane_.filePath("dane"), opcje);
+  ASSERT_TRUE(mag.Ok()) << mag.Blad().Komunikat;
+  QSqlQuery q((*mag)->Baza());
+  ASSERT_TRUE(q.exec("INSERT INTO Tranzyty (Planeta, Punkt, Aspekt, Opis) VALUES "
+                     "(7, 1, 1, 'Saturn na Słońcu.')"));
+  ASSERT_TRUE(q.exec("INSERT INTO TranzytyDomy (Planeta, Dom, Opis) VALUES "
+                     "(10, 4, 'Pluton w domu czwartym.')"));
+  const auto opisy = tranzyty::OpisyListy(**mag, dane.Wiersze);
+  ASSERT_TRUE(opisy.Ok());
+  // Saturn's stay once (at its first pass), the house ingress; nothing else has a text.
+  EXPECT_EQ(*opisy,
+            QString::fromUtf8("01.03.2027  SATURN: KONIUNKCJA DO SŁOŃCA, PRZEJŚCIE 1 Z 3 "
+                              "(W ORBIE 01.02.2027 – 01.02.2028)\nSaturn na Słońcu.\n\n"
+                              "01.12.2027  PLUTON WCHODZI W DOM 4\nPluton w domu czwartym."));
+  dane.Opisy = *opisy;
 
   wydruki::TSilnikWydrukow silnik;
   silnik.KatalogProjektow = QStringLiteral(KOSMOTYP_RAPORTY);
@@ -61,8 +82,9 @@ TEST(DrukKalendarza, ListaIOsWPdf) {
   tekst.start("pdftotext", {"-layout", plik, "-"});
   ASSERT_TRUE(tekst.waitForFinished(20000));
   const QString wynik = QString::fromUtf8(tekst.readAllStandardOutput());
-  for (const char* fraza : {"Kalendarz tranzytów", "Oś czasu", "Zdarzenia", "Saturn koniunkcja",
-                            "Strona: 2", "Mars kwadratura MC"})
+  for (const char* fraza :
+       {"Kalendarz tranzytów", "Oś czasu", "Zdarzenia", "Saturn koniunkcja", "Opisy tranzytów",
+        "Pluton w domu czwartym.", "Strona: 2", "Mars kwadratura MC"})
     EXPECT_TRUE(wynik.contains(QString::fromUtf8(fraza))) << fraza;
 
   // Nothing passes the filter: the list says so rather than printing blank.

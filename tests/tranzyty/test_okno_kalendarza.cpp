@@ -1,0 +1,180 @@
+// "Kalendarz tranzytów" driven as a user would: the search of the next
+// twelve months on opening, the filters, a bad period, a cancelled century,
+// the timeline's hover and zoom, the PDF.
+#include "okno_kalendarza.h"
+
+#include "czas.h"
+#include "czcionki.h"
+#include "efemeryda_silnika.h"
+#include "zapytanie_wykresu.h"
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDateEdit>
+#include <QFile>
+#include <QLabel>
+#include <QPushButton>
+#include <QSignalSpy>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+using tranzyty::okna::TDaneKalendarza;
+using tranzyty::okna::TFormKalendarzTranzytow;
+
+TDaneKalendarza Anna(bool czasZnany = true) {
+  TDaneKalendarza d;
+  d.Urodzenie.Nazwa = "Anna Maria Konstancja Kowalska-Wiśniewska";
+  d.Urodzenie.Miejsce = "Kraków";
+  d.Urodzenie.DataCzas = obliczenia::ZakodujDateCzas({1980, 5, 17}, {14, 25});
+  d.Urodzenie.CzasNieznany = !czasZnany;
+  d.Urodzenie.PrzesGMT = 120;
+  d.Urodzenie.Dlug = -1197;
+  d.Urodzenie.Szer = 3004;
+  d.Strefa = {tranzyty::TStrefaMiejsca::RegulyPolskie, {}, 120};
+  return d;
+}
+
+struct TOkno {
+  QStringList Komunikaty;
+  QString PlikPdf;
+  wydruki::TSilnikWydrukow Silnik;
+  std::unique_ptr<TFormKalendarzTranzytow> Forma;
+  TOkno() {
+    Silnik.KatalogProjektow = QStringLiteral(KOSMOTYP_RAPORTY);
+    tranzyty::okna::TUslugiKalendarza u;
+    u.Dialogi.Komunikat = [this](QWidget*, const QString& t) { Komunikaty << t; };
+    u.Dialogi.PlikDoZapisu = [this](QWidget*, const podstawa::TZapytaniePliku&) {
+      return podstawa::TWybranyPlik{PlikPdf, 0};
+    };
+    u.Silnik = &Silnik;
+    u.Teraz = [] { return obliczenia::ObliczMJD(1, 1, 2027, 9.5); };
+    Forma = std::make_unique<TFormKalendarzTranzytow>(u);
+    Forma->show();
+  }
+  bool Czekaj() {
+    QSignalSpy gotowe(Forma->Wyszukiwanie, &tranzyty::TSzukanieWTle::Gotowe);
+    return !Forma->Wyszukiwanie->Trwa() || gotowe.wait(30000);
+  }
+};
+
+TEST(OknoKalendarza, RokOdDzisiajFiltryIOs) {
+  TOkno o;
+  o.Forma->Przygotuj(Anna());
+  ASSERT_TRUE(o.Czekaj());
+  auto& f = *o.Forma;
+  EXPECT_EQ(f.EditOd->date(), QDate(2027, 1, 1));
+  EXPECT_EQ(f.EditDo->date(), QDate(2027, 12, 31));
+  EXPECT_TRUE(f.LabelOsoba->text().startsWith("Anna Maria Konstancja Kowalska-Wiśniewska, ur. "
+                                              "17.05.1980 14:25"));
+  // The window's events are those of the search the command line runs.
+  const auto w = prognozy::WyszukiwanieWykresu(Anna().Urodzenie, wykres::UstawieniaDomyslne(),
+                                               obliczenia::ObliczMJD(1, 1, 2027, 0),
+                                               obliczenia::ObliczMJD(1, 1, 2028, 0));
+  ASSERT_TRUE(w);
+  const auto zdarzenia = prognozy::SzukajZdarzen(w->Zapytanie, prognozy::EfemerydaSilnika(true));
+  ASSERT_EQ(f.Model->Wszystkie().size(), zdarzenia.size());
+  for (std::size_t i = 0; i < zdarzenia.size(); ++i)
+    EXPECT_EQ(f.Model->Wszystkie()[i].Zdarzenie, zdarzenia[i]);
+  const int wszystkie = f.Model->rowCount();
+
+  // Saturn only: a combo chosen by keyboard.
+  f.ComboPlaneta->setFocus();
+  f.ComboPlaneta->setCurrentIndex(f.ComboPlaneta->findData(7));
+  const int saturna = f.Model->rowCount();
+  EXPECT_GT(saturna, 0);
+  EXPECT_LT(saturna, wszystkie);
+  for (const auto* r : f.Model->Widoczne())
+    EXPECT_EQ(r->Zdarzenie.Planeta, 7);
+  QTest::mouseClick(f.CheckGlowne, Qt::LeftButton, {}, QPoint(5, f.CheckGlowne->height() / 2));
+  EXPECT_TRUE(f.CheckGlowne->isChecked());
+  EXPECT_TRUE(f.LabelStan->text().startsWith("Zdarzeń: "));
+
+  // The timeline: a bar per stay, its hover the event's heading.
+  ASSERT_FALSE(f.Os->Uklad().Paski.empty());
+  const auto pasek = f.Os->Uklad().Paski.front();
+  EXPECT_TRUE(f.Os->TekstWPunkcie(pasek.Prostokat.center()).startsWith("Saturn: "));
+  EXPECT_TRUE(f.Os->TekstWPunkcie(pasek.Prostokat.center()).contains("W orbie: "));
+  const auto odstep = [&f] {
+    const auto& z = f.Os->Uklad().Podzialka;
+    return z.size() < 2 ? 0 : z[1].X - z[0].X;
+  };
+  const int przed = odstep();
+  QTest::mouseClick(f.ButtonPrzybliz, Qt::LeftButton);
+  QTest::mouseClick(f.ButtonPrzybliz, Qt::LeftButton);
+  // Zoomed in 2.25 times: the months of the scale stand further apart.
+  EXPECT_GT(odstep(), 2 * przed);
+  QTest::mouseClick(f.ButtonNaprzod, Qt::LeftButton);
+  QTest::mouseClick(f.ButtonOddal, Qt::LeftButton);
+
+  // The PDF of what the list shows.
+  QTemporaryDir katalog;
+  o.PlikPdf = katalog.filePath("kalendarz.pdf");
+  QTest::mouseClick(f.ButtonPdf, Qt::LeftButton);
+  EXPECT_TRUE(o.Komunikaty.isEmpty()) << o.Komunikaty.join('\n').toStdString();
+  QFile pdf(o.PlikPdf);
+  ASSERT_TRUE(pdf.open(QIODevice::ReadOnly));
+  EXPECT_TRUE(pdf.read(4) == "%PDF");
+  EXPECT_TRUE(f.DaneWydruku().Uwagi.contains("planeta: Saturn"));
+}
+
+TEST(OknoKalendarza, ZlyOkresIPrzerwanie) {
+  TOkno o;
+  o.Forma->Przygotuj(Anna(false));
+  ASSERT_TRUE(o.Czekaj());
+  auto& f = *o.Forma;
+  // Without a birth time: no houses, no angles; the window says which events are missing.
+  EXPECT_TRUE(f.LabelUwagi->text().contains("Bez godziny urodzenia"));
+  EXPECT_EQ(f.ComboPunkt->findText("Ascendent"), -1);
+  for (const auto& w : f.Model->Wszystkie())
+    EXPECT_NE(w.Zdarzenie.Rodzaj, prognozy::TRodzajZdarzenia::Dom);
+
+  const struct {
+    QDate Od, Do;
+    const char* Komunikat;
+  } zle[] = {
+      {QDate(2027, 5, 1), QDate(2027, 4, 30), "wcześniejszy niż jego początek"},
+      {QDate(1899, 12, 1), QDate(1900, 6, 1), "Początek okresu leży poza zakresem"},
+      {QDate(1920, 1, 1), QDate(2030, 1, 1), "dłuższy niż 100 lat"},
+  };
+  for (const auto& z : zle) {
+    o.Komunikaty.clear();
+    f.EditOd->setDate(z.Od);
+    f.EditDo->setDate(z.Do);
+    QTest::mouseClick(f.ButtonSzukaj, Qt::LeftButton);
+    ASSERT_EQ(o.Komunikaty.size(), 1) << z.Komunikat;
+    EXPECT_TRUE(o.Komunikaty.front().contains(QString::fromUtf8(z.Komunikat)))
+        << o.Komunikaty.front().toStdString();
+    EXPECT_FALSE(f.Wyszukiwanie->Trwa());
+  }
+
+  // A century with the Moon, cancelled: the list empties, the window says why.
+  f.EditOd->setDate(QDate(1950, 1, 1));
+  f.EditDo->setDate(QDate(2049, 12, 31));
+  QTest::mouseClick(f.CheckKsiezyc, Qt::LeftButton, {}, QPoint(5, f.CheckKsiezyc->height() / 2));
+  QSignalSpy anulowane(f.Wyszukiwanie, &tranzyty::TSzukanieWTle::Anulowane);
+  QTest::mouseClick(f.ButtonSzukaj, Qt::LeftButton);
+  EXPECT_TRUE(f.ButtonPrzerwij->isEnabled());
+  EXPECT_FALSE(f.ButtonSzukaj->isEnabled());
+  QTest::mouseClick(f.ButtonPrzerwij, Qt::LeftButton);
+  ASSERT_TRUE(anulowane.wait(30000));
+  EXPECT_EQ(f.Model->rowCount(), 0);
+  EXPECT_TRUE(f.LabelStan->text().contains("przerwane"));
+  EXPECT_TRUE(f.ButtonSzukaj->isEnabled());
+  EXPECT_FALSE(f.ButtonDrukuj->isEnabled());
+}
+
+} // namespace
+
+int main(int argc, char** argv) {
+  if (qgetenv("QT_QPA_PLATFORM").isEmpty())
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+  QApplication aplikacja(argc, argv);
+  (void)grafika::ZarejestrujCzcionki();
+  ::testing::InitGoogleTest(&argc, argv);
+  return RUN_ALL_TESTS();
+}

@@ -1,0 +1,146 @@
+// "Kosmotyp tranzytowy" driven as a user would: the step buttons move the
+// moment in local time and redraw at once, "Teraz" comes back, the cross
+// grid's hover shows the transit's text, the print gets the twelve drawings.
+#include "okno_wykresu_tranzytowego.h"
+#include "podpowiedzi_tranzytu.h"
+
+#include "czas.h"
+#include "czcionki.h"
+#include "obraz_wykresu.h"
+#include "okno_podpowiedzi.h"
+
+#include <QApplication>
+#include <QDateTimeEdit>
+#include <QLabel>
+#include <QPushButton>
+#include <QSqlQuery>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+using tranzyty::okna::TFormWykresTranzytowy;
+
+double Mjd(int rok, int miesiac, int dzien, int godzina, int minuta = 0) {
+  return obliczenia::ObliczMJD(dzien, miesiac, rok, godzina + minuta / 60.0);
+}
+
+class OknoTranzytu : public ::testing::Test {
+protected:
+  void SetUp() override {
+    kartoteka::TOpcjeMagazynu opcje;
+    opcje.Zasiej = false;
+    opcje.Opisy = false;
+    auto m = kartoteka::OtworzMagazyn(Katalog.filePath("dane"), opcje);
+    ASSERT_TRUE(m.Ok()) << m.Blad().Komunikat;
+    Mag = std::move(m).Wartosc();
+    QSqlQuery q(Mag->Baza());
+    ASSERT_TRUE(q.exec("INSERT INTO Tranzyty (Planeta, Punkt, Aspekt, Opis) VALUES "
+                       "(7, 10, 16, 'Saturn naprzeciw Plutona.')"));
+    ::okna::TDrukWykresow druk;
+    druk.DrukujWykresPorown = [this](QWidget*, const std::array<QString, 6>& teksty,
+                                     const ::okna::TRysunkiDruku& r) -> kosmotyp::TStatus {
+      Teksty = teksty;
+      Drukowane = r.size();
+      return {};
+    };
+    ::okna::TDialogiWykresu dialogi;
+    dialogi.Komunikat = [this](QWidget*, const QString& t) { Komunikaty << t; };
+    Okno = std::make_unique<TFormWykresTranzytowy>(Mag.get(), druk, dialogi);
+    Okno->ZegarTeraz = [] { return Mjd(2027, 4, 21, 19, 33); };
+    wykres::TDaneKosmotypuUrodz u;
+    u.Nazwa = "Anna Maria Konstancja Kowalska-Wiśniewska";
+    u.Miejsce = "Kraków";
+    u.DataCzas = obliczenia::ZakodujDateCzas({1980, 5, 17}, {14, 25});
+    u.PrzesGMT = 120;
+    u.Dlug = -1197;
+    u.Szer = 3004;
+    Dane = tranzyty::okna::TranzytyNadMiejscemUrodzenia(
+        u, {tranzyty::TStrefaMiejsca::RegulyPolskie, {}, 120}, wykres::UstawieniaDomyslne());
+  }
+  QTemporaryDir Katalog;
+  std::unique_ptr<kartoteka::TMagazyn> Mag;
+  std::unique_ptr<TFormWykresTranzytowy> Okno;
+  tranzyty::okna::TDaneTranzytu Dane;
+  std::array<QString, 6> Teksty;
+  std::size_t Drukowane = 0;
+  QStringList Komunikaty;
+};
+
+TEST_F(OknoTranzytu, KrokiTerazIPodpowiedz) {
+  ASSERT_TRUE(Okno->Przygotuj(Dane, Mjd(2027, 4, 21, 19, 33)).Ok());
+  Okno->show();
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(Okno.get()));
+  EXPECT_EQ(Okno->windowTitle(), "Kosmotyp tranzytowy");
+  EXPECT_EQ(Okno->LabelChwila->text(), QString::fromUtf8("21.04.2027  21:33  (GMT +2:00)"));
+
+  struct TKlik {
+    int Przycisk;
+    const char* Chwila;
+  };
+  // − rok, − miesiąc, − dzień, Teraz, + dzień, + miesiąc, + rok.
+  const TKlik kliki[] = {
+      {4, "22.04.2027  21:33  (GMT +2:00)"}, {5, "22.05.2027  21:33  (GMT +2:00)"},
+      {6, "22.05.2028  21:33  (GMT +2:00)"}, {1, "22.04.2028  21:33  (GMT +2:00)"},
+      {0, "22.04.2027  21:33  (GMT +2:00)"}, {2, "21.04.2027  21:33  (GMT +2:00)"},
+  };
+  for (const auto& k : kliki) {
+    const auto przed = Okno->Wykres().Wykres2;
+    QTest::mouseClick(Okno->PrzyciskiKrokow[std::size_t(k.Przycisk)], Qt::LeftButton);
+    EXPECT_EQ(Okno->LabelChwila->text(), QString::fromUtf8(k.Chwila));
+    EXPECT_NE(Okno->Wykres().Wykres2, przed) << k.Chwila;
+  }
+  // Months into winter: the clock time is kept, the offset follows the rules.
+  for (int i = 0; i < 7; ++i)
+    QTest::mouseClick(Okno->PrzyciskiKrokow[5], Qt::LeftButton);
+  EXPECT_EQ(Okno->LabelChwila->text(), QString::fromUtf8("21.11.2027  21:33  (GMT +1:00)"));
+  QTest::mouseClick(Okno->PrzyciskiKrokow[3], Qt::LeftButton);
+  EXPECT_NEAR(Okno->Moment(), Mjd(2027, 4, 21, 19, 33), 1e-9);
+  // A moment typed in.
+  Okno->EditChwila->setDateTime(QDateTime(QDate(2030, 1, 2), QTime(8, 15)));
+  QTest::mouseClick(Okno->ButtonPokaz, Qt::LeftButton);
+  EXPECT_EQ(Okno->LabelChwila->text(), QString::fromUtf8("02.01.2030  08:15  (GMT +1:00)"));
+  QTest::mouseClick(Okno->PrzyciskiKrokow[3], Qt::LeftButton);
+
+  // The cross grid: natal Pluto's row, transiting Saturn's column.
+  ::okna::TObrazWykresu* siatka = Okno->ObrazSlotu(2);
+  const auto& s = Okno->SiatkaAspektow();
+  const QPoint komorka(int((8 - 0.5) * siatka->width() * double(s.UlamekKolumny)),
+                       int((11 - 0.5) * siatka->height() * double(s.UlamekWiersza)));
+  QTest::mouseMove(siatka, komorka);
+  ASSERT_TRUE(Okno->Podpowiedz()->isVisible());
+  EXPECT_TRUE(Okno->Podpowiedz()->text().contains(
+      QString::fromUtf8("Saturn (tranzyt): opozycja do Plutona (urodzeniowego)")))
+      << Okno->Podpowiedz()->text().toStdString();
+  EXPECT_TRUE(Okno->Podpowiedz()->text().contains("Saturn naprzeciw Plutona."));
+
+  // The print: twelve drawings, the moment in B's captions.
+  Okno->DrukujWykres();
+  EXPECT_EQ(Drukowane, 12u);
+  EXPECT_EQ(Teksty[3], "Tranzyty");
+  EXPECT_TRUE(Teksty[5].startsWith("21.04.2027"));
+  EXPECT_TRUE(Komunikaty.isEmpty()) << Komunikaty.join('\n').toStdString();
+}
+
+TEST_F(OknoTranzytu, BezGodzinyUrodzenia) {
+  Dane.Urodzenie.CzasNieznany = true;
+  ASSERT_TRUE(Okno->Przygotuj(Dane, Mjd(2027, 4, 21, 19, 33)).Ok());
+  // No natal houses: the transiting planets have no house text.
+  int ostatni = 0;
+  const auto p = tranzyty::okna::PodpowiedzKolaTranzytu(ostatni, {}, {}, {500, 500}, {250, 250},
+                                                        Mag.get(), Okno->Wykres());
+  EXPECT_EQ(p.Akcja, ::okna::TPodpowiedz::TAkcja::Ukryj);
+}
+
+} // namespace
+
+int main(int argc, char** argv) {
+  if (qgetenv("QT_QPA_PLATFORM").isEmpty())
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+  QApplication aplikacja(argc, argv);
+  (void)grafika::ZarejestrujCzcionki();
+  ::testing::InitGoogleTest(&argc, argv);
+  return RUN_ALL_TESTS();
+}

@@ -1,0 +1,51 @@
+#pragma once
+// How the program reaches the transit windows: from the menu "Kosmotyp" a
+// person is picked from the card index, then "Kosmotyp tranzytowy" opens on
+// this computer's "now" over her birth place, or "Kalendarz tranzytów" on
+// the next twelve months. The local times follow the zone rules of the
+// birth place; the settings of the data folder decide orbs, houses and ΔT.
+#include "magazyn.h"
+#include "silnik_wydrukow.h"
+#include "uslugi_okien.h"
+
+#include <functional>
+
+#include <QObject>
+
+namespace kartoteka::okna {
+class TFormOsoba;
+class TFormOsobyUrodz;
+} // namespace kartoteka::okna
+
+namespace tranzyty::okna {
+
+class TFormKalendarzTranzytow;
+class TFormWykresTranzytowy;
+
+class TOknaTranzytow : public QObject {
+  Q_OBJECT
+public:
+  TOknaTranzytow(kartoteka::TMagazyn& magazyn, kartoteka::okna::TFormOsoba& edytor,
+                 wydruki::TSilnikWydrukow& silnik, ::okna::TDrukWykresow druk, QWidget* rodzic);
+
+  // The person list; the window opens for the person chosen.
+  void WybierzDlaWykresu();
+  void WybierzDlaKalendarza();
+
+  kartoteka::okna::TFormOsobyUrodz* OsobyWykresu() const { return OsobyWykresu_; }
+  kartoteka::okna::TFormOsobyUrodz* OsobyKalendarza() const { return OsobyKalendarza_; }
+  TFormWykresTranzytowy* Wykres() const { return Wykres_; }
+  TFormKalendarzTranzytow* Kalendarz() const { return Kalendarz_; }
+
+  // Called before a transit window opens (the program closes its start menu).
+  std::function<void()> PrzedOtwarciem;
+
+private:
+  kartoteka::TMagazyn& Magazyn_;
+  kartoteka::okna::TFormOsobyUrodz* OsobyWykresu_;
+  kartoteka::okna::TFormOsobyUrodz* OsobyKalendarza_;
+  TFormWykresTranzytowy* Wykres_;
+  TFormKalendarzTranzytow* Kalendarz_;
+};
+
+} // namespace tranzyty::okna

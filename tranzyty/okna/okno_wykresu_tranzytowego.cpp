@@ -1,0 +1,362 @@
+#include "okno_wykresu_tranzytowego.h"
+
+#include "bledy_okien.h"
+#include "chwila_tranzytu.h"
+#include "czytanie_interpretacji.h"
+#include "kontrolki.h"
+#include "naglowek_wykresu.h"
+#include "obraz_wykresu.h"
+#include "opisy_tranzytu.h"
+#include "plik_interpretacji.h"
+#include "podpowiedzi_tranzytu.h"
+#include "rozklady.h"
+#include "strefy_czas.h"
+#include "teksty_opisow.h"
+#include "wspolne_okien_wykresu.h"
+#include "wybor_wykresu.h"
+
+#include "czas.h"
+
+#include <QDateTimeEdit>
+#include <QFrame>
+#include <QLabel>
+#include <QPushButton>
+
+#include <memory>
+
+namespace tranzyty::okna {
+
+namespace {
+
+using ::okna::TObrazWykresu;
+
+const ::okna::TOpisOknaWykresu Opis{QStringLiteral("FormWykresTranzytowy"),
+                                    QStringLiteral("Kosmotyp tranzytowy"),
+                                    {740, 600},
+                                    {1400, 1050},
+                                    {913, 720},
+                                    {1300, 950},
+                                    QStringLiteral("BMP (*.bmp)")};
+
+constexpr podstawa::TMiejsce Geometria[] = {
+    {"LabelNazwa", {8, 0, 0, 0}},
+    {"LabelDataCzas", {8, 16, 0, 0}},
+    {"LabelMiejsce", {320, 16, 0, 0}},
+    {"LabelTranzyty", {8, 40, 0, 0}},
+    {"LabelChwila", {80, 40, 0, 0}},
+    {"LabelMiejsceTranzytu", {320, 40, 0, 0}},
+    {"ButtonRokWstecz", {8, 64, 64, 25}},
+    {"ButtonMiesiacWstecz", {76, 64, 72, 25}},
+    {"ButtonDzienWstecz", {152, 64, 64, 25}},
+    {"ButtonTeraz", {220, 64, 64, 25}},
+    {"ButtonDzienNaprzod", {288, 64, 64, 25}},
+    {"ButtonMiesiacNaprzod", {356, 64, 72, 25}},
+    {"ButtonRokNaprzod", {432, 64, 64, 25}},
+    {"EditChwila", {560, 64, 130, 25}},
+    {"ButtonPokaz", {696, 64, 64, 25}},
+    {"Bevel", {0, 96, 913, 2}},
+    {"LabelSiatka", {8, 108, 0, 0}},
+    {"LabelSiatka2", {8, 122, 0, 0}},
+};
+const ::okna::TPrzyciskiOknaWykresu Przyciski{{464, 612}, {640, 612}, {792, 686, 75, 25}};
+
+struct TSlot {
+  const char* Nazwa;
+  QRect Miejsce;
+  const char* Plik;
+};
+// The drawings of the comparison renderer in its order; the wheel, the cross
+// grid and the aspect count are shown, the rest only printed.
+const TSlot Sloty[12] = {
+    {"ImageWykresKolowy", {408, 104, 500, 500}, "kolo"},
+    {"ImageTabelaAspektow", {8, 144, 353, 231}, "aspekty_tranzytow"},
+    {"ImageTabelaAspektowUrodz", {0, 0, 353, 257}, "aspekty_urodz"},
+    {"ImageTabelaAspektowSuma", {340, 470, 73, 125}, "suma_aspektow"},
+    {"ImageTabelaPlanet1", {0, 0, 116, 223}, "planety1"},
+    {"ImageTabelaPlanet2", {0, 0, 116, 223}, "planety2"},
+    {"ImageTabelaDomow1", {0, 0, 89, 105}, "domy1"},
+    {"ImageTabelaDomow2", {0, 0, 89, 105}, "domy2"},
+    {"ImageTabelaPWZ1", {0, 0, 193, 85}, "pwz1"},
+    {"ImageTabelaPWZ2", {0, 0, 193, 85}, "pwz2"},
+    {"ImageTabelaPWD1", {0, 0, 193, 85}, "pwd1"},
+    {"ImageTabelaPWD2", {0, 0, 193, 85}, "pwd2"},
+};
+constexpr int SlotyWidoczne[] = {1, 2, 4};
+
+struct TKrokPrzycisku {
+  const char* Nazwa;
+  const char* Tekst;
+  prognozy::TKrokTranzytu Krok;
+  int Ile; // 0: "Teraz"
+};
+const TKrokPrzycisku Kroki[7] = {
+    {"ButtonRokWstecz", "− rok", prognozy::TKrokTranzytu::Rok, -1},
+    {"ButtonMiesiacWstecz", "− miesiąc", prognozy::TKrokTranzytu::Miesiac, -1},
+    {"ButtonDzienWstecz", "− dzień", prognozy::TKrokTranzytu::Dzien, -1},
+    {"ButtonTeraz", "Teraz", prognozy::TKrokTranzytu::Dzien, 0},
+    {"ButtonDzienNaprzod", "+ dzień", prognozy::TKrokTranzytu::Dzien, 1},
+    {"ButtonMiesiacNaprzod", "+ miesiąc", prognozy::TKrokTranzytu::Miesiac, 1},
+    {"ButtonRokNaprzod", "+ rok", prognozy::TKrokTranzytu::Rok, 1},
+};
+
+QDateTime ChwilaQt(obliczenia::TDataCzas lokalnie) {
+  const auto d = obliczenia::RozkodujDate(lokalnie);
+  const auto c = obliczenia::RozkodujCzas(lokalnie);
+  return QDateTime(QDate(d.Rok, d.Miesiac, d.Dzien), QTime(c.Godzina, c.Minuta));
+}
+
+} // namespace
+
+TDaneTranzytu TranzytyNadMiejscemUrodzenia(const wykres::TDaneKosmotypuUrodz& urodzenie,
+                                           const TStrefaMiejsca& strefa,
+                                           const wykres::TUstawieniaObliczen& ustawienia) {
+  TDaneTranzytu d;
+  d.Urodzenie = urodzenie;
+  d.StrefaUrodzenia = strefa;
+  d.Miejsce = urodzenie.Miejsce;
+  d.Dlug = urodzenie.Dlug;
+  d.Szer = urodzenie.Szer;
+  d.Strefa = strefa;
+  d.Ustawienia = ustawienia;
+  return d;
+}
+
+TFormWykresTranzytowy::TFormWykresTranzytowy(const kartoteka::TMagazyn* magazyn,
+                                             ::okna::TDrukWykresow druk,
+                                             ::okna::TDialogiWykresu dialogi, QWidget* rodzic)
+    : TOknoWykresu(Opis, {}, std::move(druk), std::move(dialogi), rodzic), Magazyn_(magazyn) {
+  using podstawa::Etykieta;
+  QWidget* tlo = Tlo();
+  LabelNazwa = Etykieta(tlo, Geometria, "LabelNazwa", true);
+  LabelDataCzas = Etykieta(tlo, Geometria, "LabelDataCzas");
+  LabelMiejsce = Etykieta(tlo, Geometria, "LabelMiejsce");
+  LabelTranzyty = Etykieta(tlo, Geometria, "LabelTranzyty", true);
+  LabelTranzyty->setText(QStringLiteral("Tranzyty:"));
+  LabelTranzyty->adjustSize();
+  LabelChwila = Etykieta(tlo, Geometria, "LabelChwila", true);
+  LabelMiejsceTranzytu = Etykieta(tlo, Geometria, "LabelMiejsceTranzytu");
+  for (std::size_t i = 0; i < std::size(Kroki); ++i) {
+    const TKrokPrzycisku& k = Kroki[i];
+    auto* b = podstawa::Utworz<QPushButton>(tlo, Geometria, k.Nazwa);
+    b->setText(QString::fromUtf8(k.Tekst));
+    b->setAutoDefault(false);
+    PrzyciskiKrokow[i] = b;
+    connect(b, &QPushButton::clicked, this, [this, k] {
+      if (k.Ile == 0)
+        Teraz();
+      else
+        Krok(k.Krok, k.Ile);
+    });
+  }
+  EditChwila = podstawa::Utworz<QDateTimeEdit>(tlo, Geometria, "EditChwila");
+  EditChwila->setDisplayFormat(QStringLiteral("dd.MM.yyyy HH:mm"));
+  EditChwila->setDateRange(QDate(1900, 1, 1), QDate(2050, 12, 31));
+  ButtonPokaz = podstawa::Utworz<QPushButton>(tlo, Geometria, "ButtonPokaz");
+  ButtonPokaz->setText(QString::fromUtf8("Pokaż"));
+  ButtonPokaz->setAutoDefault(false);
+  connect(ButtonPokaz, &QPushButton::clicked, this, [this] { PokazChwile(); });
+  podstawa::LiniaWklesla(tlo, Geometria, "Bevel");
+  auto* siatka = Etykieta(tlo, Geometria, "LabelSiatka");
+  siatka->setText(QString::fromUtf8("Aspekty tranzytów w orbach tranzytów:"));
+  siatka->adjustSize();
+  auto* siatka2 = Etykieta(tlo, Geometria, "LabelSiatka2");
+  siatka2->setText(
+      QString::fromUtf8("wiersze — punkty urodzeniowe, kolumny — planety tranzytujące"));
+  siatka2->adjustSize();
+
+  for (int n = 1; n <= 12; ++n) {
+    const TSlot& s = Sloty[n - 1];
+    Obrazy_[std::size_t(n - 1)] = ::okna::Obraz(tlo, QString::fromLatin1(s.Nazwa), s.Miejsce);
+    if (std::find(std::begin(SlotyWidoczne), std::end(SlotyWidoczne), n) == std::end(SlotyWidoczne))
+      Obrazy_[std::size_t(n - 1)]->hide();
+  }
+  ObrazSlotu(1)->lower();
+  DodajPrzyciski(Przyciski);
+  Podpowiadaj(ObrazSlotu(1), &TFormWykresTranzytowy::ImageWykresKolowyMouseMove);
+  Podpowiadaj(ObrazSlotu(2), &TFormWykresTranzytowy::ImageTabelaAspektowMouseMove);
+}
+
+QString TFormWykresTranzytowy::TekstChwili() const {
+  const TCzasLokalny c = CzasLokalny(Dane_.Strefa, Moment_);
+  return QStringLiteral("%1  %2  (GMT %3)")
+      .arg(TekstDaty(c.Czas), TekstGodziny(c.Czas),
+           QString::fromStdString(strefy::TekstPrzesuniecia(c.Przes)));
+}
+
+kosmotyp::TStatus TFormWykresTranzytowy::Przelicz() {
+  Chwila_ = DaneChwiliMiejsca(Dane_.Strefa, Moment_, Dane_.Dlug, Dane_.Szer, Dane_.Miejsce);
+  const auto w = prognozy::ObliczWykresTranzytowy(Dane_.Urodzenie, Chwila_, Dane_.Ustawienia);
+  if (!w)
+    return w.Blad();
+  Wykres_ = *w;
+  RysujWykresy(0);
+  for (int n : SlotyWidoczne)
+    WstawObraz(ObrazSlotu(n), Rysunki_[std::size_t(n - 1)]);
+  LabelChwila->setText(TekstChwili());
+  LabelChwila->adjustSize();
+  EditChwila->setDateTime(ChwilaQt(CzasLokalny(Dane_.Strefa, Moment_).Czas));
+  OstatniSymbol_ = 0;
+  return {};
+}
+
+kosmotyp::TStatus TFormWykresTranzytowy::Przygotuj(const TDaneTranzytu& dane, double mjdUT) {
+  Dane_ = dane;
+  Moment_ = mjdUT;
+  if (auto s = Przelicz(); !s)
+    return s;
+  const auto n = interpretacja::NaglowekOsoby(Dane_.Urodzenie, Wykres_.Wykres1);
+  LabelNazwa->setText(n.Nazwa);
+  LabelDataCzas->setText(n.DataCzas);
+  LabelMiejsce->setText(n.Miejsce);
+  LabelMiejsceTranzytu->setText(QString::fromUtf8("nad: ") + interpretacja::TekstMiejsca(Chwila_));
+  for (QLabel* l : {LabelNazwa, LabelDataCzas, LabelMiejsce, LabelMiejsceTranzytu})
+    l->adjustSize();
+  PoObliczeniu();
+  return {};
+}
+
+void TFormWykresTranzytowy::PokazWykres(const TDaneTranzytu& dane) {
+  Otworz(Przygotuj(dane, ZegarTeraz ? ZegarTeraz() : MjdTeraz()));
+}
+
+void TFormWykresTranzytowy::Krok(prognozy::TKrokTranzytu krok, int ile) {
+  const double poprzedni = Moment_;
+  Moment_ = PrzesunMoment(Dane_.Strefa, Moment_, krok, ile);
+  if (const auto s = Przelicz(); !s) {
+    Moment_ = poprzedni;
+    (void)Przelicz();
+    podstawa::PokazBlad(this, Dialogi_, s.Blad());
+  }
+}
+
+void TFormWykresTranzytowy::Teraz() {
+  Moment_ = ZegarTeraz ? ZegarTeraz() : MjdTeraz();
+  if (const auto s = Przelicz(); !s)
+    podstawa::PokazBlad(this, Dialogi_, s.Blad());
+}
+
+void TFormWykresTranzytowy::PokazChwile() {
+  const QDateTime t = EditChwila->dateTime();
+  const TCzasLokalny obecny = CzasLokalny(Dane_.Strefa, Moment_);
+  // The typed local time at the offset the rules give it.
+  double mjd =
+      obliczenia::ObliczMJD(t.date().day(), t.date().month(), t.date().year(),
+                            t.time().hour() + t.time().minute() / 60.0 - obecny.Przes / 60.0);
+  const std::int32_t przes = CzasLokalny(Dane_.Strefa, mjd).Przes;
+  if (przes != obecny.Przes)
+    mjd += (obecny.Przes - przes) / 1440.0;
+  Moment_ = mjd;
+  if (const auto s = Przelicz(); !s)
+    podstawa::PokazBlad(this, Dialogi_, s.Blad());
+}
+
+void TFormWykresTranzytowy::RysujWykresy(int tryb) {
+  grafika::UstawPalete(Stan_.Paleta, tryb == 1,
+                       tryb == 1 && Druk_.RodzajDruku ? Druk_.RodzajDruku()
+                                                      : grafika::DrukKolorowy);
+  const auto& a = Wykres_.Wykres1;
+  const auto& b = Wykres_.Wykres2;
+  // The print holds all twelve drawings; the screen only the three it shows.
+  if (tryb == 1) {
+    const auto wszystkie = grafika::RysunkiPorown(Stan_, a, b, Wykres_.AspektyPorown);
+    for (std::size_t i = 0; i < Rysunki_.size() && i < wszystkie.size(); ++i) {
+      Rysunki_[i] = wszystkie[i];
+      Rysunki_[i].Piksele = Obrazy_[i]->size();
+    }
+  }
+  const auto rysunek = [this](int n, QPicture obraz, QSize plotno) {
+    Rysunki_[std::size_t(n - 1)] = {QString::fromLatin1(Sloty[n - 1].Plik),
+                                    std::move(obraz),
+                                    plotno,
+                                    ObrazSlotu(n)->size(),
+                                    {}};
+  };
+  const QSize podwojny2 = ObrazSlotu(2)->size() * 2, podwojny4 = ObrazSlotu(4)->size() * 2;
+  rysunek(1,
+          grafika::RysujKoloPorown(Stan_, a, b, Wykres_.AspektyPorown, ProstokatySymboli_,
+                                   ProstokatyKropek_),
+          QSize(grafika::RozmiarKola, grafika::RozmiarKola));
+  rysunek(2,
+          grafika::RysujTabeleAspektowPorown(Stan_, Wykres_.AspektyPorown, podwojny2.width(),
+                                             podwojny2.height(), Siatka_.UlamekKolumny,
+                                             Siatka_.UlamekWiersza),
+          podwojny2);
+  rysunek(4,
+          grafika::RysujSumeAspektow(Stan_.Paleta, Wykres_.AspektyPorown, podwojny4.width(),
+                                     podwojny4.height()),
+          podwojny4);
+}
+
+TObrazWykresu* TFormWykresTranzytowy::Obraz(int n) const {
+  return n >= 1 && n <= 3 ? ObrazSlotu(n) : nullptr;
+}
+
+TObrazWykresu* TFormWykresTranzytowy::ObrazSlotu(int n) const {
+  return n >= 1 && n <= 12 ? Obrazy_[std::size_t(n - 1)] : nullptr;
+}
+
+int TFormWykresTranzytowy::WybierzRysunek() {
+  return Druk_.WybierzWykresPorown ? Druk_.WybierzWykresPorown(this) : 0;
+}
+
+QString TFormWykresTranzytowy::NazwaPliku() const {
+  const TCzasLokalny c = CzasLokalny(Dane_.Strefa, Moment_);
+  return QStringLiteral("%1 tranzyty %2").arg(LabelNazwa->text(), TekstDaty(c.Czas));
+}
+
+QString TFormWykresTranzytowy::TytulRysunku(int n) const {
+  return QString::fromUtf8("%1 – kosmotyp tranzytowy: %2, %3")
+      .arg(wydruki::NazwyRysunkowPorown().value(n - 1), LabelNazwa->text(), TekstChwili());
+}
+
+kosmotyp::TStatus TFormWykresTranzytowy::DrukujRysunki() {
+  if (!Druk_.DrukujWykresPorown)
+    return {};
+  using interpretacja::Obetnij100;
+  return Druk_.DrukujWykresPorown(this,
+                                  {Obetnij100(LabelNazwa->text()), Obetnij100(LabelMiejsce->text()),
+                                   Obetnij100(LabelDataCzas->text()), QStringLiteral("Tranzyty"),
+                                   Obetnij100(LabelMiejsceTranzytu->text()),
+                                   Obetnij100(TekstChwili())},
+                                  ::okna::TRysunkiDruku(Rysunki_.begin(), Rysunki_.end()));
+}
+
+kosmotyp::TWynik<::okna::TInterpretacjaOkna> TFormWykresTranzytowy::InterpretacjaOkna() const {
+  if (!Magazyn_)
+    return kosmotyp::Blad(kosmotyp::TRodzajBledu::NieZnaleziono,
+                          "Opisy tranzytów są niedostępne: nie otwarto bazy danych.");
+  const auto i = InterpretacjaTranzytu(*Magazyn_, Wykres_);
+  if (!i)
+    return i.Blad();
+  auto dane = std::make_shared<wydruki::TDaneWydrukInterpret>();
+  dane->Nazwa = LabelNazwa->text();
+  dane->Miejsce = LabelMiejsce->text();
+  dane->DataCzas = QString::fromUtf8("Tranzyty: ") + TekstChwili();
+  dane->OpisPlanet = i->Domy;
+  dane->OpisAspektow = i->Aspekty;
+  ::okna::TInterpretacjaOkna w;
+  w.TytulCzytania = QString::fromUtf8("Tranzyty – %1, %2").arg(LabelNazwa->text(), TekstChwili());
+  w.Zapisz = [dane](const QString& sciezka, interpretacja::TKodowaniePliku kodowanie) {
+    return interpretacja::ZapiszInterpretacje(sciezka, *dane, kodowanie);
+  };
+  if (Druk_.DrukujInterpretacje)
+    w.Drukuj = [dane, druk = Druk_.DrukujInterpretacje](QWidget* rodzic) {
+      return druk(rodzic, *dane);
+    };
+  w.Akapity = [dane] { return interpretacja::AkapityInterpretacji(*dane); };
+  return w;
+}
+
+void TFormWykresTranzytowy::ImageWykresKolowyMouseMove(QPoint punkt) {
+  ZastosujPodpowiedz(PodpowiedzKolaTranzytu(OstatniSymbol_, ProstokatyKropek_, ProstokatySymboli_,
+                                            ObrazSlotu(1)->size(), punkt, Magazyn_, Wykres_),
+                     *ObrazSlotu(1));
+}
+
+void TFormWykresTranzytowy::ImageTabelaAspektowMouseMove(QPoint punkt) {
+  ZastosujPodpowiedz(
+      PodpowiedzSiatkiTranzytu(Siatka_, ObrazSlotu(2)->size(), punkt, Magazyn_, Wykres_),
+      *ObrazSlotu(2));
+}
+
+} // namespace tranzyty::okna

@@ -1,0 +1,103 @@
+#pragma once
+// "Kosmotyp tranzytowy": a person's natal chart inside and the transiting
+// planets of a moment outside (the comparison wheel and cross grid with the
+// transit orbs), step buttons that move the moment by a day, a month or a
+// year and back to "Teraz", the hover texts of the transit tables; saving,
+// printing and reading come from the chart-window base.
+#include "chwila_tranzytu.h"
+#include "czas_lokalny.h"
+#include "grafika_porown.h"
+#include "magazyn.h"
+#include "okno_wykresu.h"
+#include "podpowiedzi.h"
+#include "ustawienia_obliczen.h"
+#include "wykres_porown.h"
+
+#include <array>
+#include <functional>
+
+class QDateTimeEdit;
+class QLabel;
+class QPushButton;
+
+namespace tranzyty::okna {
+
+// The person, where the transits are cast, and under which settings.
+struct TDaneTranzytu {
+  wykres::TDaneKosmotypuUrodz Urodzenie;
+  TStrefaMiejsca StrefaUrodzenia;
+  // The place of the transit chart (the birth place unless another is chosen).
+  std::string Miejsce;
+  std::int32_t Dlug = 0, Szer = 0;
+  TStrefaMiejsca Strefa;
+  wykres::TUstawieniaObliczen Ustawienia = wykres::UstawieniaDomyslne();
+};
+// The birth place as the place of the transits.
+TDaneTranzytu TranzytyNadMiejscemUrodzenia(const wykres::TDaneKosmotypuUrodz& urodzenie,
+                                           const TStrefaMiejsca& strefa,
+                                           const wykres::TUstawieniaObliczen& ustawienia);
+
+class TFormWykresTranzytowy : public ::okna::TOknoWykresu {
+  Q_OBJECT
+public:
+  TFormWykresTranzytowy(const kartoteka::TMagazyn* magazyn, ::okna::TDrukWykresow druk,
+                        ::okna::TDialogiWykresu dialogi = ::okna::DialogiStandardowe(),
+                        QWidget* rodzic = nullptr);
+
+  // The chart of the moment (MJD UT); fails as the charts do.
+  kosmotyp::TStatus Przygotuj(const TDaneTranzytu& dane, double mjdUT);
+  // Opens the window on this computer's "now".
+  void PokazWykres(const TDaneTranzytu& dane);
+
+  // The step buttons: the moment moved and the chart drawn again at once.
+  void Krok(prognozy::TKrokTranzytu krok, int ile);
+  void Teraz();
+  void PokazChwile(); // the moment typed into EditChwila
+  double Moment() const { return Moment_; }
+  std::function<double()> ZegarTeraz; // unset: this computer's clock
+
+  void RysujWykresy(int tryb) override;
+  ::okna::TObrazWykresu* Obraz(int n) const override;
+  ::okna::TObrazWykresu* ObrazSlotu(int n) const;
+  const wykres::TWykresPorown& Wykres() const { return Wykres_; }
+  const ::okna::TSiatka& SiatkaAspektow() const { return Siatka_; }
+
+  void ImageWykresKolowyMouseMove(QPoint punkt);
+  void ImageTabelaAspektowMouseMove(QPoint punkt);
+
+  QLabel* LabelNazwa;
+  QLabel* LabelDataCzas;
+  QLabel* LabelMiejsce;
+  QLabel* LabelTranzyty;
+  QLabel* LabelChwila;
+  QLabel* LabelMiejsceTranzytu;
+  QDateTimeEdit* EditChwila;
+  std::array<QPushButton*, 7>
+      PrzyciskiKrokow{}; // −rok, −miesiąc, −dzień, Teraz, +dzień, +miesiąc, +rok
+  QPushButton* ButtonPokaz;
+
+protected:
+  int WybierzRysunek() override;
+  QString NazwaPliku() const override;
+  QString TytulRysunku(int n) const override;
+  kosmotyp::TStatus DrukujRysunki() override;
+  kosmotyp::TWynik<::okna::TInterpretacjaOkna> InterpretacjaOkna() const override;
+
+private:
+  kosmotyp::TStatus Przelicz();
+  QString TekstChwili() const;
+
+  const kartoteka::TMagazyn* Magazyn_;
+  TDaneTranzytu Dane_;
+  double Moment_ = 0.0;
+  wykres::TDaneKosmotypuUrodz Chwila_;
+  wykres::TWykresPorown Wykres_;
+  grafika::TStanGrafikiPorown Stan_;
+  std::array<grafika::TRysunek, 12> Rysunki_;
+  grafika::TProstokatySymboliPorown ProstokatySymboli_{};
+  grafika::TProstokatyKropekPorown ProstokatyKropek_{};
+  ::okna::TSiatka Siatka_;
+  std::array<::okna::TObrazWykresu*, 12> Obrazy_{};
+};
+
+} // namespace tranzyty::okna
