@@ -179,7 +179,7 @@ TEST_F(PlikiWyjsciowe, PotokZCzytelnikiem) {
       ::close(fd);
   });
   // The writer finds no reader until the thread has opened its end.
-  TWynikUruchomienia w{-1, {}};
+  TWynikUruchomienia w{-1, {}, {}};
   for (int proba = 0; proba < 200; ++proba) {
     w = Uruchom(Urodz({"--interpretacja", potok}));
     if (w.Kod == 0)
