@@ -87,3 +87,34 @@ function(kosmotyp_bez_bibliotek cel)
     endforeach()
   endwhile()
 endfunction()
+
+# Link-time optimisation of the command line's chart path (engine to
+# kosmotyp-oblicz), in optimised unsanitised builds only. Its libraries carry
+# both the compiler's intermediate code and plain object code, and every other
+# program links the plain code (-fno-lto), so the tests, the windows and the
+# benchmarks link as fast as before.
+set(KOSMOTYP_LTO OFF)
+if(NOT KOSMOTYP_SANITYZERY AND CMAKE_CXX_COMPILER_ID STREQUAL "GNU")
+  include(CheckIPOSupported)
+  check_ipo_supported(RESULT KOSMOTYP_LTO LANGUAGES CXX)
+endif()
+if(KOSMOTYP_LTO)
+  add_link_options($<$<NOT:$<BOOL:$<TARGET_PROPERTY:KOSMOTYP_LTO>>>:-fno-lto>)
+endif()
+
+# kosmotyp_lto(CEL...): optimise these targets together at link time.
+function(kosmotyp_lto)
+  if(NOT KOSMOTYP_LTO)
+    return()
+  endif()
+  foreach(cel ${ARGN})
+    set_target_properties(${cel} PROPERTIES INTERPROCEDURAL_OPTIMIZATION_RELEASE ON
+                                            INTERPROCEDURAL_OPTIMIZATION_RELWITHDEBINFO ON)
+    get_target_property(typ ${cel} TYPE)
+    if(typ STREQUAL "EXECUTABLE")
+      set_target_properties(${cel} PROPERTIES KOSMOTYP_LTO ON)
+    else()
+      target_compile_options(${cel} PRIVATE $<$<CONFIG:Release,RelWithDebInfo>:-ffat-lto-objects>)
+    endif()
+  endforeach()
+endfunction()

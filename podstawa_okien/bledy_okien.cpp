@@ -7,8 +7,8 @@ const QString Ogolny = QStringLiteral("Wystąpił nieoczekiwany błąd; czynnoś
 }
 
 QString TekstBleduOkna(const kosmotyp::TBlad& blad) {
-  QString tekst = QString::fromStdString(blad.Komunikat);
-  if (tekst.trimmed().isEmpty())
+  QString tekst = QString::fromStdString(blad.Komunikat).trimmed();
+  if (tekst.isEmpty())
     return Ogolny;
   const bool polePrzepisywane =
       blad.Pole == "Data" || blad.Pole == "Czas" || blad.Pole == "Przesuniecie";

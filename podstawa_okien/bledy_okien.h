@@ -11,9 +11,10 @@ class QWidget;
 
 namespace podstawa {
 
-// The failure's text as a window shows it: the library's sentence (a plain
-// one when it has none); a "Podaj …" about a value typed into a date, time or
-// offset edit gets the dialog's own " lub wciśnij Esc".
+// The one text of a failure, in a window, a message box or on the terminal:
+// the library's sentence (a plain one when it has none); a "Podaj …" about a
+// value typed into a date, time or offset edit gets the dialog's own
+// " lub wciśnij Esc".
 QString TekstBleduOkna(const kosmotyp::TBlad& blad);
 
 // Shows the failure over the window through the dialogs' message; a cancel

@@ -1,12 +1,13 @@
 #include "okno_ustaw_druk.h"
 
+#include "polozenie.h"
+
 #include <QButtonGroup>
 #include <QDialogButtonBox>
 #include <QGroupBox>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QRadioButton>
-#include <QScreen>
 #include <QVBoxLayout>
 
 namespace wydruki {
@@ -63,8 +64,7 @@ void TFormUstawDruk::showEvent(QShowEvent* zdarzenie) {
     CzarnoBialy_->setChecked(false);
     Grupa_->setExclusive(true);
   }
-  if (QScreen* ekran = screen())
-    move(ekran->availableGeometry().center() - rect().center());
+  podstawa::WysrodkujNaEkranie(*this);
   QDialog::showEvent(zdarzenie);
 }
 

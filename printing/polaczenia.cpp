@@ -18,7 +18,7 @@ TKolumna Memo(const char* n) {
 }
 
 QString Naglowek(const QString& s) {
-  return s.left(DlugoscNaglowka);
+  return ObetnijNaglowek(s);
 }
 
 template <std::size_t N>

@@ -6,7 +6,9 @@
 // print is asked for and released as soon as the row has been delivered.
 #include "rekordy_wydruku.h"
 
+#include "naglowek_wydruku.h"
 #include <QByteArray>
+
 #include <QPicture>
 #include <QString>
 
@@ -14,9 +16,6 @@
 #include <vector>
 
 namespace wydruki {
-
-// Header captions reach the reports cut to this many characters.
-inline constexpr int DlugoscNaglowka = 100;
 
 enum class TRodzajKolumny { Tekst, Grafika, Memo };
 

@@ -1,5 +1,6 @@
 #include "rysunki_druku.h"
 
+#include "rysunki_wykresu.h"
 #include "ustaw_druk.h"
 
 namespace wydruki {
@@ -19,16 +20,16 @@ std::array<QPicture, N> ZListy(const std::vector<grafika::TRysunek>& rysunki) {
 TRysunkiUrodz RysunkiDrukuUrodz(const wykres::TWykresUrodz& wykres, int rodzajDruk) {
   grafika::TStanGrafiki stan;
   grafika::UstawPalete(stan.Paleta, true, RodzajDrukuPalety(rodzajDruk));
-  const auto r = grafika::RysunkiUrodz(stan, wykres);
-  // wheel, aspects, houses, planets, in houses, in signs -> the columns' order
-  return {r[0].Obraz, r[3].Obraz, r[2].Obraz, r[1].Obraz, r[4].Obraz, r[5].Obraz};
+  return ZListy<6>(grafika::WKolejnosciKolumn(grafika::RysunkiUrodz(stan, wykres),
+                                              grafika::TablicaRysunkowUrodz()));
 }
 
 TRysunkiPorown RysunkiDrukuPorown(const wykres::TWykresPorown& porown, int rodzajDruk) {
   grafika::TStanGrafikiPorown stan;
   grafika::UstawPalete(stan.Paleta, true, RodzajDrukuPalety(rodzajDruk));
-  return ZListy<12>(
-      grafika::RysunkiPorown(stan, porown.Wykres1, porown.Wykres2, porown.AspektyPorown));
+  return ZListy<12>(grafika::WKolejnosciKolumn(
+      grafika::RysunkiPorown(stan, porown.Wykres1, porown.Wykres2, porown.AspektyPorown),
+      grafika::TablicaRysunkowPorown()));
 }
 
 } // namespace wydruki

@@ -1,5 +1,7 @@
 #include "wybor_wykresu.h"
 
+#include "rysunki_wykresu.h"
+
 #include <QFont>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -59,17 +61,12 @@ int Zaznaczony(const std::vector<QRadioButton*>& przyciski) {
 } // namespace
 
 const QStringList& NazwyRysunkowUrodz() {
-  static const QStringList nazwy = {
-      QStringLiteral("Wykres kołowy"),          QStringLiteral("Tabela aspektów"),
-      QStringLiteral("Tabela domów"),           QStringLiteral("Tabela planet"),
-      QStringLiteral("Tabela planet w domach"), QStringLiteral("Tabela planet w znakach")};
+  static const QStringList nazwy = grafika::TytulyRysunkow(grafika::TablicaRysunkowUrodz(), 6);
   return nazwy;
 }
 
 const QStringList& NazwyRysunkowPorown() {
-  static const QStringList nazwy = {QStringLiteral("Wykres kołowy"),
-                                    QStringLiteral("Tabela aspektów porównawczych"),
-                                    QStringLiteral("Tabela aspektów urodzeniowych")};
+  static const QStringList nazwy = grafika::TytulyRysunkow(grafika::TablicaRysunkowPorown(), 3);
   return nazwy;
 }
 

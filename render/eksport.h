@@ -22,7 +22,7 @@ struct TRysunek {
   QString Tytul; // what the drawing shows, for people: "Wykres kołowy – Jan Kowalski"
 };
 
-// The six natal drawings: kolo, aspekty, domy, planety, planety_w_domach, planety_w_znakach.
+// The drawings of the drawing table (rysunki_wykresu.h) in slot order: the six natal ones.
 std::vector<TRysunek> RysunkiUrodz(TStanGrafiki& stan, const wykres::TWykresUrodz& wykres);
 // The twelve comparison drawings.
 std::vector<TRysunek> RysunkiPorown(TStanGrafikiPorown& stan, const wykres::TWykresUrodz& wykres1,

@@ -8,11 +8,6 @@ namespace {
 const QString Ogolny = QStringLiteral("Wystąpił nieoczekiwany błąd; czynność przerwano.");
 }
 
-QString TekstBledu(const kosmotyp::TBlad& blad) {
-  const QString tekst = QString::fromStdString(blad.Komunikat).trimmed();
-  return tekst.isEmpty() ? Ogolny : tekst;
-}
-
 QString TekstWyjatku(const std::exception& wyjatek) {
   if (dynamic_cast<const std::bad_alloc*>(&wyjatek))
     return QStringLiteral("Zabrakło pamięci; czynność przerwano.");

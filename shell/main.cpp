@@ -1,5 +1,6 @@
 // The desktop program Kosmotyp.
 #include "aplikacja.h"
+#include "bledy_okien.h"
 #include "blokada.h"
 #include "czcionki.h"
 #include "katalog_danych.h"
@@ -32,7 +33,7 @@ void Zglos(const QString& tekst) {
 // The answer of a request without windows; status 1 when it cannot be written.
 int Wypisz(const QString& tekst) {
   if (auto s = powloka::Wypisz(stdout, tekst.toLocal8Bit()); !s) {
-    std::fprintf(stderr, "%s\n", powloka::TekstBledu(s.Blad()).toLocal8Bit().constData());
+    std::fprintf(stderr, "%s\n", podstawa::TekstBleduOkna(s.Blad()).toLocal8Bit().constData());
     return 1;
   }
   return 0;
@@ -77,10 +78,10 @@ int main(int argc, char** argv) {
   if (!sprawdz)
     if (auto tlumaczenia = powloka::ZaladujTlumaczeniaQt(aplikacja); !tlumaczenia)
       std::fprintf(stderr, "%s\n",
-                   powloka::TekstBledu(tlumaczenia.Blad()).toLocal8Bit().constData());
+                   podstawa::TekstBleduOkna(tlumaczenia.Blad()).toLocal8Bit().constData());
   // Without the bundled fonts the program still works, with stand-in glyphs.
   if (auto czcionki = grafika::ZarejestrujCzcionki(); !czcionki)
-    Zglos(powloka::TekstBledu(czcionki.Blad()));
+    Zglos(podstawa::TekstBleduOkna(czcionki.Blad()));
 
   // The folder as read before Qt took its own options out of argv.
   const QString katalog = kartoteka::UstalKatalogDanych(opcje.KatalogDanych);
@@ -91,7 +92,7 @@ int main(int argc, char** argv) {
   // Taken before the database is opened; held until the program ends.
   auto blokada = powloka::ZablokujKatalog(katalog);
   if (!blokada) {
-    Zglos(powloka::TekstBledu(blokada.Blad()));
+    Zglos(podstawa::TekstBleduOkna(blokada.Blad()));
     return 1;
   }
 
@@ -103,7 +104,7 @@ int main(int argc, char** argv) {
               .filePath(QStringLiteral("pomoc")),
   });
   if (auto s = program.Otworz(); !s) {
-    Zglos(powloka::TekstBledu(s.Blad()));
+    Zglos(podstawa::TekstBleduOkna(s.Blad()));
     return 1;
   }
   if (pomiarStartu)

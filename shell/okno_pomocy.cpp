@@ -1,5 +1,6 @@
 #include "okno_pomocy.h"
 
+#include "bledy_okien.h"
 #include "komunikat_bledu.h"
 #include "polozenie.h"
 #include "wyglad.h"
@@ -213,7 +214,7 @@ kosmotyp::TStatus TFormPomoc::Przygotuj() {
 
 kosmotyp::TStatus TFormPomoc::Otworz(const QString& strona) {
   if (auto s = Przygotuj(); !s) {
-    QMessageBox::warning(parentWidget(), TytulKomunikatow, TekstBledu(s.Blad()));
+    QMessageBox::warning(parentWidget(), TytulKomunikatow, podstawa::TekstBleduOkna(s.Blad()));
     return s;
   }
   PanelNawigacji->setCurrentIndex(0);

@@ -94,7 +94,7 @@ void TProgram::UtworzOkna() {
   Panstwo_ = new ok::TFormPanstwo(*Magazyn_, rodzic);
   MiejsceZagr_ = new ok::TFormMiejsceZagr(*Magazyn_, *Panstwo_, rodzic);
   MiejscaZagr_ = new ok::TFormMiejscaZagr(*Magazyn_, *MiejsceZagr_, rodzic);
-  const auto druk = okna::DrukRaportami(*Silnik_, *WyborWykresuUrodz_, *WyborWykresuPorown_);
+  const auto druk = DrukRaportami(*Silnik_, *WyborWykresuUrodz_, *WyborWykresuPorown_);
   const auto opisy = interpretacja::ZrodloZMagazynu(*Magazyn_);
   WykresUrodz_ = new okna::TFormWykresUrodz(opisy, druk, okna::DialogiStandardowe(), rodzic);
   OProgramie_ = new TFormOProgramie(rodzic);

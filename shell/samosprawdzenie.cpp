@@ -1,5 +1,6 @@
 #include "samosprawdzenie.h"
 
+#include "bledy_okien.h"
 #include "czcionki.h"
 #include "komunikat_bledu.h"
 #include "ksiazki_pomocy.h"
@@ -50,18 +51,18 @@ int Samosprawdzenie(const QString& katalogDanych, std::FILE* wyjscie) {
   wszystko &= Wypisz(wyjscie, czcionki.Ok(),
                      czcionki ? QStringLiteral("czcionki \"%1\" i \"%2\" zarejestrowane")
                                     .arg(grafika::CzcionkaSymboli, grafika::CzcionkaTekstu)
-                              : TekstBledu(czcionki.Blad()));
+                              : podstawa::TekstBleduOkna(czcionki.Blad()));
 
   const auto tlumaczenia = WczytajTlumaczeniaQt();
   wszystko &=
       Wypisz(wyjscie, tlumaczenia.Ok(),
              tlumaczenia ? QStringLiteral("tłumaczenia Qt: %1").arg((*tlumaczenia)->filePath())
-                         : TekstBledu(tlumaczenia.Blad()));
+                         : podstawa::TekstBleduOkna(tlumaczenia.Blad()));
 
   const auto magazyn = kartoteka::OtworzMagazyn(katalogDanych, {.PelneSprawdzenie = true});
   wszystko &= Wypisz(wyjscie, magazyn.Ok(),
                      magazyn ? QStringLiteral("katalog danych: %1").arg(katalogDanych)
-                             : TekstBledu(magazyn.Blad()));
+                             : podstawa::TekstBleduOkna(magazyn.Blad()));
   return wszystko ? 0 : 1;
 }
 

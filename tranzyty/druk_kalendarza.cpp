@@ -58,7 +58,7 @@ kosmotyp::TWynik<QString> OpisyListy(const kartoteka::TMagazyn& mag,
 kosmotyp::TStatus DrukujKalendarz(wydruki::TSilnikWydrukow& silnik, const TWydrukKalendarza& dane) {
   const auto wiersz = [&dane] {
     wydruki::TWiersz w(6);
-    w[0].Tekst = dane.Nazwa.left(wydruki::DlugoscNaglowka);
+    w[0].Tekst = wydruki::ObetnijNaglowek(dane.Nazwa);
     w[1].Tekst = dane.Okres;
     w[2].Tekst = dane.Uwagi;
     w[3].Tekst = TekstListy(dane.Wiersze);

@@ -1,5 +1,6 @@
 #include "interpretacja_urodz.h"
 
+#include "naglowek_wydruku.h"
 #include "nazwy_opisow.h"
 #include "teksty_opisow.h"
 
@@ -87,9 +88,9 @@ TTekst OpisAspektu(const TInterpretacjaUrodz& i, int slot, int k, int j) {
 kosmotyp::TWynik<wydruki::TDaneWydrukInterpret>
 ZbudujInterpretacje(const TInterpretacjaUrodz& i, const TNaglowekOsoby& naglowek) {
   wydruki::TDaneWydrukInterpret d;
-  d.Nazwa = Obetnij100(naglowek.Nazwa);
-  d.Miejsce = Obetnij100(naglowek.Miejsce);
-  d.DataCzas = Obetnij100(naglowek.DataCzas);
+  d.Nazwa = wydruki::ObetnijNaglowek(naglowek.Nazwa);
+  d.Miejsce = wydruki::ObetnijNaglowek(naglowek.Miejsce);
+  d.DataCzas = wydruki::ObetnijNaglowek(naglowek.DataCzas);
 
   for (int p = 1; p <= 10; ++p) {
     const TTekst znak = OpisPlanetyWZnaku(i, p);

@@ -22,6 +22,7 @@ TOknoWykresu::TOknoWykresu(const TOpisOknaWykresu& opis, interpretacja::TZrodloO
   setMaximumSize(Opis_.Najwiekszy);
   setMinimumSize(Opis_.Najmniejszy);
   Tlo_ = podstawa::PowierzchniaFormy(*this, Opis_.Projekt);
+  Obrazy_.resize(Opis_.Rysunki.size());
 }
 
 TOknoWykresu::~TOknoWykresu() {
@@ -57,6 +58,44 @@ void TOknoWykresu::DodajPrzyciski(const TPrzyciskiOknaWykresu& miejsca) {
   connect(ButtonZamknij, &QPushButton::clicked, this, &QDialog::accept);
 }
 
+TObrazWykresu* TOknoWykresu::DodajObraz(int slot, podstawa::TGeometria geometria,
+                                        std::string_view nazwa) {
+  auto* o = new TObrazWykresu(Tlo_);
+  o->setObjectName(QString::fromUtf8(nazwa.data(), qsizetype(nazwa.size())));
+  o->setGeometry(QRect(podstawa::Miejsce(geometria, nazwa).topLeft(),
+                       Opis_.Rysunki[std::size_t(slot - 1)].Piksele));
+  Obrazy_[std::size_t(slot - 1)] = o;
+  return o;
+}
+
+TObrazWykresu* TOknoWykresu::ObrazSlotu(int n) const {
+  return n >= 1 && n <= int(Obrazy_.size()) ? Obrazy_[std::size_t(n - 1)] : nullptr;
+}
+
+TObrazWykresu* TOknoWykresu::Obraz(int n) const {
+  return n <= Opis_.RysunkiDoWyboru ? ObrazSlotu(n) : nullptr;
+}
+
+void TOknoWykresu::UstawPaleteTrybu(grafika::TPaletaWykresu& paleta, int tryb) const {
+  grafika::UstawPalete(paleta, tryb == 1,
+                       tryb == 1 && Druk_.RodzajDruku ? Druk_.RodzajDruku()
+                                                      : grafika::DrukKolorowy);
+}
+
+void TOknoWykresu::WstawObraz(TObrazWykresu* obraz, const grafika::TRysunek& rysunek) {
+  if (obraz)
+    obraz->WstawObraz(rysunek.Obraz, rysunek.Plotno);
+}
+
+void TOknoWykresu::WstawRysunki() {
+  for (std::size_t i = 0; i < Rysunki_.size() && i < Obrazy_.size(); ++i)
+    WstawObraz(Obrazy_[i], Rysunki_[i]);
+}
+
+TRysunkiDruku TOknoWykresu::RysunkiDoDruku() const {
+  return grafika::WKolejnosciKolumn(Rysunki_, Opis_.Rysunki);
+}
+
 void TOknoWykresu::PodpowiadajObraz(TObrazWykresu* obraz, std::function<void(QPoint)> ruch) {
   connect(obraz, &TObrazWykresu::RuchMyszy, this, std::move(ruch));
   connect(obraz, &TObrazWykresu::Opuszczony, this, &TOknoWykresu::Schowaj);
@@ -77,16 +116,18 @@ void TOknoWykresu::Otworz(const kosmotyp::TStatus& przygotowanie) {
     exec();
 }
 
-void TOknoWykresu::WstawObraz(TObrazWykresu* obraz, const grafika::TRysunek& rysunek) {
-  if (obraz)
-    obraz->WstawObraz(rysunek.Obraz, rysunek.Plotno);
-}
-
 void TOknoWykresu::ZapiszWykres() {
   Schowaj(); // a dialog is about to open
   const int n = WybierzRysunek();
   if (const TObrazWykresu* obraz = Obraz(n))
     ZapiszObrazWykresu(this, Dialogi_, *obraz, Opis_.FiltrBmp, NazwaPliku(), TytulRysunku(n));
+}
+
+QString TOknoWykresu::TytulRysunku(int n) const {
+  const QString tytul = n >= 1 && n <= int(Opis_.Rysunki.size())
+                            ? QString::fromUtf8(Opis_.Rysunki[std::size_t(n - 1)].Tytul)
+                            : QString();
+  return QStringLiteral("%1 – %2: %3").arg(tytul, Opis_.Rodzaj, NazwaPliku());
 }
 
 void TOknoWykresu::DrukujWykres() {

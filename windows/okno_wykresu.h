@@ -7,7 +7,9 @@
 // adds only what is its own: its controls and drawings, its chart, its
 // interpretation and its hint texts.
 #include "czytanie_interpretacji.h"
+#include "geometria.h"
 #include "plik_interpretacji.h"
+#include "rysunki_wykresu.h"
 #include "uslugi_okien.h"
 #include "wynik.h"
 #include "zrodlo_opisow.h"
@@ -15,6 +17,9 @@
 #include <QDialog>
 
 #include <functional>
+#include <memory>
+#include <span>
+#include <string_view>
 #include <vector>
 
 class QGroupBox;
@@ -37,6 +42,9 @@ struct TOpisOknaWykresu {
   QSize Projekt;     // the design surface: it scrolls in a smaller window
   QSize Otwarcie;    // the size it opens at (capped to the work area)
   QString FiltrBmp;  // the first filter offered when a drawing is saved
+  QString Rodzaj;    // in a saved drawing's title: "kosmotyp urodzeniowy"
+  std::span<const grafika::TOpisRysunku> Rysunki; // the drawing table, slot order
+  int RysunkiDoWyboru = 0;                        // slots 1..n are offered when a drawing is saved
 };
 
 // Where the base puts its buttons on the design surface.
@@ -54,16 +62,38 @@ struct TInterpretacjaOkna {
   std::function<std::vector<interpretacja::TAkapit>()> Akapity;
 };
 
+// The parts from a built interpretation record: saved by `zapisz(sciezka,
+// rekord, kodowanie)`, printed by `druk(rodzic, rekord)` when it is set, read
+// as the record's paragraphs.
+template <class D, class Zapisz, class Druk>
+TInterpretacjaOkna InterpretacjaZRekordu(D rekord, QString tytulCzytania, Zapisz zapisz,
+                                         const Druk& druk) {
+  const auto d = std::make_shared<const D>(std::move(rekord));
+  TInterpretacjaOkna w;
+  w.TytulCzytania = std::move(tytulCzytania);
+  w.Zapisz = [d, zapisz](const QString& sciezka, interpretacja::TKodowaniePliku kodowanie) {
+    return zapisz(sciezka, *d, kodowanie);
+  };
+  if (druk)
+    w.Drukuj = [d, druk](QWidget* rodzic) { return druk(rodzic, *d); };
+  w.Akapity = [d] { return interpretacja::AkapityInterpretacji(*d); };
+  return w;
+}
+
 class TOknoWykresu : public QDialog {
   Q_OBJECT
 public:
   ~TOknoWykresu() override;
 
   // The image control of drawing n as the drawing-choice dialog numbers
-  // them; nullptr for any other number.
-  virtual TObrazWykresu* Obraz(int n) const = 0;
+  // them; nullptr for any other number. By default slot n of the drawing
+  // table, for the first RysunkiDoWyboru slots.
+  virtual TObrazWykresu* Obraz(int n) const;
+  // The image control of slot n of the drawing table; nullptr for any other number.
+  TObrazWykresu* ObrazSlotu(int n) const;
   // 0 screen, 1 print: the drawings anew into their slots.
   virtual void RysujWykresy(int tryb) = 0;
+  // One drawing into an image control (nothing for nullptr).
   void WstawObraz(TObrazWykresu* obraz, const grafika::TRysunek& rysunek);
 
   void ZapiszWykres();
@@ -86,6 +116,15 @@ protected:
   // The buttons, the hint and its guard, after the window's own controls (the
   // order of the tab key).
   void DodajPrzyciski(const TPrzyciskiOknaWykresu& miejsca);
+  // The image control of slot n: named and placed from the window's geometry,
+  // of the size of its drawing.
+  TObrazWykresu* DodajObraz(int slot, podstawa::TGeometria geometria, std::string_view nazwa);
+  // The palette of the mode: 0 screen, 1 print (of the print kind chosen).
+  void UstawPaleteTrybu(grafika::TPaletaWykresu& paleta, int tryb) const;
+  // Rysunki_ (slot order) into their image controls.
+  void WstawRysunki();
+  // Rysunki_ in the column order of the chart report.
+  TRysunkiDruku RysunkiDoDruku() const;
   // The image shows hints: its mouse moves go to `ruch` of the window, and
   // leaving it hides the hint.
   template <class Okno> void Podpowiadaj(TObrazWykresu* obraz, void (Okno::*ruch)(QPoint));
@@ -99,12 +138,12 @@ protected:
   void Otworz(const kosmotyp::TStatus& przygotowanie);
 
   // What the window supplies: the drawing picked for saving (0: none), the
-  // name offered for the files, a drawing's title in a saved SVG, the print
-  // of the drawings (of the print palette, drawn just before), and the
-  // interpretation built.
+  // name offered for the files, the print of the drawings (of the print
+  // palette, drawn just before), and the interpretation built.
   virtual int WybierzRysunek() = 0;
   virtual QString NazwaPliku() const = 0;
-  virtual QString TytulRysunku(int n) const = 0;
+  // A saved drawing's title; by default "<its title> – <Rodzaj>: <NazwaPliku()>".
+  virtual QString TytulRysunku(int n) const;
   virtual kosmotyp::TStatus DrukujRysunki() = 0;
   virtual kosmotyp::TWynik<TInterpretacjaOkna> InterpretacjaOkna() const = 0;
 
@@ -116,6 +155,7 @@ protected:
   TDrukWykresow Druk_;
   TDialogiWykresu Dialogi_;
   int OstatniSymbol_ = 0;
+  std::vector<grafika::TRysunek> Rysunki_; // slot order
 
   QGroupBox* GroupBoxWykres = nullptr;
   QGroupBox* GroupBoxInterpretacja = nullptr;
@@ -130,6 +170,7 @@ private:
   void PodpowiadajObraz(TObrazWykresu* obraz, std::function<void(QPoint)> ruch);
 
   QWidget* Tlo_ = nullptr;
+  std::vector<TObrazWykresu*> Obrazy_; // slot order
   TOknoPodpowiedzi* Podpowiedz_ = nullptr;
   TFormCzytaj* Czytanie_ = nullptr; // made at the first "Czytaj"
   QObject* StrazPodpowiedzi_ = nullptr;

@@ -2,17 +2,11 @@
 
 #include "kontrolki.h"
 #include "listy_z_rysunkow.h"
+#include "naglowek_wydruku.h"
 #include "obraz_wykresu.h"
-#include "plik_interpretacji.h"
-#include "rozklady.h"
-#include "teksty_opisow.h"
-#include "wspolne_okien_wykresu.h"
-#include "wybor_wykresu.h"
 
 #include <QFrame>
 #include <QLabel>
-
-#include <memory>
 
 namespace okna {
 
@@ -24,9 +18,13 @@ const TOpisOknaWykresu Opis{QStringLiteral("FormWykresPorown"),
                             {1400, 1050},
                             {913, 700},
                             {1300, 950},
-                            QStringLiteral("BMP (*.bmp)")};
+                            QStringLiteral("BMP (*.bmp)"),
+                            QStringLiteral("kosmotyp porównawczy"),
+                            grafika::TablicaRysunkowPorown(),
+                            3};
 
-// The controls at their design places (a label: its position only).
+// The controls at their design places (a label, an image: its position only;
+// an image takes the size of its drawing).
 constexpr podstawa::TMiejsce Geometria[] = {
     {"LabelOsobaA", {8, 0, 0, 0}},
     {"LabelOsobaB", {8, 40, 0, 0}},
@@ -43,29 +41,27 @@ constexpr podstawa::TMiejsce Geometria[] = {
     {"Shape1", {16, 120, 1, 14}},
     {"Shape2", {16, 120, 30, 1}},
     {"LabelAspektyUrodzeniowe", {8, 408, 0, 0}},
+    {"ImageWykresKolowy", {408, 88, 0, 0}},
+    {"ImageTabelaAspektowPorown", {8, 160, 0, 0}},
+    {"ImageTabelaAspektowUrodz", {8, 424, 0, 0}},
+    {"ImageTabelaAspektowSuma", {384, 524, 0, 0}},
+    // Drawn for the printout only.
+    {"ImageTabelaPlanet1", {0, 0, 0, 0}},
+    {"ImageTabelaPlanet2", {0, 0, 0, 0}},
+    {"ImageTabelaDomow1", {0, 0, 0, 0}},
+    {"ImageTabelaDomow2", {0, 0, 0, 0}},
+    {"ImageTabelaPWZ1", {0, 0, 0, 0}},
+    {"ImageTabelaPWZ2", {0, 0, 0, 0}},
+    {"ImageTabelaPWD1", {0, 0, 0, 0}},
+    {"ImageTabelaPWD2", {0, 0, 0, 0}},
 };
+// The image controls of the twelve slots of the drawing table.
+constexpr std::string_view ObrazySlotow[12] = {
+    "ImageWykresKolowy",       "ImageTabelaAspektowPorown", "ImageTabelaAspektowUrodz",
+    "ImageTabelaAspektowSuma", "ImageTabelaPlanet1",        "ImageTabelaPlanet2",
+    "ImageTabelaDomow1",       "ImageTabelaDomow2",         "ImageTabelaPWZ1",
+    "ImageTabelaPWZ2",         "ImageTabelaPWD1",           "ImageTabelaPWD2"};
 const TPrzyciskiOknaWykresu Przyciski{{464, 592}, {640, 592}, {792, 664, 75, 25}};
-
-struct TSlot {
-  const char* Nazwa;
-  QRect Miejsce;
-  const char* Plik;
-};
-// The twelve drawings in slot order; the last eight are drawn for the printout only.
-const TSlot Sloty[12] = {
-    {"ImageWykresKolowy", {408, 88, 500, 500}, "kolo"},
-    {"ImageTabelaAspektowPorown", {8, 160, 353, 231}, "aspekty_porown"},
-    {"ImageTabelaAspektowUrodz", {8, 424, 353, 257}, "aspekty_urodz"},
-    {"ImageTabelaAspektowSuma", {384, 524, 73, 125}, "suma_aspektow"},
-    {"ImageTabelaPlanet1", {0, 0, 116, 223}, "planety1"},
-    {"ImageTabelaPlanet2", {0, 0, 116, 223}, "planety2"},
-    {"ImageTabelaDomow1", {0, 0, 89, 105}, "domy1"},
-    {"ImageTabelaDomow2", {0, 0, 89, 105}, "domy2"},
-    {"ImageTabelaPWZ1", {0, 0, 193, 85}, "pwz1"},
-    {"ImageTabelaPWZ2", {0, 0, 193, 85}, "pwz2"},
-    {"ImageTabelaPWD1", {0, 0, 193, 85}, "pwd1"},
-    {"ImageTabelaPWD2", {0, 0, 193, 85}, "pwd2"},
-};
 
 } // namespace
 
@@ -103,10 +99,9 @@ TFormWykresPorown::TFormWykresPorown(interpretacja::TZrodloOpisow opisy, TDrukWy
   LabelAspektyUrodzeniowe->adjustSize();
 
   for (int n = 1; n <= 12; ++n) {
-    const TSlot& s = Sloty[n - 1];
-    Obrazy_[std::size_t(n - 1)] = okna::Obraz(tlo, QString::fromLatin1(s.Nazwa), s.Miejsce);
-    if (n > 4)
-      Obrazy_[std::size_t(n - 1)]->hide();
+    TObrazWykresu* o = DodajObraz(n, Geometria, ObrazySlotow[n - 1]);
+    if (n > grafika::RysunkiPorownWOknie)
+      o->hide();
   }
   // The aspect-count table reaches into the wheel's blank lower-left corner:
   // the wheel lies under it.
@@ -127,8 +122,7 @@ kosmotyp::TStatus TFormWykresPorown::Przygotuj(const wykres::TDaneKosmotypuUrodz
   DaneB_ = b;
   Porown_ = *wynik;
   RysujWykresy(0);
-  for (int n = 1; n <= 12; ++n)
-    WstawObraz(ObrazSlotu(n), Rysunki_[std::size_t(n - 1)]);
+  WstawRysunki();
   const interpretacja::TNaglowekOsoby na = interpretacja::NaglowekOsoby(DaneA_, Porown_.Wykres1);
   const interpretacja::TNaglowekOsoby nb = interpretacja::NaglowekOsoby(DaneB_, Porown_.Wykres2);
   LabelNazwa->setText(na.Nazwa);
@@ -152,47 +146,17 @@ void TFormWykresPorown::PokazWykres(const wykres::TDaneKosmotypuUrodz& a,
 }
 
 void TFormWykresPorown::RysujWykresy(int tryb) {
-  grafika::UstawPalete(Stan_.Paleta, tryb == 1,
-                       tryb == 1 && Druk_.RodzajDruku ? Druk_.RodzajDruku()
-                                                      : grafika::DrukKolorowy);
-  const grafika::TPaletaWykresu& p = Stan_.Paleta;
-  const wykres::TWykresUrodz& a = Porown_.Wykres1;
-  const wykres::TWykresUrodz& b = Porown_.Wykres2;
-  const auto rysunek = [this](int n, QPicture obraz) {
-    const TObrazWykresu* o = ObrazSlotu(n);
-    const QSize plotno = n == 1 ? QSize(grafika::RozmiarKola, grafika::RozmiarKola) : o->size() * 2;
-    Rysunki_[std::size_t(n - 1)] = {
-        QString::fromLatin1(Sloty[n - 1].Plik), std::move(obraz), plotno, o->size(), {}};
-  };
-  const auto w2 = [this](int n) { return ObrazSlotu(n)->width() * 2; };
-  const auto h2 = [this](int n) { return ObrazSlotu(n)->height() * 2; };
-  rysunek(1, grafika::RysujKoloPorown(Stan_, a, b, Porown_.AspektyPorown, ProstokatySymboli_,
-                                      ProstokatyKropek_));
-  rysunek(2, grafika::RysujTabeleAspektowPorown(Stan_, Porown_.AspektyPorown, w2(2), h2(2),
-                                                SiatkaPorown_.UlamekKolumny,
-                                                SiatkaPorown_.UlamekWiersza));
-  rysunek(3,
-          grafika::RysujTabeleAspektowUrodz(Stan_, a, b, w2(3), h2(3), SiatkaUrodz_.UlamekKolumny,
-                                            SiatkaUrodz_.UlamekWiersza));
-  rysunek(4, grafika::RysujSumeAspektow(p, Porown_.AspektyPorown, w2(4), h2(4)));
-  for (int osoba = 0; osoba < 2; ++osoba) {
-    const wykres::TWykresUrodz& w = osoba == 0 ? a : b;
-    rysunek(5 + osoba, grafika::RysujTabelePlanet(p, w, w2(5 + osoba), h2(5 + osoba)));
-    rysunek(7 + osoba, grafika::RysujTabeleDomowPorown(p, w, w2(7 + osoba), h2(7 + osoba)));
-    rysunek(9 + osoba, grafika::RysujPlanetyWZnakach(p, w, w2(9 + osoba), h2(9 + osoba)));
-    rysunek(11 + osoba, grafika::RysujPlanetyWDomach(p, w, w2(11 + osoba), h2(11 + osoba)));
-  }
+  UstawPaleteTrybu(Stan_.Paleta, tryb);
+  grafika::TRysunkiWykresuPorown w =
+      grafika::RysujWykresPorown(Stan_, Porown_.Wykres1, Porown_.Wykres2, Porown_.AspektyPorown);
+  Rysunki_ = std::move(w.Rysunki);
+  ProstokatySymboli_ = w.Symbole;
+  ProstokatyKropek_ = w.Kropki;
+  SiatkaPorown_ = {w.UlamekKolumnyPorown, w.UlamekWierszaPorown};
+  SiatkaUrodz_ = {w.UlamekKolumnyUrodz, w.UlamekWierszaUrodz};
   ListaPorown_ = interpretacja::ListaPorownZRysunku(Stan_);
   ListaUrodzA_ = interpretacja::ListaUrodzZRysunku(Stan_.ListaAspektowUrodz1);
   ListaUrodzB_ = interpretacja::ListaUrodzZRysunku(Stan_.ListaAspektowUrodz2);
-}
-
-TObrazWykresu* TFormWykresPorown::Obraz(int n) const {
-  return n >= 1 && n <= 3 ? ObrazSlotu(n) : nullptr;
-}
-
-TObrazWykresu* TFormWykresPorown::ObrazSlotu(int n) const {
-  return n >= 1 && n <= 12 ? Obrazy_[std::size_t(n - 1)] : nullptr;
 }
 
 interpretacja::TInterpretacjaPorown TFormWykresPorown::Interpretacja() const {
@@ -214,39 +178,29 @@ QString TFormWykresPorown::NazwaPliku() const {
   return LabelNazwa->text() + QStringLiteral(" i ") + LabelNazwa2->text();
 }
 
-QString TFormWykresPorown::TytulRysunku(int n) const {
-  return QStringLiteral("%1 – kosmotyp porównawczy: %2")
-      .arg(wydruki::NazwyRysunkowPorown().value(n - 1), NazwaPliku());
-}
-
 kosmotyp::TStatus TFormWykresPorown::DrukujRysunki() {
   if (!Druk_.DrukujWykresPorown)
     return {};
-  using interpretacja::Obetnij100;
+  using wydruki::ObetnijNaglowek;
   return Druk_.DrukujWykresPorown(
       this,
-      {Obetnij100(LabelNazwa->text()), Obetnij100(LabelMiejsce->text()),
-       Obetnij100(LabelDataCzas->text()), Obetnij100(LabelNazwa2->text()),
-       Obetnij100(LabelMiejsce2->text()), Obetnij100(LabelDataCzas2->text())},
-      TRysunkiDruku(Rysunki_.begin(), Rysunki_.end()));
+      {ObetnijNaglowek(LabelNazwa->text()), ObetnijNaglowek(LabelMiejsce->text()),
+       ObetnijNaglowek(LabelDataCzas->text()), ObetnijNaglowek(LabelNazwa2->text()),
+       ObetnijNaglowek(LabelMiejsce2->text()), ObetnijNaglowek(LabelDataCzas2->text())},
+      RysunkiDoDruku());
 }
 
 kosmotyp::TWynik<TInterpretacjaOkna> TFormWykresPorown::InterpretacjaOkna() const {
   auto d = ZbudujInterpretacjePorown();
   if (!d)
     return d.Blad();
-  const auto dane = std::make_shared<const wydruki::TDaneWydrukPorownInterpret>(std::move(*d));
-  TInterpretacjaOkna w;
-  w.TytulCzytania = QStringLiteral("Interpretacja porównawcza – %1").arg(NazwaPliku());
-  w.Zapisz = [dane](const QString& sciezka, interpretacja::TKodowaniePliku kodowanie) {
-    return interpretacja::ZapiszInterpretacjePorown(sciezka, *dane, kodowanie);
-  };
-  if (Druk_.DrukujInterpretacjePorown)
-    w.Drukuj = [dane, druk = Druk_.DrukujInterpretacjePorown](QWidget* rodzic) {
-      return druk(rodzic, *dane);
-    };
-  w.Akapity = [dane] { return interpretacja::AkapityInterpretacji(*dane); };
-  return w;
+  return InterpretacjaZRekordu(
+      std::move(*d), QStringLiteral("Interpretacja porównawcza – %1").arg(NazwaPliku()),
+      [](const QString& sciezka, const wydruki::TDaneWydrukPorownInterpret& r,
+         interpretacja::TKodowaniePliku k) {
+        return interpretacja::ZapiszInterpretacjePorown(sciezka, r, k);
+      },
+      Druk_.DrukujInterpretacjePorown);
 }
 
 void TFormWykresPorown::ImageWykresKolowyMouseMove(QPoint punkt) {

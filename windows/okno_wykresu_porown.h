@@ -30,10 +30,6 @@ public:
                               const wykres::TDaneKosmotypuUrodz& b);
 
   void RysujWykresy(int tryb) override;
-  // The image control of drawing 1..3 for the image-save choice; nullptr otherwise.
-  TObrazWykresu* Obraz(int n) const override;
-  // Every slot's control, 1..12.
-  TObrazWykresu* ObrazSlotu(int n) const;
 
   void ImageWykresKolowyMouseMove(QPoint punkt);
   void ImageTabelaAspektowPorownMouseMove(QPoint punkt);
@@ -49,7 +45,6 @@ protected:
   int WybierzRysunek() override;
   // "A i B": the file name offered and the drawings' titles.
   QString NazwaPliku() const override;
-  QString TytulRysunku(int n) const override;
   kosmotyp::TStatus DrukujRysunki() override;
   kosmotyp::TWynik<TInterpretacjaOkna> InterpretacjaOkna() const override;
 
@@ -60,7 +55,6 @@ private:
   wykres::TDaneKosmotypuUrodz DaneB_;
   wykres::TWykresPorown Porown_;
   grafika::TStanGrafikiPorown Stan_;
-  std::array<grafika::TRysunek, 12> Rysunki_; // slots 1..12 at 0..11
   interpretacja::TListaAspektowPorown ListaPorown_{};
   interpretacja::TListaAspektowUrodz ListaUrodzA_{};
   interpretacja::TListaAspektowUrodz ListaUrodzB_{};
@@ -83,7 +77,6 @@ private:
   QFrame* Bevel2;
   QFrame* Shape1;
   QFrame* Shape2;
-  std::array<TObrazWykresu*, 12> Obrazy_{};
 };
 
 } // namespace okna

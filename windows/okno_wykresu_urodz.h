@@ -8,8 +8,6 @@
 #include "okno_wykresu.h"
 #include "podpowiedzi.h"
 
-#include <array>
-
 class QFrame;
 class QLabel;
 
@@ -29,8 +27,6 @@ public:
 
   // 0 screen, 1 print: the six drawings anew into their slots.
   void RysujWykresy(int tryb) override;
-  // The image control of drawing 1..6; nullptr for any other number.
-  TObrazWykresu* Obraz(int n) const override;
 
   void ImageWykresKolowyMouseMove(QPoint punkt);
   void ImageTabelaAspektowMouseMove(QPoint punkt);
@@ -44,7 +40,6 @@ public:
 protected:
   int WybierzRysunek() override;
   QString NazwaPliku() const override;
-  QString TytulRysunku(int n) const override;
   kosmotyp::TStatus DrukujRysunki() override;
   kosmotyp::TWynik<TInterpretacjaOkna> InterpretacjaOkna() const override;
 
@@ -55,7 +50,6 @@ private:
   wykres::TDaneKosmotypuUrodz Dane_;
   wykres::TWykresUrodz Wykres_;
   grafika::TStanGrafiki Stan_;
-  std::array<grafika::TRysunek, 6> Rysunki_; // slots 1..6 at 0..5
   interpretacja::TPokazaneAspekty Pokazane_{};
   grafika::TProstokatySymboli ProstokatySymboli_{};
   grafika::TProstokatyKropek ProstokatyKropek_{};

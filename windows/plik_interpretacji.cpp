@@ -1,6 +1,7 @@
 #include "plik_interpretacji.h"
 
 #include "kodowanie_1250.h"
+#include "naglowek_wydruku.h"
 #include "przyczyna_bledu.h"
 #include "teksty_opisow.h"
 
@@ -68,14 +69,15 @@ kosmotyp::TWynik<QByteArray> TekstPlikuInterpretacji(const wydruki::TDaneWydrukI
 kosmotyp::TWynik<QByteArray>
 TekstPlikuInterpretacjiPorown(const wydruki::TDaneWydrukPorownInterpret& d,
                               TKodowaniePliku kodowanie) {
-  return Koduj({{QStringLiteral("OSOBA A - "), {}},
-                {Obetnij100(d.LiniaA), QStringLiteral("w danych osoby A (imię, miejsce)")},
-                {CRLF + QStringLiteral("OSOBA B - "), {}},
-                {Obetnij100(d.LiniaB), QStringLiteral("w danych osoby B (imię, miejsce)")},
-                {CRLF + CRLF, {}},
-                {Podwojone(d.OpisPlanet), WOpisiePlanet},
-                {Podwojone(d.OpisAspektow), WOpisieAspektow}},
-               kodowanie);
+  return Koduj(
+      {{QStringLiteral("OSOBA A - "), {}},
+       {wydruki::ObetnijNaglowek(d.LiniaA), QStringLiteral("w danych osoby A (imię, miejsce)")},
+       {CRLF + QStringLiteral("OSOBA B - "), {}},
+       {wydruki::ObetnijNaglowek(d.LiniaB), QStringLiteral("w danych osoby B (imię, miejsce)")},
+       {CRLF + CRLF, {}},
+       {Podwojone(d.OpisPlanet), WOpisiePlanet},
+       {Podwojone(d.OpisAspektow), WOpisieAspektow}},
+      kodowanie);
 }
 
 kosmotyp::TStatus ZapiszPlik(const QString& sciezka, const QByteArray& bajty) {

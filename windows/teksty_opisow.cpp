@@ -62,14 +62,6 @@ QString ScalLFCR(const QString& tekst) {
   return wynik;
 }
 
-QString Obetnij100(const QString& tekst) {
-  if (tekst.size() <= DlugoscNaglowka)
-    return tekst;
-  const int n =
-      tekst[DlugoscNaglowka - 1].isHighSurrogate() ? DlugoscNaglowka - 1 : DlugoscNaglowka;
-  return tekst.left(n);
-}
-
 QString DoWyswietlenia(const QString& tekst) {
   QString wynik = tekst;
   wynik.replace(LFCR, QStringLiteral("\n"));

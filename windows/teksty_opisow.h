@@ -7,7 +7,6 @@ namespace interpretacja {
 
 // LF followed by CR: the separator inside every assembled text.
 inline const QString LFCR = QStringLiteral("\n\r");
-inline constexpr int DlugoscNaglowka = 100;
 
 // Leading and trailing blanks and control characters (everything up to the blank) removed.
 QString ObetnijOpis(const QString& opis);
@@ -17,8 +16,6 @@ QString LFCRnaCRLF(const QString& tekst);
 QString PodwojCRLF(const QString& tekst);
 // Every run of two or more LF CR pairs reduced to one.
 QString ScalLFCR(const QString& tekst);
-// The first 100 characters (a surrogate pair is never split).
-QString Obetnij100(const QString& tekst);
 // For showing on screen: LF CR, CR LF and lone CR or LF each become one LF.
 QString DoWyswietlenia(const QString& tekst);
 

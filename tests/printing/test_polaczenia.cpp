@@ -54,6 +54,21 @@ TEST(Polaczenia, DrawingKeepsItsCanvasThroughItsBytesAndIsReleasedOnDelivery) {
   EXPECT_TRUE(OdczytajObraz(QByteArray("nie obraz")).isNull());
 }
 
+// The one cut of the header captions: 100 UTF-16 units, never half of a
+// surrogate pair (a symbol outside the basic plane keeps whole or goes).
+TEST(Polaczenia, HeaderCaptionsCutWithoutSplittingASurrogatePair) {
+  const QString gwiazda = QString::fromUtf8("\xF0\x9F\x8C\x9F"); // U+1F31F, two units
+  const QString dlugi = QString(99, QLatin1Char('a')) + gwiazda + QStringLiteral("b");
+  EXPECT_EQ(ObetnijNaglowek(dlugi), QString(99, QLatin1Char('a')));
+  const QString rowno = QString(98, QLatin1Char('a')) + gwiazda;
+  EXPECT_EQ(ObetnijNaglowek(rowno), rowno);
+  EXPECT_EQ(ObetnijNaglowek(rowno + QStringLiteral("c")), rowno);
+  TPolaczenieUrodz p;
+  const TRysunkiUrodz rysunki;
+  PrzygotujUrodz(p, dlugi, dlugi, QString(), rysunki);
+  EXPECT_EQ(p.Teksty[0], QString(99, QLatin1Char('a')));
+}
+
 TEST(Polaczenia, InterpretationRowFollowsTheMode) {
   TPolaczenieInterpret p;
   TDaneWydrukPorownInterpret porown{

@@ -1,5 +1,6 @@
 // The shell's logic below the windows: the lock of a data folder, the start
 // menu's reopening rule, failure texts, the JPEG decoder and the help copies.
+#include "bledy_okien.h"
 #include "blokada.h"
 #include "komunikat_bledu.h"
 #include "ksiazki_pomocy.h"
@@ -394,9 +395,9 @@ TEST(StronyPomocy, F1OpensThePageAboutTheWindow) {
 }
 
 TEST(KomunikatBledu, ShowsTheFailuresOwnTextOrAPlainSentence) {
-  EXPECT_EQ(TekstBledu(kosmotyp::Blad(TRodzajBledu::BladBazy, "Baza jest zajęta.")),
+  EXPECT_EQ(podstawa::TekstBleduOkna(kosmotyp::Blad(TRodzajBledu::BladBazy, "Baza jest zajęta.")),
             QStringLiteral("Baza jest zajęta."));
-  EXPECT_FALSE(TekstBledu(kosmotyp::Blad(TRodzajBledu::BladBazy, "  ")).trimmed().isEmpty());
+  EXPECT_FALSE(podstawa::TekstBleduOkna(kosmotyp::Blad(TRodzajBledu::BladBazy, "  ")).isEmpty());
   EXPECT_EQ(TekstWyjatku(std::runtime_error("Nie można zapisać pliku „a.txt”.")),
             QStringLiteral("Nie można zapisać pliku „a.txt”."));
   EXPECT_TRUE(TekstWyjatku(std::bad_alloc()).contains(QStringLiteral("pamięci")));

@@ -6,10 +6,13 @@
 
 #include "czas.h"
 #include "czcionki.h"
+#include "miejsca.h"
 #include "obraz_wykresu.h"
 #include "okno_podpowiedzi.h"
+#include "panstwa.h"
 
 #include <QApplication>
+#include <QComboBox>
 #include <QDateTimeEdit>
 #include <QLabel>
 #include <QPushButton>
@@ -39,6 +42,11 @@ protected:
     QSqlQuery q(Mag->Baza());
     ASSERT_TRUE(q.exec("INSERT INTO Tranzyty (Planeta, Punkt, Aspekt, Opis) VALUES "
                        "(7, 10, 16, 'Saturn naprzeciw Plutona.')"));
+    const auto usa = kartoteka::DodajPanstwo(*Mag, "Stany Zjednoczone");
+    ASSERT_TRUE(usa);
+    ASSERT_TRUE(
+        kartoteka::ZapiszMiejsce(*Mag, {0, "Nowy Jork", 4440, 2443, kartoteka::RodzajZagraniczny,
+                                        *usa, "America/New_York"}));
     ::okna::TDrukWykresow druk;
     druk.DrukujWykresPorown = [this](QWidget*, const std::array<QString, 6>& teksty,
                                      const ::okna::TRysunkiDruku& r) -> kosmotyp::TStatus {
@@ -122,6 +130,22 @@ TEST_F(OknoTranzytu, KrokiTerazIPodpowiedz) {
   EXPECT_EQ(Teksty[3], "Tranzyty");
   EXPECT_TRUE(Teksty[5].startsWith("21.04.2027"));
   EXPECT_TRUE(Komunikaty.isEmpty()) << Komunikaty.join('\n').toStdString();
+}
+
+TEST_F(OknoTranzytu, MiejsceZeSpisu) {
+  ASSERT_TRUE(Okno->Przygotuj(Dane, Mjd(2027, 4, 21, 19, 33)).Ok());
+  const int nowyJork = Okno->ComboMiejsce->findText("Nowy Jork (Stany Zjednoczone)");
+  ASSERT_GT(nowyJork, 0);
+  const auto krakow = Okno->Wykres().Wykres2;
+  Okno->WybierzMiejsce(nowyJork);
+  // The same moment over another place: its local time by its zone, its own houses.
+  EXPECT_EQ(Okno->LabelChwila->text(), QString::fromUtf8("21.04.2027  15:33  (GMT -4:00)"));
+  EXPECT_TRUE(Okno->LabelMiejsceTranzytu->text().contains("Nowy Jork"));
+  EXPECT_NE(Okno->Wykres().Wykres2.PozycjaDomu, krakow.PozycjaDomu);
+  EXPECT_NEAR(Okno->Wykres().Wykres2.DlugEkl[7], krakow.DlugEkl[7], 1e-6);
+  Okno->WybierzMiejsce(0);
+  EXPECT_EQ(Okno->LabelChwila->text(), QString::fromUtf8("21.04.2027  21:33  (GMT +2:00)"));
+  EXPECT_EQ(Okno->Wykres().Wykres2, krakow);
 }
 
 TEST_F(OknoTranzytu, BezGodzinyUrodzenia) {

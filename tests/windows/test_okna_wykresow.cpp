@@ -590,7 +590,8 @@ TEST(DrukRaportami, WykresIInterpretacjaDoPdf) {
   wydruki::TForm1 wybor1(&glowne);
   wydruki::TForm2 wybor2(&glowne);
   TSkrypt skrypt;
-  TFormWykresUrodz okno(opisy.Zrodlo(), DrukRaportami(silnik, wybor1, wybor2), skrypt.Dialogi());
+  TFormWykresUrodz okno(opisy.Zrodlo(), powloka::DrukRaportami(silnik, wybor1, wybor2),
+                        skrypt.Dialogi());
   ASSERT_TRUE(okno.Przygotuj(Osoba("Jan Kowalski")).Ok());
   okno.findChild<QPushButton*>("ButtonDrukujWykres")->click();
   EXPECT_TRUE(skrypt.Komunikaty.isEmpty()) << skrypt.Komunikaty.join("; ").toStdString();

@@ -4,6 +4,8 @@
 #include "chwila_tranzytu.h"
 #include "czytanie_interpretacji.h"
 #include "kontrolki.h"
+#include "miejsca.h"
+#include "naglowek_wydruku.h"
 #include "naglowek_wykresu.h"
 #include "obraz_wykresu.h"
 #include "opisy_tranzytu.h"
@@ -17,6 +19,8 @@
 
 #include "czas.h"
 
+#include <QComboBox>
+#include <QCompleter>
 #include <QDateTimeEdit>
 #include <QFrame>
 #include <QLabel>
@@ -36,7 +40,10 @@ const ::okna::TOpisOknaWykresu Opis{QStringLiteral("FormWykresTranzytowy"),
                                     {1400, 1050},
                                     {913, 720},
                                     {1300, 950},
-                                    QStringLiteral("BMP (*.bmp)")};
+                                    QStringLiteral("BMP (*.bmp)"),
+                                    QStringLiteral("kosmotyp tranzytowy"),
+                                    {},
+                                    3};
 
 constexpr podstawa::TMiejsce Geometria[] = {
     {"LabelNazwa", {8, 0, 0, 0}},
@@ -54,6 +61,7 @@ constexpr podstawa::TMiejsce Geometria[] = {
     {"ButtonRokNaprzod", {432, 64, 64, 25}},
     {"EditChwila", {560, 64, 130, 25}},
     {"ButtonPokaz", {696, 64, 64, 25}},
+    {"ComboMiejsce", {768, 64, 140, 25}},
     {"Bevel", {0, 96, 913, 2}},
     {"LabelSiatka", {8, 108, 0, 0}},
     {"LabelSiatka2", {8, 122, 0, 0}},
@@ -155,6 +163,13 @@ TFormWykresTranzytowy::TFormWykresTranzytowy(const kartoteka::TMagazyn* magazyn,
   ButtonPokaz->setText(QString::fromUtf8("Pokaż"));
   ButtonPokaz->setAutoDefault(false);
   connect(ButtonPokaz, &QPushButton::clicked, this, [this] { PokazChwile(); });
+  ComboMiejsce = podstawa::Utworz<QComboBox>(tlo, Geometria, "ComboMiejsce");
+  ComboMiejsce->setEditable(true);
+  ComboMiejsce->setInsertPolicy(QComboBox::NoInsert);
+  ComboMiejsce->setToolTip(QString::fromUtf8("Miejsce, nad którym liczone są tranzyty"));
+  ComboMiejsce->completer()->setFilterMode(Qt::MatchContains);
+  ComboMiejsce->completer()->setCompletionMode(QCompleter::PopupCompletion);
+  connect(ComboMiejsce, &QComboBox::activated, this, [this](int i) { WybierzMiejsce(i); });
   podstawa::LiniaWklesla(tlo, Geometria, "Bevel");
   auto* siatka = Etykieta(tlo, Geometria, "LabelSiatka");
   siatka->setText(QString::fromUtf8("Aspekty tranzytów w orbach tranzytów:"));
@@ -204,6 +219,7 @@ kosmotyp::TStatus TFormWykresTranzytowy::Przygotuj(const TDaneTranzytu& dane, do
   Moment_ = mjdUT;
   if (auto s = Przelicz(); !s)
     return s;
+  WypelnijMiejsca();
   const auto n = interpretacja::NaglowekOsoby(Dane_.Urodzenie, Wykres_.Wykres1);
   LabelNazwa->setText(n.Nazwa);
   LabelDataCzas->setText(n.DataCzas);
@@ -213,6 +229,51 @@ kosmotyp::TStatus TFormWykresTranzytowy::Przygotuj(const TDaneTranzytu& dane, do
     l->adjustSize();
   PoObliczeniu();
   return {};
+}
+
+void TFormWykresTranzytowy::WypelnijMiejsca() {
+  const QSignalBlocker blokada(ComboMiejsce);
+  ComboMiejsce->clear();
+  ComboMiejsce->addItem(QString::fromUtf8("miejsce urodzenia"), 0);
+  if (!Magazyn_)
+    return;
+  if (const auto polskie = kartoteka::ListaMiejsc(*Magazyn_, kartoteka::RodzajPolski))
+    for (const auto& m : *polskie)
+      ComboMiejsce->addItem(m.Nazwa, m.IdMiejsca);
+  if (const auto zagraniczne = kartoteka::ListaMiejscZagranicznych(*Magazyn_, false))
+    for (const auto& m : *zagraniczne)
+      ComboMiejsce->addItem(QStringLiteral("%1 (%2)").arg(m.Nazwa, m.NazPanstwa), m.IdMiejsca);
+}
+
+void TFormWykresTranzytowy::WybierzMiejsce(int indeks) {
+  const int id = ComboMiejsce->itemData(indeks).toInt();
+  const TDaneTranzytu poprzednie = Dane_;
+  if (id == 0) {
+    Dane_.Miejsce = Dane_.Urodzenie.Miejsce;
+    Dane_.Dlug = Dane_.Urodzenie.Dlug;
+    Dane_.Szer = Dane_.Urodzenie.Szer;
+    Dane_.Strefa = Dane_.StrefaUrodzenia;
+  } else if (Magazyn_) {
+    const auto m = kartoteka::ZnajdzMiejsce(*Magazyn_, id);
+    if (!m) {
+      podstawa::PokazBlad(this, Dialogi_, m.Blad());
+      return;
+    }
+    if (!*m)
+      return;
+    Dane_.Miejsce = ComboMiejsce->itemText(indeks).toStdString();
+    Dane_.Dlug = (*m)->Dlugosc;
+    Dane_.Szer = (*m)->Szerokosc;
+    Dane_.Strefa = StrefaMiejsca(&**m, Dane_.Urodzenie.PrzesGMT);
+  }
+  if (const auto s = Przelicz(); !s) {
+    Dane_ = poprzednie;
+    (void)Przelicz();
+    podstawa::PokazBlad(this, Dialogi_, s.Blad());
+    return;
+  }
+  LabelMiejsceTranzytu->setText(QString::fromUtf8("nad: ") + interpretacja::TekstMiejsca(Chwila_));
+  LabelMiejsceTranzytu->adjustSize();
 }
 
 void TFormWykresTranzytowy::PokazWykres(const TDaneTranzytu& dane) {
@@ -312,13 +373,13 @@ QString TFormWykresTranzytowy::TytulRysunku(int n) const {
 kosmotyp::TStatus TFormWykresTranzytowy::DrukujRysunki() {
   if (!Druk_.DrukujWykresPorown)
     return {};
-  using interpretacja::Obetnij100;
-  return Druk_.DrukujWykresPorown(this,
-                                  {Obetnij100(LabelNazwa->text()), Obetnij100(LabelMiejsce->text()),
-                                   Obetnij100(LabelDataCzas->text()), QStringLiteral("Tranzyty"),
-                                   Obetnij100(LabelMiejsceTranzytu->text()),
-                                   Obetnij100(TekstChwili())},
-                                  ::okna::TRysunkiDruku(Rysunki_.begin(), Rysunki_.end()));
+  using wydruki::ObetnijNaglowek;
+  return Druk_.DrukujWykresPorown(
+      this,
+      {ObetnijNaglowek(LabelNazwa->text()), ObetnijNaglowek(LabelMiejsce->text()),
+       ObetnijNaglowek(LabelDataCzas->text()), QStringLiteral("Tranzyty"),
+       ObetnijNaglowek(LabelMiejsceTranzytu->text()), ObetnijNaglowek(TekstChwili())},
+      ::okna::TRysunkiDruku(Rysunki_.begin(), Rysunki_.end()));
 }
 
 kosmotyp::TWynik<::okna::TInterpretacjaOkna> TFormWykresTranzytowy::InterpretacjaOkna() const {

@@ -16,6 +16,7 @@
 #include <array>
 #include <functional>
 
+class QComboBox;
 class QDateTimeEdit;
 class QLabel;
 class QPushButton;
@@ -53,6 +54,9 @@ public:
   void Krok(prognozy::TKrokTranzytu krok, int ile);
   void Teraz();
   void PokazChwile(); // the moment typed into EditChwila
+  // The place of ComboMiejsce's entry: 0 the birth place, else a place of
+  // the gazetteer; the chart drawn again over it.
+  void WybierzMiejsce(int indeks);
   double Moment() const { return Moment_; }
   std::function<double()> ZegarTeraz; // unset: this computer's clock
 
@@ -75,6 +79,7 @@ public:
   std::array<QPushButton*, 7>
       PrzyciskiKrokow{}; // −rok, −miesiąc, −dzień, Teraz, +dzień, +miesiąc, +rok
   QPushButton* ButtonPokaz;
+  QComboBox* ComboMiejsce;
 
 protected:
   int WybierzRysunek() override;
@@ -85,6 +90,7 @@ protected:
 
 private:
   kosmotyp::TStatus Przelicz();
+  void WypelnijMiejsca();
   QString TekstChwili() const;
 
   const kartoteka::TMagazyn* Magazyn_;

@@ -5,11 +5,11 @@
 
 #include <QPointer>
 
-namespace okna {
+namespace powloka {
 
 namespace {
 
-template <std::size_t N> std::array<QPicture, N> Obrazy(const TRysunkiDruku& rysunki) {
+template <std::size_t N> std::array<QPicture, N> Obrazy(const okna::TRysunkiDruku& rysunki) {
   std::array<QPicture, N> obrazy;
   for (std::size_t i = 0; i < N && i < rysunki.size(); ++i)
     obrazy[i] = rysunki[i].Obraz;
@@ -39,19 +39,19 @@ template <class F> kosmotyp::TStatus Nad(wydruki::TSilnikWydrukow& s, QWidget* r
 
 } // namespace
 
-TDrukWykresow DrukRaportami(wydruki::TSilnikWydrukow& silnik, wydruki::TForm1& wyborUrodz,
-                            wydruki::TForm2& wyborPorown) {
+okna::TDrukWykresow DrukRaportami(wydruki::TSilnikWydrukow& silnik, wydruki::TForm1& wyborUrodz,
+                                  wydruki::TForm2& wyborPorown) {
   wydruki::TSilnikWydrukow* s = &silnik;
-  TDrukWykresow d;
+  okna::TDrukWykresow d;
   d.RodzajDruku = [s] { return wydruki::RodzajDrukuPalety(s->UstawieniaDruku.RodzajDruk); };
   d.DrukujWykresUrodz = [s](QWidget* rodzic, const QString& nazwa, const QString& miejsce,
-                            const QString& dataCzas, const TRysunkiDruku& rysunki) {
+                            const QString& dataCzas, const okna::TRysunkiDruku& rysunki) {
     return Nad(*s, rodzic, [&] {
       return wydruki::DrukujWykresUrodz(*s, nazwa, miejsce, dataCzas, Obrazy<6>(rysunki));
     });
   };
   d.DrukujWykresPorown = [s](QWidget* rodzic, const std::array<QString, 6>& teksty,
-                             const TRysunkiDruku& rysunki) {
+                             const okna::TRysunkiDruku& rysunki) {
     return Nad(*s, rodzic,
                [&] { return wydruki::DrukujWykresPorown(*s, teksty, Obrazy<12>(rysunki)); });
   };
@@ -67,4 +67,4 @@ TDrukWykresow DrukRaportami(wydruki::TSilnikWydrukow& silnik, wydruki::TForm1& w
   return d;
 }
 
-} // namespace okna
+} // namespace powloka

@@ -1,0 +1,134 @@
+#include "rysunki_wykresu.h"
+
+#include "kolo.h"
+#include "rozklady.h"
+#include "tabele.h"
+
+#include <QStringList>
+
+namespace grafika {
+
+namespace {
+
+constexpr QSize Kolo(500, 500);
+constexpr QSize PlotnoKola(RozmiarKola, RozmiarKola);
+// A table is recorded at twice the pixel size of its image control.
+constexpr TOpisRysunku Tabela(const char* nazwa, const char* tytul, QSize piksele, int kolumna) {
+  return {nazwa, tytul, piksele, piksele * 2, kolumna};
+}
+
+constexpr TOpisRysunku Urodz[] = {
+    {"kolo", "Wykres kołowy", Kolo, PlotnoKola, 1},
+    Tabela("aspekty", "Tabela aspektów", {521, 231}, 4),
+    Tabela("domy", "Tabela domów", {89, 195}, 3),
+    Tabela("planety", "Tabela planet", {116, 223}, 2),
+    Tabela("planety_w_domach", "Tabela planet w domach", {193, 85}, 5),
+    Tabela("planety_w_znakach", "Tabela planet w znakach", {193, 85}, 6),
+};
+
+constexpr TOpisRysunku Porown[] = {
+    {"kolo", "Wykres kołowy", Kolo, PlotnoKola, 1},
+    Tabela("aspekty_porown", "Tabela aspektów porównawczych", {353, 231}, 2),
+    Tabela("aspekty_urodz", "Tabela aspektów urodzeniowych", {353, 257}, 3),
+    Tabela("suma_aspektow", "Liczba aspektów", {73, 125}, 4),
+    Tabela("planety1", "Tabela planet, osoba A", {116, 223}, 5),
+    Tabela("planety2", "Tabela planet, osoba B", {116, 223}, 6),
+    Tabela("domy1", "Tabela domów, osoba A", {89, 105}, 7),
+    Tabela("domy2", "Tabela domów, osoba B", {89, 105}, 8),
+    Tabela("pwz1", "Tabela planet w znakach, osoba A", {193, 85}, 9),
+    Tabela("pwz2", "Tabela planet w znakach, osoba B", {193, 85}, 10),
+    Tabela("pwd1", "Tabela planet w domach, osoba A", {193, 85}, 11),
+    Tabela("pwd2", "Tabela planet w domach, osoba B", {193, 85}, 12),
+};
+
+TRysunek Rysunek(const TOpisRysunku& opis, QPicture obraz) {
+  return {QString::fromLatin1(opis.Nazwa), std::move(obraz), opis.Plotno, opis.Piksele,
+          QString::fromUtf8(opis.Tytul)};
+}
+
+// The canvas width and height a table is drawn at.
+int W(const TOpisRysunku& o) {
+  return o.Plotno.width();
+}
+int H(const TOpisRysunku& o) {
+  return o.Plotno.height();
+}
+
+} // namespace
+
+std::span<const TOpisRysunku> TablicaRysunkowUrodz() {
+  return Urodz;
+}
+
+std::span<const TOpisRysunku> TablicaRysunkowPorown() {
+  return Porown;
+}
+
+QStringList TytulyRysunkow(std::span<const TOpisRysunku> tablica, int ile) {
+  QStringList tytuly;
+  for (int i = 0; i < ile && i < int(tablica.size()); ++i)
+    tytuly << QString::fromUtf8(tablica[std::size_t(i)].Tytul);
+  return tytuly;
+}
+
+TRysunkiWykresuUrodz RysujWykresUrodz(TStanGrafiki& stan, const wykres::TWykresUrodz& wykres) {
+  const TPaletaWykresu& p = stan.Paleta;
+  const auto& t = Urodz;
+  TRysunkiWykresuUrodz w;
+  w.Rysunki.push_back(Rysunek(t[0], RysujKolo(stan, wykres, w.Symbole, w.Kropki)));
+  w.Rysunki.push_back(Rysunek(t[1], RysujTabeleAspektow(p, wykres, W(t[1]), H(t[1]), w.Pokazane,
+                                                        w.UlamekKolumny, w.UlamekWiersza)));
+  w.Rysunki.push_back(Rysunek(t[2], RysujTabeleDomow(p, wykres, W(t[2]), H(t[2]))));
+  w.Rysunki.push_back(Rysunek(t[3], RysujTabelePlanet(p, wykres, W(t[3]), H(t[3]))));
+  w.Rysunki.push_back(Rysunek(t[4], RysujPlanetyWDomach(p, wykres, W(t[4]), H(t[4]))));
+  w.Rysunki.push_back(Rysunek(t[5], RysujPlanetyWZnakach(p, wykres, W(t[5]), H(t[5]))));
+  return w;
+}
+
+TRysunkiWykresuPorown RysujWykresPorown(TStanGrafikiPorown& stan,
+                                        const wykres::TWykresUrodz& wykres1,
+                                        const wykres::TWykresUrodz& wykres2,
+                                        const TAspektyPorown& aspekty) {
+  const TPaletaWykresu& p = stan.Paleta;
+  const auto& t = Porown;
+  TRysunkiWykresuPorown w;
+  auto& r = w.Rysunki;
+  r.push_back(Rysunek(t[0], RysujKoloPorown(stan, wykres1, wykres2, aspekty, w.Symbole, w.Kropki)));
+  r.push_back(
+      Rysunek(t[1], RysujTabeleAspektowPorown(stan, aspekty, W(t[1]), H(t[1]),
+                                              w.UlamekKolumnyPorown, w.UlamekWierszaPorown)));
+  r.push_back(Rysunek(t[2], RysujTabeleAspektowUrodz(stan, wykres1, wykres2, W(t[2]), H(t[2]),
+                                                     w.UlamekKolumnyUrodz, w.UlamekWierszaUrodz)));
+  r.push_back(Rysunek(t[3], RysujSumeAspektow(p, aspekty, W(t[3]), H(t[3]))));
+  for (int osoba = 0; osoba < 2; ++osoba) {
+    const wykres::TWykresUrodz& wk = osoba == 0 ? wykres1 : wykres2;
+    const auto& pl = t[std::size_t(4 + osoba)];
+    r.push_back(Rysunek(pl, RysujTabelePlanet(p, wk, W(pl), H(pl))));
+  }
+  for (int osoba = 0; osoba < 2; ++osoba) {
+    const wykres::TWykresUrodz& wk = osoba == 0 ? wykres1 : wykres2;
+    const auto& d = t[std::size_t(6 + osoba)];
+    r.push_back(Rysunek(d, RysujTabeleDomowPorown(p, wk, W(d), H(d))));
+  }
+  for (int osoba = 0; osoba < 2; ++osoba) {
+    const wykres::TWykresUrodz& wk = osoba == 0 ? wykres1 : wykres2;
+    const auto& z = t[std::size_t(8 + osoba)];
+    r.push_back(Rysunek(z, RysujPlanetyWZnakach(p, wk, W(z), H(z))));
+  }
+  for (int osoba = 0; osoba < 2; ++osoba) {
+    const wykres::TWykresUrodz& wk = osoba == 0 ? wykres1 : wykres2;
+    const auto& d = t[std::size_t(10 + osoba)];
+    r.push_back(Rysunek(d, RysujPlanetyWDomach(p, wk, W(d), H(d))));
+  }
+  return w;
+}
+
+std::vector<TRysunek> WKolejnosciKolumn(const std::vector<TRysunek>& rysunki,
+                                        std::span<const TOpisRysunku> tablica) {
+  std::vector<TRysunek> wynik(rysunki.size());
+  for (std::size_t i = 0; i < rysunki.size() && i < tablica.size(); ++i)
+    wynik[std::size_t(tablica[i].Kolumna - 1)] = rysunki[i];
+  return wynik;
+}
+
+} // namespace grafika

@@ -1,0 +1,63 @@
+#pragma once
+// The one table of a chart's drawings, read by the export, the chart windows,
+// printing and the tests: each drawing's file name, title, size on screen and
+// on its canvas, its slot (the order of the windows and of the save choice)
+// and its column in the chart report. And the one function per chart kind
+// that draws them all, handing the windows their hit boxes and aspect lists.
+#include "eksport.h"
+#include "grafika_porown.h"
+#include "kolo.h"
+#include "tabele.h"
+
+#include <QSize>
+
+#include <span>
+#include <vector>
+
+namespace grafika {
+
+struct TOpisRysunku {
+  const char* Nazwa; // file name without extension: "kolo"
+  const char* Tytul; // what it shows (UTF-8): "Wykres kołowy"
+  QSize Piksele;     // its image control on screen
+  QSize Plotno;      // canvas units: the wheel's own, twice the pixels for a table
+  int Kolumna;       // 1-based graphic column of the chart report
+};
+
+// In slot order: slot n is element n - 1.
+std::span<const TOpisRysunku> TablicaRysunkowUrodz();
+// The first four are shown in the window; the other eight are printed only.
+std::span<const TOpisRysunku> TablicaRysunkowPorown();
+constexpr int RysunkiPorownWOknie = 4;
+// The titles of slots 1..n: the drawing-choice dialogs offer them.
+QStringList TytulyRysunkow(std::span<const TOpisRysunku> tablica, int ile);
+
+struct TRysunkiWykresuUrodz {
+  std::vector<TRysunek> Rysunki; // slot order
+  TProstokatySymboli Symbole{};
+  TProstokatyKropek Kropki{};
+  TPokazaneAspekty Pokazane{};   // the aspects the table shows
+  long double UlamekKolumny = 0; // the aspect grid's cell, as a fraction of the drawing
+  long double UlamekWiersza = 0;
+};
+TRysunkiWykresuUrodz RysujWykresUrodz(TStanGrafiki& stan, const wykres::TWykresUrodz& wykres);
+
+struct TRysunkiWykresuPorown {
+  std::vector<TRysunek> Rysunki; // slot order
+  TProstokatySymboliPorown Symbole{};
+  TProstokatyKropekPorown Kropki{};
+  long double UlamekKolumnyPorown = 0; // the cross-aspect grid's cell
+  long double UlamekWierszaPorown = 0;
+  long double UlamekKolumnyUrodz = 0; // the natal-aspect grid's cell
+  long double UlamekWierszaUrodz = 0;
+};
+TRysunkiWykresuPorown RysujWykresPorown(TStanGrafikiPorown& stan,
+                                        const wykres::TWykresUrodz& wykres1,
+                                        const wykres::TWykresUrodz& wykres2,
+                                        const TAspektyPorown& aspekty);
+
+// The drawings (slot order) in the column order of the chart report.
+std::vector<TRysunek> WKolejnosciKolumn(const std::vector<TRysunek>& rysunki,
+                                        std::span<const TOpisRysunku> tablica);
+
+} // namespace grafika

@@ -1,0 +1,116 @@
+// The window foundation: named geometry, the one error display (silent on a
+// cancel), replacing a file only when the user agrees, the OK/Anuluj pair.
+#include "bledy_okien.h"
+#include "dialogi.h"
+#include "geometria.h"
+#include "kontrolki.h"
+#include "przyciski.h"
+
+#include <QDialog>
+#include <QFile>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTimer>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+using kosmotyp::TRodzajBledu;
+
+constexpr podstawa::TMiejsce Geometria[] = {
+    {"LabelA", {16, 8, 0, 0}},
+    {"EditA", {120, 4, 80, 21}},
+};
+
+// What the dialogs were asked, answered by the script.
+struct TSkrypt {
+  QStringList Komunikaty;
+  QStringList Pytania;
+  QStringList Informacje;
+  bool Zgoda = false;
+  QString Plik;
+  podstawa::TDialogi Dialogi() {
+    return {[this](QWidget*, const podstawa::TZapytaniePliku&) {
+              return podstawa::TWybranyPlik{Plik, 0};
+            },
+            [this](QWidget*, const QString& t) { Komunikaty << t; },
+            [this](QWidget*, const QString& t) {
+              Pytania << t;
+              return Zgoda;
+            },
+            [this](QWidget*, const QString& t) { Informacje << t; }};
+  }
+};
+
+TEST(GeometriaOkna, KontrolkiNazwaneIPolozoneZTabeli) {
+  QWidget okno;
+  auto* edycja = podstawa::Utworz<QLineEdit>(&okno, Geometria, "EditA");
+  EXPECT_EQ(edycja->objectName(), QStringLiteral("EditA"));
+  EXPECT_EQ(edycja->geometry(), QRect(120, 4, 80, 21));
+  // A place without a size only moves the control: a label keeps sizing itself.
+  QLabel* etykieta = podstawa::Etykieta(&okno, Geometria, "LabelA", true);
+  etykieta->setText(QStringLiteral("Nazwisko"));
+  etykieta->adjustSize();
+  EXPECT_EQ(etykieta->pos(), QPoint(16, 8));
+  EXPECT_GT(etykieta->width(), 0);
+  EXPECT_TRUE(etykieta->font().bold());
+  EXPECT_EQ(podstawa::Miejsce(Geometria, "LabelA"), QRect(16, 8, 0, 0));
+}
+
+TEST(BledyOkna, JedenTekstIJednoPokazanie) {
+  // A failure without text still says something.
+  EXPECT_EQ(podstawa::TekstBleduOkna({TRodzajBledu::BladBazy, " ", ""}),
+            QStringLiteral("Wystąpił nieoczekiwany błąd; czynność przerwano."));
+  EXPECT_EQ(podstawa::TekstBleduOkna({TRodzajBledu::BledneDane, "Podaj godzinę.", "Czas"}),
+            QStringLiteral("Podaj godzinę lub wciśnij Esc."));
+
+  TSkrypt s;
+  const auto dialogi = s.Dialogi();
+  EXPECT_TRUE(podstawa::Zglos(nullptr, dialogi, kosmotyp::TStatus{}));
+  EXPECT_FALSE(
+      podstawa::Zglos(nullptr, dialogi, kosmotyp::Blad(TRodzajBledu::Anulowano, "Nie podano.")));
+  EXPECT_TRUE(s.Komunikaty.isEmpty()) << "a cancel is no failure to show";
+  EXPECT_FALSE(podstawa::Zglos(nullptr, dialogi,
+                               kosmotyp::Blad(TRodzajBledu::BazaZajeta, "Baza jest zajęta.")));
+  EXPECT_EQ(s.Komunikaty, QStringList{QStringLiteral("Baza jest zajęta.")});
+}
+
+TEST(DialogiOkna, IstniejacyPlikZastepowanyZaZgoda) {
+  QTemporaryDir katalog;
+  TSkrypt s;
+  s.Plik = katalog.filePath(QStringLiteral("wykres.png"));
+  const podstawa::TZapytaniePliku z{QStringLiteral("Zapisz"), {}, {}, {}};
+  // A new file: no question.
+  EXPECT_EQ(podstawa::PlikDoZapisu(nullptr, s.Dialogi(), z).Sciezka, s.Plik);
+  EXPECT_TRUE(s.Pytania.isEmpty());
+  QFile plik(s.Plik);
+  ASSERT_TRUE(plik.open(QIODevice::WriteOnly));
+  plik.close();
+  // An existing one: asked, and kept when the user says no.
+  EXPECT_TRUE(podstawa::PlikDoZapisu(nullptr, s.Dialogi(), z).Sciezka.isEmpty());
+  EXPECT_EQ(s.Pytania, QStringList{podstawa::TekstZastapic(s.Plik)});
+  s.Zgoda = true;
+  EXPECT_EQ(podstawa::PlikDoZapisu(nullptr, s.Dialogi(), z).Sciezka, s.Plik);
+  podstawa::Zapisano(nullptr, s.Dialogi(), s.Plik);
+  EXPECT_EQ(s.Informacje, QStringList{podstawa::TekstZapisano(s.Plik)});
+}
+
+TEST(PrzyciskiOkAnuluj, OkDomyslnyAnulujOdrzuca) {
+  QDialog okno;
+  const auto para = podstawa::PrzyciskiOkAnuluj(okno, {56, 112, 75, 25}, {152, 112, 75, 25});
+  EXPECT_EQ(para.Ok->objectName(), QStringLiteral("ButtonOK"));
+  EXPECT_EQ(para.Anuluj->objectName(), QStringLiteral("ButtonAnuluj"));
+  EXPECT_TRUE(para.Ok->isDefault());
+  EXPECT_EQ(para.Anuluj->geometry(), QRect(152, 112, 75, 25));
+  for (auto [przycisk, wynik] : {std::pair{para.Ok, int(QDialog::Accepted)},
+                                 std::pair{para.Anuluj, int(QDialog::Rejected)}}) {
+    QTimer::singleShot(0, przycisk, &QPushButton::click);
+    EXPECT_EQ(okno.exec(), wynik);
+  }
+}
+
+} // namespace
