@@ -145,36 +145,35 @@ TFormularzMiejsca TEdytorMiejsca::Formularz() const {
   return f;
 }
 
-QWidget* TEdytorMiejsca::Kontrolka(TPoleMiejsca pole) const {
+QWidget* TEdytorMiejsca::Kontrolka(TPoleKartoteki pole) const {
   switch (pole) {
-  case TPoleMiejsca::Nazwa:
+  case TPoleKartoteki::Nazwa:
     return DBEditNazwa;
-  case TPoleMiejsca::SzerStopnie:
+  case TPoleKartoteki::SzerStopnie:
     return EditSzerStopnie;
-  case TPoleMiejsca::SzerMinuty:
+  case TPoleKartoteki::SzerMinuty:
     return EditSzerMinuty;
-  case TPoleMiejsca::SzerPolkula:
+  case TPoleKartoteki::SzerPolkula:
     return PolkulaSzer;
-  case TPoleMiejsca::DlugStopnie:
+  case TPoleKartoteki::DlugStopnie:
     return EditDlugStopnie;
-  case TPoleMiejsca::DlugMinuty:
+  case TPoleKartoteki::DlugMinuty:
     return EditDlugMinuty;
-  case TPoleMiejsca::DlugPolkula:
+  case TPoleKartoteki::DlugPolkula:
     return PolkulaDlug;
-  case TPoleMiejsca::Panstwo:
+  case TPoleKartoteki::IdPanstwa:
     return Panstwo;
-  case TPoleMiejsca::Brak:
-    break;
+  default:
+    return nullptr;
   }
-  return nullptr;
 }
 
-void TEdytorMiejsca::Blad(const TSprawdzenieMiejsca& s) {
+void TEdytorMiejsca::Blad(const TBlad& blad) {
   const QString nazwa = DBEditNazwa->text().trimmed();
   if (nazwa != DBEditNazwa->text())
     DBEditNazwa->setText(nazwa);
-  Komunikaty.Pokaz(this, s.Komunikat);
-  if (QWidget* w = Kontrolka(s.Pole))
+  Komunikaty.Pokaz(this, kartoteka::TekstBledu(blad));
+  if (QWidget* w = Kontrolka(PoleBledu(blad)))
     w->setFocus(Qt::OtherFocusReason);
 }
 
@@ -213,24 +212,23 @@ void TFormMiejsce::RozpocznijDodawanie() {
 }
 
 bool TFormMiejsce::RozpocznijZmiane(std::int32_t idMiejsca) {
-  auto m = ZnajdzMiejsce(Magazyn, idMiejsca);
-  if (!Udane(m) || !Wartosc(m)) {
-    Komunikaty.Pokaz(this, Udane(m) ? QString("Nie znaleziono miejscowości w bazie danych.")
-                                    : TekstBledu(m));
+  auto m = WczytajMiejsce(Magazyn, idMiejsca);
+  if (!Udane(m)) {
+    Komunikaty.Pokaz(this, TekstBledu(m));
     return false;
   }
-  Wczytaj(*Wartosc(m));
+  Wczytaj(Wartosc(m));
   return true;
 }
 
 void TFormMiejsce::NacisnietoOK() {
-  const TSprawdzenieMiejsca s = SprawdzMiejscePolskie(Magazyn, Formularz());
-  if (!s.Ok()) {
-    Blad(s);
+  const auto s = SprawdzMiejscePolskie(Magazyn, Formularz());
+  if (!Udane(s)) {
+    Blad(s.Blad());
     return;
   }
-  DBEditNazwa->setText(s.Miejsce.Nazwa);
-  auto w = ZapiszMiejsce(Magazyn, s.Miejsce);
+  DBEditNazwa->setText(s->Nazwa);
+  auto w = ZapiszMiejsce(Magazyn, *s);
   if (!Udane(w)) {
     Komunikaty.Pokaz(this, TekstBledu(w));
     return;
@@ -329,10 +327,9 @@ void TFormMiejsceZagr::RozpocznijDodawanie() {
 }
 
 bool TFormMiejsceZagr::RozpocznijZmiane(std::int32_t idMiejsca) {
-  auto m = ZnajdzMiejsce(Magazyn, idMiejsca);
-  if (!Udane(m) || !Wartosc(m)) {
-    Komunikaty.Pokaz(this, Udane(m) ? QString("Nie znaleziono miejscowości w bazie danych.")
-                                    : TekstBledu(m));
+  auto m = WczytajMiejsce(Magazyn, idMiejsca);
+  if (!Udane(m)) {
+    Komunikaty.Pokaz(this, TekstBledu(m));
     return false;
   }
   auto e = RozpocznijEdycjePrzesuniec(Magazyn, idMiejsca);
@@ -340,8 +337,8 @@ bool TFormMiejsceZagr::RozpocznijZmiane(std::int32_t idMiejsca) {
     Komunikaty.Pokaz(this, TekstBledu(e));
     return false;
   }
-  Wczytaj(*Wartosc(m));
-  WczytajPanstwa(Wartosc(m)->IdPanstwa);
+  Wczytaj(Wartosc(m));
+  WczytajPanstwa(Wartosc(m).IdPanstwa);
   Edycja = Wartosc(e);
   PokazPrzesuniecia();
   return true;
@@ -368,27 +365,10 @@ void TFormMiejsceZagr::PokazPrzesuniecia(int biezaca) {
 }
 
 void TFormMiejsceZagr::ZmienionaKomorka(int kolumna, const QString& wpisany) {
-  const QString tekst = wpisany.trimmed();
-  const auto indeks = static_cast<std::size_t>(kolumna);
-  if (tekst.isEmpty()) {
-    // Emptying a cell takes its offset out, as Delete does.
-    UsunPrzesuniecie(Edycja, indeks);
-    PokazPrzesuniecia(kolumna);
-    return;
-  }
-  const auto minuty = MinutyZTekstuGodzin(tekst, QLocale());
-  QString blad;
-  if (!minuty) {
-    blad = "Podaj wartość liczbową lub wciśnij Esc.";
-  } else {
-    auto s = indeks < Edycja.Biezace.size() ? ZmienPrzesuniecie(Edycja, indeks, *minuty)
-                                            : kartoteka::DodajPrzesuniecie(Edycja, *minuty);
-    if (!Udane(s))
-      blad = TekstBledu(s);
-  }
+  const auto s = WpiszPrzesuniecie(Edycja, static_cast<std::size_t>(kolumna), wpisany, QLocale());
   PokazPrzesuniecia(kolumna);
-  if (!blad.isEmpty())
-    Komunikaty.Pokaz(this, blad);
+  if (!Udane(s))
+    Komunikaty.Pokaz(this, TekstBledu(s));
 }
 
 bool TFormMiejsceZagr::eventFilter(QObject* obiekt, QEvent* zdarzenie) {
@@ -417,14 +397,14 @@ void TFormMiejsceZagr::DodajPanstwo() {
 }
 
 void TFormMiejsceZagr::NacisnietoOK() {
-  const TSprawdzenieMiejsca s = SprawdzMiejsceZagraniczne(Magazyn, Formularz());
-  if (!s.Ok()) {
-    Blad(s);
+  const auto s = SprawdzMiejsceZagraniczne(Magazyn, Formularz());
+  if (!Udane(s)) {
+    Blad(s.Blad());
     return;
   }
-  DBEditNazwa->setText(s.Miejsce.Nazwa);
+  DBEditNazwa->setText(s->Nazwa);
   // The place and its offsets in one transaction: both or neither.
-  auto w = ZapiszMiejsceZPrzesunieciami(Magazyn, s.Miejsce, Edycja);
+  auto w = ZapiszMiejsceZPrzesunieciami(Magazyn, *s, Edycja);
   if (!Udane(w)) {
     Komunikaty.Pokaz(this, TekstBledu(w));
     return;

@@ -55,8 +55,8 @@ protected:
   void Wczytaj(const TMiejsce& m);
   TFormularzMiejsca Formularz() const;
   virtual void NacisnietoOK() = 0;
-  QWidget* Kontrolka(TPoleMiejsca pole) const;
-  void Blad(const TSprawdzenieMiejsca& s);
+  QWidget* Kontrolka(TPoleKartoteki pole) const;
+  void Blad(const TBlad& blad);
 
   TMagazyn& Magazyn;
   std::int32_t IdMiejsca = 0;

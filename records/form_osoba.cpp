@@ -182,15 +182,14 @@ void TFormOsoba::RozpocznijDodawanie() {
 }
 
 bool TFormOsoba::RozpocznijZmiane(std::int32_t idOsoby) {
-  auto o = ZnajdzOsobe(Magazyn, idOsoby);
-  if (!Udane(o) || !Wartosc(o)) {
-    Komunikaty.Pokaz(this,
-                     Udane(o) ? QString("Nie znaleziono osoby w bazie danych.") : TekstBledu(o));
+  auto o = WczytajOsobe(Magazyn, idOsoby);
+  if (!Udane(o)) {
+    Komunikaty.Pokaz(this, TekstBledu(o));
     return false;
   }
   IdOsoby = idOsoby;
   LabelFormatDaty->hide();
-  Przygotuj(*Wartosc(o));
+  Przygotuj(Wartosc(o));
   return true;
 }
 
@@ -365,24 +364,22 @@ void TFormOsoba::NacisnietoOK() {
   // A field whose edit is still open counts as committed by OK.
   ZatwierdzonaData = DBEditData->text();
   ZatwierdzonyCzas = DBEditCzas->text();
-  const TSprawdzenieOsoby s = SprawdzFormularzOsoby(Magazyn, Formularz());
+  const auto s = SprawdzFormularzOsoby(Magazyn, Formularz());
   if (EditNazwisko->text() != EditNazwisko->text().trimmed())
     EditNazwisko->setText(EditNazwisko->text().trimmed());
   if (EditImie->text() != EditImie->text().trimmed())
     EditImie->setText(EditImie->text().trimmed());
-  switch (s.Rodzaj) {
-  case TSprawdzenieOsoby::Blad:
-    Pokaz(s.Komunikat);
-    UstawFokus(s.Pole);
+  if (!Udane(s)) {
+    Pokaz(kartoteka::TekstBledu(s.Blad()));
+    UstawFokus(PoleBledu(s.Blad()));
     return;
-  case TSprawdzenieOsoby::Przelicz:
+  }
+  if (s->Przelicz) {
     // The user sees the settled offset and confirms once more.
     PrzeliczPrzesuniecie();
     return;
-  case TSprawdzenieOsoby::Poprawna:
-    break;
   }
-  auto pytanie = PytanieOImiennikow(Magazyn, s.Osoba);
+  auto pytanie = PytanieOImiennikow(Magazyn, s->Osoba);
   if (!Udane(pytanie)) {
     Pokaz(TekstBledu(pytanie));
     return;
@@ -392,11 +389,11 @@ void TFormOsoba::NacisnietoOK() {
     const bool zapisac = Komunikaty.Potwierdz(this, Wartosc(pytanie));
     WKomunikacie = false;
     if (!zapisac) {
-      UstawFokus(TPoleOsoby::Nazwisko);
+      UstawFokus(TPoleKartoteki::Nazwisko);
       return;
     }
   }
-  auto zapis = ZapiszOsobe(Magazyn, s.Osoba);
+  auto zapis = ZapiszOsobe(Magazyn, s->Osoba);
   if (!Udane(zapis)) {
     Pokaz(TekstBledu(zapis));
     return;
@@ -411,56 +408,53 @@ void TFormOsoba::Pokaz(const QString& tekst) {
   WKomunikacie = false;
 }
 
-void TFormOsoba::UstawFokus(TPoleOsoby pole) {
+void TFormOsoba::UstawFokus(TPoleKartoteki pole) {
   QWidget* cel = nullptr;
   switch (pole) {
-  case TPoleOsoby::Nazwisko:
+  case TPoleKartoteki::Nazwisko:
     cel = EditNazwisko;
     break;
-  case TPoleOsoby::Miejsce:
+  case TPoleKartoteki::Imie:
+    cel = EditImie;
+    break;
+  case TPoleKartoteki::IdMiejsca:
     cel = DBLookupComboBoxMiejsce;
     break;
-  case TPoleOsoby::Data:
+  case TPoleKartoteki::Data:
     cel = DBEditData;
     break;
-  case TPoleOsoby::Czas:
+  case TPoleKartoteki::Czas:
     cel = DBEditCzas;
     break;
-  case TPoleOsoby::Przesuniecie:
+  case TPoleKartoteki::PrzesGMT:
     cel = DBLookupComboBoxPrzesGMT;
     break;
-  case TPoleOsoby::Brak:
+  default:
     break;
   }
   if (cel)
     cel->setFocus(Qt::OtherFocusReason);
 }
 
-bool TFormOsoba::SprawdzPoleKonwersji(QLineEdit* pole) {
-  const QString t = pole->text();
-  if (PustyTekst(t))
-    return true;
-  const bool dobre = pole == DBEditData ? DataZPola(t).has_value() : CzasZPola(t).has_value();
-  return dobre;
-}
-
 bool TFormOsoba::eventFilter(QObject* obiekt, QEvent* zdarzenie) {
   if (zdarzenie->type() == QEvent::FocusOut && !WKomunikacie && isVisible() &&
       (obiekt == DBEditData || obiekt == DBEditCzas)) {
     auto* pole = static_cast<QLineEdit*>(obiekt);
+    const auto blad = BladKonwersji(
+        pole == DBEditData ? TPoleKartoteki::Data : TPoleKartoteki::Czas, pole->text());
     const auto powod = static_cast<QFocusEvent*>(zdarzenie)->reason();
     // Leaving for "Anuluj" or another window is no commit of the field.
     QWidget* dokad = QApplication::focusWidget();
     if (powod != Qt::ActiveWindowFocusReason && powod != Qt::PopupFocusReason &&
-        dokad != ButtonAnuluj && !SprawdzPoleKonwersji(pole)) {
-      const QString tekst = pole == DBEditData ? KomunikatBlednaData : KomunikatBlednyCzas;
+        dokad != ButtonAnuluj && blad) {
+      const QString tekst = kartoteka::TekstBledu(*blad);
       QTimer::singleShot(0, this, [this, pole, tekst] {
         if (!isVisible())
           return;
         Pokaz(tekst);
         pole->setFocus(Qt::OtherFocusReason);
       });
-    } else if (SprawdzPoleKonwersji(pole)) {
+    } else if (!blad) {
       ZatwierdzonoPole();
     }
   }

@@ -84,8 +84,7 @@ private:
   TFormularzOsoby Formularz() const;
   void NacisnietoOK();
   void Pokaz(const QString& tekst);
-  void UstawFokus(TPoleOsoby pole);
-  bool SprawdzPoleKonwersji(QLineEdit* pole);
+  void UstawFokus(TPoleKartoteki pole);
 
   TMagazyn& Magazyn;
   strefy::TDialogiStref Dialogi;

@@ -12,10 +12,11 @@ namespace kartoteka {
 namespace {
 
 TBlad IstniejeMiejscowosc() {
-  return BladKartoteki(TRodzajBledu::Duplikat, "Istnieje już miejsowość z podaną nazwą.", "Nazwa");
+  return BladPola(TRodzajBledu::Duplikat, "Istnieje już miejsowość z podaną nazwą.",
+                  TPoleKartoteki::Nazwa);
 }
-TBlad Dane(const QString& tekst, const char* pole) {
-  return BladKartoteki(TRodzajBledu::BledneDane, tekst, pole);
+TBlad NieMaMiejsca() {
+  return BladKartoteki(TRodzajBledu::NieZnaleziono, "Nie znaleziono miejscowości w bazie danych.");
 }
 const char KolumnyMiejsca[] = "SELECT IdMiejsca, Nazwa, Dlugosc, Szerokosc, Rodzaj, IdPanstwa, "
                               "Strefa FROM Miejsca ";
@@ -37,14 +38,8 @@ TWynik<std::int32_t> Zapisz(TMagazyn& mag, TMiejsce m) {
   m.Nazwa = m.Nazwa.trimmed();
   if (auto s = SprawdzMiejsce(m); !s)
     return s.Blad();
-  auto inny = m.Rodzaj == RodzajPolski
-                  ? ZnajdzMiejscePolskie(mag, m.Nazwa)
-                  : (m.IdPanstwa ? ZnajdzMiejsceZagraniczne(mag, *m.IdPanstwa, m.Nazwa)
-                                 : TWynik<std::optional<TMiejsce>>(std::nullopt));
-  if (!inny)
-    return inny.Blad();
-  if (*inny && (*inny)->IdMiejsca != m.IdMiejsca)
-    return IstniejeMiejscowosc();
+  if (auto s = SprawdzCzyNazwaWolna(mag, m); !s)
+    return s.Blad();
 
   QSqlQuery q(mag.Baza());
   if (m.IdMiejsca == 0)
@@ -67,34 +62,46 @@ TWynik<std::int32_t> Zapisz(TMagazyn& mag, TMiejsce m) {
     return CzyNaruszenieOgraniczenia(q.lastError()) ? IstniejeMiejscowosc()
                                                     : BladBazy(q.lastError(), mag.Plik);
   if (m.IdMiejsca != 0 && q.numRowsAffected() != 1)
-    return BladKartoteki(TRodzajBledu::NieZnaleziono,
-                         "Nie znaleziono miejscowości w bazie danych.");
+    return NieMaMiejsca();
   return m.IdMiejsca != 0 ? m.IdMiejsca : q.lastInsertId().toInt();
 }
 
 } // namespace
 
 TStatus SprawdzMiejsce(const TMiejsce& m) {
-  if (m.Nazwa.trimmed().isEmpty())
-    return Dane("Podaj nazwę.", "Nazwa");
-  if (m.Nazwa.trimmed().size() > DlugoscNazwyMiejsca)
-    return Dane(
-        QString("Nazwa miejscowości może mieć najwyżej %1 znaków.").arg(DlugoscNazwyMiejsca),
-        "Nazwa");
+  if (auto s = SprawdzNazweMiejsca(m.Nazwa); !s)
+    return s;
   if (std::abs(m.Dlugosc) > NajwiekszaDlugosc)
-    return Dane("Długość geograficzna musi być z zakresu 0°..180° E lub W.", "Dlugosc");
+    return BledneDane("Długość geograficzna musi być z zakresu 0°..180° E lub W.",
+                      TPoleKartoteki::Dlugosc);
   if (std::abs(m.Szerokosc) > NajwiekszaSzerokosc)
-    return Dane("Szerokość geograficzna musi być z zakresu 0°..90° N lub S.", "Szerokosc");
+    return BledneDane("Szerokość geograficzna musi być z zakresu 0°..90° N lub S.",
+                      TPoleKartoteki::Szerokosc);
   if (m.Rodzaj != RodzajPolski && m.Rodzaj != RodzajZagraniczny)
-    return Dane("Nieznany rodzaj miejscowości.", "Rodzaj");
+    return BledneDane("Nieznany rodzaj miejscowości.", TPoleKartoteki::Rodzaj);
   if (m.Rodzaj == RodzajPolski && m.IdPanstwa)
-    return Dane("Miejscowość polska nie należy do żadnego państwa z listy.", "IdPanstwa");
+    return BledneDane("Miejscowość polska nie należy do żadnego państwa z listy.",
+                      TPoleKartoteki::IdPanstwa);
   if (m.Rodzaj == RodzajPolski && !m.Strefa.isEmpty())
-    return Dane("Strefa czasowa miejscowości polskiej wynika z polskich przepisów o czasie.",
-                "Strefa");
+    return BledneDane("Strefa czasowa miejscowości polskiej wynika z polskich przepisów o czasie.",
+                      TPoleKartoteki::Strefa);
   if (m.Strefa.size() > DlugoscStrefy)
-    return Dane(QString("Nazwa strefy czasowej może mieć najwyżej %1 znaków.").arg(DlugoscStrefy),
-                "Strefa");
+    return BledneDane(
+        QString("Nazwa strefy czasowej może mieć najwyżej %1 znaków.").arg(DlugoscStrefy),
+        TPoleKartoteki::Strefa);
+  return {};
+}
+
+TStatus SprawdzCzyNazwaWolna(const TMagazyn& mag, const TMiejsce& m) {
+  const QString nazwa = m.Nazwa.trimmed();
+  auto inny = m.Rodzaj == RodzajPolski
+                  ? ZnajdzMiejscePolskie(mag, nazwa)
+                  : (m.IdPanstwa ? ZnajdzMiejsceZagraniczne(mag, *m.IdPanstwa, nazwa)
+                                 : TWynik<std::optional<TMiejsce>>(std::nullopt));
+  if (!inny)
+    return inny.Blad();
+  if (*inny && (*inny)->IdMiejsca != m.IdMiejsca)
+    return IstniejeMiejscowosc();
   return {};
 }
 
@@ -164,6 +171,10 @@ TWynik<std::optional<TMiejsce>> ZnajdzMiejsce(const TMagazyn& mag, std::int32_t 
   q.prepare(QString(KolumnyMiejsca) + "WHERE IdMiejsca = :IdMiejsca");
   q.bindValue(":IdMiejsca", idMiejsca);
   return Jedno(q, mag);
+}
+
+TWynik<TMiejsce> WczytajMiejsce(const TMagazyn& mag, std::int32_t idMiejsca) {
+  return Obecny(ZnajdzMiejsce(mag, idMiejsca), NieMaMiejsca());
 }
 
 TWynik<std::optional<TMiejsce>> ZnajdzMiejscePolskie(const TMagazyn& mag, const QString& nazwa) {

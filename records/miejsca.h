@@ -3,6 +3,7 @@
 #include "magazyn.h"
 #include "przesuniecia.h"
 #include "rekordy_kartoteki.h"
+#include "sprawdzenia_pol.h"
 
 #include <optional>
 #include <vector>
@@ -10,9 +11,10 @@
 namespace kartoteka {
 
 // The store's own checks of a place (the editors check their ranges first):
-// BledneDane with the field concerned ("Nazwa", "Dlugosc", "Szerokosc",
-// "Rodzaj", "IdPanstwa").
+// BledneDane with the field concerned.
 TStatus SprawdzMiejsce(const TMiejsce& m);
+// No other place of its kind (and country) has its name: Duplikat, field Nazwa.
+TStatus SprawdzCzyNazwaWolna(const TMagazyn& mag, const TMiejsce& m);
 
 // Adds (IdMiejsca 0) or updates a place, name trimmed; result: its identifier.
 // Names are unique: Polish places by name, foreign ones by country and name.
@@ -25,6 +27,8 @@ TWynik<std::int32_t> ZapiszMiejsceZPrzesunieciami(TMagazyn& mag, const TMiejsce&
 TStatus UsunMiejsce(TMagazyn& mag, std::int32_t idMiejsca);
 
 TWynik<std::optional<TMiejsce>> ZnajdzMiejsce(const TMagazyn& mag, std::int32_t idMiejsca);
+// The place to edit; NieZnaleziono when there is none.
+TWynik<TMiejsce> WczytajMiejsce(const TMagazyn& mag, std::int32_t idMiejsca);
 // Exact lookups by the secondary indexes.
 TWynik<std::optional<TMiejsce>> ZnajdzMiejscePolskie(const TMagazyn& mag, const QString& nazwa);
 TWynik<std::optional<TMiejsce>>

@@ -10,12 +10,18 @@ namespace kartoteka::okna {
 
 namespace {
 
-TSprawdzenieMiejsca Blad(QString komunikat, TPoleMiejsca pole) {
-  TSprawdzenieMiejsca s;
-  s.Komunikat = std::move(komunikat);
-  s.Pole = pole;
-  return s;
-}
+// What the two editors take: the ranges of their degree edits and whether the
+// user picks the hemispheres (a Polish place lies north and east).
+struct TRodzajEdytora {
+  int Rodzaj;
+  int SzerOd, SzerDo;
+  int DlugOd, DlugDo;
+  bool Polkule;
+};
+// A latitude goes to 90° only (the old foreign editor let 0..180 through to
+// the store, which refused it with a message about the whole field).
+constexpr TRodzajEdytora EdytorPolski{RodzajPolski, 47, 56, 14, 27, false};
+constexpr TRodzajEdytora EdytorZagraniczny{RodzajZagraniczny, 0, 90, 0, 180, true};
 
 // A whole number within [od, do]; the edits take digits only, so an empty
 // edit is the only text that is not a number: it gets the range message.
@@ -27,28 +33,54 @@ std::optional<int> Liczba(const QString& tekst, int od, int doWlacznie) {
   return v;
 }
 
-QString ZakresStopni(int od, int doWlacznie) {
-  return QString("Podaj ilość stopni z zakresu %1..%2.").arg(od).arg(doWlacznie);
-}
-const QString ZakresMinut = QStringLiteral("Podaj ilość minut z zakresu 0..59.");
-const QString IstniejeMiejscowosc = QStringLiteral("Istnieje już miejsowość z podaną nazwą.");
-
-struct TWspolrzedna {
-  std::optional<std::int32_t> Wartosc;
-  TSprawdzenieMiejsca Blad;
-};
-
-TWspolrzedna Wspolrzedna(const QString& stopnie, const QString& minuty, int od, int doWlacznie,
-                         TPoleMiejsca poleStopni, TPoleMiejsca poleMinut,
-                         std::int32_t najwiecej = NajwiekszaDlugosc) {
-  // Minutes past the top degree are dropped: 180° 30' is 180° 00'.
+// Degrees and minutes as arc minutes; minutes past the top degree are
+// dropped: 180° 30' is 180° 00'.
+TWynik<std::int32_t> Wspolrzedna(const QString& stopnie, const QString& minuty, int od,
+                                 int doWlacznie, std::int32_t najwiecej, TPoleKartoteki poleStopni,
+                                 TPoleKartoteki poleMinut) {
   const auto s = Liczba(stopnie, od, doWlacznie);
   if (!s)
-    return {std::nullopt, Blad(ZakresStopni(od, doWlacznie), poleStopni)};
+    return BledneDane(QString("Podaj ilość stopni z zakresu %1..%2.").arg(od).arg(doWlacznie),
+                      poleStopni);
   const auto m = Liczba(minuty, 0, 59);
   if (!m)
-    return {std::nullopt, Blad(ZakresMinut, poleMinut)};
-  return {std::min(*s * 60 + *m, najwiecej), {}};
+    return BledneDane("Podaj ilość minut z zakresu 0..59.", poleMinut);
+  return std::min(*s * 60 + *m, najwiecej);
+}
+
+TWynik<TMiejsce> Sprawdz(const TMagazyn& mag, const TFormularzMiejsca& f, const TRodzajEdytora& r) {
+  using enum TPoleKartoteki;
+  TMiejsce m;
+  m.IdMiejsca = f.IdMiejsca;
+  m.Rodzaj = r.Rodzaj;
+  m.Strefa = r.Polkule ? f.Strefa : QString();
+  m.Nazwa = f.Nazwa.trimmed();
+  if (auto s = SprawdzNazweMiejsca(m.Nazwa); !s)
+    return BladOkna(s.Blad());
+  if (r.Polkule) {
+    if (!f.IdPanstwa)
+      return BledneDane("Wybierz państwo.", IdPanstwa);
+    m.IdPanstwa = f.IdPanstwa;
+  }
+  if (auto s = SprawdzCzyNazwaWolna(mag, m); !s)
+    return BladOkna(s.Blad());
+  const auto szer = Wspolrzedna(f.SzerStopnie, f.SzerMinuty, r.SzerOd, r.SzerDo,
+                                NajwiekszaSzerokosc, SzerStopnie, SzerMinuty);
+  if (!szer)
+    return szer.Blad();
+  if (r.Polkule && *szer != 0 && f.PolkulaSzer.isEmpty())
+    return BledneDane("Wybierz szerokość geograficzną.", SzerPolkula);
+  m.Szerokosc = r.Polkule && f.PolkulaSzer == "S" ? -*szer : *szer;
+  const auto dlug = Wspolrzedna(f.DlugStopnie, f.DlugMinuty, r.DlugOd, r.DlugDo, NajwiekszaDlugosc,
+                                DlugStopnie, DlugMinuty);
+  if (!dlug)
+    return dlug.Blad();
+  if (r.Polkule && *dlug != 0 && f.PolkulaDlug.isEmpty())
+    return BledneDane("Wybierz długość geograficzną.", DlugPolkula);
+  m.Dlugosc = !r.Polkule || f.PolkulaDlug == "E" ? -*dlug : *dlug;
+  if (auto s = SprawdzMiejsce(m); !s)
+    return BladOkna(s.Blad());
+  return m;
 }
 
 } // namespace
@@ -58,72 +90,12 @@ std::pair<QString, QString> StopnieMinuty(std::int32_t wartosc) {
   return {QString::number(v / 60), QString::number(v % 60)};
 }
 
-TSprawdzenieMiejsca SprawdzMiejscePolskie(const TMagazyn& mag, const TFormularzMiejsca& f) {
-  TMiejsce m;
-  m.IdMiejsca = f.IdMiejsca;
-  m.Rodzaj = RodzajPolski;
-  m.Nazwa = f.Nazwa.trimmed();
-  if (m.Nazwa.isEmpty())
-    return Blad("Podaj nazwę.", TPoleMiejsca::Nazwa);
-  auto inne = ZnajdzMiejscePolskie(mag, m.Nazwa);
-  if (!Udane(inne))
-    return Blad(TekstBledu(inne), TPoleMiejsca::Brak);
-  if (Wartosc(inne) && Wartosc(inne)->IdMiejsca != m.IdMiejsca)
-    return Blad(IstniejeMiejscowosc, TPoleMiejsca::Nazwa);
-  auto szer = Wspolrzedna(f.SzerStopnie, f.SzerMinuty, 47, 56, TPoleMiejsca::SzerStopnie,
-                          TPoleMiejsca::SzerMinuty);
-  if (!szer.Wartosc)
-    return szer.Blad;
-  m.Szerokosc = *szer.Wartosc;
-  auto dlug = Wspolrzedna(f.DlugStopnie, f.DlugMinuty, 14, 27, TPoleMiejsca::DlugStopnie,
-                          TPoleMiejsca::DlugMinuty);
-  if (!dlug.Wartosc)
-    return dlug.Blad;
-  m.Dlugosc = -*dlug.Wartosc;
-  if (auto s = SprawdzMiejsce(m); !Udane(s))
-    return Blad(TekstBledu(s), TPoleMiejsca::Brak);
-  TSprawdzenieMiejsca s;
-  s.Miejsce = m;
-  return s;
+TWynik<TMiejsce> SprawdzMiejscePolskie(const TMagazyn& mag, const TFormularzMiejsca& f) {
+  return Sprawdz(mag, f, EdytorPolski);
 }
 
-TSprawdzenieMiejsca SprawdzMiejsceZagraniczne(const TMagazyn& mag, const TFormularzMiejsca& f) {
-  TMiejsce m;
-  m.IdMiejsca = f.IdMiejsca;
-  m.Rodzaj = RodzajZagraniczny;
-  m.Strefa = f.Strefa;
-  m.Nazwa = f.Nazwa.trimmed();
-  if (m.Nazwa.isEmpty())
-    return Blad("Podaj nazwę.", TPoleMiejsca::Nazwa);
-  if (!f.IdPanstwa)
-    return Blad("Wybierz państwo.", TPoleMiejsca::Panstwo);
-  m.IdPanstwa = f.IdPanstwa;
-  auto inne = ZnajdzMiejsceZagraniczne(mag, *f.IdPanstwa, m.Nazwa);
-  if (!Udane(inne))
-    return Blad(TekstBledu(inne), TPoleMiejsca::Brak);
-  if (Wartosc(inne) && Wartosc(inne)->IdMiejsca != m.IdMiejsca)
-    return Blad(IstniejeMiejscowosc, TPoleMiejsca::Nazwa);
-  // A latitude goes to 90° only (the old editor let 0..180 through to the
-  // store, which refused it with a message about the whole field).
-  auto szer = Wspolrzedna(f.SzerStopnie, f.SzerMinuty, 0, 90, TPoleMiejsca::SzerStopnie,
-                          TPoleMiejsca::SzerMinuty, NajwiekszaSzerokosc);
-  if (!szer.Wartosc)
-    return szer.Blad;
-  if (*szer.Wartosc != 0 && f.PolkulaSzer.isEmpty())
-    return Blad("Wybierz szerokość geograficzną.", TPoleMiejsca::SzerPolkula);
-  m.Szerokosc = f.PolkulaSzer == "S" ? -*szer.Wartosc : *szer.Wartosc;
-  auto dlug = Wspolrzedna(f.DlugStopnie, f.DlugMinuty, 0, 180, TPoleMiejsca::DlugStopnie,
-                          TPoleMiejsca::DlugMinuty);
-  if (!dlug.Wartosc)
-    return dlug.Blad;
-  if (*dlug.Wartosc != 0 && f.PolkulaDlug.isEmpty())
-    return Blad("Wybierz długość geograficzną.", TPoleMiejsca::DlugPolkula);
-  m.Dlugosc = f.PolkulaDlug == "E" ? -*dlug.Wartosc : *dlug.Wartosc;
-  if (auto s = SprawdzMiejsce(m); !Udane(s))
-    return Blad(TekstBledu(s), TPoleMiejsca::Brak);
-  TSprawdzenieMiejsca s;
-  s.Miejsce = m;
-  return s;
+TWynik<TMiejsce> SprawdzMiejsceZagraniczne(const TMagazyn& mag, const TFormularzMiejsca& f) {
+  return Sprawdz(mag, f, EdytorZagraniczny);
 }
 
 } // namespace kartoteka::okna

@@ -1,7 +1,8 @@
 #pragma once
-// The place and country editors' checks on OK, in their order, and the
-// comparison picker's rule of which person goes inside.
+// The place editors' checks on OK, in their order (the store's own for the
+// name and the whole place).
 #include "magazyn.h"
+#include "pola_kartoteki.h"
 #include "rekordy_kartoteki.h"
 
 #include <QString>
@@ -13,18 +14,6 @@
 
 namespace kartoteka::okna {
 
-enum class TPoleMiejsca {
-  Brak,
-  Nazwa,
-  SzerStopnie,
-  SzerMinuty,
-  SzerPolkula,
-  DlugStopnie,
-  DlugMinuty,
-  DlugPolkula,
-  Panstwo
-};
-
 struct TFormularzMiejsca {
   std::int32_t IdMiejsca = 0;
   QString Nazwa;
@@ -35,17 +24,12 @@ struct TFormularzMiejsca {
   QString Strefa; // kept as it was: the editor does not change a place's zone
 };
 
-struct TSprawdzenieMiejsca {
-  QString Komunikat; // empty: valid
-  TPoleMiejsca Pole = TPoleMiejsca::Brak;
-  TMiejsce Miejsce;
-  bool Ok() const { return Komunikat.isEmpty(); }
-};
-
 // Degrees and minutes of a stored coordinate for the editors' edits.
 std::pair<QString, QString> StopnieMinuty(std::int32_t wartosc);
 
-TSprawdzenieMiejsca SprawdzMiejscePolskie(const TMagazyn& mag, const TFormularzMiejsca& f);
-TSprawdzenieMiejsca SprawdzMiejsceZagraniczne(const TMagazyn& mag, const TFormularzMiejsca& f);
+// A failure's text is the one the editor shows, its field the control to
+// focus. The name comes back trimmed.
+TWynik<TMiejsce> SprawdzMiejscePolskie(const TMagazyn& mag, const TFormularzMiejsca& f);
+TWynik<TMiejsce> SprawdzMiejsceZagraniczne(const TMagazyn& mag, const TFormularzMiejsca& f);
 
 } // namespace kartoteka::okna

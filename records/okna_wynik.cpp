@@ -8,6 +8,12 @@ QString TekstBleduOkna(const kosmotyp::TBlad& blad) {
   return podstawa::TekstBleduOkna(blad);
 }
 
+TBlad BladOkna(const TBlad& blad) {
+  TBlad w = blad;
+  w.Komunikat = TekstBleduOkna(blad).toStdString();
+  return w;
+}
+
 TUstalenieGMT UstalPrzesuniecie(obliczenia::TDataCzas moment,
                                 const strefy::TDialogiStref& dialogi) {
   auto w = strefy::UstalPrzesuniecieGMT(moment, dialogi);

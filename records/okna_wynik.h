@@ -18,6 +18,9 @@ QString TekstBleduOkna(const kosmotyp::TBlad& blad);
 template <class W> QString TekstBledu(const W& w) {
   return TekstBleduOkna(w.Blad());
 }
+// The failure with the text a window shows for it, for a check that hands
+// its failures to a window as they are to be shown.
+TBlad BladOkna(const TBlad& blad);
 template <class W> auto& Wartosc(W& w) {
   return w.Wartosc();
 }

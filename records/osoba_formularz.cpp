@@ -13,12 +13,9 @@ namespace kartoteka::okna {
 
 namespace {
 
-TSprawdzenieOsoby Blad(QString komunikat, TPoleOsoby pole) {
-  TSprawdzenieOsoby s;
-  s.Rodzaj = TSprawdzenieOsoby::Blad;
-  s.Komunikat = std::move(komunikat);
-  s.Pole = pole;
-  return s;
+// The editor's own questions about what was typed.
+TBlad Blad(const QString& komunikat, TPoleKartoteki pole) {
+  return BledneDane(komunikat, pole);
 }
 
 bool Cyfry(const QString& t, int ile) {
@@ -69,56 +66,55 @@ QString TekstCzasuPola(const std::optional<obliczenia::TCzasZegarowy>& c) {
   return QString("%1:%2").arg(c->Godzina, 2, 10, QChar('0')).arg(c->Minuta, 2, 10, QChar('0'));
 }
 
-TSprawdzenieOsoby SprawdzFormularzOsoby(const TMagazyn& mag, const TFormularzOsoby& f) {
+std::optional<TBlad> BladKonwersji(TPoleKartoteki pole, const QString& tekst) {
+  if (PustyTekst(tekst))
+    return std::nullopt;
+  const TStatus s = pole == TPoleKartoteki::Data ? SprawdzDate(DataZPola(tekst))
+                                                 : SprawdzGodzine(CzasZPola(tekst));
+  return s ? std::nullopt : std::optional(BladOkna(s.Blad()));
+}
+
+TWynik<TOsobaZFormularza> SprawdzFormularzOsoby(const TMagazyn& mag, const TFormularzOsoby& f) {
   TOsoba o;
   o.IdOsoby = f.IdOsoby;
   o.Nazwisko = f.Nazwisko.trimmed();
   o.Imie = f.Imie.trimmed();
-  if (o.Nazwisko.isEmpty())
-    return Blad("Podaj nazwisko.", TPoleOsoby::Nazwisko);
-  if (f.IdMiejsca == 0)
-    return Blad("Wybierz miejsce urodzenia.", TPoleOsoby::Miejsce);
   o.IdMiejsca = f.IdMiejsca;
+  for (const TStatus& s :
+       {SprawdzNazwisko(o.Nazwisko), SprawdzImie(o.Imie), SprawdzMiejsceUrodzenia(o.IdMiejsca)})
+    if (!s)
+      return BladOkna(s.Blad());
   if (PustyTekst(f.Data))
-    return Blad("Podaj datę urodzenia.", TPoleOsoby::Data);
+    return Blad("Podaj datę urodzenia.", TPoleKartoteki::Data);
   const auto data = DataZPola(f.Data);
-  if (!data)
-    return Blad(KomunikatBlednaData, TPoleOsoby::Data);
-  if (data->Rok < NajmniejszyRokUrodzenia || data->Rok > NajwiekszyRokUrodzenia)
-    return Blad("Rok urodzenia musi być z zakresu 1900..2050.", TPoleOsoby::Data);
+  if (auto s = SprawdzDate(data); !s)
+    return BladOkna(s.Blad());
+  if (auto s = SprawdzRokUrodzenia(data->Rok); !s)
+    return BladOkna(s.Blad());
   o.Data = *data;
   if (PustyTekst(f.Czas))
-    return Blad("Podaj godzinę urodzenia.", TPoleOsoby::Czas);
+    return Blad("Podaj godzinę urodzenia.", TPoleKartoteki::Czas);
   o.Czas = CzasZPola(f.Czas);
-  if (!o.Czas)
-    return Blad(KomunikatBlednyCzas, TPoleOsoby::Czas);
+  if (auto s = SprawdzGodzine(o.Czas); !s)
+    return BladOkna(s.Blad());
   if (!f.Polska) {
     if (!f.ListaPrzesuniecAktywna)
-      return Blad("Brak przesunięć GMT dla wybranej miejscowości.", TPoleOsoby::Miejsce);
+      return Blad("Brak przesunięć GMT dla wybranej miejscowości.", TPoleKartoteki::IdMiejsca);
     if (!f.WybranePrzesuniecie)
-      return Blad("Wybierz przesunięcie GMT.", TPoleOsoby::Przesuniecie);
+      return Blad("Wybierz przesunięcie GMT.", TPoleKartoteki::PrzesGMT);
     o.PrzesGMT = f.WybranePrzesuniecie;
   } else {
-    if (!f.PrzesGMT) {
-      TSprawdzenieOsoby s;
-      s.Rodzaj = TSprawdzenieOsoby::Przelicz;
-      s.Osoba = o;
-      return s;
-    }
+    if (!f.PrzesGMT)
+      return TOsobaZFormularza{o, true};
     o.PrzesGMT = f.PrzesGMT;
   }
-  // The store's own checks last: they guard what no edit can produce here.
-  if (auto s = SprawdzOsobe(o); !Udane(s))
-    return Blad(TekstBledu(s), TPoleOsoby::Brak);
-  auto duplikat = ZnajdzDuplikatOsoby(mag, o);
-  if (!Udane(duplikat))
-    return Blad(TekstBledu(duplikat), TPoleOsoby::Brak);
-  if (Wartosc(duplikat))
-    return Blad(KomunikatDuplikatuOsoby, TPoleOsoby::Nazwisko);
-  TSprawdzenieOsoby s;
-  s.Rodzaj = TSprawdzenieOsoby::Poprawna;
-  s.Osoba = o;
-  return s;
+  // The store's checks of the whole person last: they guard what no edit can
+  // produce here, and refuse the same person written twice.
+  if (auto s = SprawdzOsobe(o); !s)
+    return BladOkna(s.Blad());
+  if (auto s = SprawdzCzyNieMaTejOsoby(mag, o); !s)
+    return BladOkna(s.Blad());
+  return TOsobaZFormularza{o, false};
 }
 
 TWynik<QString> PytanieOImiennikow(const TMagazyn& mag, const TOsoba& o) {

@@ -1,7 +1,9 @@
 #pragma once
 // What the person editor decides beyond moving widgets: reading its edits,
-// the checks on OK in their order, and the offset a foreign place's zone had.
+// the checks on OK in their order (the store's own for each field), and the
+// offset a foreign place's zone had.
 #include "magazyn.h"
+#include "pola_kartoteki.h"
 #include "rekordy_kartoteki.h"
 #include "strefy_czas.h"
 
@@ -12,9 +14,6 @@
 #include <vector>
 
 namespace kartoteka::okna {
-
-// The editor's controls a failed check puts the focus on.
-enum class TPoleOsoby { Brak, Nazwisko, Miejsce, Data, Czas, Przesuniecie };
 
 // The editor's contents as typed.
 struct TFormularzOsoby {
@@ -30,21 +29,12 @@ struct TFormularzOsoby {
   std::optional<std::int32_t> WybranePrzesuniecie;
 };
 
-struct TSprawdzenieOsoby {
-  enum TRodzaj {
-    Poprawna, // Osoba is ready to be written
-    Blad,     // show Komunikat, focus Pole, keep the editor open
-    Przelicz, // a Polish place without an offset: settle it and stay open
-  };
-  TRodzaj Rodzaj = Blad;
-  QString Komunikat;
-  TPoleOsoby Pole = TPoleOsoby::Brak;
+// A person that passed the checks. Przelicz: her place is Polish and her
+// offset not settled yet; the editor settles it and stays open.
+struct TOsobaZFormularza {
   TOsoba Osoba;
+  bool Przelicz = false;
 };
-
-inline const QString KomunikatBlednaData = QStringLiteral("Podaj prawidłową datę lub wciśnij Esc.");
-inline const QString KomunikatBlednyCzas =
-    QStringLiteral("Podaj prawidłową godzinę lub wciśnij Esc.");
 
 // An edit's text with nothing typed in it (only blanks and separators).
 bool PustyTekst(const QString& tekst);
@@ -53,10 +43,15 @@ std::optional<obliczenia::TDataKalendarzowa> DataZPola(const QString& tekst);
 std::optional<obliczenia::TCzasZegarowy> CzasZPola(const QString& tekst);
 QString TekstDatyPola(const obliczenia::TDataKalendarzowa& d);
 QString TekstCzasuPola(const std::optional<obliczenia::TCzasZegarowy>& c);
+// What the date (Data) or time (Czas) edit holds when it is left: the
+// failure, as the editor shows it, of text that is no date or time; nothing
+// for an empty edit or a valid value.
+std::optional<TBlad> BladKonwersji(TPoleKartoteki pole, const QString& tekst);
 
-// The checks on OK, in the order the user meets them. The names come back
-// trimmed in Osoba (the editor writes them back into its edits).
-TSprawdzenieOsoby SprawdzFormularzOsoby(const TMagazyn& mag, const TFormularzOsoby& f);
+// The checks on OK, in the order the user meets them; a failure's text is the
+// one the editor shows, its field the control to focus. The names come back
+// trimmed (the editor writes them back into its edits).
+TWynik<TOsobaZFormularza> SprawdzFormularzOsoby(const TMagazyn& mag, const TFormularzOsoby& f);
 
 // The question asked before a person is written beside namesakes (other
 // persons of the same surname and first name), naming each by birth date,

@@ -10,10 +10,10 @@ namespace kartoteka {
 namespace {
 
 TBlad IstniejeOsoba() {
-  return BladKartoteki(TRodzajBledu::Duplikat, KomunikatDuplikatuOsoby, "Nazwisko");
+  return BladPola(TRodzajBledu::Duplikat, KomunikatDuplikatuOsoby, TPoleKartoteki::Nazwisko);
 }
-TBlad Dane(const QString& tekst, const char* pole) {
-  return BladKartoteki(TRodzajBledu::BledneDane, tekst, pole);
+TBlad NieMaOsoby() {
+  return BladKartoteki(TRodzajBledu::NieZnaleziono, "Nie znaleziono osoby w bazie danych.");
 }
 const char KolumnyOsoby[] = "SELECT o.IdOsoby, o.Nazwisko, o.Imie, o.Data, o.Czas, o.PrzesGMT, "
                             "o.IdMiejsca, m.Nazwa, m.Szerokosc, m.Dlugosc "
@@ -51,23 +51,13 @@ TWynik<std::optional<TOsoba>> Jedna(QSqlQuery& q, const TMagazyn& mag) {
 } // namespace
 
 TStatus SprawdzOsobe(const TOsoba& o) {
-  if (o.Nazwisko.trimmed().isEmpty())
-    return Dane("Podaj nazwisko.", "Nazwisko");
-  if (o.Nazwisko.trimmed().size() > DlugoscNazwiska)
-    return Dane(QString("Nazwisko może mieć najwyżej %1 znaków.").arg(DlugoscNazwiska), "Nazwisko");
-  if (o.Imie.trimmed().size() > DlugoscImienia)
-    return Dane(QString("Imię może mieć najwyżej %1 znaków.").arg(DlugoscImienia), "Imie");
-  if (o.IdMiejsca == 0)
-    return Dane("Wybierz miejsce urodzenia.", "IdMiejsca");
-  if (!obliczenia::CzyPoprawnaData(o.Data.Rok, o.Data.Miesiac, o.Data.Dzien))
-    return Dane("Podaj prawidłową datę.", "Data");
-  if (o.Data.Rok < NajmniejszyRokUrodzenia || o.Data.Rok > NajwiekszyRokUrodzenia)
-    return Dane("Rok urodzenia musi być z zakresu 1900..2050.", "Data");
-  if (o.Czas && (!obliczenia::CzyPoprawnyCzas(o.Czas->Godzina, o.Czas->Minuta) ||
-                 o.Czas->Sekunda != 0 || o.Czas->Milisekunda != 0))
-    return Dane("Podaj prawidłową godzinę.", "Czas");
-  if (o.PrzesGMT && (*o.PrzesGMT < NajmniejszePrzesuniecie || *o.PrzesGMT > NajwiekszePrzesuniecie))
-    return Dane("Przesunięcie czasowe musi być w zakresie -12..13.", "PrzesGMT");
+  for (const TStatus& s :
+       {SprawdzNazwisko(o.Nazwisko), SprawdzImie(o.Imie), SprawdzMiejsceUrodzenia(o.IdMiejsca),
+        SprawdzDate(o.Data), SprawdzRokUrodzenia(o.Data.Rok),
+        o.Czas ? SprawdzGodzine(o.Czas) : TStatus(),
+        o.PrzesGMT ? SprawdzPrzesuniecie(*o.PrzesGMT, TPoleKartoteki::PrzesGMT) : TStatus()})
+    if (!s)
+      return s;
   return {};
 }
 
@@ -80,18 +70,15 @@ TWynik<std::int32_t> ZapiszOsobe(TMagazyn& mag, const TOsoba& osoba) {
   TTransakcja t(mag.Baza());
   if (!t.Rozpoczeta())
     return t.Blad();
-  auto inna = ZnajdzDuplikatOsoby(mag, o);
-  if (!inna)
-    return inna.Blad();
-  if (*inna)
-    return IstniejeOsoba();
+  if (auto s = SprawdzCzyNieMaTejOsoby(mag, o); !s)
+    return s.Blad();
   QSqlQuery miejsce(mag.Baza());
   miejsce.prepare("SELECT 1 FROM Miejsca WHERE IdMiejsca = :IdMiejsca");
   miejsce.bindValue(":IdMiejsca", o.IdMiejsca);
   if (auto s = pomoc::Wykonaj(miejsce, mag.Plik); !s)
     return s.Blad();
   if (!miejsce.next())
-    return Dane("Wybierz miejsce urodzenia.", "IdMiejsca");
+    return BrakMiejscaUrodzenia();
 
   QSqlQuery q(mag.Baza());
   if (o.IdOsoby == 0)
@@ -118,7 +105,7 @@ TWynik<std::int32_t> ZapiszOsobe(TMagazyn& mag, const TOsoba& osoba) {
     return CzyNaruszenieOgraniczenia(q.lastError()) ? IstniejeOsoba()
                                                     : BladBazy(q.lastError(), mag.Plik);
   if (o.IdOsoby != 0 && q.numRowsAffected() != 1)
-    return BladKartoteki(TRodzajBledu::NieZnaleziono, "Nie znaleziono osoby w bazie danych.");
+    return NieMaOsoby();
   const std::int32_t id = o.IdOsoby != 0 ? o.IdOsoby : q.lastInsertId().toInt();
   if (!t.Zatwierdz())
     return t.Blad();
@@ -141,6 +128,10 @@ TWynik<std::optional<TOsoba>> ZnajdzOsobe(const TMagazyn& mag, std::int32_t idOs
   q.prepare(QString(KolumnyOsoby) + "WHERE o.IdOsoby = :IdOsoby");
   q.bindValue(":IdOsoby", idOsoby);
   return Jedna(q, mag);
+}
+
+TWynik<TOsoba> WczytajOsobe(const TMagazyn& mag, std::int32_t idOsoby) {
+  return Obecny(ZnajdzOsobe(mag, idOsoby), NieMaOsoby());
 }
 
 TWynik<std::optional<TWierszOsoby>> ZnajdzWierszOsoby(const TMagazyn& mag, std::int32_t idOsoby) {
@@ -166,6 +157,15 @@ TWynik<std::optional<std::int32_t>> ZnajdzDuplikatOsoby(const TMagazyn& mag, con
   if (auto s = pomoc::Wykonaj(q, mag.Plik); !s)
     return s.Blad();
   return q.next() ? std::optional(q.value(0).toInt()) : std::nullopt;
+}
+
+TStatus SprawdzCzyNieMaTejOsoby(const TMagazyn& mag, const TOsoba& o) {
+  auto inna = ZnajdzDuplikatOsoby(mag, o);
+  if (!inna)
+    return inna.Blad();
+  if (*inna)
+    return IstniejeOsoba();
+  return {};
 }
 
 TWynik<std::vector<TWierszOsoby>> ImiennicyOsoby(const TMagazyn& mag, const TOsoba& o) {

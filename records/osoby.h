@@ -2,6 +2,7 @@
 // Persons: the card index.
 #include "magazyn.h"
 #include "rekordy_kartoteki.h"
+#include "sprawdzenia_pol.h"
 
 #include <QSet>
 
@@ -10,11 +11,8 @@
 
 namespace kartoteka {
 
-constexpr int NajmniejszyRokUrodzenia = 1900;
-constexpr int NajwiekszyRokUrodzenia = 2050;
-
-// The store's own checks of a person: BledneDane with the field concerned
-// ("Nazwisko", "Imie", "IdMiejsca", "Data", "Czas", "PrzesGMT").
+// The store's own checks of a person, those of sprawdzenia_pol.h in the
+// order of the fields: BledneDane with the field concerned.
 TStatus SprawdzOsobe(const TOsoba& o);
 
 inline const QString KomunikatDuplikatuOsoby =
@@ -28,6 +26,8 @@ TWynik<std::int32_t> ZapiszOsobe(TMagazyn& mag, const TOsoba& o);
 TStatus UsunOsobe(TMagazyn& mag, std::int32_t idOsoby);
 
 TWynik<std::optional<TOsoba>> ZnajdzOsobe(const TMagazyn& mag, std::int32_t idOsoby);
+// The person to edit; NieZnaleziono when there is none.
+TWynik<TOsoba> WczytajOsobe(const TMagazyn& mag, std::int32_t idOsoby);
 
 // A row of the person lists: the person and the looked-up place fields.
 struct TWierszOsoby {
@@ -40,6 +40,8 @@ struct TWierszOsoby {
 TWynik<std::optional<TWierszOsoby>> ZnajdzWierszOsoby(const TMagazyn& mag, std::int32_t idOsoby);
 // Another person (not o.IdOsoby) with o's names, birth date, time and place.
 TWynik<std::optional<std::int32_t>> ZnajdzDuplikatOsoby(const TMagazyn& mag, const TOsoba& o);
+// The same as a check: Duplikat (KomunikatDuplikatuOsoby, field Nazwisko).
+TStatus SprawdzCzyNieMaTejOsoby(const TMagazyn& mag, const TOsoba& o);
 // The other persons with o's surname and first name, by birth date.
 TWynik<std::vector<TWierszOsoby>> ImiennicyOsoby(const TMagazyn& mag, const TOsoba& o);
 // The identifiers of the persons in list order (Polish order of the names,

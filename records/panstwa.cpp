@@ -1,6 +1,7 @@
 #include "panstwa.h"
 
 #include "pomoc_sql.h"
+#include "sprawdzenia_pol.h"
 
 #include <QSqlError>
 
@@ -8,7 +9,8 @@ namespace kartoteka {
 
 namespace {
 TBlad IstniejePanstwo() {
-  return BladKartoteki(TRodzajBledu::Duplikat, "Istnieje już państwo z podaną nazwą.", "Nazwa");
+  return BladPola(TRodzajBledu::Duplikat, "Istnieje już państwo z podaną nazwą.",
+                  TPoleKartoteki::Nazwa);
 }
 
 TPanstwo Panstwo(const QSqlQuery& q) {
@@ -22,12 +24,8 @@ QString KluczNazwyPanstwa(const QString& nazwa) {
 
 TWynik<std::int32_t> DodajPanstwo(TMagazyn& mag, const QString& nazwa) {
   const QString n = nazwa.trimmed();
-  if (n.isEmpty())
-    return BladKartoteki(TRodzajBledu::BledneDane, "Podaj nazwę.", "Nazwa");
-  if (n.size() > DlugoscNazwyPanstwa)
-    return BladKartoteki(
-        TRodzajBledu::BledneDane,
-        QString("Nazwa państwa może mieć najwyżej %1 znaków.").arg(DlugoscNazwyPanstwa), "Nazwa");
+  if (auto s = SprawdzNazwePanstwa(n); !s)
+    return s.Blad();
   QSqlQuery q(mag.Baza());
   q.prepare("INSERT INTO Panstwa (Nazwa, NazwaKlucz) VALUES (:Nazwa, :Klucz)");
   q.bindValue(":Nazwa", n);

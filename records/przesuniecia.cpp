@@ -2,6 +2,7 @@
 
 #include "pomoc_sql.h"
 #include "rekordy_kartoteki.h"
+#include "sprawdzenia_pol.h"
 #include "zapytania.h"
 
 #include <algorithm>
@@ -12,18 +13,17 @@ namespace kartoteka {
 namespace {
 
 TBlad IstniejePrzesuniecie() {
-  return BladKartoteki(TRodzajBledu::Duplikat, "Podane przesunięcie czasowe już istnieje.",
-                       "Przesuniecie");
+  return BladPola(TRodzajBledu::Duplikat, "Podane przesunięcie czasowe już istnieje.",
+                  TPoleKartoteki::Przesuniecie);
 }
 
 TWynik<int> SprawdzIZaokraglij(const TEdycjaPrzesuniec& e, double minuty,
                                std::optional<std::size_t> pomin) {
   if (!std::isfinite(minuty))
-    return BladKartoteki(TRodzajBledu::BledneDane, "Podaj wartość liczbową.", "Przesuniecie");
+    return BledneDane("Podaj wartość liczbową.", TPoleKartoteki::Przesuniecie);
   const double m = std::round(minuty);
-  if (m < NajmniejszePrzesuniecie || m > NajwiekszePrzesuniecie)
-    return BladKartoteki(TRodzajBledu::BledneDane,
-                         "Przesunięcie czasowe musi być w zakresie -12..13.", "Przesuniecie");
+  if (auto s = SprawdzPrzesuniecie(m, TPoleKartoteki::Przesuniecie); !s)
+    return s.Blad();
   const int v = static_cast<int>(m);
   for (std::size_t i = 0; i < e.Biezace.size(); ++i)
     if (e.Biezace[i] == v && i != pomin)
@@ -83,6 +83,18 @@ TStatus ZmienPrzesuniecie(TEdycjaPrzesuniec& e, std::size_t indeks, double minut
 void UsunPrzesuniecie(TEdycjaPrzesuniec& e, std::size_t indeks) {
   if (indeks < e.Biezace.size())
     e.Biezace.erase(e.Biezace.begin() + static_cast<std::ptrdiff_t>(indeks));
+}
+
+TStatus WpiszPrzesuniecie(TEdycjaPrzesuniec& e, std::size_t indeks, const QString& godziny,
+                          const QLocale& jezyk) {
+  if (godziny.trimmed().isEmpty()) {
+    UsunPrzesuniecie(e, indeks);
+    return {};
+  }
+  // Not a number reads as NaN, which the check refuses with its message.
+  const double minuty = MinutyZTekstuGodzin(godziny, jezyk).value_or(std::nan(""));
+  return indeks < e.Biezace.size() ? ZmienPrzesuniecie(e, indeks, minuty)
+                                   : DodajPrzesuniecie(e, minuty);
 }
 
 TStatus ZapiszPrzesunieciaWTransakcji(TMagazyn& mag, const TEdycjaPrzesuniec& e,

@@ -28,6 +28,11 @@ TWynik<TEdycjaPrzesuniec> RozpocznijEdycjePrzesuniec(const TMagazyn& mag, std::i
 TStatus DodajPrzesuniecie(TEdycjaPrzesuniec& e, double minuty);
 TStatus ZmienPrzesuniecie(TEdycjaPrzesuniec& e, std::size_t indeks, double minuty);
 void UsunPrzesuniecie(TEdycjaPrzesuniec& e, std::size_t indeks);
+// What the strip's cell indeks takes as hours typed: a new offset past the
+// last, a changed one, and nothing typed takes the offset out (as Delete).
+// Text that is no number: BledneDane "Podaj wartość liczbową.".
+TStatus WpiszPrzesuniecie(TEdycjaPrzesuniec& e, std::size_t indeks, const QString& godziny,
+                          const QLocale& jezyk);
 
 // Writes the copy for the place idMiejsca (the new identifier of a place
 // just posted, or its own) in one transaction.

@@ -5,6 +5,7 @@
 
 #include <QString>
 
+#include <optional>
 #include <string>
 #include <utility>
 
@@ -21,6 +22,15 @@ inline QString TekstBledu(const TBlad& blad) {
 
 inline TBlad BladKartoteki(TRodzajBledu rodzaj, const QString& tekst, std::string pole = {}) {
   return kosmotyp::Blad(rodzaj, tekst.toStdString(), std::move(pole));
+}
+
+// A row that must be there: its absence is the failure brak.
+template <class T> TWynik<T> Obecny(TWynik<std::optional<T>> w, const TBlad& brak) {
+  if (!w)
+    return w.Blad();
+  if (!*w)
+    return brak;
+  return std::move(**w);
 }
 
 } // namespace kartoteka
