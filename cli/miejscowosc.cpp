@@ -1,14 +1,12 @@
 #include "miejscowosc.h"
 
-#include "magazyn.h"
+#include "magazyn_danych.h"
 #include "miejsca.h"
+#include "opcje_ustawien.h"
 #include "panstwa.h"
 #include "przesuniecia.h"
 #include "strefa_iana.h"
 #include "strefy_czas.h"
-#include "wybor_druku.h"
-
-#include <QCoreApplication>
 
 #include <algorithm>
 
@@ -207,22 +205,16 @@ TWynik<TPolaUrodz> PolaUrodzZMiejscowoscia(const TOpcje& opcje, TMiejsce* miejsc
     czas = *c;
   }
 
-  const auto katalog = KatalogDanych(opcje);
-  if (!katalog)
-    return katalog.Blad();
-  if (!QCoreApplication::instance())
-    return kosmotyp::Blad(TRodzajBledu::BladBazy,
-                          "baza danych wymaga obiektu aplikacji (QCoreApplication).");
-  auto magazyn = kartoteka::OtworzMagazyn(*katalog);
-  if (!magazyn)
-    return magazyn.Blad();
-  const TMagazyn& mag = **magazyn;
+  const auto dane = OtworzMagazynDanych(opcje);
+  if (!dane)
+    return dane.Blad();
+  const TMagazyn& mag = *dane->Magazyn;
   auto znalezione = Szukaj(mag, ZUtf8(it->second));
   if (!znalezione)
     return znalezione.Blad();
   if (znalezione->empty())
     return BladDanych("--miejscowosc: nie ma miejscowości „" + TekstDoKomunikatu(it->second) +
-                          "” w katalogu danych " + Tekst(*katalog) + ".",
+                          "” w katalogu danych " + Tekst(dane->Katalog) + ".",
                       "--miejscowosc");
   if (znalezione->size() > 1) {
     std::string tekst = "--miejscowosc: jest kilka miejscowości „" + TekstDoKomunikatu(it->second) +
@@ -248,6 +240,16 @@ TWynik<TPolaUrodz> PolaUrodzZMiejscowoscia(const TOpcje& opcje, TMiejsce* miejsc
     return przes.Blad();
   pola.Przes = std::to_string(*przes);
   return pola;
+}
+
+std::vector<TSpecyfikacjaOpcji> OpcjeUrodzenia(std::span<const TSpecyfikacjaOpcji> wlasne,
+                                               std::span<const TSpecyfikacjaOpcji> koncowe) {
+  std::vector<TSpecyfikacjaOpcji> spec(std::begin(OpcjeDanychUrodz), std::end(OpcjeDanychUrodz));
+  spec.insert(spec.end(), std::begin(OpcjeMiejscowosci), std::end(OpcjeMiejscowosci));
+  spec.insert(spec.end(), wlasne.begin(), wlasne.end());
+  spec.insert(spec.end(), std::begin(OpcjeUstawien), std::end(OpcjeUstawien));
+  spec.insert(spec.end(), koncowe.begin(), koncowe.end());
+  return spec;
 }
 
 std::string PomocMiejscowosci() {

@@ -3,8 +3,11 @@
 // folder's gazetteer and the GMT offset from the Polish zone rules or the
 // place's IANA zone. Where the rules would ask the user, the command stops
 // with the answers listed and the option that gives one; it never guesses.
-#include "dane_urodz.h"
 #include "opcje.h"
+#include "pola_urodz.h"
+
+#include <span>
+#include <vector>
 
 namespace kartoteka {
 struct TMiejsce;
@@ -26,6 +29,12 @@ inline constexpr TSpecyfikacjaOpcji OpcjeMiejscowosci[] = {
 // miejsceWynik when one is given (left as it is without --miejscowosc).
 TWynik<TPolaUrodz> PolaUrodzZMiejscowoscia(const TOpcje& opcje,
                                            kartoteka::TMiejsce* miejsceWynik = nullptr);
+
+// The options of a command on one birth, in the order its messages follow:
+// the birth data, the place by name, the command's own, the calculation
+// settings, then `koncowe`.
+std::vector<TSpecyfikacjaOpcji> OpcjeUrodzenia(std::span<const TSpecyfikacjaOpcji> wlasne,
+                                               std::span<const TSpecyfikacjaOpcji> koncowe);
 
 // The help lines of the three options.
 std::string PomocMiejscowosci();

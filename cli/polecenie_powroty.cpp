@@ -2,12 +2,12 @@
 // year, the lunar return of a month, and the secondary progressions and
 // solar-arc directions of a date, each as one JSON object.
 #include "czas.h"
-#include "dane_urodz.h"
 #include "efemeryda_silnika.h"
 #include "json_wykresu.h"
 #include "miejscowosc.h"
 #include "opcje_prognoz.h"
 #include "opcje_ustawien.h"
+#include "pola_urodz.h"
 #include "polecenia.h"
 #include "powroty.h"
 #include "wykres_urodz.h"
@@ -79,11 +79,7 @@ struct TWejscie {
 };
 
 TWynik<TWejscie> Wczytaj(TKontekst& k, std::span<const TSpecyfikacjaOpcji> wlasne, int& kod) {
-  std::vector<TSpecyfikacjaOpcji> spec(std::begin(OpcjeDanychUrodz), std::end(OpcjeDanychUrodz));
-  spec.insert(spec.end(), std::begin(OpcjeMiejscowosci), std::end(OpcjeMiejscowosci));
-  spec.insert(spec.end(), wlasne.begin(), wlasne.end());
-  spec.insert(spec.end(), std::begin(OpcjeUstawien), std::end(OpcjeUstawien));
-  spec.push_back(OpcjaDane);
+  const auto spec = OpcjeUrodzenia(wlasne, {&OpcjaDane, 1});
   kod = KodBladDanych;
   auto opcje = ParsujOpcje(k.Argumenty, spec);
   if (!opcje)
