@@ -74,4 +74,8 @@ TMomentUrodz PrzygotujMoment(const TDaneKosmotypuUrodz& dane) {
   return m;
 }
 
+TOsieNaWierzcholkach OsieNaWierzcholkach(const TWykresUrodz& w) {
+  return {w.SystemDomow != 'W', w.SystemDomow != 'W' && w.SystemDomow != 'E'};
+}
+
 } // namespace wykres

@@ -66,6 +66,13 @@ struct TWykresUrodz {
   TTablicaOd1<double, 14> Deklinacja;
   TTablicaOd1<double, 6> Wierzcholek;
   TTablicaOd1<TPozycjaWZnaku, 12> PozycjaDomu;
+  // The angles in their own right: with equal houses the Midheaven is no
+  // cusp, with whole signs the Ascendant is none either.
+  double Ascendent = 0.0;    // degrees
+  double MC = 0.0;           // degrees
+  TPozycjaWZnaku PozycjaAsc; // sign 0 when the birth time is unknown
+  TPozycjaWZnaku PozycjaMC;
+  char SystemDomow = 'P'; // the letter the cusps were computed with
   TTablicaOd1<TAspekt, 90> Aspekty;
   TTablicaOd1<TAspekt, 90> Paralele;
   TDataCzas CzasGwiazdowy; // time part only: whole hours and minutes
@@ -86,5 +93,13 @@ int SlotWykresu(int a, int b);           // 0 when (a, b) is not a slot
 TParaPunktow ParaSlotuWykresu(int slot); // slot 1..90
 
 TMomentUrodz PrzygotujMoment(const TDaneKosmotypuUrodz& dane);
+
+// Which angles are house cusps in the chart's system: the Ascendant is cusp 1
+// but with whole signs, the Midheaven cusp 10 in the quadrant systems only.
+struct TOsieNaWierzcholkach {
+  bool Asc = true;
+  bool MC = true;
+};
+TOsieNaWierzcholkach OsieNaWierzcholkach(const TWykresUrodz& w);
 
 } // namespace wykres

@@ -107,6 +107,11 @@ std::optional<char> SystemDomowZeSlowa(std::string_view slowo) {
   return std::nullopt;
 }
 
+std::string_view NazwaRodzajuAspektu(int rodzaj) {
+  return rodzaj >= 0 && rodzaj < LiczbaRodzajowKatowych ? NazwyRodzajow[rodzaj]
+                                                        : std::string_view();
+}
+
 std::optional<int> RodzajAspektuZNazwy(std::string_view nazwa) {
   for (int k = 0; k < LiczbaRodzajowKatowych; ++k)
     if (NazwyRodzajow[k] == nazwa)

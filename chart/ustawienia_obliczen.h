@@ -42,6 +42,8 @@ std::string_view NazwaSystemuDomow(char system);
 // The letter of a system from the command line's word (placidus, koch,
 // regiomontanus, campanus, porfiriusz, rowne, znaki).
 std::optional<char> SystemDomowZeSlowa(std::string_view slowo);
+// The Polish name in lower case of an aspect kind 0..15 ("kwadratura"); empty otherwise.
+std::string_view NazwaRodzajuAspektu(int rodzaj);
 // An aspect kind 0..15 from its Polish name in lower case ("kwadratura").
 std::optional<int> RodzajAspektuZNazwy(std::string_view nazwa);
 

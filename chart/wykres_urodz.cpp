@@ -45,7 +45,8 @@ TWynik<TObliczonyWykresUrodz> ObliczWykresUrodzZPozycjami(const TDaneKosmotypuUr
   const TAnalizaWykresu analiza =
       AnalizujWykres(OrbyUrodzZUstawien(ustawienia), wynik.Moment, wynik.Pozycje);
   wynik.Wykres =
-      ZlozWykresUrodz(wynik.Pozycje, analiza, obliczenia::ObliczCzasGwiazdowy(wynik.Moment));
+      ZlozWykresUrodz(wynik.Pozycje, analiza, obliczenia::ObliczCzasGwiazdowy(wynik.Moment),
+                      ustawienia.SystemDomow);
   return wynik;
 }
 
@@ -74,9 +75,9 @@ TWynik<TWykresUrodz> ObliczWykresUrodz(const TDaneKosmotypuUrodz& dane,
   const auto pozycje = ObliczPozycjeCial(moment, przygotowane.Ustawienia.SystemDomow);
   if (!pozycje)
     return pozycje.Blad();
-  return ZlozWykresUrodz(*pozycje,
-                         AnalizujWykres(przygotowane.Orby, przygotowane.Okna, moment, *pozycje),
-                         obliczenia::ObliczCzasGwiazdowy(moment));
+  return ZlozWykresUrodz(
+      *pozycje, AnalizujWykres(przygotowane.Orby, przygotowane.Okna, moment, *pozycje),
+      obliczenia::ObliczCzasGwiazdowy(moment), przygotowane.Ustawienia.SystemDomow);
 }
 
 } // namespace wykres

@@ -19,7 +19,8 @@ TWynik<TPozycjeCial> ObliczPozycjeCial(const TMomentUrodz& moment, char systemDo
 // Copies positions, analysis and sidereal time into the chart record: the 114
 // analysis slots become the 90 chart slots (pairs with points 14 and 16 dropped).
 TWykresUrodz ZlozWykresUrodz(const TPozycjeCial& pozycje, const TAnalizaWykresu& analiza,
-                             const obliczenia::TCzasZegarowy& czasGwiazdowy);
+                             const obliczenia::TCzasZegarowy& czasGwiazdowy,
+                             char systemDomow = 'P');
 
 // Everything one natal assembly produced, for callers that go on from it.
 struct TObliczonyWykresUrodz {

@@ -11,8 +11,9 @@ TPozycjaWZnaku PozycjaWZnaku(double dlug, int znak) {
 } // namespace
 
 TWykresUrodz ZlozWykresUrodz(const TPozycjeCial& poz, const TAnalizaWykresu& analiza,
-                             const obliczenia::TCzasZegarowy& czasGwiazdowy) {
+                             const obliczenia::TCzasZegarowy& czasGwiazdowy, char systemDomow) {
   TWykresUrodz w;
+  w.SystemDomow = systemDomow;
   for (int n = 1; n <= 12; ++n) {
     w.DlugEkl[n] = poz.DlugEkl[n];
     w.PozycjaPunktu[n] = PozycjaWZnaku(poz.DlugEkl[n], analiza.ZnakPunktu[n]);
@@ -25,6 +26,12 @@ TWykresUrodz ZlozWykresUrodz(const TPozycjeCial& poz, const TAnalizaWykresu& ana
     w.Wierzcholek[n] = poz.Domy[n];
   for (int n = 1; n <= 12; ++n)
     w.PozycjaDomu[n] = PozycjaWZnaku(poz.Domy[n], analiza.ZnakDomu[n]);
+  w.Ascendent = poz.DlugEkl[obliczenia::Ascendent];
+  w.MC = poz.DlugEkl[obliczenia::MC];
+  const bool znaneDomy = analiza.ZnakDomu[1] != 0;
+  w.PozycjaAsc =
+      PozycjaWZnaku(w.Ascendent, znaneDomy ? analiza.ZnakPunktu[obliczenia::Ascendent] : 0);
+  w.PozycjaMC = PozycjaWZnaku(w.MC, znaneDomy ? analiza.ZnakPunktu[obliczenia::MC] : 0);
   // The analysis slots run over the pairs a < b row by row (SlotAnalizy).
   int k = 1, s = 0;
   for (int a = 1; a <= 12; ++a)

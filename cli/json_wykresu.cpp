@@ -254,7 +254,8 @@ struct TPisarz {
 constexpr std::size_t MaksLiczby = 24, MaksPozycji = 24 + MaksLiczby, MaksAspektu = 48 + MaksLiczby;
 constexpr std::size_t MaksWykresu = 512 + 12 * (MaksLiczby + 1) + 12 * (MaksPozycji + 1) + 12 * 6 +
                                     12 * 4 + 14 * (MaksLiczby + 1) + 6 * (MaksLiczby + 1) +
-                                    12 * (MaksPozycji + 1) + 2 * 90 * (MaksAspektu + 1);
+                                    12 * (MaksPozycji + 1) + 2 * 90 * (MaksAspektu + 1) +
+                                    2 * (MaksLiczby + 16) + 2 * (MaksPozycji + 16) + 32;
 
 // The writer fills an uninitialised buffer on the stack and the string takes
 // only what was written: growing the string by the upper bound first would
@@ -297,6 +298,18 @@ void DopiszWykresUrodzJson(std::string& cel, const TDaneKosmotypuUrodz& dane,
   p.Tablica("Deklinacja", w.Deklinacja, liczba);
   p.Tablica("Wierzcholek", w.Wierzcholek, liczba);
   p.Tablica("PozycjaDomu", w.PozycjaDomu, pozycja);
+  // The angles apart from the cusps: with equal and whole-sign houses they differ.
+  p.Tekst("\"Ascendent\":");
+  p.Liczba(w.Ascendent);
+  p.Tekst(",\"MC\":");
+  p.Liczba(w.MC);
+  p.Tekst(",\"PozycjaAsc\":");
+  p.Pozycja(w.PozycjaAsc);
+  p.Tekst(",\"PozycjaMC\":");
+  p.Pozycja(w.PozycjaMC);
+  p.Tekst(",\"SystemDomow\":\"");
+  p.Znak(w.SystemDomow);
+  p.Tekst("\",");
   p.Tablica("Aspekty", w.Aspekty, aspekt);
   p.Tablica("Paralele", w.Paralele, aspekt);
   const auto cg = obliczenia::RozkodujCzas(w.CzasGwiazdowy);

@@ -1,12 +1,10 @@
 #include "miejsce_powrotu.h"
 
-#include "dane_urodz.h"
 #include "magazyn.h"
+#include "magazyn_danych.h"
 #include "miejscowosc.h"
 #include "przesuniecie_miejsca.h"
 #include "wybor_druku.h"
-
-#include <QCoreApplication>
 
 #include <cmath>
 
@@ -20,16 +18,10 @@ std::string Minuty(std::int32_t m) {
 // The place of the gazetteer and its offset at the instant.
 TWynik<TMiejscePowrotuPolecenia> ZKatalogu(const TOpcje& opcje, std::string_view nazwa,
                                            std::string_view opcja, double mjdUT) {
-  const auto katalog = KatalogDanych(opcje);
-  if (!katalog)
-    return katalog.Blad();
-  if (!QCoreApplication::instance())
-    return kosmotyp::Blad(TRodzajBledu::BladBazy,
-                          "baza danych wymaga obiektu aplikacji (QCoreApplication).");
-  auto magazyn = kartoteka::OtworzMagazyn(*katalog);
-  if (!magazyn)
-    return magazyn.Blad();
-  const auto z = JednaMiejscowosc(**magazyn, nazwa, opcja, *katalog);
+  const auto dane = OtworzMagazynDanych(opcje);
+  if (!dane)
+    return dane.Blad();
+  const auto z = JednaMiejscowosc(*dane->Magazyn, nazwa, opcja, dane->Katalog);
   if (!z)
     return z.Blad();
   TMiejscePowrotuPolecenia w;
@@ -70,8 +62,8 @@ TWynik<TMiejscePowrotuPolecenia> ZKatalogu(const TOpcje& opcje, std::string_view
   dialogi.WybierzPrzesuniecieGodziny = [](const strefy::TPodwojnaGodzina&) {
     return strefy::TPodanePrzesuniecie{0, true}; // an instant never asks this
   };
-  const auto p =
-      kartoteka::PrzesuniecieMiejscaWChwili(**magazyn, z->Miejsce, prognozy::ChwilaUT(mjdUT), dialogi);
+  const auto p = kartoteka::PrzesuniecieMiejscaWChwili(*dane->Magazyn, z->Miejsce,
+                                                       prognozy::ChwilaUT(mjdUT), dialogi);
   if (!p) {
     if (!pytanie.empty())
       return BladDanych(std::string(opcja) + ": " + pytanie, "--przes-powrotu");

@@ -1,14 +1,12 @@
 #include "miejscowosc.h"
 
-#include "magazyn.h"
+#include "magazyn_danych.h"
 #include "miejsca.h"
+#include "opcje_ustawien.h"
 #include "panstwa.h"
 #include "przesuniecia.h"
 #include "strefa_iana.h"
 #include "strefy_czas.h"
-#include "wybor_druku.h"
-
-#include <QCoreApplication>
 
 #include <algorithm>
 
@@ -223,17 +221,11 @@ TWynik<TPolaUrodz> PolaUrodzZMiejscowoscia(const TOpcje& opcje, TMiejsce* miejsc
     czas = *c;
   }
 
-  const auto katalog = KatalogDanych(opcje);
-  if (!katalog)
-    return katalog.Blad();
-  if (!QCoreApplication::instance())
-    return kosmotyp::Blad(TRodzajBledu::BladBazy,
-                          "baza danych wymaga obiektu aplikacji (QCoreApplication).");
-  auto magazyn = kartoteka::OtworzMagazyn(*katalog);
-  if (!magazyn)
-    return magazyn.Blad();
-  const TMagazyn& mag = **magazyn;
-  const auto znaleziona = JednaMiejscowosc(mag, it->second, "--miejscowosc", *katalog);
+  const auto dane = OtworzMagazynDanych(opcje);
+  if (!dane)
+    return dane.Blad();
+  const TMagazyn& mag = *dane->Magazyn;
+  const auto znaleziona = JednaMiejscowosc(mag, it->second, "--miejscowosc", dane->Katalog);
   if (!znaleziona)
     return znaleziona.Blad();
   const TZnaleziona& z = *znaleziona;
@@ -253,6 +245,16 @@ TWynik<TPolaUrodz> PolaUrodzZMiejscowoscia(const TOpcje& opcje, TMiejsce* miejsc
     return przes.Blad();
   pola.Przes = std::to_string(*przes);
   return pola;
+}
+
+std::vector<TSpecyfikacjaOpcji> OpcjeUrodzenia(std::span<const TSpecyfikacjaOpcji> wlasne,
+                                               std::span<const TSpecyfikacjaOpcji> koncowe) {
+  std::vector<TSpecyfikacjaOpcji> spec(std::begin(OpcjeDanychUrodz), std::end(OpcjeDanychUrodz));
+  spec.insert(spec.end(), std::begin(OpcjeMiejscowosci), std::end(OpcjeMiejscowosci));
+  spec.insert(spec.end(), wlasne.begin(), wlasne.end());
+  spec.insert(spec.end(), std::begin(OpcjeUstawien), std::end(OpcjeUstawien));
+  spec.insert(spec.end(), koncowe.begin(), koncowe.end());
+  return spec;
 }
 
 std::string PomocMiejscowosci() {

@@ -3,9 +3,12 @@
 // folder's gazetteer and the GMT offset from the Polish zone rules or the
 // place's IANA zone. Where the rules would ask the user, the command stops
 // with the answers listed and the option that gives one; it never guesses.
-#include "dane_urodz.h"
 #include "opcje.h"
+#include "pola_urodz.h"
 #include "rekordy_kartoteki.h"
+
+#include <span>
+#include <vector>
 
 namespace kartoteka {
 struct TMagazyn;
@@ -39,6 +42,11 @@ struct TZnaleziona {
 // the option for an unknown name and for several places of that name.
 TWynik<TZnaleziona> JednaMiejscowosc(const kartoteka::TMagazyn& mag, std::string_view nazwa,
                                      std::string_view opcja, const QString& katalog);
+// The options of a command on one birth, in the order its messages follow:
+// the birth data, the place by name, the command's own, the calculation
+// settings, then `koncowe`.
+std::vector<TSpecyfikacjaOpcji> OpcjeUrodzenia(std::span<const TSpecyfikacjaOpcji> wlasne,
+                                               std::span<const TSpecyfikacjaOpcji> koncowe);
 
 // The help lines of the three options.
 std::string PomocMiejscowosci();

@@ -26,7 +26,21 @@ TWynik<TWyborDruku> WyborDruku(const TOpcje& opcje) {
 
 namespace {
 
-template <typename F> TStatus Eksportuj(std::string_view katalog, const TOpcje& opcje, F rysunki) {
+// The drawings of either chart kind in the palette chosen.
+std::vector<grafika::TRysunek> Rysunki(const TWyborDruku& wybor, const TWykresUrodzPolecenia& w) {
+  grafika::TStanGrafiki stan;
+  grafika::UstawPalete(stan.Paleta, wybor.Druk, wybor.Rodzaj);
+  return grafika::RysunkiUrodz(stan, w.Wykres);
+}
+std::vector<grafika::TRysunek> Rysunki(const TWyborDruku& wybor, const TWykresPorownPolecenia& w) {
+  grafika::TStanGrafikiPorown stan;
+  grafika::UstawPalete(stan.Paleta, wybor.Druk, wybor.Rodzaj);
+  return grafika::RysunkiPorown(stan, w.Porown.Wykres1, w.Porown.Wykres2, w.Porown.AspektyPorown);
+}
+
+template <typename TWykres>
+TStatus ZapiszRysunki(std::string_view katalog, const TOpcje& opcje, const TWykres& w,
+                      TPlikiWyjsciowe&) {
   if (katalog.empty())
     return BladDanych("opcja --rysunki wymaga nazwy katalogu.", "--rysunki");
   const auto wybor = WyborDruku(opcje);
@@ -37,53 +51,21 @@ template <typename F> TStatus Eksportuj(std::string_view katalog, const TOpcje& 
                           "rysunki wymagają aplikacji graficznej (QGuiApplication).");
   if (auto czcionki = grafika::ZarejestrujCzcionki(); !czcionki)
     return czcionki;
-  return grafika::ZapiszRysunki(rysunki(*wybor),
+  return grafika::ZapiszRysunki(Rysunki(*wybor, w),
                                 QString::fromUtf8(katalog.data(), qsizetype(katalog.size())));
-}
-
-TStatus DrukUrodz(std::string_view, const TOpcje& opcje, const wykres::TDaneKosmotypuUrodz&,
-                  const wykres::TWykresUrodz&, TPlikiWyjsciowe&) {
-  const auto wybor = WyborDruku(opcje);
-  return wybor ? TStatus{} : TStatus{wybor.Blad()};
-}
-TStatus DrukPorown(std::string_view, const TOpcje& opcje, const wykres::TDaneKosmotypuUrodz&,
-                   const wykres::TDaneKosmotypuUrodz&, const wykres::TWykresPorown&,
-                   TPlikiWyjsciowe&) {
-  const auto wybor = WyborDruku(opcje);
-  return wybor ? TStatus{} : TStatus{wybor.Blad()};
-}
-
-TStatus RysunkiUrodz(std::string_view katalog, const TOpcje& opcje,
-                     const wykres::TDaneKosmotypuUrodz&, const wykres::TWykresUrodz& wykres,
-                     TPlikiWyjsciowe&) {
-  return Eksportuj(katalog, opcje, [&](const TWyborDruku& wybor) {
-    grafika::TStanGrafiki stan;
-    grafika::UstawPalete(stan.Paleta, wybor.Druk, wybor.Rodzaj);
-    return grafika::RysunkiUrodz(stan, wykres);
-  });
-}
-
-TStatus RysunkiPorown(std::string_view katalog, const TOpcje& opcje,
-                      const wykres::TDaneKosmotypuUrodz&, const wykres::TDaneKosmotypuUrodz&,
-                      const wykres::TWykresPorown& porown, TPlikiWyjsciowe&) {
-  return Eksportuj(katalog, opcje, [&](const TWyborDruku& wybor) {
-    grafika::TStanGrafikiPorown stan;
-    grafika::UstawPalete(stan.Paleta, wybor.Druk, wybor.Rodzaj);
-    return grafika::RysunkiPorown(stan, porown.Wykres1, porown.Wykres2, porown.AspektyPorown);
-  });
 }
 
 } // namespace
 
 extern const TOpcjaWykresu OpcjaDruk = {
     {"--druk", "kolor|czb"},
-    DrukUrodz,
-    DrukPorown,
+    TylkoSprawdz<WyborDruku, TWykresUrodzPolecenia>,
+    TylkoSprawdz<WyborDruku, TWykresPorownPolecenia>,
     "rysunki z --rysunki i --pdf w barwach wydruku: kolorowego albo czarno-białego"};
 extern const TOpcjaWykresu OpcjaRysunki = {
     {"--rysunki", "KATALOG"},
-    RysunkiUrodz,
-    RysunkiPorown,
+    ZapiszRysunki<TWykresUrodzPolecenia>,
+    ZapiszRysunki<TWykresPorownPolecenia>,
     "zapisuje rysunki wykresu (PNG i SVG) w katalogu KATALOG"};
 
 } // namespace wiersz_polecen

@@ -2,7 +2,7 @@
 
 #include "aspekty.h"
 #include "czas.h"
-#include "dane_urodz.h"
+#include "pola_urodz.h"
 
 #include <cmath>
 #include <cstdio>

@@ -1,15 +1,12 @@
 #include "opcje_ustawien.h"
 
 #include "czas.h"
-#include "dane_urodz.h"
 #include "delta_t.h"
 #include "json_wykresu.h"
-#include "magazyn.h"
+#include "magazyn_danych.h"
+#include "pola_urodz.h"
 #include "polecenia.h"
 #include "ustawienia.h"
-#include "wybor_druku.h"
-
-#include <QCoreApplication>
 
 #include <cmath>
 #include <cstdio>
@@ -29,16 +26,10 @@ TWynik<TUstawieniaObliczen> UstawieniaKatalogu(const TOpcje& opcje,
                                                std::vector<std::string>& ostrzezenia) {
   if (!opcje.contains("--dane"))
     return wykres::UstawieniaDomyslne();
-  const auto katalog = KatalogDanych(opcje);
-  if (!katalog)
-    return katalog.Blad();
-  if (!QCoreApplication::instance())
-    return kosmotyp::Blad(TRodzajBledu::BladBazy,
-                          "baza danych wymaga obiektu aplikacji (QCoreApplication).");
-  auto magazyn = kartoteka::OtworzMagazyn(*katalog);
-  if (!magazyn)
-    return magazyn.Blad();
-  auto odczyt = kartoteka::CzytajUstawienia(**magazyn);
+  const auto dane = OtworzMagazynDanych(opcje);
+  if (!dane)
+    return dane.Blad();
+  auto odczyt = kartoteka::CzytajUstawienia(*dane->Magazyn);
   if (!odczyt)
     return odczyt.Blad();
   for (const QString& o : odczyt->Ostrzezenia)

@@ -1,6 +1,6 @@
 #include "opcje_wykresu.h"
 
-#include "wybor_druku.h"
+#include "magazyn_danych.h"
 
 namespace wiersz_polecen {
 

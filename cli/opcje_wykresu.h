@@ -2,8 +2,9 @@
 // Extra options of "urodz" and "porown" that act on the computed chart (for
 // example an export of its drawings). Adding one: define in a source file of
 // its own
-//   extern const wiersz_polecen::TOpcjaWykresu OpcjaXyz = {{"--xyz", "KATALOG"}, PoUrodz,
-//   PoPorown};
+//   extern const wiersz_polecen::TOpcjaWykresu OpcjaXyz = {{"--xyz", "KATALOG"},
+//   Xyz<TWykresUrodzPolecenia>, Xyz<TWykresPorownPolecenia>};
+// (one function template over the chart kind, or one function per kind).
 // and add the line OPCJA_WYKRESU(OpcjaXyz) to lista_opcji_wykresu.h. An option
 // that writes a file puts its bytes into `pliki` (and sets ZapisujePlik); the
 // command writes them all together once every option has succeeded.
@@ -17,20 +18,38 @@
 
 namespace wiersz_polecen {
 
+// The chart a call computed, as its options read it.
+struct TWykresUrodzPolecenia {
+  const wykres::TDaneKosmotypuUrodz& Dane;
+  const wykres::TWykresUrodz& Wykres;
+};
+struct TWykresPorownPolecenia {
+  const wykres::TDaneKosmotypuUrodz& Osoba1;
+  const wykres::TDaneKosmotypuUrodz& Osoba2;
+  const wykres::TWykresPorown& Porown;
+};
+
+// Run after the chart is computed and before its JSON is written, with the
+// option's value and all options of the call (an option that modifies
+// another reads it there). A failure of kind BledneDane exits with
+// KodBladDanych, any other with KodBladObliczen.
+template <typename TWykres>
+using TDzialanieOpcji = TStatus (*)(std::string_view wartosc, const TOpcje& opcje,
+                                    const TWykres& wykres, TPlikiWyjsciowe& pliki);
+
+// The action of an option that modifies another: its value only checked by
+// `Sprawdz` (for example WyborDruku), for either chart kind.
+template <auto Sprawdz, typename TWykres>
+TStatus TylkoSprawdz(std::string_view, const TOpcje& opcje, const TWykres&, TPlikiWyjsciowe&) {
+  const auto wynik = Sprawdz(opcje);
+  return wynik ? TStatus{} : TStatus{wynik.Blad()};
+}
+
 struct TOpcjaWykresu {
   TSpecyfikacjaOpcji Opcja;
-  // Run after the chart is computed and before its JSON is written, with the
-  // option's value and all options of the call (an option that modifies
-  // another reads it there); nullptr when the option does not belong to that
-  // subcommand. A failure of kind BledneDane exits with KodBladDanych, any
-  // other with KodBladObliczen.
-  TStatus (*PoUrodz)(std::string_view wartosc, const TOpcje& opcje,
-                     const wykres::TDaneKosmotypuUrodz& dane, const wykres::TWykresUrodz& wykres,
-                     TPlikiWyjsciowe& pliki);
-  TStatus (*PoPorown)(std::string_view wartosc, const TOpcje& opcje,
-                      const wykres::TDaneKosmotypuUrodz& osoba1,
-                      const wykres::TDaneKosmotypuUrodz& osoba2,
-                      const wykres::TWykresPorown& porown, TPlikiWyjsciowe& pliki);
+  // nullptr when the option does not belong to that subcommand.
+  TDzialanieOpcji<TWykresUrodzPolecenia> PoUrodz;
+  TDzialanieOpcji<TWykresPorownPolecenia> PoPorown;
   std::string_view Opis = {}; // one line for --help
   bool ZapisujePlik = false;  // its value names an output file
 };

@@ -1,13 +1,10 @@
 #include "osoba_z_danych.h"
 
-#include "../records/dane_urodz.h"
-#include "magazyn.h"
+#include "dane_urodz.h"
+#include "magazyn_danych.h"
 #include "miejsca.h"
 #include "opcje.h"
 #include "osoby.h"
-#include "wybor_druku.h"
-
-#include <QCoreApplication>
 
 namespace wiersz_polecen {
 
@@ -27,16 +24,10 @@ TWynik<TOsobaZDanych> OsobaZDanych(const TOpcje& opcje, std::string_view tekst) 
   const QString szukana = QString::fromUtf8(tekst.data(), qsizetype(tekst.size())).simplified();
   if (szukana.isEmpty())
     return BladDanych("opcja --osoba wymaga nazwiska i imienia albo numeru osoby.", "--osoba");
-  const auto katalog = KatalogDanych(opcje);
-  if (!katalog)
-    return katalog.Blad();
-  if (!QCoreApplication::instance())
-    return kosmotyp::Blad(TRodzajBledu::BladBazy,
-                          "baza danych wymaga obiektu aplikacji (QCoreApplication).");
-  auto magazyn = kartoteka::OtworzMagazyn(*katalog);
-  if (!magazyn)
-    return magazyn.Blad();
-  const kartoteka::TMagazyn& mag = **magazyn;
+  const auto dane = OtworzMagazynDanych(opcje);
+  if (!dane)
+    return dane.Blad();
+  const kartoteka::TMagazyn& mag = *dane->Magazyn;
   auto lista = kartoteka::ListaOsob(mag);
   if (!lista)
     return lista.Blad();
@@ -53,7 +44,7 @@ TWynik<TOsobaZDanych> OsobaZDanych(const TOpcje& opcje, std::string_view tekst) 
   }
   if (znalezione.empty())
     return BladDanych("--osoba: nie ma osoby „" + TekstDoKomunikatu(tekst) +
-                          "” w kartotece katalogu danych " + katalog->toStdString() + ".",
+                          "” w kartotece katalogu danych " + dane->Katalog.toStdString() + ".",
                       "--osoba");
   if (znalezione.size() > 1) {
     std::string t = "--osoba: w kartotece jest kilka osób „" + TekstDoKomunikatu(tekst) +

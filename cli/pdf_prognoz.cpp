@@ -1,6 +1,7 @@
 #include "pdf_prognoz.h"
 
 #include "czcionki.h"
+#include "magazyn_danych.h"
 #include "pliki_wyjsciowe.h"
 #include "wybor_druku.h"
 

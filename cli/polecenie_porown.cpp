@@ -1,8 +1,8 @@
 // kosmotyp-oblicz porown: the comparison chart of two persons as a JSON object.
-#include "dane_urodz.h"
 #include "json_wykresu.h"
 #include "opcje_ustawien.h"
 #include "opcje_wykresu.h"
+#include "pola_urodz.h"
 #include "polecenia.h"
 
 #include <ostream>
@@ -81,7 +81,7 @@ int WykonajPorown(TKontekst& k) {
     const auto it = o->PoPorown ? opcje->find(o->Opcja.Nazwa) : opcje->end();
     if (it == opcje->end())
       continue;
-    if (const auto s = o->PoPorown(it->second, *opcje, *osoba1, *osoba2, *porown, pliki); !s)
+    if (const auto s = o->PoPorown(it->second, *opcje, {*osoba1, *osoba2, *porown}, pliki); !s)
       return ZglosBlad(k, s.Blad().Komunikat, KodWyjsciaWykresu(s.Blad()));
   }
   if (const auto s = ZapiszPlikiWyjsciowe(pliki); !s)

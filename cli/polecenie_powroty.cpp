@@ -2,7 +2,6 @@
 // year, the lunar return of a month, and the secondary progressions and
 // solar-arc directions of a date, each as one JSON object.
 #include "czas.h"
-#include "dane_urodz.h"
 #include "efemeryda_silnika.h"
 #include "json_wykresu.h"
 #include "lista_progresji.h"
@@ -11,6 +10,7 @@
 #include "opcje_prognoz.h"
 #include "opcje_ustawien.h"
 #include "pdf_prognoz.h"
+#include "pola_urodz.h"
 #include "polecenia.h"
 #include "powroty.h"
 #include "rysunki_druku.h"
@@ -90,14 +90,12 @@ struct TWejscie {
 
 TWynik<TWejscie> Wczytaj(TKontekst& k, std::span<const TSpecyfikacjaOpcji> wlasne, int& kod,
                          bool powrot) {
-  std::vector<TSpecyfikacjaOpcji> spec(std::begin(OpcjeDanychUrodz), std::end(OpcjeDanychUrodz));
-  spec.insert(spec.end(), std::begin(OpcjeMiejscowosci), std::end(OpcjeMiejscowosci));
-  spec.insert(spec.end(), wlasne.begin(), wlasne.end());
+  std::vector<TSpecyfikacjaOpcji> wlasneIPowrot(wlasne.begin(), wlasne.end());
   if (powrot)
-    spec.insert(spec.end(), std::begin(OpcjeMiejscaPowrotu), std::end(OpcjeMiejscaPowrotu));
-  spec.insert(spec.end(), std::begin(OpcjePdfPrognoz), std::end(OpcjePdfPrognoz));
-  spec.insert(spec.end(), std::begin(OpcjeUstawien), std::end(OpcjeUstawien));
-  spec.push_back(OpcjaDane);
+    wlasneIPowrot.insert(wlasneIPowrot.end(), std::begin(OpcjeMiejscaPowrotu),
+                         std::end(OpcjeMiejscaPowrotu));
+  wlasneIPowrot.insert(wlasneIPowrot.end(), std::begin(OpcjePdfPrognoz), std::end(OpcjePdfPrognoz));
+  const auto spec = OpcjeUrodzenia(wlasneIPowrot, {&OpcjaDane, 1});
   kod = KodBladDanych;
   auto opcje = ParsujOpcje(k.Argumenty, spec);
   if (!opcje)

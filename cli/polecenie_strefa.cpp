@@ -1,7 +1,7 @@
 // kosmotyp-oblicz strefa: the GMT offset of a birth on Polish territory by the
 // historical time-zone rules, with the area given as an option where the user
 // of the program would be asked.
-#include "dane_urodz.h"
+#include "pola_urodz.h"
 #include "polecenia.h"
 #include "strefy_czas.h"
 

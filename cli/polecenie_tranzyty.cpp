@@ -2,12 +2,12 @@
 // chart, one JSON object per line.
 #include "aspekty.h"
 #include "czas.h"
-#include "dane_urodz.h"
 #include "efemeryda_silnika.h"
 #include "miejscowosc.h"
 #include "opcje_prognoz.h"
 #include "opcje_ustawien.h"
 #include "osoba_z_danych.h"
+#include "pola_urodz.h"
 #include "polecenia.h"
 #include "rekordy_kartoteki.h"
 #include "wykres_urodz.h"
@@ -144,14 +144,11 @@ TWynik<TOsobaZDanych> DaneUrodzenia(const TOpcje& opcje) {
 }
 
 int WykonajTranzyty(TKontekst& k) {
-  std::vector<TSpecyfikacjaOpcji> spec(std::begin(OpcjeDanychUrodz), std::end(OpcjeDanychUrodz));
-  for (auto& o : spec)
-    o.Wymagana = false; // --data, unless --osoba gives the birth
-  spec.push_back(OpcjaOsoby);
-  spec.insert(spec.end(), std::begin(OpcjeMiejscowosci), std::end(OpcjeMiejscowosci));
-  spec.insert(spec.end(), std::begin(OpcjeTranzytow), std::end(OpcjeTranzytow));
-  spec.insert(spec.end(), std::begin(OpcjeUstawien), std::end(OpcjeUstawien));
-  spec.push_back(OpcjaDane);
+  auto spec = OpcjeUrodzenia(OpcjeTranzytow, {&OpcjaDane, 1});
+  const auto poDanych = spec.begin() + std::ssize(OpcjeDanychUrodz);
+  for (auto o = spec.begin(); o != poDanych; ++o)
+    o->Wymagana = false; // --data, unless --osoba gives the birth
+  spec.insert(poDanych, OpcjaOsoby);
   const auto opcje = ParsujOpcje(k.Argumenty, spec);
   if (!opcje)
     return ZglosBlad(k, opcje.Blad());

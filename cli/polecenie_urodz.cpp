@@ -1,9 +1,9 @@
 // kosmotyp-oblicz urodz: one natal chart as a JSON object.
-#include "dane_urodz.h"
 #include "json_wykresu.h"
 #include "miejscowosc.h"
 #include "opcje_ustawien.h"
 #include "opcje_wykresu.h"
+#include "pola_urodz.h"
 #include "polecenia.h"
 #include "tranzyt_urodz.h"
 
@@ -45,13 +45,11 @@ std::string PomocUrodz() {
 }
 
 int WykonajUrodz(TKontekst& k) {
-  std::vector<TSpecyfikacjaOpcji> spec(std::begin(OpcjeDanychUrodz), std::end(OpcjeDanychUrodz));
-  spec.insert(spec.end(), std::begin(OpcjeMiejscowosci), std::end(OpcjeMiejscowosci));
+  std::vector<TSpecyfikacjaOpcji> wykresu;
   for (const TOpcjaWykresu* o : OpcjeWykresu())
     if (o->PoUrodz)
-      spec.push_back(o->Opcja);
-  spec.insert(spec.end(), std::begin(OpcjeUstawien), std::end(OpcjeUstawien));
-  spec.push_back(OpcjaTranzytu);
+      wykresu.push_back(o->Opcja);
+  const auto spec = OpcjeUrodzenia(wykresu, {&OpcjaTranzytu, 1});
   const auto opcje = ParsujOpcje(k.Argumenty, spec);
   if (!opcje)
     return ZglosBlad(k, opcje.Blad());
@@ -76,7 +74,7 @@ int WykonajUrodz(TKontekst& k) {
     const auto it = o->PoUrodz ? opcje->find(o->Opcja.Nazwa) : opcje->end();
     if (it == opcje->end())
       continue;
-    if (const auto s = o->PoUrodz(it->second, *opcje, *dane, *wykres, pliki); !s)
+    if (const auto s = o->PoUrodz(it->second, *opcje, {*dane, *wykres}, pliki); !s)
       return ZglosBlad(k, s.Blad().Komunikat, KodWyjsciaWykresu(s.Blad()));
   }
   if (const auto s = ZapiszPlikiWyjsciowe(pliki); !s)

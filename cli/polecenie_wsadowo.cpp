@@ -1,8 +1,8 @@
 // kosmotyp-oblicz wsadowo: CSV birth data in, one JSON chart per line out,
 // streaming with constant memory.
-#include "dane_urodz.h"
 #include "json_wykresu.h"
 #include "opcje_ustawien.h"
+#include "pola_urodz.h"
 #include "polecenia.h"
 
 #include <cerrno>

@@ -1,9 +1,9 @@
 #include "tranzyt_urodz.h"
 
-#include "dane_urodz.h"
 #include "json_wykresu.h"
 #include "opcje_ustawien.h"
 #include "opcje_wykresu.h"
+#include "pola_urodz.h"
 #include "wykres_tranzytowy.h"
 
 #include "czas.h"

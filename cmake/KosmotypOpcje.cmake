@@ -48,6 +48,46 @@ endfunction()
 # read-only and bound at start (no lazy binding through a writable table).
 add_link_options(LINKER:-z,relro LINKER:-z,now)
 
+# kosmotyp_bez_bibliotek(CEL ZAKAZANA...): stops the configure when CEL links
+# one of the ZAKAZANE, directly or through the libraries it links (the
+# command-line tool links no widgets; the linker's --as-needed would hide a
+# wrong arrow from ldd). Call it once every target is defined.
+function(kosmotyp_bez_bibliotek cel)
+  set(do_odwiedzenia ${cel})
+  set(odwiedzone)
+  set(sciezka_${cel} ${cel})
+  while(do_odwiedzenia)
+    list(POP_FRONT do_odwiedzenia biezacy)
+    if(biezacy IN_LIST odwiedzone OR NOT TARGET ${biezacy})
+      continue()
+    endif()
+    list(APPEND odwiedzone ${biezacy})
+    get_target_property(typ ${biezacy} TYPE)
+    set(zalezne)
+    if(NOT typ STREQUAL "INTERFACE_LIBRARY")
+      get_target_property(wlasne ${biezacy} LINK_LIBRARIES)
+      if(wlasne)
+        list(APPEND zalezne ${wlasne})
+      endif()
+    endif()
+    get_target_property(publiczne ${biezacy} INTERFACE_LINK_LIBRARIES)
+    if(publiczne)
+      list(APPEND zalezne ${publiczne})
+    endif()
+    foreach(z ${zalezne})
+      string(REGEX REPLACE "^\\$<LINK_ONLY:(.*)>$" "\\1" z "${z}")
+      # By name: Qt's imported targets are not visible outside the folder that found them.
+      if(z IN_LIST ARGN)
+        message(FATAL_ERROR "${cel} must not link ${z}: ${sciezka_${biezacy}} -> ${z}")
+      endif()
+      if(TARGET ${z} AND NOT DEFINED sciezka_${z})
+        set(sciezka_${z} "${sciezka_${biezacy}} -> ${z}")
+        list(APPEND do_odwiedzenia ${z})
+      endif()
+    endforeach()
+  endwhile()
+endfunction()
+
 # Link-time optimisation of the command line's chart path (engine to
 # kosmotyp-oblicz), in optimised unsanitised builds only. Its libraries carry
 # both the compiler's intermediate code and plain object code, and every other

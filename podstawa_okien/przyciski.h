@@ -19,5 +19,11 @@ struct TParaOkAnuluj {
 TParaOkAnuluj PrzyciskiOkAnuluj(QDialog& okno, QRect ok, QRect anuluj,
                                 const QString& tekstOk = QStringLiteral("OK"),
                                 const QString& tekstAnuluj = QStringLiteral("Anuluj"));
+// The pair of an editor that checks what was typed before it closes: OK
+// neither closes by itself (the caller connects its check) nor is the default,
+// Enter in the fields moves on; Anuluj rejects.
+TParaOkAnuluj PrzyciskiEdytora(QDialog& okno, QRect ok, QRect anuluj,
+                               const QString& tekstOk = QStringLiteral("OK"),
+                               const QString& tekstAnuluj = QStringLiteral("&Anuluj"));
 
 } // namespace podstawa

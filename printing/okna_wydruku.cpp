@@ -94,14 +94,6 @@ QString TFormUstawieniaWydruku::PlikPdf() const {
   return Plik_->text().trimmed();
 }
 
-void TFormUstawieniaWydruku::UstawCel(TRodzajCelu cel, const QString& plikPdf) {
-  Drukarka_->setChecked(cel == TRodzajCelu::Drukarka);
-  Podglad_->setChecked(cel == TRodzajCelu::Podglad);
-  Pdf_->setChecked(cel == TRodzajCelu::PlikPdf);
-  if (!plikPdf.isEmpty())
-    Plik_->setText(plikPdf);
-}
-
 QString ProponowanyPlikPdf(const QString& wpisany, const QString& tytul, const QString& folder) {
   if (!wpisany.trimmed().isEmpty())
     return wpisany.trimmed();
@@ -274,13 +266,6 @@ void UstawOknaWydruku(TSilnikWydrukow& silnik, QWidget* rodzic, TPytaniaWydruku 
                            .arg(QDir::toNativeSeparators(QFileInfo(plik).absoluteFilePath())));
     return wynik;
   };
-}
-
-void PokazBladWydruku(QWidget* rodzic, const kosmotyp::TStatus& status) {
-  if (status || status.Blad().Rodzaj == kosmotyp::TRodzajBledu::Anulowano)
-    return;
-  QMessageBox::warning(rodzic, QStringLiteral("Wydruk"),
-                       QString::fromStdString(status.Blad().Komunikat));
 }
 
 } // namespace wydruki

@@ -36,7 +36,6 @@ public:
                                   TPytaniaWydruku pytania = PytaniaStandardowe());
   TRodzajCelu Cel() const;
   QString PlikPdf() const;
-  void UstawCel(TRodzajCelu cel, const QString& plikPdf = {});
   // The title of the document about to be printed, for the file name proposed.
   void UstawTytul(const QString& tytul) { Tytul_ = tytul; }
 
@@ -68,8 +67,5 @@ private:
 // output keeps a pointer to the engine: the engine must not move afterwards.
 void UstawOknaWydruku(TSilnikWydrukow& silnik, QWidget* rodzic,
                       TPytaniaWydruku pytania = PytaniaStandardowe());
-
-// A message box for a failed print; nothing for success or a cancelled dialog.
-void PokazBladWydruku(QWidget* rodzic, const kosmotyp::TStatus& status);
 
 } // namespace wydruki

@@ -32,11 +32,4 @@ TRysunkiPorown RysunkiDrukuPorown(const wykres::TWykresPorown& porown, int rodza
       grafika::TablicaRysunkowPorown()));
 }
 
-TRysunkiUrodz RysunkiUrodzZListy(const std::vector<grafika::TRysunek>& rysunki) {
-  return ZListy<6>(rysunki);
-}
-TRysunkiPorown RysunkiPorownZListy(const std::vector<grafika::TRysunek>& rysunki) {
-  return ZListy<12>(rysunki);
-}
-
 } // namespace wydruki

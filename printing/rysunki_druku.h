@@ -14,8 +14,4 @@ namespace wydruki {
 TRysunkiUrodz RysunkiDrukuUrodz(const wykres::TWykresUrodz& wykres, int rodzajDruk);
 TRysunkiPorown RysunkiDrukuPorown(const wykres::TWykresPorown& porown, int rodzajDruk);
 
-// Drawings listed in the column order already (as the chart windows hand them).
-TRysunkiUrodz RysunkiUrodzZListy(const std::vector<grafika::TRysunek>& rysunki);
-TRysunkiPorown RysunkiPorownZListy(const std::vector<grafika::TRysunek>& rysunki);
-
 } // namespace wydruki

@@ -4,9 +4,7 @@
 #include "miejsca.h"
 #include "okna_wynik.h"
 #include "panstwa.h"
-#include "polozenie.h"
 #include "porzadek_polski.h"
-#include "wyglad.h"
 
 #include <QApplication>
 #include <QComboBox>
@@ -24,19 +22,6 @@ namespace kartoteka::okna {
 
 namespace {
 
-template <class T> T* Utworz(QWidget* rodzic, const char* nazwa, QRect miejsce) {
-  auto* w = new T(rodzic);
-  w->setObjectName(nazwa);
-  w->setGeometry(miejsce);
-  return w;
-}
-
-QLabel* Etykieta(QWidget* rodzic, const char* nazwa, const QString& tekst, QRect miejsce) {
-  auto* e = Utworz<QLabel>(rodzic, nazwa, miejsce);
-  e->setText(tekst);
-  return e;
-}
-
 // Degree and minute edits take digits only.
 QLineEdit* PoleCyfr(QWidget* rodzic, const char* nazwa, QRect miejsce, int cyfr) {
   auto* e = Utworz<QLineEdit>(rodzic, nazwa, miejsce);
@@ -53,9 +38,8 @@ constexpr int WidoczneKomorki = 8;
 
 } // namespace
 
-TEdytorMiejsca::TEdytorMiejsca(TMagazyn& magazyn, QWidget* rodzic)
-    : QDialog(rodzic), Magazyn(magazyn) {
-  Zmiany_ = new TZmianyUzytkownika(*this);
+TEdytorMiejsca::TEdytorMiejsca(TMagazyn& magazyn, QSize rozmiar, QPoint ok, QWidget* rodzic)
+    : TEdytorListy(magazyn, "Miejscowość", rozmiar, TPoleKartoteki::Nazwa, rodzic) {
   LabelNazwa = Etykieta(this, "LabelNazwa", "&Nazwa:", {16, 18, 130, 17});
   DBEditNazwa = Utworz<QLineEdit>(this, "DBEditNazwa", {150, 14, 110, 22});
   DBEditNazwa->setMaxLength(50);
@@ -68,46 +52,35 @@ TEdytorMiejsca::TEdytorMiejsca(TMagazyn& magazyn, QWidget* rodzic)
   LabelNazwa->setBuddy(DBEditNazwa);
   LabelDlugosc->setBuddy(EditDlugStopnie);
   LabelSzerokosc->setBuddy(EditSzerStopnie);
-  ButtonOK = new QPushButton("OK", this);
-  ButtonOK->setObjectName("ButtonOK");
-  ButtonOK->setAutoDefault(false);
-  ButtonAnuluj = new QPushButton("&Anuluj", this);
-  ButtonAnuluj->setObjectName("ButtonAnuluj");
-  ButtonAnuluj->setAutoDefault(false);
-  connect(ButtonOK, &QPushButton::clicked, this, [this] { NacisnietoOK(); });
-  connect(ButtonAnuluj, &QPushButton::clicked, this, &QDialog::reject);
+  UtworzPrzyciski(ok);
 }
 
-std::optional<std::int32_t> TEdytorMiejsca::DodajMiejsce() {
-  RozpocznijDodawanie();
-  podstawa::WysrodkujNaEkranie(*this);
-  if (exec() != QDialog::Accepted)
-    return std::nullopt;
-  return IdOstatniego_;
-}
-
-std::optional<std::int32_t> TEdytorMiejsca::ZmienMiejsce(std::int32_t idMiejsca) {
-  if (!RozpocznijZmiane(idMiejsca))
-    return std::nullopt;
-  podstawa::WysrodkujNaEkranie(*this);
-  if (exec() != QDialog::Accepted)
-    return std::nullopt;
-  return IdOstatniego_;
-}
-
-bool TEdytorMiejsca::UsunMiejsce(std::int32_t idMiejsca) {
-  QWidget* nad = parentWidget() ? parentWidget() : QApplication::activeWindow();
+QString TEdytorMiejsca::PytanieOUsuniecie(std::int32_t idMiejsca) const {
   const auto m = ZnajdzMiejsce(Magazyn, idMiejsca);
-  const QString pytanie =
-      Udane(m) && Wartosc(m) ? PytanieUsunieciaMiejsca(Wartosc(m)->Nazwa) : PytanieUsuniecia;
-  if (!Komunikaty.Potwierdz(nad, pytanie))
-    return false;
-  // The store refuses a place that persons were born in, with its message.
-  auto s = kartoteka::UsunMiejsce(Magazyn, idMiejsca);
-  if (!Udane(s)) {
-    Komunikaty.Pokaz(nad, TekstBledu(s));
+  return Udane(m) && Wartosc(m) ? PytanieUsunieciaMiejsca(Wartosc(m)->Nazwa) : PytanieUsuniecia;
+}
+
+// The store refuses a place that persons were born in, with its message.
+TStatus TEdytorMiejsca::UsunZKartoteki(std::int32_t idMiejsca) {
+  return UsunMiejsce(Magazyn, idMiejsca);
+}
+
+void TEdytorMiejsca::WczytajNowe(int rodzaj) {
+  TMiejsce m;
+  m.Rodzaj = rodzaj;
+  Wczytaj(m);
+  // A new place starts with empty coordinates, not with 0° 0'.
+  for (QLineEdit* e : {EditDlugStopnie, EditDlugMinuty, EditSzerStopnie, EditSzerMinuty})
+    e->clear();
+}
+
+bool TEdytorMiejsca::WczytajZKartoteki(std::int32_t idMiejsca) {
+  auto m = WczytajMiejsce(Magazyn, idMiejsca);
+  if (!Udane(m)) {
+    PokazBlad(m.Blad());
     return false;
   }
+  Wczytaj(Wartosc(m));
   return true;
 }
 
@@ -146,54 +119,34 @@ TFormularzMiejsca TEdytorMiejsca::Formularz() const {
 }
 
 QWidget* TEdytorMiejsca::Kontrolka(TPoleKartoteki pole) const {
-  switch (pole) {
-  case TPoleKartoteki::Nazwa:
-    return DBEditNazwa;
-  case TPoleKartoteki::SzerStopnie:
-    return EditSzerStopnie;
-  case TPoleKartoteki::SzerMinuty:
-    return EditSzerMinuty;
-  case TPoleKartoteki::SzerPolkula:
-    return PolkulaSzer;
-  case TPoleKartoteki::DlugStopnie:
-    return EditDlugStopnie;
-  case TPoleKartoteki::DlugMinuty:
-    return EditDlugMinuty;
-  case TPoleKartoteki::DlugPolkula:
-    return PolkulaDlug;
-  case TPoleKartoteki::IdPanstwa:
-    return Panstwo;
-  default:
-    return nullptr;
-  }
+  using enum TPoleKartoteki;
+  const std::pair<TPoleKartoteki, QWidget*> kontrolki[] = {
+      {Nazwa, DBEditNazwa},       {SzerStopnie, EditSzerStopnie}, {SzerMinuty, EditSzerMinuty},
+      {SzerPolkula, PolkulaSzer}, {DlugStopnie, EditDlugStopnie}, {DlugMinuty, EditDlugMinuty},
+      {DlugPolkula, PolkulaDlug}, {IdPanstwa, Panstwo},
+  };
+  for (const auto& [p, w] : kontrolki)
+    if (p == pole)
+      return w;
+  return nullptr;
 }
 
-void TEdytorMiejsca::Blad(const TBlad& blad) {
-  const QString nazwa = DBEditNazwa->text().trimmed();
+std::optional<TMiejsce> TEdytorMiejsca::Sprawdzone(const TWynik<TMiejsce>& sprawdzenie) {
+  const QString nazwa = Udane(sprawdzenie) ? sprawdzenie->Nazwa : DBEditNazwa->text().trimmed();
   if (nazwa != DBEditNazwa->text())
     DBEditNazwa->setText(nazwa);
-  Komunikaty.Pokaz(this, kartoteka::TekstBledu(blad));
-  if (QWidget* w = Kontrolka(PoleBledu(blad)))
-    w->setFocus(Qt::OtherFocusReason);
+  if (!Udane(sprawdzenie)) {
+    PokazSprawdzenie(sprawdzenie.Blad());
+    return std::nullopt;
+  }
+  return *sprawdzenie;
 }
 
-void TEdytorMiejsca::showEvent(QShowEvent* zdarzenie) {
-  QDialog::showEvent(zdarzenie);
-  DBEditNazwa->setFocus(Qt::OtherFocusReason);
-}
-
-void TEdytorMiejsca::reject() {
-  if (MoznaPorzucic(*this, *Zmiany_, Komunikaty))
-    QDialog::reject();
-}
-
-TFormMiejsce::TFormMiejsce(TMagazyn& magazyn, QWidget* rodzic) : TEdytorMiejsca(magazyn, rodzic) {
+TFormMiejsce::TFormMiejsce(TMagazyn& magazyn, QWidget* rodzic)
+    : TEdytorMiejsca(magazyn, {276, 166}, {104, 128}, rodzic) {
   setObjectName("FormMiejsce");
-  podstawa::UstawDialog(*this, "Miejscowość", 276, 166);
   LabelE = Etykieta(this, "LabelE", "E", {228, 50, 20, 17});
   LabelN = Etykieta(this, "LabelN", "N", {228, 82, 20, 17});
-  ButtonOK->setGeometry(104, 128, 75, 25);
-  ButtonAnuluj->setGeometry(185, 128, 75, 25);
   setTabOrder(DBEditNazwa, EditDlugStopnie);
   setTabOrder(EditDlugStopnie, EditDlugMinuty);
   setTabOrder(EditDlugMinuty, EditSzerStopnie);
@@ -203,44 +156,28 @@ TFormMiejsce::TFormMiejsce(TMagazyn& magazyn, QWidget* rodzic) : TEdytorMiejsca(
 }
 
 void TFormMiejsce::RozpocznijDodawanie() {
-  TMiejsce m;
-  m.Rodzaj = RodzajPolski;
-  Wczytaj(m);
-  // A new place starts with empty coordinates, not with 0° 0'.
-  for (QLineEdit* e : {EditDlugStopnie, EditDlugMinuty, EditSzerStopnie, EditSzerMinuty})
-    e->clear();
+  WczytajNowe(RodzajPolski);
 }
 
 bool TFormMiejsce::RozpocznijZmiane(std::int32_t idMiejsca) {
-  auto m = WczytajMiejsce(Magazyn, idMiejsca);
-  if (!Udane(m)) {
-    Komunikaty.Pokaz(this, TekstBledu(m));
-    return false;
-  }
-  Wczytaj(Wartosc(m));
-  return true;
+  return WczytajZKartoteki(idMiejsca);
 }
 
 void TFormMiejsce::NacisnietoOK() {
-  const auto s = SprawdzMiejscePolskie(Magazyn, Formularz());
-  if (!Udane(s)) {
-    Blad(s.Blad());
+  const auto m = Sprawdzone(SprawdzMiejscePolskie(Magazyn, Formularz()));
+  if (!m)
     return;
-  }
-  DBEditNazwa->setText(s->Nazwa);
-  auto w = ZapiszMiejsce(Magazyn, *s);
+  auto w = ZapiszMiejsce(Magazyn, *m);
   if (!Udane(w)) {
-    Komunikaty.Pokaz(this, TekstBledu(w));
+    PokazBlad(w.Blad());
     return;
   }
-  IdOstatniego_ = Wartosc(w);
-  accept();
+  Zapisano(Wartosc(w));
 }
 
 TFormMiejsceZagr::TFormMiejsceZagr(TMagazyn& magazyn, TFormPanstwo& nowePanstwo, QWidget* rodzic)
-    : TEdytorMiejsca(magazyn, rodzic), NowePanstwo(nowePanstwo) {
+    : TEdytorMiejsca(magazyn, {355, 288}, {184, 252}, rodzic), NowePanstwo(nowePanstwo) {
   setObjectName("FormMiejsceZagr");
-  podstawa::UstawDialog(*this, "Miejscowość", 355, 288);
   DBEditNazwa->setGeometry(150, 14, 190, 22);
   ComboBoxDlug = Utworz<QComboBox>(this, "ComboBoxDlug", {226, 46, 48, 22});
   ComboBoxDlug->addItems({"E", "W"});
@@ -277,8 +214,6 @@ TFormMiejsceZagr::TFormMiejsceZagr(TMagazyn& magazyn, TFormPanstwo& nowePanstwo,
                                WysokoscKomorki + ramka +
                                    DBCtrlGridPrzes->horizontalScrollBar()->sizeHint().height());
   DBCtrlGridPrzes->installEventFilter(this);
-  ButtonOK->setGeometry(184, 252, 75, 25);
-  ButtonAnuluj->setGeometry(265, 252, 75, 25);
   setTabOrder(DBEditNazwa, EditDlugStopnie);
   setTabOrder(EditDlugStopnie, EditDlugMinuty);
   setTabOrder(EditDlugMinuty, ComboBoxDlug);
@@ -304,7 +239,7 @@ void TFormMiejsceZagr::WczytajPanstwa(std::optional<std::int32_t> wybrane) {
   DBLookupComboBoxPanstwo->clear();
   auto lista = ListaPanstw(Magazyn);
   if (!Udane(lista)) {
-    Komunikaty.Pokaz(this, TekstBledu(lista));
+    PokazBlad(lista.Blad());
     return;
   }
   std::vector<TPanstwo>& panstwa = Wartosc(lista);
@@ -315,30 +250,25 @@ void TFormMiejsceZagr::WczytajPanstwa(std::optional<std::int32_t> wybrane) {
                                                    : -1);
 }
 
+void TFormMiejsceZagr::Wczytaj(const TMiejsce& m) {
+  TEdytorMiejsca::Wczytaj(m);
+  WczytajPanstwa(m.IdPanstwa);
+}
+
 void TFormMiejsceZagr::RozpocznijDodawanie() {
-  TMiejsce m;
-  m.Rodzaj = RodzajZagraniczny;
-  Wczytaj(m);
-  for (QLineEdit* e : {EditDlugStopnie, EditDlugMinuty, EditSzerStopnie, EditSzerMinuty})
-    e->clear();
-  WczytajPanstwa(std::nullopt);
+  WczytajNowe(RodzajZagraniczny);
   Edycja = {};
   PokazPrzesuniecia();
 }
 
 bool TFormMiejsceZagr::RozpocznijZmiane(std::int32_t idMiejsca) {
-  auto m = WczytajMiejsce(Magazyn, idMiejsca);
-  if (!Udane(m)) {
-    Komunikaty.Pokaz(this, TekstBledu(m));
-    return false;
-  }
   auto e = RozpocznijEdycjePrzesuniec(Magazyn, idMiejsca);
   if (!Udane(e)) {
-    Komunikaty.Pokaz(this, TekstBledu(e));
+    PokazBlad(e.Blad());
     return false;
   }
-  Wczytaj(Wartosc(m));
-  WczytajPanstwa(Wartosc(m).IdPanstwa);
+  if (!WczytajZKartoteki(idMiejsca))
+    return false;
   Edycja = Wartosc(e);
   PokazPrzesuniecia();
   return true;
@@ -368,7 +298,7 @@ void TFormMiejsceZagr::ZmienionaKomorka(int kolumna, const QString& wpisany) {
   const auto s = WpiszPrzesuniecie(Edycja, static_cast<std::size_t>(kolumna), wpisany, QLocale());
   PokazPrzesuniecia(kolumna);
   if (!Udane(s))
-    Komunikaty.Pokaz(this, TekstBledu(s));
+    PokazBlad(s.Blad());
 }
 
 bool TFormMiejsceZagr::eventFilter(QObject* obiekt, QEvent* zdarzenie) {
@@ -397,20 +327,16 @@ void TFormMiejsceZagr::DodajPanstwo() {
 }
 
 void TFormMiejsceZagr::NacisnietoOK() {
-  const auto s = SprawdzMiejsceZagraniczne(Magazyn, Formularz());
-  if (!Udane(s)) {
-    Blad(s.Blad());
+  const auto m = Sprawdzone(SprawdzMiejsceZagraniczne(Magazyn, Formularz()));
+  if (!m)
     return;
-  }
-  DBEditNazwa->setText(s->Nazwa);
   // The place and its offsets in one transaction: both or neither.
-  auto w = ZapiszMiejsceZPrzesunieciami(Magazyn, *s, Edycja);
+  auto w = ZapiszMiejsceZPrzesunieciami(Magazyn, *m, Edycja);
   if (!Udane(w)) {
-    Komunikaty.Pokaz(this, TekstBledu(w));
+    PokazBlad(w.Blad());
     return;
   }
-  IdOstatniego_ = Wartosc(w);
-  accept();
+  Zapisano(Wartosc(w));
 }
 
 } // namespace kartoteka::okna

@@ -1,12 +1,9 @@
 #pragma once
 // "Miejscowość": the editors of a Polish place and of a foreign place (with
 // its country and its list of GMT offsets).
-#include "magazyn.h"
+#include "edytor_kartoteki.h"
 #include "miejsce_formularz.h"
-#include "okna_kartoteki.h"
 #include "przesuniecia.h"
-
-#include <QDialog>
 
 #include <optional>
 
@@ -21,21 +18,9 @@ namespace kartoteka::okna {
 class TFormPanstwo;
 
 // What both place editors share: name, coordinates, OK and cancel.
-class TEdytorMiejsca : public QDialog {
+class TEdytorMiejsca : public TEdytorListy {
   Q_OBJECT
 public:
-  TEdytorMiejsca(TMagazyn& magazyn, QWidget* rodzic);
-
-  std::optional<std::int32_t> DodajMiejsce();
-  std::optional<std::int32_t> ZmienMiejsce(std::int32_t idMiejsca);
-  // Asks for confirmation and deletes (with its offsets); true when gone.
-  bool UsunMiejsce(std::int32_t idMiejsca);
-
-  virtual void RozpocznijDodawanie() = 0;
-  virtual bool RozpocznijZmiane(std::int32_t idMiejsca) = 0;
-  std::int32_t IdOstatniego() const { return IdOstatniego_; }
-
-  TKomunikaty Komunikaty = KomunikatyOkienkowe();
   QLabel* LabelNazwa;
   QLineEdit* DBEditNazwa;
   QLabel* LabelDlugosc;
@@ -44,28 +29,28 @@ public:
   QLabel* LabelSzerokosc;
   QLineEdit* EditSzerStopnie;
   QLineEdit* EditSzerMinuty;
-  QPushButton* ButtonOK;
-  QPushButton* ButtonAnuluj;
-
-  // Esc, "Anuluj" or the title bar: asks first when something was typed.
-  void reject() override;
 
 protected:
-  void showEvent(QShowEvent* zdarzenie) override;
-  void Wczytaj(const TMiejsce& m);
+  // A "Miejscowość" dialog of the client size given, OK at ok.
+  TEdytorMiejsca(TMagazyn& magazyn, QSize rozmiar, QPoint ok, QWidget* rodzic);
+  virtual void Wczytaj(const TMiejsce& m);
+  // A new place of the kind: no name, empty coordinates.
+  void WczytajNowe(int rodzaj);
+  // The place to edit, read into the edits; false (the user told why) when
+  // it cannot be read.
+  bool WczytajZKartoteki(std::int32_t idMiejsca);
   TFormularzMiejsca Formularz() const;
-  virtual void NacisnietoOK() = 0;
-  QWidget* Kontrolka(TPoleKartoteki pole) const;
-  void Blad(const TBlad& blad);
+  QWidget* Kontrolka(TPoleKartoteki pole) const override;
+  QString PytanieOUsuniecie(std::int32_t idMiejsca) const override;
+  TStatus UsunZKartoteki(std::int32_t idMiejsca) override;
+  // The checks passed (the name written back trimmed) or the failure shown.
+  std::optional<TMiejsce> Sprawdzone(const TWynik<TMiejsce>& sprawdzenie);
 
-  TMagazyn& Magazyn;
   std::int32_t IdMiejsca = 0;
   QString Strefa;
-  std::int32_t IdOstatniego_ = 0;
   QComboBox* PolkulaDlug = nullptr;
   QComboBox* PolkulaSzer = nullptr;
   QComboBox* Panstwo = nullptr;
-  TZmianyUzytkownika* Zmiany_ = nullptr;
 };
 
 class TFormMiejsce : public TEdytorMiejsca {
@@ -101,6 +86,7 @@ public:
   QTableWidget* DBCtrlGridPrzes;
 
 protected:
+  void Wczytaj(const TMiejsce& m) override;
   void NacisnietoOK() override;
   bool eventFilter(QObject* obiekt, QEvent* zdarzenie) override;
 

@@ -5,10 +5,8 @@
 #include "osoby.h"
 #include "panstwa.h"
 #include "pola_pokazowe.h"
-#include "polozenie.h"
 #include "porzadek_polski.h"
 #include "przesuniecia.h"
-#include "wyglad.h"
 
 #include <QAbstractItemView>
 #include <QApplication>
@@ -31,26 +29,12 @@ const QString PodpowiedzMiejsca =
     "Aby szybko wybrać miejscowość, kliknij na liście miejscowości, a następnie wciskaj kolejno "
     "początkowe litery miejscowości.";
 
-template <class T> T* Utworz(QWidget* rodzic, const char* nazwa, QRect miejsce) {
-  auto* w = new T(rodzic);
-  w->setObjectName(nazwa);
-  w->setGeometry(miejsce);
-  return w;
-}
-
-QLabel* Etykieta(QWidget* rodzic, const char* nazwa, const QString& tekst, QRect miejsce) {
-  auto* e = Utworz<QLabel>(rodzic, nazwa, miejsce);
-  e->setText(tekst);
-  return e;
-}
-
 } // namespace
 
 TFormOsoba::TFormOsoba(TMagazyn& magazyn, strefy::TDialogiStref dialogi, QWidget* rodzic)
-    : QDialog(rodzic), Magazyn(magazyn), Dialogi(std::move(dialogi)) {
+    : TEdytorListy(magazyn, "Osoba", {376, 279}, TPoleKartoteki::Nazwisko, rodzic),
+      Dialogi(std::move(dialogi)) {
   setObjectName("FormOsoba");
-  Zmiany_ = new TZmianyUzytkownika(*this);
-  podstawa::UstawDialog(*this, "Osoba", 376, 279);
 
   LabelNazwisko = Etykieta(this, "LabelNazwisko", "&Nazwisko:", {16, 14, 80, 17});
   EditNazwisko = Utworz<QLineEdit>(this, "DBEditNazwisko", {104, 10, 257, 22});
@@ -100,12 +84,7 @@ TFormOsoba::TFormOsoba(TMagazyn& magazyn, strefy::TDialogiStref dialogi, QWidget
       Utworz<QComboBox>(GroupBoxData, "DBLookupComboBoxPrzesGMT", {276, 44, 76, 22});
   LabelStrefa = Etykieta(GroupBoxData, "LabelStrefa", {}, {8, 72, 344, 17});
 
-  ButtonOK = Utworz<QPushButton>(this, "ButtonOK", {212, 248, 75, 25});
-  ButtonOK->setText("OK");
-  ButtonAnuluj = Utworz<QPushButton>(this, "ButtonAnuluj", {293, 248, 75, 25});
-  ButtonAnuluj->setText("&Anuluj");
-  ButtonOK->setAutoDefault(false);
-  ButtonAnuluj->setAutoDefault(false);
+  UtworzPrzyciski({212, 248});
 
   // Alt and the underlined letter reach each field.
   LabelNazwisko->setBuddy(EditNazwisko);
@@ -131,8 +110,6 @@ TFormOsoba::TFormOsoba(TMagazyn& magazyn, strefy::TDialogiStref dialogi, QWidget
   DBEditData->installEventFilter(this);
   DBEditCzas->installEventFilter(this);
 
-  connect(ButtonOK, &QPushButton::clicked, this, &TFormOsoba::NacisnietoOK);
-  connect(ButtonAnuluj, &QPushButton::clicked, this, &QDialog::reject);
   connect(GrupaRodzaju, &QButtonGroup::idClicked, this, [this] { ZmienionoRodzaj(); });
   connect(DBLookupComboBoxMiejsce, &QComboBox::currentIndexChanged, this, [this] {
     if (!Wypelnianie)
@@ -142,37 +119,14 @@ TFormOsoba::TFormOsoba(TMagazyn& magazyn, strefy::TDialogiStref dialogi, QWidget
   connect(DBEditCzas, &QLineEdit::editingFinished, this, [this] { ZatwierdzonoPole(); });
 }
 
-std::optional<std::int32_t> TFormOsoba::DodajOsobe() {
-  RozpocznijDodawanie();
-  podstawa::WysrodkujNaEkranie(*this);
-  if (exec() != QDialog::Accepted)
-    return std::nullopt;
-  return IdOstatniej_;
-}
-
-std::optional<std::int32_t> TFormOsoba::ZmienOsobe(std::int32_t idOsoby) {
-  if (!RozpocznijZmiane(idOsoby))
-    return std::nullopt;
-  podstawa::WysrodkujNaEkranie(*this);
-  if (exec() != QDialog::Accepted)
-    return std::nullopt;
-  return IdOstatniej_;
-}
-
-bool TFormOsoba::UsunOsobe(std::int32_t idOsoby) {
-  QWidget* nad = parentWidget() ? parentWidget() : QApplication::activeWindow();
+QString TFormOsoba::PytanieOUsuniecie(std::int32_t idOsoby) const {
   const auto o = ZnajdzOsobe(Magazyn, idOsoby);
-  const QString pytanie = Udane(o) && Wartosc(o)
-                              ? PytanieUsunieciaOsoby(Wartosc(o)->Nazwisko, Wartosc(o)->Imie)
-                              : PytanieUsuniecia;
-  if (!Komunikaty.Potwierdz(nad, pytanie))
-    return false;
-  auto s = kartoteka::UsunOsobe(Magazyn, idOsoby);
-  if (!Udane(s)) {
-    Komunikaty.Pokaz(nad, TekstBledu(s));
-    return false;
-  }
-  return true;
+  return Udane(o) && Wartosc(o) ? PytanieUsunieciaOsoby(Wartosc(o)->Nazwisko, Wartosc(o)->Imie)
+                                : PytanieUsuniecia;
+}
+
+TStatus TFormOsoba::UsunZKartoteki(std::int32_t idOsoby) {
+  return UsunOsobe(Magazyn, idOsoby);
 }
 
 void TFormOsoba::RozpocznijDodawanie() {
@@ -184,7 +138,7 @@ void TFormOsoba::RozpocznijDodawanie() {
 bool TFormOsoba::RozpocznijZmiane(std::int32_t idOsoby) {
   auto o = WczytajOsobe(Magazyn, idOsoby);
   if (!Udane(o)) {
-    Komunikaty.Pokaz(this, TekstBledu(o));
+    PokazBlad(o.Blad());
     return false;
   }
   IdOsoby = idOsoby;
@@ -234,7 +188,7 @@ void TFormOsoba::WczytajMiejsca(int rodzaj) {
   DBLookupComboBoxMiejsce->clear();
   auto lista = ListaMiejsc(Magazyn, rodzaj);
   if (!Udane(lista)) {
-    Pokaz(TekstBledu(lista));
+    PokazBlad(lista.Blad());
     Wypelnianie = bylo;
     return;
   }
@@ -320,7 +274,7 @@ void TFormOsoba::OdswiezPrzesuniecie() {
     return;
   auto lista = PrzesunieciaMiejsca(Magazyn, idMiejsca);
   if (!Udane(lista)) {
-    Pokaz(TekstBledu(lista));
+    PokazBlad(lista.Blad());
     return;
   }
   const std::vector<int>& przes = Wartosc(lista);
@@ -370,8 +324,7 @@ void TFormOsoba::NacisnietoOK() {
   if (EditImie->text() != EditImie->text().trimmed())
     EditImie->setText(EditImie->text().trimmed());
   if (!Udane(s)) {
-    Pokaz(kartoteka::TekstBledu(s.Blad()));
-    UstawFokus(PoleBledu(s.Blad()));
+    PokazSprawdzenie(s.Blad());
     return;
   }
   if (s->Przelicz) {
@@ -381,63 +334,37 @@ void TFormOsoba::NacisnietoOK() {
   }
   auto pytanie = PytanieOImiennikow(Magazyn, s->Osoba);
   if (!Udane(pytanie)) {
-    Pokaz(TekstBledu(pytanie));
+    PokazBlad(pytanie.Blad());
     return;
   }
   if (!Wartosc(pytanie).isEmpty()) {
-    WKomunikacie = true;
-    const bool zapisac = Komunikaty.Potwierdz(this, Wartosc(pytanie));
-    WKomunikacie = false;
-    if (!zapisac) {
+    if (!Potwierdz(Wartosc(pytanie))) {
       UstawFokus(TPoleKartoteki::Nazwisko);
       return;
     }
   }
   auto zapis = ZapiszOsobe(Magazyn, s->Osoba);
   if (!Udane(zapis)) {
-    Pokaz(TekstBledu(zapis));
+    PokazBlad(zapis.Blad());
     return;
   }
-  IdOstatniej_ = Wartosc(zapis);
-  accept();
+  Zapisano(Wartosc(zapis));
 }
 
-void TFormOsoba::Pokaz(const QString& tekst) {
-  WKomunikacie = true;
-  Komunikaty.Pokaz(this, tekst);
-  WKomunikacie = false;
-}
-
-void TFormOsoba::UstawFokus(TPoleKartoteki pole) {
-  QWidget* cel = nullptr;
-  switch (pole) {
-  case TPoleKartoteki::Nazwisko:
-    cel = EditNazwisko;
-    break;
-  case TPoleKartoteki::Imie:
-    cel = EditImie;
-    break;
-  case TPoleKartoteki::IdMiejsca:
-    cel = DBLookupComboBoxMiejsce;
-    break;
-  case TPoleKartoteki::Data:
-    cel = DBEditData;
-    break;
-  case TPoleKartoteki::Czas:
-    cel = DBEditCzas;
-    break;
-  case TPoleKartoteki::PrzesGMT:
-    cel = DBLookupComboBoxPrzesGMT;
-    break;
-  default:
-    break;
-  }
-  if (cel)
-    cel->setFocus(Qt::OtherFocusReason);
+QWidget* TFormOsoba::Kontrolka(TPoleKartoteki pole) const {
+  using enum TPoleKartoteki;
+  const std::pair<TPoleKartoteki, QWidget*> kontrolki[] = {
+      {Nazwisko, EditNazwisko}, {Imie, EditImie},   {IdMiejsca, DBLookupComboBoxMiejsce},
+      {Data, DBEditData},       {Czas, DBEditCzas}, {PrzesGMT, DBLookupComboBoxPrzesGMT},
+  };
+  for (const auto& [p, w] : kontrolki)
+    if (p == pole)
+      return w;
+  return nullptr;
 }
 
 bool TFormOsoba::eventFilter(QObject* obiekt, QEvent* zdarzenie) {
-  if (zdarzenie->type() == QEvent::FocusOut && !WKomunikacie && isVisible() &&
+  if (zdarzenie->type() == QEvent::FocusOut && !WKomunikacie() && isVisible() &&
       (obiekt == DBEditData || obiekt == DBEditCzas)) {
     auto* pole = static_cast<QLineEdit*>(obiekt);
     const auto blad = BladKonwersji(
@@ -458,22 +385,7 @@ bool TFormOsoba::eventFilter(QObject* obiekt, QEvent* zdarzenie) {
       ZatwierdzonoPole();
     }
   }
-  return QDialog::eventFilter(obiekt, zdarzenie);
-}
-
-void TFormOsoba::showEvent(QShowEvent* zdarzenie) {
-  QDialog::showEvent(zdarzenie);
-  EditNazwisko->setFocus(Qt::OtherFocusReason);
-}
-
-void TFormOsoba::reject() {
-  if (MoznaPorzucic(*this, *Zmiany_, Komunikaty))
-    QDialog::reject();
-}
-
-void TFormOsoba::done(int wynik) {
-  // Cancel drops the row as typed; nothing was written before OK.
-  QDialog::done(wynik);
+  return TEdytorListy::eventFilter(obiekt, zdarzenie);
 }
 
 } // namespace kartoteka::okna

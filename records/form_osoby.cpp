@@ -3,11 +3,8 @@
 #include "dane_urodz.h"
 #include "form_osoba.h"
 #include "okna_wynik.h"
-#include "pola_pokazowe.h"
-#include "porzadek_polski.h"
 
 #include <QHBoxLayout>
-#include <QHeaderView>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
@@ -21,14 +18,6 @@ namespace kartoteka::okna {
 
 namespace {
 
-QPushButton* Przycisk(QWidget* rodzic, const char* nazwa, const QString& tekst) {
-  auto* p = new QPushButton(tekst, rodzic);
-  p->setObjectName(nazwa);
-  p->setAutoDefault(false);
-  p->setMinimumWidth(75);
-  return p;
-}
-
 bool CzyEnter(QEvent* zdarzenie) {
   if (zdarzenie->type() != QEvent::KeyPress)
     return false;
@@ -39,37 +28,9 @@ bool CzyEnter(QEvent* zdarzenie) {
 } // namespace
 
 TListaOsob::TListaOsob(TMagazyn& magazyn, TFormOsoba& edytor, QWidget* rodzic)
-    : QDialog(rodzic), Magazyn(magazyn), Edytor(edytor) {
-  ModelOsob = new TModelOsob(
-      magazyn, {"Nazwisko i imię", "Miejsce urodzenia", "Data i czas urodzenia"}, this);
-  Panel = new TPanelListy(
-      ModelOsob,
-      [this](const QString& tekst) {
-        if (auto s = ModelOsob->Wczytaj(tekst); !Udane(s))
-          Komunikaty.Pokaz(this, TekstBledu(s));
-      },
-      this);
-  Panel->Siatka->horizontalHeader()->resizeSection(0, 230);
-  Panel->Siatka->horizontalHeader()->resizeSection(1, 262);
-  Panel->Siatka->horizontalHeader()->setStretchLastSection(true);
-  ButtonDodaj = Przycisk(this, "ButtonDodaj", "&Dodaj");
-  ButtonZmien = Przycisk(this, "ButtonZmien", "&Zmień");
-  ButtonUsun = Przycisk(this, "ButtonUsun", "&Usuń");
-  connect(ButtonDodaj, &QPushButton::clicked, this, &TListaOsob::Dodaj);
-  connect(ButtonZmien, &QPushButton::clicked, this, &TListaOsob::Zmien);
-  connect(ButtonUsun, &QPushButton::clicked, this, &TListaOsob::Usun);
-  connect(Panel->Siatka, &QAbstractItemView::doubleClicked, this, [this] { Zmien(); });
+    : TOknoListy(magazyn, edytor, new TModelOsob(magazyn), Szerokosci(KolumnyOsob()), rodzic) {
+  ModelOsob = static_cast<TModelOsob*>(&Panel->Model());
   Panel->Siatka->installEventFilter(this);
-  // A hidden list reads when it is shown.
-  connect(&Magazyn.Zmiany, &TZmianyKartoteki::Zmieniono, this, [this] {
-    if (isVisible())
-      Odswiez();
-  });
-}
-
-void TListaOsob::showEvent(QShowEvent* zdarzenie) {
-  QDialog::showEvent(zdarzenie);
-  Odswiez();
 }
 
 std::optional<TWierszOsoby> TListaOsob::OsobaWBazie(std::int32_t idOsoby) {
@@ -86,20 +47,12 @@ std::optional<TWierszOsoby> TListaOsob::OsobaWBazie(std::int32_t idOsoby) {
   return *Wartosc(w);
 }
 
-void TListaOsob::Odswiez(std::optional<std::int32_t> idOsoby) {
-  if (!idOsoby)
-    idOsoby = Panel->Biezacy();
-  Panel->Filtruj(Panel->EditFiltr->text());
-  if (idOsoby)
-    Panel->UstawBiezacy(*idOsoby);
-}
-
 bool TListaOsob::eventFilter(QObject* obiekt, QEvent* zdarzenie) {
   if (obiekt == Panel->Siatka && CzyEnter(zdarzenie)) {
     ObliczKosmotyp();
     return true;
   }
-  return QDialog::eventFilter(obiekt, zdarzenie);
+  return TOknoListy::eventFilter(obiekt, zdarzenie);
 }
 
 std::optional<TWierszOsoby> TListaOsob::Biezaca() const {
@@ -107,79 +60,48 @@ std::optional<TWierszOsoby> TListaOsob::Biezaca() const {
   return wiersz < 0 ? std::nullopt : ModelOsob->Osoba(wiersz);
 }
 
-void TListaOsob::Dodaj() {
-  if (const auto id = Edytor.DodajOsobe())
-    Odswiez(*id);
-}
-
-void TListaOsob::Zmien() {
-  const auto id = Panel->Biezacy();
-  if (!id)
-    return;
-  if (const auto nowy = Edytor.ZmienOsobe(*id))
-    Odswiez(*nowy);
-}
-
-void TListaOsob::Usun() {
-  const auto id = Panel->Biezacy();
-  if (!id)
-    return;
-  if (Edytor.UsunOsobe(*id))
-    Odswiez();
-}
-
 TFormOsoby::TFormOsoby(TMagazyn& magazyn, TFormOsoba& edytor, QWidget* rodzic)
     : TListaOsob(magazyn, edytor, rodzic) {
   setObjectName("FormOsoby");
   UstawOknoListy(*this, "Osoby");
-  auto* uklad = new QVBoxLayout(this);
-  auto* przyciski = new QHBoxLayout;
-  przyciski->addWidget(ButtonDodaj);
-  przyciski->addWidget(ButtonZmien);
-  przyciski->addWidget(ButtonUsun);
-  przyciski->addStretch(1);
-  uklad->addLayout(przyciski);
-  uklad->addWidget(Panel, 1);
-  resize(693, 470);
+  UlozProsto({693, 470});
 }
 
-TFormOsobyUrodz::TFormOsobyUrodz(TMagazyn& magazyn, TFormOsoba& edytor, QWidget* rodzic)
+TListaWykresu::TListaWykresu(TMagazyn& magazyn, TFormOsoba& edytor, const QString& instrukcja,
+                             const char* nazwaOblicz, const QString& tekstOblicz, QWidget* rodzic)
     : TListaOsob(magazyn, edytor, rodzic) {
-  setObjectName("FormOsobyUrodz");
-  UstawOknoListy(*this, "Kosmotyp urodzeniowy");
-  MainMenu = new QMenuBar(this);
-  MainMenu->setObjectName("MainMenu");
-  MenuOsoby = MainMenu->addMenu("&Osoby");
-  MenuOsoby->addAction("&Dodaj", this, &TListaOsob::Dodaj);
-  MenuOsoby->addAction("&Zmień", this, &TListaOsob::Zmien);
-  MenuOsoby->addAction("&Usuń", this, &TListaOsob::Usun);
-  ActionOblicz = MainMenu->addAction("Oblicz &kosmotyp", this, &TFormOsobyUrodz::ObliczKosmotyp);
-
-  LabelInstrukcja = new QLabel(
-      "Wybierz osobę, dla której chcesz obliczyć kosmotyp i kliknij przycisk 'OK' lub z górnego "
-      "menu \nwybierz opcję 'Oblicz kosmotyp' lub naciśnij Enter.",
-      this);
+  MainMenu = MenuEdycji("&Osoby", MenuOsoby);
+  ActionOblicz = MainMenu->addAction("Oblicz &kosmotyp", this, [this] { ObliczKosmotyp(); });
+  LabelInstrukcja = new QLabel(instrukcja, this);
   LabelInstrukcja->setObjectName("LabelInstrukcja");
-  ButtonOK = Przycisk(this, "ButtonOK", "OK");
-  ButtonOK->setDefault(true);
-  ButtonAnuluj = Przycisk(this, "ButtonAnuluj", "Anuluj");
-  connect(ButtonOK, &QPushButton::clicked, this, &TFormOsobyUrodz::ObliczKosmotyp);
+  ButtonOblicz = Przycisk(nazwaOblicz, tekstOblicz);
+  ButtonOblicz->setDefault(true);
+  ButtonAnuluj = Przycisk("ButtonAnuluj", "Anuluj");
+  connect(ButtonOblicz, &QPushButton::clicked, this, [this] { ObliczKosmotyp(); });
   connect(ButtonAnuluj, &QPushButton::clicked, this, &QDialog::reject);
+}
 
+QVBoxLayout* TListaWykresu::Uloz(QWidget* siatka, int rozciagniecie, Qt::Alignment wyrownanie) {
   auto* uklad = new QVBoxLayout(this);
   uklad->setMenuBar(MainMenu);
   uklad->addWidget(LabelInstrukcja);
+  uklad->addWidget(siatka, rozciagniecie, wyrownanie);
+  uklad->addLayout(RzadPrzyciskow({ButtonOblicz, ButtonAnuluj}));
+  return uklad;
+}
+
+TFormOsobyUrodz::TFormOsobyUrodz(TMagazyn& magazyn, TFormOsoba& edytor, QWidget* rodzic)
+    : TListaWykresu(
+          magazyn, edytor,
+          "Wybierz osobę, dla której chcesz obliczyć kosmotyp i kliknij przycisk 'OK' lub z "
+          "górnego menu \nwybierz opcję 'Oblicz kosmotyp' lub naciśnij Enter.",
+          "ButtonOK", "OK", rodzic) {
+  setObjectName("FormOsobyUrodz");
+  UstawOknoListy(*this, "Kosmotyp urodzeniowy");
+  ButtonOK = ButtonOblicz;
+  // The grid keeps 700×400 however large the window is made.
   Panel->setFixedSize(700, 400 + Panel->EditFiltr->sizeHint().height() + 4);
-  uklad->addWidget(Panel, 0, Qt::AlignHCenter);
-  auto* przyciski = new QHBoxLayout;
-  przyciski->addWidget(ButtonDodaj);
-  przyciski->addWidget(ButtonZmien);
-  przyciski->addWidget(ButtonUsun);
-  przyciski->addStretch(1);
-  przyciski->addWidget(ButtonOK);
-  przyciski->addWidget(ButtonAnuluj);
-  uklad->addLayout(przyciski);
-  uklad->addStretch(1);
+  Uloz(Panel, 0, Qt::AlignHCenter)->addStretch(1);
   setMinimumSize(720, 540);
   setMaximumSize(1720, 1540);
   resize(720, 540);
@@ -202,56 +124,30 @@ void TFormOsobyUrodz::showEvent(QShowEvent* zdarzenie) {
   TListaOsob::showEvent(zdarzenie);
   if (DodajPrzyOtwarciu) {
     DodajPrzyOtwarciu = false;
-    QTimer::singleShot(0, this, &TListaOsob::Dodaj);
+    QTimer::singleShot(0, this, &TOknoListy::Dodaj);
   }
 }
 
 TFormOsobyPorown::TFormOsobyPorown(TMagazyn& magazyn, TFormOsoba& edytor, QWidget* rodzic)
-    : TListaOsob(magazyn, edytor, rodzic) {
+    : TListaWykresu(
+          magazyn, edytor,
+          "Aby wykonać kosmotyp porównawczy, należy zaznaczyć na liście dwie osoby.\n"
+          "Pozycję na liście zaznacza się przez kliknięcie myszą, trzymając jednocześnie "
+          "wciśnięty klawisz Ctrl.\n"
+          "Następnie należy kliknąć przycisk 'Kosmotyp porównawczy' lub z górnego menu wybrać "
+          "opcję 'Oblicz kosmotyp' lub nacisnąć Enter.\n\n"
+          "Kosmotyp pierwszej wybranej osoby będzie znajdował się \"w środku\" wykresu.",
+          "ButtonPorownawczy", "Kosmotyp &porównawczy", rodzic) {
   setObjectName("FormOsobyPorown");
   UstawOknoListy(*this, "Kosmotyp porównawczy");
-  MainMenu = new QMenuBar(this);
-  MainMenu->setObjectName("MainMenu");
-  MenuOsoby = MainMenu->addMenu("&Osoby");
-  MenuOsoby->addAction("&Dodaj", this, &TListaOsob::Dodaj);
-  MenuOsoby->addAction("&Zmień", this, &TListaOsob::Zmien);
-  MenuOsoby->addAction("&Usuń", this, &TListaOsob::Usun);
-  ActionOblicz = MainMenu->addAction("Oblicz &kosmotyp", this, &TFormOsobyPorown::ObliczKosmotyp);
-
-  LabelInstrukcja = new QLabel(
-      "Aby wykonać kosmotyp porównawczy, należy zaznaczyć na liście dwie osoby.\n"
-      "Pozycję na liście zaznacza się przez kliknięcie myszą, trzymając jednocześnie wciśnięty "
-      "klawisz Ctrl.\n"
-      "Następnie należy kliknąć przycisk 'Kosmotyp porównawczy' lub z górnego menu wybrać opcję "
-      "'Oblicz kosmotyp' lub nacisnąć Enter.\r\r"
-      "Kosmotyp pierwszej wybranej osoby będzie znajdował się \"w środku\" wykresu.",
-      this);
-  LabelInstrukcja->setText(LabelInstrukcja->text().replace("\r", "\n"));
-  LabelInstrukcja->setObjectName("LabelInstrukcja");
+  ButtonPorownawczy = ButtonOblicz;
   LabelInstrukcja->setWordWrap(true);
-  ButtonPorownawczy = Przycisk(this, "ButtonPorownawczy", "Kosmotyp &porównawczy");
-  ButtonPorownawczy->setDefault(true);
   ButtonPorownawczy->setMinimumWidth(
       ButtonPorownawczy->fontMetrics().horizontalAdvance(ButtonPorownawczy->text()) + 24);
-  ButtonAnuluj = Przycisk(this, "ButtonAnuluj", "Anuluj");
-  connect(ButtonPorownawczy, &QPushButton::clicked, this, &TFormOsobyPorown::ObliczKosmotyp);
-  connect(ButtonAnuluj, &QPushButton::clicked, this, &QDialog::reject);
   Panel->Siatka->setSelectionMode(QAbstractItemView::ExtendedSelection);
   connect(Panel->Siatka->selectionModel(), &QItemSelectionModel::selectionChanged, this,
           &TFormOsobyPorown::ZmienionoZaznaczenie);
-
-  auto* uklad = new QVBoxLayout(this);
-  uklad->setMenuBar(MainMenu);
-  uklad->addWidget(LabelInstrukcja);
-  uklad->addWidget(Panel, 1);
-  auto* przyciski = new QHBoxLayout;
-  przyciski->addWidget(ButtonDodaj);
-  przyciski->addWidget(ButtonZmien);
-  przyciski->addWidget(ButtonUsun);
-  przyciski->addStretch(1);
-  przyciski->addWidget(ButtonPorownawczy);
-  przyciski->addWidget(ButtonAnuluj);
-  uklad->addLayout(przyciski);
+  Uloz(Panel, 1);
   setFixedSize(720, 540);
 }
 

@@ -1,60 +1,42 @@
 #pragma once
 // The person lists: the card index ("Osoby"), the natal chart list
 // ("Kosmotyp urodzeniowy") and the comparison picker ("Kosmotyp porównawczy").
-#include "magazyn.h"
-#include "miejsce_formularz.h"
+#include "lista_kartoteki.h"
 #include "model_osob.h"
-#include "okna_kartoteki.h"
 #include "osoby.h"
 #include "rekordy_wykresu.h"
 #include "wybor_pary.h"
 
-#include <QDialog>
-
 #include <functional>
 #include <optional>
-#include <vector>
 
+class QAction;
 class QLabel;
 class QMenuBar;
 class QMenu;
-class QPushButton;
+class QVBoxLayout;
 
 namespace kartoteka::okna {
 
 class TFormOsoba;
 
-// What the three lists share: the grid of persons, add, edit and delete.
-class TListaOsob : public QDialog {
+// What the three lists share: the grid of persons read in blocks from the
+// store, add, edit and delete.
+class TListaOsob : public TOknoListy {
   Q_OBJECT
 public:
   TListaOsob(TMagazyn& magazyn, TFormOsoba& edytor, QWidget* rodzic);
 
-  // Re-reads the persons and makes idOsoby (when given) the current row. The
-  // lists read when shown and again after any change of the card index.
-  void Odswiez(std::optional<std::int32_t> idOsoby = std::nullopt);
-  void Dodaj();
-  void Zmien();
-  void Usun();
   // The current person, if any.
   std::optional<TWierszOsoby> Biezaca() const;
   // Enter in the grid: the chart lists compute the chart.
   virtual void ObliczKosmotyp() {}
 
-  TKomunikaty Komunikaty = KomunikatyOkienkowe();
-  TPanelListy* Panel;
-  QPushButton* ButtonDodaj;
-  QPushButton* ButtonZmien;
-  QPushButton* ButtonUsun;
-
 protected:
   bool eventFilter(QObject* obiekt, QEvent* zdarzenie) override;
-  void showEvent(QShowEvent* zdarzenie) override;
   // The person's row as it is in the store now, for a chart; nothing (the
   // user told why, the list read again) when she is gone or cannot be read.
   std::optional<TWierszOsoby> OsobaWBazie(std::int32_t idOsoby);
-  TMagazyn& Magazyn;
-  TFormOsoba& Edytor;
 
 private:
   TModelOsob* ModelOsob;
@@ -66,7 +48,28 @@ public:
   TFormOsoby(TMagazyn& magazyn, TFormOsoba& edytor, QWidget* rodzic = nullptr);
 };
 
-class TFormOsobyUrodz : public TListaOsob {
+// A list that computes a chart: the menu "Osoby" beside "Oblicz kosmotyp",
+// the instruction above the grid, the computing button (the default one) and
+// "Anuluj".
+class TListaWykresu : public TListaOsob {
+  Q_OBJECT
+public:
+  QLabel* LabelInstrukcja;
+  QMenuBar* MainMenu;
+  QMenu* MenuOsoby;
+  QAction* ActionOblicz;
+  QPushButton* ButtonOblicz;
+  QPushButton* ButtonAnuluj;
+
+protected:
+  TListaWykresu(TMagazyn& magazyn, TFormOsoba& edytor, const QString& instrukcja,
+                const char* nazwaOblicz, const QString& tekstOblicz, QWidget* rodzic);
+  // The menu bar and the instruction over the grid, the buttons' row with
+  // the computing button and "Anuluj" below it.
+  QVBoxLayout* Uloz(QWidget* siatka, int rozciagniecie, Qt::Alignment wyrownanie = {});
+};
+
+class TFormOsobyUrodz : public TListaWykresu {
   Q_OBJECT
 public:
   TFormOsobyUrodz(TMagazyn& magazyn, TFormOsoba& edytor, QWidget* rodzic = nullptr);
@@ -77,12 +80,7 @@ public:
   void UstawDodawaniePrzyOtwarciu() { DodajPrzyOtwarciu = true; }
   void ObliczKosmotyp() override;
 
-  QLabel* LabelInstrukcja;
-  QMenuBar* MainMenu;
-  QMenu* MenuOsoby;
-  QAction* ActionOblicz;
   QPushButton* ButtonOK;
-  QPushButton* ButtonAnuluj;
 
 protected:
   void showEvent(QShowEvent* zdarzenie) override;
@@ -91,7 +89,7 @@ private:
   bool DodajPrzyOtwarciu = false;
 };
 
-class TFormOsobyPorown : public TListaOsob {
+class TFormOsobyPorown : public TListaWykresu {
   Q_OBJECT
 public:
   TFormOsobyPorown(TMagazyn& magazyn, TFormOsoba& edytor, QWidget* rodzic = nullptr);
@@ -101,12 +99,7 @@ public:
       PokazWykresPorown;
   void ObliczKosmotyp() override;
 
-  QLabel* LabelInstrukcja;
-  QMenuBar* MainMenu;
-  QMenu* MenuOsoby;
-  QAction* ActionOblicz;
   QPushButton* ButtonPorownawczy;
-  QPushButton* ButtonAnuluj;
 
 protected:
   void showEvent(QShowEvent* zdarzenie) override;

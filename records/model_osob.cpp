@@ -1,7 +1,5 @@
 #include "model_osob.h"
 
-#include "pola_pokazowe.h"
-
 #include <algorithm>
 
 namespace kartoteka::okna {
@@ -15,10 +13,10 @@ constexpr int NajwiecejWczytanych = 4096;
 
 } // namespace
 
-TModelOsob::TModelOsob(TMagazyn& magazyn, QStringList naglowki, QObject* rodzic)
-    : TModelWierszy(rodzic), Magazyn(magazyn), Naglowki(std::move(naglowki)) {}
+TModelOsob::TModelOsob(TMagazyn& magazyn, QObject* rodzic)
+    : TModelWierszy(rodzic), Magazyn(magazyn) {}
 
-TStatus TModelOsob::Wczytaj(const QString& filtr) {
+TStatus TModelOsob::Zawez(const QString& filtr) {
   auto kolejnosc = KolejnoscOsob(Magazyn, filtr);
   if (!kolejnosc)
     return kolejnosc.Blad();
@@ -43,7 +41,7 @@ int TModelOsob::rowCount(const QModelIndex& rodzic) const {
 }
 
 int TModelOsob::columnCount(const QModelIndex& rodzic) const {
-  return rodzic.isValid() ? 0 : static_cast<int>(Naglowki.size());
+  return rodzic.isValid() ? 0 : static_cast<int>(Kolumny.size());
 }
 
 const TWierszOsoby* TModelOsob::Wczytany(int wiersz) const {
@@ -77,21 +75,14 @@ std::optional<TWierszOsoby> TModelOsob::Osoba(int wiersz) const {
 QVariant TModelOsob::data(const QModelIndex& indeks, int rola) const {
   if (!indeks.isValid())
     return {};
+  const TKolumna<TWierszOsoby>& k = Kolumny[static_cast<std::size_t>(indeks.column())];
   if (rola == Qt::TextAlignmentRole)
-    return QVariant(Qt::AlignLeft | Qt::AlignVCenter);
+    return Wyrownanie(k.DoPrawej);
   if (rola != Qt::DisplayRole)
     return {};
   const TWierszOsoby* w = Wczytany(indeks.row());
-  if (!w) // deleted since the order was read: an empty row until the next reading
-    return QString();
-  switch (indeks.column()) {
-  case 0:
-    return NazImie(w->Osoba);
-  case 1:
-    return w->Miejsce;
-  default:
-    return DataCzas(w->Osoba);
-  }
+  // Deleted since the order was read: an empty row until the next reading.
+  return w ? k.Tekst(*w) : QString();
 }
 
 QModelIndexList TModelOsob::match(const QModelIndex& start, int rola, const QVariant& wartosc,
@@ -116,8 +107,8 @@ QModelIndexList TModelOsob::match(const QModelIndex& start, int rola, const QVar
 }
 
 QVariant TModelOsob::headerData(int sekcja, Qt::Orientation o, int rola) const {
-  if (o == Qt::Horizontal && rola == Qt::DisplayRole && sekcja < Naglowki.size())
-    return Naglowki[sekcja];
+  if (o == Qt::Horizontal && rola == Qt::DisplayRole && sekcja < columnCount())
+    return Kolumny[static_cast<std::size_t>(sekcja)].Naglowek;
   return {};
 }
 

@@ -3,6 +3,7 @@
 // identifiers only; a row's texts are read when the grid first shows it, a
 // block of rows at a time. A list of 100 000 persons opens and narrows without
 // reading every person.
+#include "kolumny_list.h"
 #include "magazyn.h"
 #include "okna_kartoteki.h"
 #include "osoby.h"
@@ -17,10 +18,11 @@ namespace kartoteka::okna {
 
 class TModelOsob : public TModelWierszy {
 public:
-  TModelOsob(TMagazyn& magazyn, QStringList naglowki, QObject* rodzic = nullptr);
+  explicit TModelOsob(TMagazyn& magazyn, QObject* rodzic = nullptr);
 
   // Reads the order again, narrowed by the filter box's text.
-  TStatus Wczytaj(const QString& filtr);
+  bool ZawezaSam() const override { return true; }
+  TStatus Zawez(const QString& filtr) override;
   // The row as read for the grid (nothing when it cannot be read).
   std::optional<TWierszOsoby> Osoba(int wiersz) const;
 
@@ -40,7 +42,7 @@ private:
   const TWierszOsoby* Wczytany(int wiersz) const;
 
   TMagazyn& Magazyn;
-  QStringList Naglowki;
+  const TKolumny<TWierszOsoby>& Kolumny = KolumnyOsob();
   std::vector<std::int32_t> Identyfikatory;
   // Rows read so far, by identifier; dropped when the order is read again.
   mutable QHash<std::int32_t, TWierszOsoby> Wiersze;

@@ -1,6 +1,7 @@
 #include "okna_kartoteki.h"
 
 #include "dialogi.h"
+#include "wyglad.h"
 
 #include <QAbstractButton>
 #include <QAbstractItemDelegate>
@@ -29,17 +30,7 @@ QString PytanieUsunieciaMiejsca(const QString& nazwa) {
 }
 
 TKomunikaty KomunikatyOkienkowe() {
-  TKomunikaty k;
-  k.Pokaz = [](QWidget* rodzic, const QString& tekst) { podstawa::PokazKomunikat(rodzic, tekst); };
-  k.Potwierdz = [](QWidget* rodzic, const QString& tekst) {
-    QMessageBox m(QMessageBox::Question, podstawa::TytulKomunikatow, tekst,
-                  QMessageBox::Yes | QMessageBox::No, rodzic);
-    m.button(QMessageBox::Yes)->setText("&Tak");
-    m.button(QMessageBox::No)->setText("&Nie");
-    m.setDefaultButton(QMessageBox::No);
-    return m.exec() == QMessageBox::Yes;
-  };
-  return k;
+  return {podstawa::PokazKomunikat, podstawa::DialogiStandardowe().Zapytaj};
 }
 
 TZmianyUzytkownika::TZmianyUzytkownika(QWidget& okno) : QObject(&okno), Okno_(okno) {
@@ -109,49 +100,6 @@ bool TEnterJakTab::eventFilter(QObject* obiekt, QEvent* zdarzenie) {
   return true;
 }
 
-TModelListy::TModelListy(QStringList naglowki, std::vector<int> prawe, QObject* rodzic)
-    : TModelWierszy(rodzic), Naglowki(std::move(naglowki)), Prawe(std::move(prawe)) {}
-
-void TModelListy::Ustaw(std::vector<std::int32_t> identyfikatory, TTekst tekst) {
-  beginResetModel();
-  Identyfikatory = std::move(identyfikatory);
-  Tekst = std::move(tekst);
-  endResetModel();
-}
-
-int TModelListy::Wiersz(std::int32_t id) const {
-  for (std::size_t i = 0; i < Identyfikatory.size(); ++i)
-    if (Identyfikatory[i] == id)
-      return static_cast<int>(i);
-  return -1;
-}
-
-int TModelListy::rowCount(const QModelIndex& rodzic) const {
-  return rodzic.isValid() ? 0 : static_cast<int>(Identyfikatory.size());
-}
-
-int TModelListy::columnCount(const QModelIndex& rodzic) const {
-  return rodzic.isValid() ? 0 : static_cast<int>(Naglowki.size());
-}
-
-QVariant TModelListy::data(const QModelIndex& indeks, int rola) const {
-  if (!indeks.isValid())
-    return {};
-  if (rola == Qt::DisplayRole)
-    return Tekst(indeks.row(), indeks.column());
-  if (rola == Qt::TextAlignmentRole)
-    return std::find(Prawe.begin(), Prawe.end(), indeks.column()) != Prawe.end()
-               ? QVariant(Qt::AlignRight | Qt::AlignVCenter)
-               : QVariant(Qt::AlignLeft | Qt::AlignVCenter);
-  return {};
-}
-
-QVariant TModelListy::headerData(int sekcja, Qt::Orientation o, int rola) const {
-  if (o == Qt::Horizontal && rola == Qt::DisplayRole && sekcja < Naglowki.size())
-    return Naglowki[sekcja];
-  return {};
-}
-
 TSiatka::TSiatka(QWidget* rodzic) : QTableView(rodzic) {
   setSelectionBehavior(QAbstractItemView::SelectRows);
   setSelectionMode(QAbstractItemView::SingleSelection);
@@ -171,25 +119,17 @@ void TSiatka::keyboardSearch(const QString& szukane) {
   QTableView::keyboardSearch(szukane);
 }
 
-TPanelListy::TPanelListy(QStringList naglowki, std::vector<int> prawe, QWidget* rodzic)
-    : QWidget(rodzic) {
-  ModelDanych = new TModelListy(std::move(naglowki), std::move(prawe), this);
-  Wiersze = ModelDanych;
-  Filtr = new QSortFilterProxyModel(this);
-  Filtr->setSourceModel(ModelDanych);
-  Filtr->setFilterKeyColumn(0);
-  Filtr->setFilterCaseSensitivity(Qt::CaseInsensitive);
-  Filtr->setDynamicSortFilter(false);
-  Utworz(Filtr);
-}
-
-TPanelListy::TPanelListy(TModelWierszy* model, TFiltrowanie filtruj, QWidget* rodzic)
-    : QWidget(rodzic), Wiersze(model), FiltrujModel(std::move(filtruj)) {
+TPanelListy::TPanelListy(TModelWierszy* model, QWidget* rodzic) : QWidget(rodzic), Wiersze(model) {
   model->setParent(this);
-  Utworz(model);
-}
-
-void TPanelListy::Utworz(QAbstractItemModel* widoku) {
+  QAbstractItemModel* widoku = model;
+  if (!model->ZawezaSam()) {
+    Filtr = new QSortFilterProxyModel(this);
+    Filtr->setSourceModel(model);
+    Filtr->setFilterKeyColumn(0);
+    Filtr->setFilterCaseSensitivity(Qt::CaseInsensitive);
+    Filtr->setDynamicSortFilter(false);
+    widoku = Filtr;
+  }
   auto* uklad = new QVBoxLayout(this);
   uklad->setContentsMargins(0, 0, 0, 0);
   uklad->setSpacing(4);
@@ -218,6 +158,13 @@ void TPanelListy::Utworz(QAbstractItemModel* widoku) {
   connect(EditFiltr, &QLineEdit::textChanged, Zwloka, qOverload<>(&QTimer::start));
 }
 
+void TPanelListy::UstawSzerokosci(const std::vector<int>& szerokosci) {
+  for (std::size_t i = 0; i < szerokosci.size(); ++i)
+    if (szerokosci[i] > 0)
+      Siatka->horizontalHeader()->resizeSection(static_cast<int>(i), szerokosci[i]);
+  Siatka->horizontalHeader()->setStretchLastSection(true);
+}
+
 int TPanelListy::WierszZrodla(const QModelIndex& indeksWidoku) const {
   if (!indeksWidoku.isValid())
     return -1;
@@ -237,7 +184,8 @@ void TPanelListy::Filtruj(const QString& tekst) {
   } else {
     // Read again, the model forgets the selection: the rows still listed keep it.
     const std::vector<std::int32_t> zaznaczone = ZaznaczoneId();
-    FiltrujModel(tekst);
+    if (auto s = Wiersze->Zawez(tekst); !s && BladOdczytu)
+      BladOdczytu(s.Blad());
     QItemSelection wybor;
     for (std::int32_t z : zaznaczone)
       if (const QModelIndex i = IndeksWidoku(Wiersze->Wiersz(z)); i.isValid())
@@ -299,9 +247,7 @@ int TPanelListy::WierszModelu(const QModelIndex& indeksWidoku) const {
 
 void UstawOknoListy(QDialog& okno, const QString& tytul) {
   okno.setWindowTitle(tytul);
-  QFont czcionka(QStringLiteral("Tahoma"));
-  czcionka.setPointSize(8);
-  okno.setFont(czcionka);
+  okno.setFont(podstawa::CzcionkaFormularza());
 }
 
 } // namespace kartoteka::okna

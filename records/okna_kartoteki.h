@@ -1,6 +1,8 @@
 #pragma once
 // What the card index windows share: how they tell and ask the user, Enter
 // as Tab in the editors, and the list panel (filter box over a grid).
+#include "wynik_kartoteki.h"
+
 #include <QAbstractTableModel>
 #include <QObject>
 #include <QString>
@@ -79,29 +81,16 @@ public:
   using QAbstractTableModel::QAbstractTableModel;
   virtual std::int32_t Id(int wiersz) const = 0;
   virtual int Wiersz(std::int32_t id) const = 0; // -1 when absent
-};
+  // A model that narrows itself reads its rows again for the filter box's
+  // text; the others are narrowed in memory.
+  virtual bool ZawezaSam() const { return false; }
+  virtual TStatus Zawez(const QString&) { return {}; }
 
-// Rows of a list held whole: identifiers and a function that gives a cell's text.
-class TModelListy : public TModelWierszy {
-public:
-  using TTekst = std::function<QString(int wiersz, int kolumna)>;
-  TModelListy(QStringList naglowki, std::vector<int> prawe, QObject* rodzic = nullptr);
-  void Ustaw(std::vector<std::int32_t> identyfikatory, TTekst tekst);
-  std::int32_t Id(int wiersz) const override {
-    return Identyfikatory[static_cast<std::size_t>(wiersz)];
+protected:
+  static QVariant Wyrownanie(bool doPrawej) {
+    return doPrawej ? QVariant(Qt::AlignRight | Qt::AlignVCenter)
+                    : QVariant(Qt::AlignLeft | Qt::AlignVCenter);
   }
-  int Wiersz(std::int32_t id) const override;
-
-  int rowCount(const QModelIndex& rodzic = {}) const override;
-  int columnCount(const QModelIndex& rodzic = {}) const override;
-  QVariant data(const QModelIndex& indeks, int rola) const override;
-  QVariant headerData(int sekcja, Qt::Orientation o, int rola) const override;
-
-private:
-  QStringList Naglowki;
-  std::vector<int> Prawe; // right-aligned columns
-  std::vector<std::int32_t> Identyfikatory;
-  TTekst Tekst;
 };
 
 // A read-only grid of whole rows; typing letters moves to the first row whose
@@ -116,14 +105,15 @@ public:
 // whose first column contains what was typed.
 class TPanelListy : public QWidget {
 public:
-  // The rows held whole, narrowed in memory.
-  TPanelListy(QStringList naglowki, std::vector<int> prawe, QWidget* rodzic = nullptr);
-  // A model that narrows itself: filtruj reads its rows again for the text.
-  using TFiltrowanie = std::function<void(const QString& tekst)>;
-  TPanelListy(TModelWierszy* model, TFiltrowanie filtruj, QWidget* rodzic = nullptr);
-  TModelListy& Model() { return *ModelDanych; }
+  // The panel takes the model.
+  explicit TPanelListy(TModelWierszy* model, QWidget* rodzic = nullptr);
+  TModelWierszy& Model() { return *Wiersze; }
+  // The columns' widths as the list opens; the last column stretches.
+  void UstawSzerokosci(const std::vector<int>& szerokosci);
   TSiatka* Siatka;
   QLineEdit* EditFiltr;
+  // Told when a model that narrows itself cannot read its rows.
+  std::function<void(const TBlad&)> BladOdczytu;
 
   // The identifier of the current row.
   std::optional<std::int32_t> Biezacy() const;
@@ -138,14 +128,11 @@ public:
   void Filtruj(const QString& tekst);
 
 private:
-  void Utworz(QAbstractItemModel* widoku);
   int WierszZrodla(const QModelIndex& indeksWidoku) const;
   QModelIndex IndeksWidoku(int wierszZrodla) const;
 
-  TModelListy* ModelDanych = nullptr; // the rows held whole, or nothing
-  TModelWierszy* Wiersze = nullptr;   // the rows, either kind
-  QSortFilterProxyModel* Filtr = nullptr;
-  TFiltrowanie FiltrujModel;
+  TModelWierszy* Wiersze;
+  QSortFilterProxyModel* Filtr = nullptr; // narrowing in memory, or nothing
   QTimer* Zwloka = nullptr;
 };
 

@@ -76,7 +76,7 @@ QPicture RysujKolo(TStanGrafiki& stan, const wykres::TWykresUrodz& wykres,
   const TPaletaWykresu& paleta = stan.Paleta;
   kolo.SrodekX = R0;
   kolo.SrodekY = R0;
-  kolo.Obrot = -wykres.Wierzcholek[1];
+  kolo.Obrot = -wykres.Ascendent;
 
   QPicture obraz;
   {
@@ -109,15 +109,29 @@ QPicture RysujKolo(TStanGrafiki& stan, const wykres::TWykresUrodz& wykres,
               QString(QLatin1Char(ZnakiZodiaku[s])));
     }
 
+    // A cusp on an angle is drawn as that axis; an angle that is no cusp
+    // (equal and whole-sign houses) gets its own axis after the cusps.
+    const wykres::TOsieNaWierzcholkach osie = wykres::OsieNaWierzcholkach(wykres);
+    const auto pioroOsi = [&](bool asc) {
+      c.UstawPioro(asc ? paleta.KolorOsiAsc : paleta.KolorOsiMC, Zaokr(0.005 * S));
+    };
     for (int j = 1; j <= 6; ++j) {
-      if (j == 1)
-        c.UstawPioro(paleta.KolorOsiAsc, Zaokr(0.005 * S));
-      else if (j == 4)
-        c.UstawPioro(paleta.KolorOsiMC, Zaokr(0.005 * S));
+      if (j == 1 && osie.Asc)
+        pioroOsi(true);
+      else if (j == 4 && osie.MC)
+        pioroOsi(false);
       else
         c.UstawPioro(Qt::black, 1);
       linia(PunktNaKole(kolo, wykres.Wierzcholek[j], Ri),
             PunktNaKole(kolo, wykres.Wierzcholek[j] + 180, Ri));
+    }
+    if (!osie.Asc) {
+      pioroOsi(true);
+      linia(PunktNaKole(kolo, wykres.Ascendent, Ri), PunktNaKole(kolo, wykres.Ascendent + 180, Ri));
+    }
+    if (!osie.MC) {
+      pioroOsi(false);
+      linia(PunktNaKole(kolo, wykres.MC, Ri), PunktNaKole(kolo, wykres.MC + 180, Ri));
     }
     c.UstawPioro(Qt::black, 1);
 
@@ -156,9 +170,9 @@ QPicture RysujKolo(TStanGrafiki& stan, const wykres::TWykresUrodz& wykres,
       c.Tekst(r.left(), r.top(), QString(QLatin1Char(znak)));
     }
 
-    const TPudelko asc = PudelkoKropki(PunktNaKole(kolo, wykres.Wierzcholek[1], Ri), d);
+    const TPudelko asc = PudelkoKropki(PunktNaKole(kolo, wykres.Ascendent, Ri), d);
     prostokatyKropek[13] = Ulamki(asc.L, asc.T, asc.R, asc.B, S);
-    const TPudelko mc = PudelkoKropki(PunktNaKole(kolo, wykres.Wierzcholek[4] + 180, Ri), d);
+    const TPudelko mc = PudelkoKropki(PunktNaKole(kolo, wykres.MC, Ri), d);
     prostokatyKropek[14] = Ulamki(mc.L, mc.T, mc.R, mc.B, S);
   }
   return obraz;

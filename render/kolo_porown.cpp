@@ -11,7 +11,7 @@ namespace grafika {
 double DlugoscPunktuPorown(const wykres::TWykresUrodz& wykres, int n) {
   if (n <= 10)
     return wykres.DlugEkl[n];
-  return n == 11 ? wykres.Wierzcholek[1] : wykres.Wierzcholek[4] + 180.0;
+  return n == 11 ? wykres.Ascendent : wykres.MC;
 }
 
 QPicture RysujKoloPorown(TStanGrafikiPorown& stan, const wykres::TWykresUrodz& wykres1,
@@ -35,7 +35,7 @@ QPicture RysujKoloPorown(TStanGrafikiPorown& stan, const wykres::TWykresUrodz& w
   const TPaletaWykresu& paleta = stan.Paleta;
   kolo.SrodekX = R0;
   kolo.SrodekY = R0;
-  kolo.Obrot = -wykres1.Wierzcholek[1];
+  kolo.Obrot = -wykres1.Ascendent;
 
   QPicture obraz;
   {
@@ -71,22 +71,38 @@ QPicture RysujKoloPorown(TStanGrafikiPorown& stan, const wykres::TWykresUrodz& w
     }
 
     const int grubaOs = 10;
-    QPolygon strzalka; // person 2's Ascendant
-    for (int j = 1; j <= 6; ++j) {
-      if (j == 1)
+    // A cusp on an angle is drawn as that axis; an angle that is no cusp
+    // (equal and whole-sign houses) gets its own axis after the cusps.
+    enum class TOs { Wierzcholek, Asc, MC };
+    const auto rodzajOsi = [](const wykres::TOsieNaWierzcholkach& osie, int j) {
+      if (j == 1 && osie.Asc)
+        return TOs::Asc;
+      if (j == 4 && osie.MC)
+        return TOs::MC;
+      return TOs::Wierzcholek;
+    };
+    const auto osOsoby1 = [&](double wj, TOs os) {
+      if (os == TOs::Asc)
         c.UstawPioro(paleta.KolorOsiAsc, grubaOs);
-      else if (j == 4)
+      else if (os == TOs::MC)
         c.UstawPioro(paleta.KolorOsiMC, grubaOs);
       else
         c.UstawPioro(Qt::black, 1);
-      const double wj = wykres1.Wierzcholek[j];
       linia(PunktNaKole(kolo, wj, R4), PunktNaKole(kolo, wj, R5));
       linia(PunktNaKole(kolo, wj + 180, R4), PunktNaKole(kolo, wj + 180, R5));
-    }
-    for (int j = 1; j <= 6; ++j) {
-      const double wj = wykres2.Wierzcholek[j];
+    };
+    const wykres::TOsieNaWierzcholkach osie1 = wykres::OsieNaWierzcholkach(wykres1);
+    for (int j = 1; j <= 6; ++j)
+      osOsoby1(wykres1.Wierzcholek[j], rodzajOsi(osie1, j));
+    if (!osie1.Asc)
+      osOsoby1(wykres1.Ascendent, TOs::Asc);
+    if (!osie1.MC)
+      osOsoby1(wykres1.MC, TOs::MC);
+
+    QPolygon strzalka; // person 2's Ascendant
+    const auto osOsoby2 = [&](double wj, TOs os) {
       double wciecie = 0;
-      if (j == 1) {
+      if (os == TOs::Asc) {
         c.UstawPioro(paleta.KolorOsiAsc, 1);
         c.UstawPedzel(paleta.KolorOsiAsc, TStylPedzla::Pelny);
         strzalka = QPolygon({PunktNaKole(kolo, wj, R0), PunktNaKole(kolo, wj + 1.5, 0.92 * R0),
@@ -95,7 +111,7 @@ QPicture RysujKoloPorown(TStanGrafikiPorown& stan, const wykres::TWykresUrodz& w
         c.UstawStylPedzla(TStylPedzla::Pusty);
         c.UstawGruboscPiora(grubaOs);
         wciecie = grubaOs / 2.0;
-      } else if (j == 4) {
+      } else if (os == TOs::MC) {
         c.UstawPioro(paleta.KolorOsiMC, grubaOs);
         wciecie = grubaOs / 2.0;
       } else {
@@ -103,7 +119,14 @@ QPicture RysujKoloPorown(TStanGrafikiPorown& stan, const wykres::TWykresUrodz& w
       }
       linia(PunktNaKole(kolo, wj, R0 - wciecie), PunktNaKole(kolo, wj, R1 + wciecie));
       linia(PunktNaKole(kolo, wj + 180, R0 - wciecie), PunktNaKole(kolo, wj + 180, R1 + wciecie));
-    }
+    };
+    const wykres::TOsieNaWierzcholkach osie2 = wykres::OsieNaWierzcholkach(wykres2);
+    for (int j = 1; j <= 6; ++j)
+      osOsoby2(wykres2.Wierzcholek[j], rodzajOsi(osie2, j));
+    if (!osie2.Asc)
+      osOsoby2(wykres2.Ascendent, TOs::Asc);
+    if (!osie2.MC)
+      osOsoby2(wykres2.MC, TOs::MC);
     c.UstawPioro(Qt::black, 1);
 
     c.UstawCzcionkePunkty(CzcionkaSymboli, Zaokr(0.57 * a));

@@ -117,9 +117,6 @@ void TPlotno::UstawPioro(const QColor& kolor, int grubosc) {
   GruboscPiora_ = grubosc;
   OdswiezPioro();
 }
-void TPlotno::UstawKolorPiora(const QColor& kolor) {
-  UstawPioro(kolor, GruboscPiora_);
-}
 void TPlotno::UstawGruboscPiora(int grubosc) {
   UstawPioro(KolorPiora_, grubosc);
 }
@@ -131,9 +128,6 @@ void TPlotno::UstawPedzel(const QColor& kolor, TStylPedzla styl) {
 }
 void TPlotno::UstawStylPedzla(TStylPedzla styl) {
   UstawPedzel(KolorPedzla_, styl);
-}
-void TPlotno::UstawKolorPedzla(const QColor& kolor) {
-  UstawPedzel(kolor, StylPedzla_);
 }
 
 void TPlotno::UstawCzcionkePunkty(const QString& nazwa, int punkty) {

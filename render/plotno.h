@@ -47,12 +47,10 @@ public:
   TPlotno& operator=(const TPlotno&) = delete;
 
   void UstawPioro(const QColor& kolor, int grubosc);
-  void UstawKolorPiora(const QColor& kolor);
   void UstawGruboscPiora(int grubosc);
   QColor KolorPiora() const { return KolorPiora_; }
   void UstawPedzel(const QColor& kolor, TStylPedzla styl);
   void UstawStylPedzla(TStylPedzla styl);
-  void UstawKolorPedzla(const QColor& kolor);
 
   // Size in points: the em height becomes round(points * 96 / 72) canvas units.
   void UstawCzcionkePunkty(const QString& nazwa, int punkty);

@@ -188,7 +188,7 @@ QPicture RysujPlanetyWZnakach(const TPaletaWykresu& paleta, const wykres::TWykre
   std::vector<int> wartosci;
   for (int p = 1; p <= 12; ++p)
     wartosci.push_back(wykres.PozycjaPunktu[p].Znak);
-  wartosci.push_back(wykres.PozycjaDomu[1].Znak);
+  wartosci.push_back(wykres.PozycjaAsc.Znak);
   return RysujRozklad(paleta, wartosci, "KSZ", W2, H2);
 }
 

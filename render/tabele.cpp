@@ -2,6 +2,7 @@
 
 #include "czcionki.h"
 #include "plotno.h"
+#include "ustawienia_obliczen.h"
 
 #include <algorithm>
 
@@ -85,7 +86,7 @@ QPicture RysujTabelePlanet(const TPaletaWykresu& paleta, const wykres::TWykresUr
         c.UstawCzcionkeWysokosc(CzcionkaTekstu, Zaokr(0.85 * rowH));
         c.UstawKolorCzcionki(paleta.KolorWezlow);
         c.Tekst(Zaokr((col1 - c.SzerokoscTekstu(etykieta)) / 2), y(i), etykieta);
-        poz = wykres.PozycjaDomu[i == 13 ? 1 : 10];
+        poz = i == 13 ? wykres.PozycjaAsc : wykres.PozycjaMC;
       }
       if (!ZnanyZnak(poz))
         continue; // angles of a chart without birth time
@@ -110,6 +111,16 @@ QPicture RysujTabelePlanet(const TPaletaWykresu& paleta, const wykres::TWykresUr
   return obraz;
 }
 
+QString NaglowekTabeliDomow(const TUkladTabeliDomow& uklad, char systemDomow) {
+  if (systemDomow == 'P')
+    return QString::fromUtf8(uklad.Naglowek);
+  if (systemDomow == 'E')
+    return QStringLiteral("Domy (równe)");
+  const std::string_view nazwa = wykres::NazwaSystemuDomow(systemDomow);
+  return QStringLiteral("Domy (") +
+         QString::fromUtf8(nazwa.data(), static_cast<qsizetype>(nazwa.size())) + QLatin1Char(')');
+}
+
 QPicture RysujTabeleDomowUklad(const TPaletaWykresu& paleta, const wykres::TWykresUrodz& wykres,
                                int W2, int H2, const TUkladTabeliDomow& uklad) {
   const double rowH = H2 / uklad.DzielnikWiersza;
@@ -126,7 +137,7 @@ QPicture RysujTabeleDomowUklad(const TPaletaWykresu& paleta, const wykres::TWykr
     Linia(c, Zaokr(col1), Zaokr(headerLine), Zaokr(col1), H2);
 
     const auto y = [&](int i) { return Zaokr((i + 1) * pad + i * rowH); };
-    const QString naglowek = QString::fromUtf8(uklad.Naglowek);
+    const QString naglowek = NaglowekTabeliDomow(uklad, wykres.SystemDomow);
     const int xNaglowka = Zaokr(W2 / 15.0);
     c.UstawCzcionkeWysokosc(CzcionkaTekstu, Zaokr(rowH));
     c.UstawCzcionkeWysokosc(CzcionkaTekstu,

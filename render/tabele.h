@@ -31,6 +31,9 @@ struct TUkladTabeliDomow {
   double DzielnikNaglowka; // header line at H2 / this
 };
 inline constexpr TUkladTabeliDomow UkladDomowUrodz{12, "Domy (Placidus)", 14.4, 13};
+// The header naming the chart's house system: the layout's own text for
+// Placidus, "Domy (Koch)", "Domy (równe)", "Domy (całe znaki)" and so on.
+QString NaglowekTabeliDomow(const TUkladTabeliDomow& uklad, char systemDomow);
 QPicture RysujTabeleDomowUklad(const TPaletaWykresu& paleta, const wykres::TWykresUrodz& wykres,
                                int W2, int H2, const TUkladTabeliDomow& uklad);
 

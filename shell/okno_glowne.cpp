@@ -74,6 +74,7 @@ TFormOknoGlowne::TFormOknoGlowne(QWidget* rodzic) : QMainWindow(rodzic) {
   MenuLunariusz = pozycja(MenuKosmotyp, "MenuLunariusz", QStringLiteral("&Lunariusz"));
   MenuProgresje = pozycja(MenuKosmotyp, "MenuProgresje", QStringLiteral("P&rogresje"));
   MenuUstawienia = menu("MenuUstawienia", QStringLiteral("&Ustawienia"));
+  MenuObliczenia = pozycja(MenuUstawienia, "MenuObliczenia", QStringLiteral("&Obliczenia"));
   MenuWydruk = pozycja(MenuUstawienia, "MenuWydruk", QStringLiteral("&Wydruk"));
   MenuPomocGlowne = menu("MenuPomocGlowne", QStringLiteral("&Pomoc"));
   MenuPomoc = pozycja(MenuPomocGlowne, "MenuPomoc", QStringLiteral("&Pomoc"));

@@ -41,6 +41,7 @@ public:
   QAction* MenuMiejscowosciZagraniczne;
   QAction* MenuUrodzeniowy;
   QAction* MenuPorownawczy;
+  QAction* MenuObliczenia; // "Ustawienia obliczeń"
   QAction* MenuTranzytowy;
   QAction* MenuKalendarzTranzytow;
   QAction* MenuSolariusz;

@@ -1,5 +1,6 @@
 #include "program.h"
 
+#include "bledy_okien.h"
 #include "dialogi_stref.h"
 #include "druk_okien.h"
 #include "druk_powrotow.h"
@@ -14,6 +15,7 @@
 #include "okno_powrotu.h"
 #include "okno_progresji.h"
 #include "okno_ustaw_druk.h"
+#include "okno_ustawien_obliczen.h"
 #include "okno_wykresu_porown.h"
 #include "okno_wykresu_urodz.h"
 #include "podwojna_godzina.h"
@@ -101,8 +103,10 @@ void TProgram::UtworzOkna() {
   const auto druk = DrukRaportami(*Silnik_, *WyborWykresuUrodz_, *WyborWykresuPorown_);
   const auto opisy = interpretacja::ZrodloZMagazynu(*Magazyn_);
   WykresUrodz_ = new okna::TFormWykresUrodz(opisy, druk, okna::DialogiStandardowe(), rodzic);
+  WykresUrodz_->Liczenie = kartoteka::LiczenieZMagazynu(*Magazyn_);
   OProgramie_ = new TFormOProgramie(rodzic);
   WykresPorown_ = new okna::TFormWykresPorown(opisy, druk, okna::DialogiStandardowe(), rodzic);
+  WykresPorown_->Liczenie = kartoteka::LiczenieZMagazynu(*Magazyn_);
   OknaTranzytow_ = new tranzyty::okna::TOknaTranzytow(*Magazyn_, *Osoba_, *Silnik_, druk, rodzic);
   OknaTranzytow_->PrzedOtwarciem = [this] {
     StanMenu_.OknoRoboczeOtwarte();
@@ -137,6 +141,8 @@ void TProgram::UtworzOkna() {
     OsobyPrognoz_[std::size_t(i)] = lista;
   }
   UstawDruk_ = new wydruki::TFormUstawDruk(Silnik_->UstawieniaDruku, rodzic);
+  UstawieniaObliczen_ =
+      new ok::TFormUstawieniaObliczen(*Magazyn_, podstawa::DialogiStandardowe(), rodzic);
   Menu_ = new TFormMenu(rodzic);
   for (const TKsiazka k : {TKsiazka::Pomoc, TKsiazka::Samouczek, TKsiazka::Literatura}) {
     const TOpisKsiazki& opis = OpisKsiazki(k);
@@ -160,6 +166,7 @@ void TProgram::PolaczMenu() {
   connect(o.MenuUrodzeniowy, &QAction::triggered, this, [this] { OtworzOknoRobocze(OsobyUrodz_); });
   connect(o.MenuPorownawczy, &QAction::triggered, this,
           [this] { OtworzOknoRobocze(OsobyPorown_); });
+  connect(o.MenuObliczenia, &QAction::triggered, this, [this] { OtworzUstawieniaObliczen(); });
   connect(o.MenuTranzytowy, &QAction::triggered, this,
           [this] { OtworzOknoRobocze(OknaTranzytow_->OsobyWykresu()); });
   connect(o.MenuKalendarzTranzytow, &QAction::triggered, this,
@@ -295,6 +302,26 @@ void TProgram::OtworzOknoRobocze(QWidget* okno) {
   StanMenu_.OknoRoboczeOtwarte();
   if (auto* dialog = qobject_cast<QDialog*>(okno))
     dialog->exec();
+}
+
+void TProgram::OtworzUstawieniaObliczen() {
+  Menu_->ZamknijDlaOknaWykresu();
+  StanMenu_.OknoRoboczeOtwarte();
+  if (UstawieniaObliczen_->Pokaz())
+    PrzeliczOtwarteWykresy();
+}
+
+void TProgram::PrzeliczOtwarteWykresy() {
+  const auto przelicz = [](QDialog* okno, const kosmotyp::TStatus& s) {
+    if (s)
+      return;
+    podstawa::PokazBlad(okno, s.Blad());
+    okno->reject();
+  };
+  if (WykresUrodz_->isVisible())
+    przelicz(WykresUrodz_, WykresUrodz_->Przelicz());
+  if (WykresPorown_->isVisible())
+    przelicz(WykresPorown_, WykresPorown_->Przelicz());
 }
 
 void TProgram::PokazWykresUrodz(const wykres::TDaneKosmotypuUrodz& dane) {

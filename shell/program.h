@@ -29,6 +29,7 @@ class TFormProgresje;
 namespace kartoteka::okna {
 class TFormMiejsca;
 class TFormMiejscaZagr;
+class TFormUstawieniaObliczen;
 class TFormMiejsce;
 class TFormMiejsceZagr;
 class TFormOsoba;
@@ -103,6 +104,14 @@ public:
   okna::TFormWykresPorown* WykresPorown() const { return WykresPorown_; }
   tranzyty::okna::TOknaTranzytow* OknaTranzytow() const { return OknaTranzytow_; }
   wydruki::TFormUstawDruk* UstawDruk() const { return UstawDruk_; }
+  kartoteka::okna::TFormUstawieniaObliczen* UstawieniaObliczen() const {
+    return UstawieniaObliczen_;
+  }
+  // "Ustawienia obliczeń"; after OK the open charts are computed again under them.
+  void OtworzUstawieniaObliczen();
+  // Every chart window that is open, computed and drawn again in place; one
+  // that cannot be computed under the new settings says why and closes.
+  void PrzeliczOtwarteWykresy();
   kartoteka::okna::TFormOsoby* Osoby() const { return Osoby_; }
   kartoteka::okna::TFormOsobyUrodz* OsobyUrodz() const { return OsobyUrodz_; }
   kartoteka::okna::TFormOsobyPorown* OsobyPorown() const { return OsobyPorown_; }
@@ -144,6 +153,7 @@ private:
   // The person lists that open the three forecast windows.
   std::array<kartoteka::okna::TFormOsobyUrodz*, 3> OsobyPrognoz_{};
   wydruki::TFormUstawDruk* UstawDruk_ = nullptr;
+  kartoteka::okna::TFormUstawieniaObliczen* UstawieniaObliczen_ = nullptr;
   wydruki::TForm1* WyborWykresuUrodz_ = nullptr;
   wydruki::TForm2* WyborWykresuPorown_ = nullptr;
   kartoteka::okna::TFormMiejsca* Miejsca_ = nullptr;

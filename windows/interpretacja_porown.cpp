@@ -53,7 +53,7 @@ TTekst OpisDomuPorown(const TZrodloOpisow& opisy, int planeta,
   if (p >= 1 && p <= 10)
     pozycja = wlasciciel.PozycjaPunktu[p];
   else if ((p == 11 || p == 12) && CzasZnany(wlasciciel))
-    pozycja = wlasciciel.PozycjaDomu[p == 11 ? 1 : 10];
+    pozycja = p == 11 ? wlasciciel.PozycjaAsc : wlasciciel.PozycjaMC;
   else
     return QString();
   const int dom = DomPartnera(Dlugosc(pozycja), partner);

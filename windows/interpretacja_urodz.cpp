@@ -38,8 +38,8 @@ TTekst OpisStopnia(const TInterpretacjaUrodz& i, int punkt) {
     dlugosc = w.DlugEkl[punkt];
     pozycja = w.PozycjaPunktu[punkt];
   } else if ((punkt == 13 || punkt == 14) && CzasZnany(w)) {
-    dlugosc = punkt == 13 ? w.Wierzcholek[1] : std::fmod(w.Wierzcholek[4] + 180.0, 360.0);
-    pozycja = w.PozycjaDomu[punkt == 13 ? 1 : 10];
+    dlugosc = punkt == 13 ? w.Ascendent : w.MC;
+    pozycja = punkt == 13 ? w.PozycjaAsc : w.PozycjaMC;
   } else {
     return QString();
   }

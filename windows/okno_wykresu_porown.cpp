@@ -115,7 +115,7 @@ TFormWykresPorown::TFormWykresPorown(interpretacja::TZrodloOpisow opisy, TDrukWy
 
 kosmotyp::TStatus TFormWykresPorown::Przygotuj(const wykres::TDaneKosmotypuUrodz& a,
                                                const wykres::TDaneKosmotypuUrodz& b) {
-  const auto wynik = wykres::ObliczWykresPorown(a, b);
+  const auto wynik = Liczenie.Porown(a, b);
   if (!wynik)
     return wynik.Blad();
   DaneA_ = a;
@@ -138,6 +138,13 @@ kosmotyp::TStatus TFormWykresPorown::Przygotuj(const wykres::TDaneKosmotypuUrodz
     l->adjustSize();
   PoObliczeniu();
   return {};
+}
+
+kosmotyp::TStatus TFormWykresPorown::Przelicz() {
+  const QRect miejsce = geometry();
+  const kosmotyp::TStatus s = Przygotuj(DaneA_, DaneB_);
+  setGeometry(miejsce);
+  return s;
 }
 
 void TFormWykresPorown::PokazWykres(const wykres::TDaneKosmotypuUrodz& a,

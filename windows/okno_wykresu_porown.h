@@ -9,6 +9,7 @@
 #include "okno_wykresu.h"
 #include "podpowiedzi.h"
 #include "wykres_porown.h"
+#include "wykresy_ustawien.h"
 
 #include <array>
 
@@ -28,6 +29,12 @@ public:
   void PokazWykres(const wykres::TDaneKosmotypuUrodz& a, const wykres::TDaneKosmotypuUrodz& b);
   kosmotyp::TStatus Przygotuj(const wykres::TDaneKosmotypuUrodz& a,
                               const wykres::TDaneKosmotypuUrodz& b);
+  // The open chart again under the settings as they are now, in place (after
+  // the settings window's OK); on failure the window keeps the old chart.
+  kosmotyp::TStatus Przelicz();
+  // How the chart is computed: the program hands in the store's settings.
+  kartoteka::TLiczenieWykresow Liczenie =
+      kartoteka::LiczenieZUstawien(wykres::UstawieniaDomyslne());
 
   void RysujWykresy(int tryb) override;
 

@@ -74,7 +74,7 @@ TFormWykresUrodz::TFormWykresUrodz(interpretacja::TZrodloOpisow opisy, TDrukWykr
 }
 
 kosmotyp::TStatus TFormWykresUrodz::Przygotuj(const wykres::TDaneKosmotypuUrodz& dane) {
-  const auto wynik = wykres::ObliczWykresUrodz(dane);
+  const auto wynik = Liczenie.Urodz(dane);
   if (!wynik)
     return wynik.Blad();
   Dane_ = dane;
@@ -89,6 +89,13 @@ kosmotyp::TStatus TFormWykresUrodz::Przygotuj(const wykres::TDaneKosmotypuUrodz&
     l->adjustSize();
   PoObliczeniu();
   return {};
+}
+
+kosmotyp::TStatus TFormWykresUrodz::Przelicz() {
+  const QRect miejsce = geometry();
+  const kosmotyp::TStatus s = Przygotuj(Dane_);
+  setGeometry(miejsce);
+  return s;
 }
 
 void TFormWykresUrodz::PokazWykres(const wykres::TDaneKosmotypuUrodz& dane) {

@@ -7,6 +7,7 @@
 #include "naglowek_wykresu.h"
 #include "okno_wykresu.h"
 #include "podpowiedzi.h"
+#include "wykresy_ustawien.h"
 
 class QFrame;
 class QLabel;
@@ -24,6 +25,12 @@ public:
   void PokazWykres(const wykres::TDaneKosmotypuUrodz& dane);
   // Everything PokazWykres does before it shows the window.
   kosmotyp::TStatus Przygotuj(const wykres::TDaneKosmotypuUrodz& dane);
+  // The open chart again under the settings as they are now, in place (after
+  // the settings window's OK); on failure the window keeps the old chart.
+  kosmotyp::TStatus Przelicz();
+  // How the chart is computed: the program hands in the store's settings.
+  kartoteka::TLiczenieWykresow Liczenie =
+      kartoteka::LiczenieZUstawien(wykres::UstawieniaDomyslne());
 
   // 0 screen, 1 print: the six drawings anew into their slots.
   void RysujWykresy(int tryb) override;

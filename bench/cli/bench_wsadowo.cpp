@@ -6,16 +6,14 @@
 // items_per_second is charts per CPU second.
 //
 //   bench_wsadowo --benchmark_repetitions=5 --benchmark_enable_random_interleaving=true
+#include "czas_procesu.h"
+
 #include <benchmark/benchmark.h>
 
 #include <cstdio>
 #include <cstdlib>
-#include <fcntl.h>
 #include <random>
 #include <string>
-#include <sys/resource.h>
-#include <sys/wait.h>
-#include <unistd.h>
 
 namespace {
 
@@ -49,31 +47,11 @@ std::string PlikUrodzen() {
   return sciezka;
 }
 
-// Runs the program with the births on its input and its output discarded; the
-// child's CPU seconds, or a negative number when it failed.
-double CzasProcesu(const char* program, const char* argument) {
-  const pid_t pid = fork();
-  if (pid == 0) {
-    const int we = open(PlikUrodzen().c_str(), O_RDONLY);
-    const int wy = open("/dev/null", O_WRONLY);
-    dup2(we, STDIN_FILENO);
-    dup2(wy, STDOUT_FILENO);
-    execl(program, program, argument, static_cast<char*>(nullptr));
-    _exit(127);
-  }
-  int status = 0;
-  rusage u{};
-  if (pid < 0 || wait4(pid, &status, 0, &u) != pid || !WIFEXITED(status) ||
-      WEXITSTATUS(status) != 0)
-    return -1.0;
-  return static_cast<double>(u.ru_utime.tv_sec + u.ru_stime.tv_sec) +
-         static_cast<double>(u.ru_utime.tv_usec + u.ru_stime.tv_usec) * 1e-6;
-}
-
 void Przebieg(benchmark::State& stan, const char* program, const char* argument) {
   PlikUrodzen();
   for (auto _ : stan) {
-    const double s = CzasProcesu(program, argument);
+    const double s = argument ? bench::CzasProcesu({program, argument}, PlikUrodzen())
+                              : bench::CzasProcesu({program}, PlikUrodzen());
     if (s < 0.0) {
       stan.SkipWithError("program zakończył się błędem");
       return;

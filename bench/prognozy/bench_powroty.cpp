@@ -80,7 +80,7 @@ void BM_Polecenie(benchmark::State& stan, std::vector<std::string> argumenty) {
   argumenty.insert(argumenty.begin(), KOSMOTYP_OBLICZ);
   argumenty.insert(argumenty.end(), DaneUrodzenia.begin(), DaneUrodzenia.end());
   for (auto _ : stan) {
-    const double s = pomiary::CzasProcesu(argumenty);
+    const double s = bench::CzasProcesu(argumenty);
     if (s < 0.0) {
       stan.SkipWithError("program zakończył się błędem");
       return;

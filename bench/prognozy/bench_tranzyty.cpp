@@ -4,47 +4,23 @@
 // the child's CPU time (user + system). Beside it the search alone, in-process.
 //
 //   bench_tranzyty --benchmark_repetitions=3
+#include "czas_procesu.h"
 #include "efemeryda_silnika.h"
 #include "wykres_urodz.h"
 #include "zdarzenia_tranzytow.h"
 
 #include <benchmark/benchmark.h>
 
-#include <fcntl.h>
 #include <string>
-#include <sys/resource.h>
-#include <sys/wait.h>
-#include <unistd.h>
 #include <vector>
 
 namespace {
 
-double CzasProcesu(const std::vector<std::string>& argumenty) {
-  const pid_t pid = fork();
-  if (pid == 0) {
-    const int wy = open("/dev/null", O_WRONLY);
-    dup2(wy, STDOUT_FILENO);
-    std::vector<char*> argv;
-    for (const auto& a : argumenty)
-      argv.push_back(const_cast<char*>(a.c_str()));
-    argv.push_back(nullptr);
-    execv(argv[0], argv.data());
-    _exit(127);
-  }
-  int status = 0;
-  rusage u{};
-  if (pid < 0 || wait4(pid, &status, 0, &u) != pid || !WIFEXITED(status) ||
-      WEXITSTATUS(status) != 0)
-    return -1.0;
-  return static_cast<double>(u.ru_utime.tv_sec + u.ru_stime.tv_sec) +
-         static_cast<double>(u.ru_utime.tv_usec + u.ru_stime.tv_usec) * 1e-6;
-}
-
 void BM_Polecenie(benchmark::State& stan, const char* doDnia) {
   for (auto _ : stan) {
-    const double s = CzasProcesu({KOSMOTYP_OBLICZ, "tranzyty", "--data", "1980-05-17", "--czas",
-                                  "14:25", "--przes", "120", "--dlug", "-1197", "--szer", "3004",
-                                  "--od", "1950-01-01", "--do", doDnia});
+    const double s = bench::CzasProcesu({KOSMOTYP_OBLICZ, "tranzyty", "--data", "1980-05-17",
+                                         "--czas", "14:25", "--przes", "120", "--dlug", "-1197",
+                                         "--szer", "3004", "--od", "1950-01-01", "--do", doDnia});
     if (s < 0.0) {
       stan.SkipWithError("program zakończył się błędem");
       return;

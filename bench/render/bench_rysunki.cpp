@@ -26,7 +26,7 @@ wykres::TPozycjaWZnaku Pozycja(double dlugosc) {
 double Dlugosc(const wykres::TWykresUrodz& w, int punkt) {
   if (punkt <= 12)
     return w.DlugEkl[punkt];
-  return punkt == 13 ? w.Wierzcholek[1] : std::fmod(w.Wierzcholek[4] + 180.0, 360.0);
+  return punkt == 13 ? w.Ascendent : w.MC;
 }
 
 // A chart record from longitudes, its aspects found by the chart's own rule.
@@ -41,6 +41,10 @@ wykres::TWykresUrodz Wykres(const std::array<double, 12>& dlugosci, double ascen
     w.Wierzcholek[j] = std::fmod(ascendent + 28.0 * (j - 1), 360.0);
   for (int h = 1; h <= 12; ++h)
     w.PozycjaDomu[h] = Pozycja(std::fmod(ascendent + 30.0 * (h - 1), 360.0));
+  w.Ascendent = w.Wierzcholek[1];
+  w.MC = std::fmod(w.Wierzcholek[4] + 180.0, 360.0);
+  w.PozycjaAsc = Pozycja(w.Ascendent);
+  w.PozycjaMC = Pozycja(w.MC);
   for (int p = 1; p <= 12; ++p)
     w.DomPunktu[p] = static_cast<int>(std::fmod(w.DlugEkl[p] - ascendent + 720.0, 360.0) / 30) + 1;
   const wykres::TStanOrbow orby = wykres::OrbyDomyslne();

@@ -139,10 +139,12 @@ void StartDoMenu(benchmark::State& stan) {
 }
 
 // The program of the in-process cases, opened on first use (after the starts,
-// which run first).
+// which run first); closed before the application, whose windows it holds.
+std::unique_ptr<powloka::TProgram> OtwartyProgram;
+
 powloka::TProgram* Program() {
   static QTemporaryDir pomoc;
-  static std::unique_ptr<powloka::TProgram> program;
+  std::unique_ptr<powloka::TProgram>& program = OtwartyProgram;
   if (!program) {
     program = std::make_unique<powloka::TProgram>(powloka::TUstawieniaProgramu{
         .KatalogDanych = KatalogDanych,
@@ -260,5 +262,6 @@ int main(int argc, char** argv) {
       ->Arg(1);
   benchmark::RunSpecifiedBenchmarks();
   benchmark::Shutdown();
+  OtwartyProgram.reset();
   return 0;
 }

@@ -6,6 +6,7 @@
 #include "magazyn.h"
 #include "okno_wykresu_porown.h"
 #include "okno_wykresu_urodz.h"
+#include "ustawienia.h"
 
 #include <QApplication>
 #include <QPixmap>
@@ -85,6 +86,34 @@ void PokazWykresPorown(benchmark::State& stan) {
   okno.hide();
 }
 BENCHMARK(PokazWykresPorown)->Unit(benchmark::kMillisecond);
+
+// After OK in the calculation settings: the settings written, and the open
+// comparison window computed again under them and painted in place (the
+// system switched between Placidus and Koch, so every drawing changes).
+void PrzeliczPorownPoUstawieniach(benchmark::State& stan) {
+  okna::TFormWykresPorown okno(Opisy(), {}, okna::DialogiStandardowe());
+  okno.Liczenie = kartoteka::LiczenieZMagazynu(**Magazyn);
+  if (!okno.Przygotuj(Osoba(1980, 14, 3004), Osoba(1983, 6, 3261))) {
+    stan.SkipWithError("chart not computed");
+    return;
+  }
+  okno.show();
+  benchmark::DoNotOptimize(okno.grab());
+  wykres::TUstawieniaObliczen ustawienia[2] = {wykres::UstawieniaDomyslne(),
+                                               wykres::UstawieniaDomyslne()};
+  ustawienia[1].SystemDomow = 'K';
+  int n = 0;
+  for (auto _ : stan) {
+    if (!kartoteka::ZapiszUstawienia(**Magazyn, ustawienia[++n % 2]) || !okno.Przelicz()) {
+      stan.SkipWithError("settings not applied");
+      break;
+    }
+    benchmark::DoNotOptimize(okno.grab());
+  }
+  (void)kartoteka::ZapiszUstawienia(**Magazyn, wykres::UstawieniaDomyslne());
+  okno.hide();
+}
+BENCHMARK(PrzeliczPorownPoUstawieniach)->Unit(benchmark::kMillisecond);
 
 // Memory one comparison window holds, created, filled and painted: the heap
 // it takes, and the resident size it adds beyond what was already resident.

@@ -9,6 +9,7 @@
 
 #include <cmath>
 #include <random>
+#include <string_view>
 
 using namespace wykres;
 
@@ -54,31 +55,63 @@ TEST(UstawieniaObliczen, DomyslneBezDeltyTToDzisiejszeWykresy) {
   }
 }
 
-// With ΔT the Moon stands where a modern ephemeris puts it at that universal
-// time; without it, ΔT of motion (about half a minute of arc today) behind.
-TEST(UstawieniaObliczen, KsiezycZDeltaTZgodnyZEfemerydaSzwajcarska) {
+// With ΔT every body stands where a modern ephemeris puts it at that
+// universal time (the reference applies its own ΔT): 1000 births 1900-2050 at
+// random places, the largest difference per body printed. The bounds are the
+// series' own accuracy against the same reference at equal dynamical time
+// (tests/engine/test_pozycje.cpp), the Moon's the 10" a user can check. The
+// two ΔT tables agree within a second up to the present; toward 2050 the two
+// extrapolations part by up to 13 s, 7" of the Moon's motion.
+// The node is the mean node of the mean equinox, compared in that frame.
+TEST(UstawieniaObliczen, CialaZDeltaTZgodneZEfemerydaSzwajcarska) {
+  const int cialaSwe[11] = {SE_SUN,    SE_MOON,   SE_MERCURY, SE_VENUS, SE_MARS,     SE_JUPITER,
+                            SE_SATURN, SE_URANUS, SE_NEPTUNE, SE_PLUTO, SE_MEAN_NODE};
+  const char* nazwy[11] = {"Słońce", "Księżyc", "Merkury", "Wenus",  "Mars", "Jowisz",
+                           "Saturn", "Uran",    "Neptun",  "Pluton", "Węzeł"};
+  const double granice[11] = {5, 10, 10, 10, 10, 15, 15, 15, 30, 30, 30};
+  double maks[11] = {}, maksBezDeltyT = 0.0, maksRoznicyDeltyT = 0.0;
+  int rokRoznicyDeltyT = 0;
   std::mt19937 los(2024);
-  double maks = 0.0;
-  for (int n = 0; n < 200; ++n) {
-    const int rok = std::uniform_int_distribution<int>(1900, 2049)(los);
-    const auto d = Dane(rok, std::uniform_int_distribution<int>(1, 12)(los),
-                        std::uniform_int_distribution<int>(1, 28)(los),
-                        std::uniform_int_distribution<int>(0, 23)(los),
-                        std::uniform_int_distribution<int>(0, 59)(los), 0, 0, 3000);
+  std::uniform_int_distribution<int> rok(1900, 2049), miesiac(1, 12), dzien(1, 28), godz(0, 23),
+      minuta(0, 59), dlug(-180 * 60, 180 * 60), szer(-60 * 60, 60 * 60);
+  for (int n = 0; n < 1000; ++n) {
+    const auto d =
+        Dane(rok(los), miesiac(los), dzien(los), godz(los), minuta(los), 0, dlug(los), szer(los));
     const auto w = ObliczWykresUrodzZPozycjami(d, UstawieniaDomyslne());
-    ASSERT_TRUE(w);
+    ASSERT_TRUE(w) << w.Blad().Komunikat;
     const auto data = obliczenia::RozkodujDate(d.DataCzas);
     const auto czas = obliczenia::RozkodujCzas(d.DataCzas);
     const double jdUT = swe_julday(data.Rok, data.Miesiac, data.Dzien,
                                    czas.Godzina + czas.Minuta / 60.0, SE_GREG_CAL);
-    double x[6];
-    char blad[AS_MAXCH];
-    swe_calc_ut(jdUT, SE_MOON, SEFLG_MOSEPH, x, blad);
-    const double roznica = std::fabs(std::remainder(w->Pozycje.DlugEkl[2] - x[0], 360.0)) * 3600;
-    maks = std::max(maks, roznica);
+    const double roznicaDeltyT = std::fabs(obliczenia::DeltaTDni(jdUT - 2400000.5) -
+                                           swe_deltat_ex(jdUT, SEFLG_MOSEPH, nullptr)) *
+                                 86400.0;
+    if (roznicaDeltyT > maksRoznicyDeltyT) {
+      maksRoznicyDeltyT = roznicaDeltyT;
+      rokRoznicyDeltyT = data.Rok;
+    }
+    for (int i = 0; i < 11; ++i) {
+      double x[6];
+      char blad[AS_MAXCH];
+      const int flagi = SEFLG_MOSEPH | (i == 10 ? SEFLG_NONUT : 0);
+      ASSERT_GE(swe_calc_ut(jdUT, cialaSwe[i], flagi, x, blad), 0) << blad;
+      const double roznica =
+          std::fabs(std::remainder(w->Pozycje.DlugEkl[i + 1] - x[0], 360.0)) * 3600;
+      maks[i] = std::max(maks[i], roznica);
+      EXPECT_LT(roznica, granice[i]) << nazwy[i] << " " << data.Rok << "-" << data.Miesiac;
+      if (i == 1) {
+        const auto bez = ObliczWykresUrodzZPozycjami(d, BezDeltyT());
+        maksBezDeltyT = std::max(
+            maksBezDeltyT, std::fabs(std::remainder(bez->Pozycje.DlugEkl[2] - x[0], 360.0)) * 3600);
+      }
+    }
   }
-  std::printf("Księżyc z ΔT wobec efemerydy szwajcarskiej: największa różnica %.1f\"\n", maks);
-  EXPECT_LT(maks, 10.0);
+  std::printf("Z ΔT wobec efemerydy szwajcarskiej, 1000 urodzeń 1900–2050, największa różnica:\n");
+  for (int i = 0; i < 11; ++i)
+    std::printf("  %-8s %5.1f\"\n", nazwy[i], maks[i]);
+  std::printf("  Księżyc bez ΔT: %.1f\"; największa różnica tablic ΔT: %.1f s (rok %d)\n",
+              maksBezDeltyT, maksRoznicyDeltyT, rokRoznicyDeltyT);
+  EXPECT_GT(maksBezDeltyT, 20.0); // the old convention is visibly off
 }
 
 TEST(UstawieniaObliczen, OrbyDodajaIUsuwajaAspekty) {
@@ -136,4 +169,38 @@ TEST(UstawieniaObliczen, SystemDomowDochodziDoWykresu) {
   const auto w = *ObliczWykresUrodz(Urodzenia[0], u);
   for (int i = 1; i <= 6; ++i)
     EXPECT_EQ(w.PozycjaDomu[i].Stopien, 0.0) << i;
+}
+
+// The chart keeps the angles apart from the cusps: with equal houses the
+// Midheaven is no cusp, with whole signs the Ascendant is none either; the
+// record says which, and a chart without a birth time knows neither.
+TEST(UstawieniaObliczen, AscendentIMCWlasneWKazdymSystemie) {
+  for (const char system : std::string_view("PKRCOEW")) {
+    TUstawieniaObliczen u = BezDeltyT();
+    u.SystemDomow = system;
+    for (const auto& d : Urodzenia) {
+      const auto w = ObliczWykresUrodzZPozycjami(d, u);
+      ASSERT_TRUE(w) << system;
+      const TWykresUrodz& k = w->Wykres;
+      EXPECT_EQ(k.SystemDomow, system);
+      EXPECT_EQ(k.Ascendent, w->Pozycje.DlugEkl[obliczenia::Ascendent]) << system;
+      EXPECT_EQ(k.MC, w->Pozycje.DlugEkl[obliczenia::MC]) << system;
+      EXPECT_EQ(k.PozycjaAsc.Znak, int(k.Ascendent / 30) + 1) << system;
+      EXPECT_NEAR(k.PozycjaAsc.Stopien, std::fmod(k.Ascendent, 30.0), 1e-9) << system;
+      EXPECT_EQ(k.PozycjaMC.Znak, int(k.MC / 30) + 1) << system;
+      const auto rozni = [](double a, double b) {
+        return std::fabs(std::remainder(a - b, 360.0)) > 1e-6;
+      };
+      const TOsieNaWierzcholkach osie = OsieNaWierzcholkach(k);
+      EXPECT_EQ(osie.Asc, system != 'W');
+      EXPECT_EQ(osie.MC, system != 'W' && system != 'E');
+      EXPECT_EQ(rozni(k.Wierzcholek[1], k.Ascendent), !osie.Asc) << system;
+      EXPECT_EQ(rozni(k.Wierzcholek[4] + 180.0, k.MC), !osie.MC) << system;
+    }
+    TDaneKosmotypuUrodz bezCzasu = Urodzenia[0];
+    bezCzasu.CzasNieznany = true;
+    const TWykresUrodz b = *ObliczWykresUrodz(bezCzasu, u);
+    EXPECT_EQ(b.PozycjaAsc.Znak, 0) << system;
+    EXPECT_EQ(b.PozycjaMC.Znak, 0) << system;
+  }
 }

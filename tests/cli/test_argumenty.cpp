@@ -1,7 +1,8 @@
 // Option parsing and birth-data checks of kosmotyp-oblicz, run in-process.
-#include "dane_urodz.h"
+#include "pola_urodz.h"
 #include "polecenia.h"
 #include "program.h"
+#include "uruchom_polecenie.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -16,16 +17,11 @@ using namespace wiersz_polecen;
 
 namespace {
 
-struct TWynikUruchomienia {
-  int Kod;
-  std::string Wy, Bledy;
-};
+using testy_cli::TWynikUruchomienia;
+using testy_cli::UruchomPolecenie;
 
 TWynikUruchomienia Uruchom(std::vector<std::string> argumenty, const std::string& wejscie = "") {
-  std::istringstream we(wejscie);
-  std::ostringstream wy, bledy;
-  const int kod = wiersz_polecen::Uruchom(argumenty, we, wy, bledy);
-  return {kod, wy.str(), bledy.str()};
+  return UruchomPolecenie(argumenty, wejscie);
 }
 
 std::vector<std::string> Urodz(std::vector<std::string> zmiany) {

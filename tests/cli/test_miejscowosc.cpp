@@ -1,31 +1,28 @@
 // --miejscowosc: the place from the data folder's gazetteer, the offset from
 // the Polish zone rules or the place's zone; every question of the rules
 // stops the command with the answers listed, never a guess.
-#include "dane_urodz.h"
 #include "json_wykresu.h"
 #include "magazyn.h"
 #include "miejsca.h"
 #include "opcje_ustawien.h"
 #include "osoby.h"
+#include "pola_urodz.h"
 #include "polecenia.h"
 #include "strefy_czas.h"
 #include "wykres_urodz.h"
 
-#include "../../records/dane_urodz.h"
+#include "dane_urodz.h"
+#include "uruchom_polecenie.h"
 
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
 
-#include <sstream>
-
 namespace wiersz_polecen {
 namespace {
 
-struct TWynikUruchomienia {
-  int Kod;
-  std::string Wy, Bledy;
-};
+using testy_cli::TWynikUruchomienia;
+using testy_cli::UruchomPolecenie;
 
 class Miejscowosc : public ::testing::Test {
 protected:
@@ -45,10 +42,7 @@ protected:
     std::vector<std::string> a = {"urodz",         "--data",    data,     "--czas", czas,
                                   "--miejscowosc", miejscowosc, "--dane", Dane()};
     a.insert(a.end(), reszta.begin(), reszta.end());
-    std::istringstream we;
-    std::ostringstream wy, bledy;
-    const int kod = wiersz_polecen::Uruchom(a, we, wy, bledy);
-    return {kod, wy.str(), bledy.str()};
+    return UruchomPolecenie(a);
   }
   static std::string Json(const TDaneKosmotypuUrodz& d) {
     const auto u = wykres::UstawieniaDomyslne();
@@ -171,13 +165,10 @@ TEST_F(Miejscowosc, PytaniaRegulINieznaneNazwy) {
   ASSERT_EQ(zimowy.Kod, 0) << zimowy.Bledy;
   EXPECT_EQ(zimowy.Wy, Json(Dane("1983-09-25", "01:30", 60, -1196, 3004, "Kraków")));
   // The options of the rules belong to --miejscowosc.
-  std::istringstream we;
-  std::ostringstream wy, bledy;
-  EXPECT_EQ(wiersz_polecen::Uruchom({"urodz", "--data", "1941-03-02", "--przes", "60", "--dlug",
-                                     "0", "--szer", "0", "--obszar", "8"},
-                                    we, wy, bledy),
-            KodBladDanych);
-  EXPECT_NE(bledy.str().find("tylko z --miejscowosc"), std::string::npos) << bledy.str();
+  const auto w = UruchomPolecenie({"urodz", "--data", "1941-03-02", "--przes", "60", "--dlug", "0",
+                                   "--szer", "0", "--obszar", "8"});
+  EXPECT_EQ(w.Kod, KodBladDanych);
+  EXPECT_NE(w.Bledy.find("tylko z --miejscowosc"), std::string::npos) << w.Bledy;
 }
 
 } // namespace

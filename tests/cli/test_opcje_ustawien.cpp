@@ -1,10 +1,11 @@
 // The calculation settings on the command line: --domy, --orb, --delta-t and
 // the data folder's settings, for urodz, porown, wsadowo and tranzyty alike.
-#include "dane_urodz.h"
 #include "json_wykresu.h"
 #include "magazyn.h"
 #include "opcje_ustawien.h"
+#include "pola_urodz.h"
 #include "polecenia.h"
+#include "uruchom_polecenie.h"
 #include "ustawienia.h"
 #include "wykres_porown.h"
 #include "wykres_urodz.h"
@@ -14,24 +15,17 @@
 
 #include <gtest/gtest.h>
 
-#include <sstream>
-
 namespace wiersz_polecen {
 namespace {
+
+using testy_cli::TWynikUruchomienia;
+using testy_cli::UruchomPolecenie;
 
 using wykres::TUstawieniaObliczen;
 using wykres::UstawieniaDomyslne;
 
-struct TWynikUruchomienia {
-  int Kod;
-  std::string Wy, Bledy;
-};
-
 TWynikUruchomienia Uruchom(std::vector<std::string> a, const std::string& wejscie = "") {
-  std::istringstream we(wejscie);
-  std::ostringstream wy, bledy;
-  const int kod = wiersz_polecen::Uruchom(a, we, wy, bledy);
-  return {kod, wy.str(), bledy.str()};
+  return UruchomPolecenie(a, wejscie);
 }
 
 struct TUrodzenie {

@@ -3,6 +3,7 @@
 // cannot be written. The database must come out byte for byte, no target may
 // be replaced by a half-done run, and the exit code must say what happened.
 #include "polecenia.h"
+#include "uruchom_polecenie.h"
 
 #include <QDir>
 #include <QFile>
@@ -12,23 +13,17 @@
 #include <gtest/gtest.h>
 
 #include <fcntl.h>
-#include <sstream>
 #include <sys/stat.h>
 #include <thread>
 #include <unistd.h>
 
 namespace {
 
-struct TWynikUruchomienia {
-  int Kod;
-  std::string Bledy;
-};
+using testy_cli::TWynikUruchomienia;
+using testy_cli::UruchomPolecenie;
 
 TWynikUruchomienia Uruchom(std::vector<std::string> argumenty) {
-  std::istringstream we;
-  std::ostringstream wy, bl;
-  const int kod = wiersz_polecen::Uruchom(argumenty, we, wy, bl);
-  return {kod, bl.str()};
+  return UruchomPolecenie(argumenty);
 }
 
 QByteArray Czytaj(const QString& plik) {
@@ -184,7 +179,7 @@ TEST_F(PlikiWyjsciowe, PotokZCzytelnikiem) {
       ::close(fd);
   });
   // The writer finds no reader until the thread has opened its end.
-  TWynikUruchomienia w{-1, {}};
+  TWynikUruchomienia w{-1, {}, {}};
   for (int proba = 0; proba < 200; ++proba) {
     w = Uruchom(Urodz({"--interpretacja", potok}));
     if (w.Kod == 0)

@@ -1,5 +1,6 @@
 // kosmotyp-oblicz dane, run in-process on temporary data directories.
 #include "polecenia.h"
+#include "uruchom_polecenie.h"
 
 #include <QDir>
 #include <QFile>
@@ -7,21 +8,14 @@
 
 #include <gtest/gtest.h>
 
-#include <sstream>
-
 namespace {
 
-struct TWynikUruchomienia {
-  int Kod;
-  std::string Wy, Bledy;
-};
+using testy_cli::TWynikUruchomienia;
+using testy_cli::UruchomPolecenie;
 
 TWynikUruchomienia Dane(std::vector<std::string> opcje) {
   opcje.insert(opcje.begin(), "dane");
-  std::istringstream we;
-  std::ostringstream wy, bledy;
-  const int kod = wiersz_polecen::Uruchom(opcje, we, wy, bledy);
-  return {kod, wy.str(), bledy.str()};
+  return UruchomPolecenie(opcje);
 }
 
 TEST(PolecenieDane, ZakladaSprawdzaILiczy) {

@@ -1,26 +1,20 @@
 // kosmotyp-oblicz solariusz, lunariusz and progresje, run in-process.
 #include "polecenia.h"
+#include "uruchom_polecenie.h"
 
 #include <gtest/gtest.h>
 
-#include <sstream>
-
 namespace {
 
-struct TWynikUruchomienia {
-  int Kod;
-  std::string Wy, Bledy;
-};
+using testy_cli::TWynikUruchomienia;
+using testy_cli::UruchomPolecenie;
 
 TWynikUruchomienia Uruchom(const std::string& polecenie, std::vector<std::string> opcje) {
   std::vector<std::string> a = {polecenie, "--data",    "1980-05-17", "--czas", "14:25",
                                 "--przes", "120",       "--dlug",     "-1197",  "--szer",
                                 "3004",    "--delta-t", "nie"};
   a.insert(a.end(), opcje.begin(), opcje.end());
-  std::istringstream we;
-  std::ostringstream wy, bledy;
-  const int kod = wiersz_polecen::Uruchom(a, we, wy, bledy);
-  return {kod, wy.str(), bledy.str()};
+  return UruchomPolecenie(a);
 }
 
 } // namespace

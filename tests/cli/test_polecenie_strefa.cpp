@@ -1,5 +1,6 @@
 // kosmotyp-oblicz strefa, run in-process.
 #include "polecenia.h"
+#include "uruchom_polecenie.h"
 
 #include <gtest/gtest.h>
 
@@ -7,17 +8,12 @@
 
 namespace {
 
-struct TWynikUruchomienia {
-  int Kod;
-  std::string Wy, Bledy;
-};
+using testy_cli::TWynikUruchomienia;
+using testy_cli::UruchomPolecenie;
 
 TWynikUruchomienia Strefa(std::vector<std::string> opcje) {
   opcje.insert(opcje.begin(), "strefa");
-  std::istringstream we;
-  std::ostringstream wy, bledy;
-  const int kod = wiersz_polecen::Uruchom(opcje, we, wy, bledy);
-  return {kod, wy.str(), bledy.str()};
+  return UruchomPolecenie(opcje);
 }
 
 TEST(PolecenieStrefa, Przypadki) {

@@ -1,5 +1,6 @@
 // kosmotyp-oblicz tranzyty, run in-process.
 #include "polecenia.h"
+#include "uruchom_polecenie.h"
 
 #include <gtest/gtest.h>
 
@@ -7,10 +8,8 @@
 
 namespace {
 
-struct TWynikUruchomienia {
-  int Kod;
-  std::string Wy, Bledy;
-};
+using testy_cli::TWynikUruchomienia;
+using testy_cli::UruchomPolecenie;
 
 const std::vector<std::string> Urodzenie = {"--data", "1980-05-17", "--czas", "14:25",  "--przes",
                                             "120",    "--dlug",     "-1197",  "--szer", "3004"};
@@ -21,10 +20,7 @@ TWynikUruchomienia Tranzyty(std::vector<std::string> opcje, bool zGodzina = true
     if (zGodzina || Urodzenie[i] != "--czas")
       a.insert(a.end(), {Urodzenie[i], Urodzenie[i + 1]});
   a.insert(a.end(), opcje.begin(), opcje.end());
-  std::istringstream we;
-  std::ostringstream wy, bledy;
-  const int kod = wiersz_polecen::Uruchom(a, we, wy, bledy);
-  return {kod, wy.str(), bledy.str()};
+  return UruchomPolecenie(a);
 }
 
 } // namespace
@@ -92,10 +88,7 @@ TWynikUruchomienia UrodzZTranzytem(std::vector<std::string> opcje) {
   std::vector<std::string> a = {"urodz"};
   a.insert(a.end(), Urodzenie.begin(), Urodzenie.end());
   a.insert(a.end(), opcje.begin(), opcje.end());
-  std::istringstream we;
-  std::ostringstream wy, bledy;
-  const int kod = wiersz_polecen::Uruchom(a, we, wy, bledy);
-  return {kod, wy.str(), bledy.str()};
+  return UruchomPolecenie(a);
 }
 
 } // namespace

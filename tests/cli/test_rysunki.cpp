@@ -1,5 +1,6 @@
 // kosmotyp-oblicz urodz/porown --rysunki: every drawing written at its pixel size.
 #include "polecenia.h"
+#include "uruchom_polecenie.h"
 
 #include <QDir>
 #include <QGuiApplication>
@@ -7,22 +8,16 @@
 #include <QTemporaryDir>
 
 #include <cstdlib>
-#include <sstream>
 
 #include <gtest/gtest.h>
 
 namespace {
 
-struct TWynikUruchomienia {
-  int Kod;
-  std::string Wyjscie, Bledy;
-};
+using testy_cli::TWynikUruchomienia;
+using testy_cli::UruchomPolecenie;
 
 TWynikUruchomienia Uruchom(std::vector<std::string> argumenty) {
-  std::istringstream we;
-  std::ostringstream wy, bl;
-  const int kod = wiersz_polecen::Uruchom(argumenty, we, wy, bl);
-  return {kod, wy.str(), bl.str()};
+  return UruchomPolecenie(argumenty);
 }
 
 const std::vector<std::string> Osoba1 = {"--data", "1980-05-17", "--czas", "14:25",  "--przes",
@@ -53,7 +48,7 @@ TEST(RysunkiCli, UrodzPiszeSzescRysunkow) {
   a.insert(a.end(), {"--rysunki", tmp.path().toStdString(), "--druk", "czb"});
   const auto w = Uruchom(a);
   ASSERT_EQ(w.Kod, 0) << w.Bledy;
-  EXPECT_FALSE(w.Wyjscie.empty()); // the JSON still comes
+  EXPECT_FALSE(w.Wy.empty()); // the JSON still comes
   SprawdzRozmiary(tmp.path(), {{"kolo", {500, 500}},
                                {"aspekty", {521, 231}},
                                {"domy", {89, 195}},

@@ -8,6 +8,7 @@
 #include "polecenia.h"
 #include "rekordy_wykresu.h"
 #include "sprawdzenie_opisow.h"
+#include "uruchom_polecenie.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -24,9 +25,11 @@
 #include <algorithm>
 #include <iostream>
 #include <set>
-#include <sstream>
 
 namespace {
+
+using testy_cli::TWynikUruchomienia;
+using testy_cli::UruchomPolecenie;
 
 using kartoteka::TKluczOpisu;
 using wiersz_polecen::KluczeTabeli;
@@ -468,17 +471,9 @@ TEST(RegulyLektury, DostarczoneTekstyPrzestrzegajaRegul) {
 
 // --- kosmotyp-oblicz opisy ---------------------------------------------------
 
-struct TWynikUruchomienia {
-  int Kod;
-  std::string Wy, Bledy;
-};
-
 TWynikUruchomienia Opisy(std::vector<std::string> opcje) {
   opcje.insert(opcje.begin(), "opisy");
-  std::istringstream we;
-  std::ostringstream wy, bledy;
-  const int kod = wiersz_polecen::Uruchom(opcje, we, wy, bledy);
-  return {kod, wy.str(), bledy.str()};
+  return UruchomPolecenie(opcje);
 }
 
 TEST(PolecenieOpisy, ZrodlaZBrakamiPowtorzeniamiIBledami) {

@@ -5,6 +5,7 @@
 #include "osoby.h"
 #include "panstwa.h"
 #include "polecenia.h"
+#include "uruchom_polecenie.h"
 
 #include <QTemporaryDir>
 
@@ -15,10 +16,8 @@
 
 namespace {
 
-struct TWynikUruchomienia {
-  int Kod;
-  std::string Wy, Bledy;
-};
+using testy_cli::TWynikUruchomienia;
+using testy_cli::UruchomPolecenie;
 
 class TranzytyOsoby : public ::testing::Test {
 protected:
@@ -58,10 +57,7 @@ protected:
                                   "--od",       "2027-01-01", "--do",
                                   "2027-12-31", "--delta-t",  "nie"};
     a.insert(a.end(), opcje.begin(), opcje.end());
-    std::istringstream we;
-    std::ostringstream wy, bledy;
-    const int kod = wiersz_polecen::Uruchom(a, we, wy, bledy);
-    return {kod, wy.str(), bledy.str()};
+    return UruchomPolecenie(a);
   }
 
   // The offsets of "lokalnie" by the month of the event in UT.

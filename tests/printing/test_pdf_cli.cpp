@@ -2,6 +2,7 @@
 // written through the same layer, in-process.
 #include "polecenia.h"
 #include "pomoc_wydrukow.h"
+#include "uruchom_polecenie.h"
 
 #include <QDir>
 #include <QImage>
@@ -9,21 +10,14 @@
 
 #include <gtest/gtest.h>
 
-#include <sstream>
-
 namespace wydruki::testy {
 namespace {
 
-struct TWynikUruchomienia {
-  int Kod;
-  std::string Bledy;
-};
+using testy_cli::TWynikUruchomienia;
+using testy_cli::UruchomPolecenie;
 
 TWynikUruchomienia Uruchom(std::vector<std::string> argumenty) {
-  std::istringstream we;
-  std::ostringstream wy, bl;
-  const int kod = wiersz_polecen::Uruchom(argumenty, we, wy, bl);
-  return {kod, bl.str()};
+  return UruchomPolecenie(argumenty);
 }
 
 std::vector<std::string> Urodz(std::vector<std::string> reszta) {

@@ -5,6 +5,7 @@
 #include "magazyn.h"
 #include "schemat.h"
 #include "ustawienia.h"
+#include "wykresy_ustawien.h"
 
 #include <QDir>
 #include <QSqlQuery>
@@ -197,6 +198,31 @@ TEST_F(Ustawienia, StaraBazaDostajeTabeleUstawien) {
   auto mag = Otworz(Katalog());
   ASSERT_TRUE(mag);
   EXPECT_EQ(CzytajUstawienia(*mag)->Ustawienia, Zmienione());
+}
+
+// The windows' charts follow the settings stored at the moment they are
+// computed: a change written between two charts reaches the second one.
+TEST_F(Ustawienia, WykresyLiczoneWedlugZapisanychUstawien) {
+  auto mag = Otworz(Katalog());
+  ASSERT_TRUE(mag);
+  wykres::TDaneKosmotypuUrodz a, b;
+  a.DataCzas = obliczenia::ZakodujDateCzas({1980, 5, 17}, {14, 25});
+  a.PrzesGMT = 120;
+  a.Dlug = -1197;
+  a.Szer = 3004;
+  b = a;
+  b.DataCzas = obliczenia::ZakodujDateCzas({2020, 3, 20}, {3, 50});
+  const TLiczenieWykresow liczenie = LiczenieZMagazynu(*mag);
+  EXPECT_EQ(*liczenie.Urodz(a), *wykres::ObliczWykresUrodz(a, UstawieniaDomyslne()));
+  ASSERT_TRUE(ZapiszUstawienia(*mag, Zmienione()));
+  const auto urodz = liczenie.Urodz(a);
+  ASSERT_TRUE(urodz);
+  EXPECT_EQ(urodz->SystemDomow, 'W');
+  EXPECT_EQ(*urodz, *wykres::ObliczWykresUrodz(a, Zmienione()));
+  EXPECT_EQ(*liczenie.Porown(a, b), *wykres::ObliczWykresPorown(a, b, Zmienione()));
+  // A damaged row costs its own setting only; the chart is still computed.
+  Wykonaj(*mag, "UPDATE Ustawienia SET Wartosc = 'Q' WHERE Klucz = 'SystemDomow'");
+  EXPECT_EQ(liczenie.Urodz(a)->SystemDomow, 'P');
 }
 
 } // namespace

@@ -148,8 +148,8 @@ TEST(KoloPorown, LinieAspektow) {
               harmonia ? k.Stan.Paleta.KolorHarmonijny : k.Stan.Paleta.KolorNapiety);
   }
   // The comparison points 11 and 12 are the Ascendant and the Midheaven.
-  EXPECT_EQ(DlugoscPunktuPorown(w1, 11), w1.Wierzcholek[1]);
-  EXPECT_EQ(DlugoscPunktuPorown(w1, 12), w1.Wierzcholek[4] + 180);
+  EXPECT_EQ(DlugoscPunktuPorown(w1, 11), w1.Ascendent);
+  EXPECT_EQ(DlugoscPunktuPorown(w1, 12), w1.MC);
 }
 
 TEST(SiatkiPorown, ListySamegoZSoba) {

@@ -4,6 +4,7 @@
 #include "zapis_rysunku.h"
 
 #include <cmath>
+#include <utility>
 
 #include <gtest/gtest.h>
 
@@ -64,6 +65,55 @@ TEST(Kolo, ObrotAscendentIOsie) {
         EXPECT_EQ(l.Punkty[1], QPointF(1760, 1000));
       }
     EXPECT_EQ(czerwone, 1);
+  }
+}
+
+// Every system draws the Ascendant and the Midheaven where they are: on cusp
+// 1 and cusp 10 in the quadrant systems, as axes of their own where the
+// houses are equal or whole signs (and then every cusp is a plain line).
+TEST(Kolo, OsieAscIMCWKazdymSystemieDomow) {
+  const struct {
+    char System;
+    double Wierzcholek1, Asc, MC;
+    int CzarneWierzcholki;
+  } przypadki[] = {
+      {'P', 12, 12, 282, 4},
+      {'E', 12, 12, 300.5, 5},
+      {'W', 0, 17, 290, 6},
+  };
+  for (const auto& p : przypadki) {
+    wykres::TWykresUrodz w = WykresTestowy(Dwa(100, 140, p.Wierzcholek1), p.Wierzcholek1);
+    w.SystemDomow = p.System;
+    w.Ascendent = p.Asc;
+    w.MC = p.MC;
+    const TKolo k = Narysuj(w);
+    EXPECT_EQ(k.Stan.Kolo.Obrot, -p.Asc) << p.System;
+    const auto os = [&](double l) {
+      return std::pair(QPointF(PunktNaKole(k.Stan.Kolo, l, Ri)),
+                       QPointF(PunktNaKole(k.Stan.Kolo, l + 180, Ri)));
+    };
+    int asc = 0, mc = 0, czarne = 0;
+    for (const auto& l : ZapiszRysunek(k.Obraz, S, S).Linie()) {
+      const auto konce = std::pair(l.Punkty[0], l.Punkty[1]);
+      if (l.KolorPiora == k.Stan.Paleta.KolorOsiAsc && l.GruboscPiora == 10) {
+        ++asc;
+        EXPECT_EQ(konce, os(p.Asc)) << p.System;
+      } else if (l.KolorPiora == k.Stan.Paleta.KolorOsiMC && l.GruboscPiora == 10) {
+        ++mc;
+        EXPECT_TRUE(konce == os(p.MC) || konce == os(p.MC + 180)) << p.System;
+      } else {
+        // A plain cusp runs across the wheel, from the degree ring to the degree ring.
+        const auto r = [](QPointF q) { return std::hypot(q.x() - 1000, q.y() - 1000); };
+        czarne += std::fabs(r(l.Punkty[0]) - Ri) < 1 && std::fabs(r(l.Punkty[1]) - Ri) < 1;
+      }
+    }
+    EXPECT_EQ(asc, 1) << p.System;
+    EXPECT_EQ(mc, 1) << p.System;
+    EXPECT_EQ(czarne, p.CzarneWierzcholki) << p.System;
+    const TPudelko a = PudelkoKropki(PunktNaKole(k.Stan.Kolo, p.Asc, Ri), 12);
+    EXPECT_EQ(k.Kropki[13], Ulamki(a.L, a.T, a.R, a.B, S)) << p.System;
+    const TPudelko m = PudelkoKropki(PunktNaKole(k.Stan.Kolo, p.MC, Ri), 12);
+    EXPECT_EQ(k.Kropki[14], Ulamki(m.L, m.T, m.R, m.B, S)) << p.System;
   }
 }
 
@@ -136,7 +186,7 @@ TEST(Kolo, ProstokatyTrafieniaToUlamkiRysunku) {
     EXPECT_EQ(k.Kropki[p], Ulamki(d.L, d.T, d.R, d.B, S)) << p;
     EXPECT_EQ(d.R - d.L, 12);
   }
-  const QPoint mc = PunktNaKole(k.Stan.Kolo, w.Wierzcholek[4] + 180, Ri);
+  const QPoint mc = PunktNaKole(k.Stan.Kolo, w.MC, Ri);
   const TPudelko d = PudelkoKropki(mc, 12);
   EXPECT_EQ(k.Kropki[14], Ulamki(d.L, d.T, d.R, d.B, S));
 }

@@ -50,6 +50,35 @@ TEST(TabelaPlanet, PozycjaZeroISekundy) {
   EXPECT_EQ(z.TekstyRowne("MC").size(), 1u);
 }
 
+// The ASC and MC rows show the angles themselves, not cusps 1 and 10 (they
+// differ with whole signs); the houses table names the system in its header.
+TEST(TabelaPlanet, AscIMCZKataNieZWierzcholkaINaglowekSystemu) {
+  wykres::TWykresUrodz w = WykresPrzykladowy();
+  w.SystemDomow = 'W';
+  w.PozycjaAsc = {1, 17.5};
+  w.PozycjaMC = {10, 20.25};
+  const TZapisRysunku z = ZapiszRysunek(RysujTabelePlanet(Ekran(), w, 232, 446), 232, 446);
+  const auto asc = z.TekstyRowne(QString::fromUtf8("  17° 30' 00\" "));
+  ASSERT_EQ(asc.size(), 1u);
+  EXPECT_EQ(asc[0].RogLewyGorny.y(), GoraWiersza(13, 446, 16.6));
+  const auto mc = z.TekstyRowne(QString::fromUtf8("  20° 15' 00\" "));
+  ASSERT_EQ(mc.size(), 1u);
+  EXPECT_EQ(mc[0].RogLewyGorny.y(), GoraWiersza(14, 446, 16.6));
+
+  const struct {
+    char System;
+    const char* Naglowek;
+  } naglowki[] = {{'P', "Domy (Placidus)"},      {'K', "Domy (Koch)"},
+                  {'R', "Domy (Regiomontanus)"}, {'C', "Domy (Campanus)"},
+                  {'O', "Domy (Porfiriusz)"},    {'E', "Domy (równe)"},
+                  {'W', "Domy (całe znaki)"}};
+  for (const auto& n : naglowki) {
+    w.SystemDomow = n.System;
+    const TZapisRysunku d = ZapiszRysunek(RysujTabeleDomow(Ekran(), w, 178, 390), 178, 390);
+    EXPECT_EQ(d.TekstyRowne(QString::fromUtf8(n.Naglowek)).size(), 1u) << n.Naglowek;
+  }
+}
+
 TEST(TabelaPlanet, RetroTylkoWWierszachTrzyDoDziesieciu) {
   wykres::TWykresUrodz w = WykresPrzykladowy();
   for (int p = 1; p <= 12; ++p)
@@ -79,6 +108,7 @@ TEST(TabelaDomow, MinutyBezSekundIBezCzasu) {
   wykres::TWykresUrodz bez = w;
   bez.PozycjaDomu = {};
   bez.Wierzcholek = {};
+  bez.PozycjaAsc = bez.PozycjaMC = {};
   const TZapisRysunku zb = ZapiszRysunek(RysujTabeleDomow(Ekran(), bez, 178, 390), 178, 390);
   EXPECT_EQ(zb.Teksty.size(), 13u); // header and the twelve numbers
   const TZapisRysunku zp = ZapiszRysunek(RysujTabelePlanet(Ekran(), bez, 232, 446), 232, 446);

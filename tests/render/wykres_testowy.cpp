@@ -18,6 +18,10 @@ wykres::TWykresUrodz WykresTestowy(const std::array<double, 12>& dlugosci, doubl
     w.Wierzcholek[j] = std::fmod(ascendent + 30.0 * (j - 1), 360.0);
   for (int h = 1; h <= 12; ++h)
     w.PozycjaDomu[h] = PozycjaZ(ascendent + 30.0 * (h - 1));
+  w.Ascendent = w.Wierzcholek[1];
+  w.MC = std::fmod(w.Wierzcholek[4] + 180.0, 360.0);
+  w.PozycjaAsc = w.PozycjaDomu[1];
+  w.PozycjaMC = w.PozycjaDomu[10];
   for (int p = 1; p <= 12; ++p) {
     const double od = std::fmod(w.DlugEkl[p] - ascendent + 720.0, 360.0);
     w.DomPunktu[p] = static_cast<int>(od / 30.0) + 1;

@@ -7,13 +7,18 @@
 #include "o_programie.h"
 #include "okno_glowne.h"
 #include "okno_pomocy.h"
+#include "okno_ustawien_obliczen.h"
+#include "okno_wykresu_porown.h"
+#include "okno_wykresu_urodz.h"
 #include "opcje_wiersza.h"
 #include "pomoc_testow.h"
 #include "program.h"
 #include "teksty_w_kontrolkach.h"
+#include "ustawienia.h"
 #include "znaki.h"
 
 #include <QAction>
+#include <QComboBox>
 #include <QHelpContentWidget>
 #include <QHelpEngine>
 #include <QHelpIndexWidget>
@@ -81,7 +86,7 @@ TEST_F(TOknaPowloki, MainMenuHasTheItemsInOrderAndTheWindowItsCaption) {
       {"Kosmotyp",
        {"Urodzeniowy", "Porównawczy", "Tranzytowy", "Kalendarz tranzytów", "—", "Solariusz",
         "Lunariusz", "Progresje"}},
-      {"Ustawienia", {"Wydruk"}},
+      {"Ustawienia", {"Obliczenia", "Wydruk"}},
       {"Pomoc", {"Pomoc", "Legenda symboli astrologicznych", "—", "O programie"}},
       {"O astrologii", {"Samouczek", "Literatura"}},
   };
@@ -578,6 +583,41 @@ TEST_F(TOknaPowloki, PrintSettingsOpenFromTheMenuAndTheChartWindowsExist) {
   EXPECT_TRUE(otwarte);
   EXPECT_NE(Program->WykresUrodz(), nullptr);
   EXPECT_NE(Program->WykresPorown(), nullptr);
+}
+
+// Ustawienia → Obliczenia: OK stores the settings and the chart windows that
+// are open are computed and drawn again under them, in place.
+TEST_F(TOknaPowloki, CalculationSettingsRedrawTheOpenCharts) {
+  wykres::TDaneKosmotypuUrodz d;
+  d.Nazwa = "Jan Kowalski";
+  d.DataCzas = obliczenia::ZakodujDateCzas({1980, 5, 17}, {14, 25});
+  d.PrzesGMT = 120;
+  d.Dlug = -1197;
+  d.Szer = 3004;
+  auto* urodz = Program->WykresUrodz();
+  auto* porown = Program->WykresPorown();
+  ASSERT_TRUE(urodz->Przygotuj(d));
+  ASSERT_TRUE(porown->Przygotuj(d, d));
+  urodz->show();
+  porown->show();
+  const QRect miejsce = porown->geometry();
+  EXPECT_EQ(urodz->Wykres().SystemDomow, 'P');
+  bool otwarte = false;
+  GdyWidoczne<kartoteka::okna::TFormUstawieniaObliczen>(
+      [&](kartoteka::okna::TFormUstawieniaObliczen* u) {
+        otwarte = true;
+        u->ComboSystemDomow->setCurrentIndex(1); // Koch
+        QTest::mouseClick(u->ButtonOK, Qt::LeftButton);
+      },
+      [](QDialog* o) { return o->windowTitle() == QStringLiteral("Ustawienia obliczeń"); });
+  Program->OknoGlowne()->MenuObliczenia->trigger();
+  EXPECT_TRUE(otwarte);
+  EXPECT_EQ(urodz->Wykres().SystemDomow, 'K');
+  EXPECT_EQ(porown->Porownanie().Wykres1.SystemDomow, 'K');
+  EXPECT_EQ(porown->geometry(), miejsce);
+  EXPECT_EQ(kartoteka::CzytajUstawienia(*Program->Magazyn())->Ustawienia.SystemDomow, 'K');
+  urodz->hide();
+  porown->hide();
 }
 
 TEST(OpcjeWiersza, CommandLineIsReadOrRefusedWithAReason) {

@@ -22,6 +22,7 @@
 #include "okno_kalendarza.h"
 #include "okno_pomocy.h"
 #include "okno_ustaw_druk.h"
+#include "okno_ustawien_obliczen.h"
 #include "okno_wykresu_porown.h"
 #include "okno_wykresu_tranzytowego.h"
 #include "okno_wykresu_urodz.h"
@@ -227,6 +228,8 @@ int main(int argc, char** argv) {
   panstwo->reject();
 
   Zrzut(*program.UstawDruk(), "ustaw_druk");
+  program.UstawieniaObliczen()->Wczytaj();
+  Zrzut(*program.UstawieniaObliczen(), "ustawienia_obliczen");
   Zrzut(*glowne.findChild<wydruki::TForm1*>(), "wybierz_wykres_urodz");
   Zrzut(*glowne.findChild<wydruki::TForm2*>(), "wybierz_wykres_porown");
   // As the person editor asks it: modal, with the areas of a wartime birth.

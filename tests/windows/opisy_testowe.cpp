@@ -62,6 +62,10 @@ void UstawDomy(wykres::TWykresUrodz& w, double ascendent) {
     w.PozycjaDomu[h] = Pozycja(ascendent + 30.0 * (h - 1));
   for (int h = 1; h <= 6; ++h)
     w.Wierzcholek[h] = std::fmod(ascendent + 30.0 * (h - 1), 360.0);
+  w.Ascendent = w.Wierzcholek[1];
+  w.MC = std::fmod(w.Wierzcholek[4] + 180.0, 360.0);
+  w.PozycjaAsc = w.PozycjaDomu[1];
+  w.PozycjaMC = w.PozycjaDomu[10];
 }
 
 wykres::TWykresUrodz WykresStopniowy() {
@@ -86,6 +90,8 @@ wykres::TWykresUrodz BezCzasu(wykres::TWykresUrodz w) {
     w.PozycjaDomu[h] = {};
   for (int h = 1; h <= 6; ++h)
     w.Wierzcholek[h] = 0;
+  w.Ascendent = w.MC = 0;
+  w.PozycjaAsc = w.PozycjaMC = {};
   return w;
 }
 

@@ -1,4 +1,4 @@
-#include "dane_urodz.h"
+#include "pola_urodz.h"
 
 #include <charconv>
 

@@ -1,6 +1,6 @@
 #pragma once
-// The CPU time (user + system, seconds) of a whole child process, its output
-// thrown away: commands timed as users run them. -1 when it failed.
+// A program timed as users run it: started as a child process, its output
+// discarded; the figure is the child's CPU time (user + system).
 #include <fcntl.h>
 #include <string>
 #include <sys/resource.h>
@@ -8,13 +8,17 @@
 #include <unistd.h>
 #include <vector>
 
-namespace pomiary {
+namespace bench {
 
-inline double CzasProcesu(const std::vector<std::string>& argumenty) {
+// Runs argumenty[0] with the arguments, the file `wejscie` (when given) on its
+// input; the child's CPU seconds, or a negative number when it failed.
+inline double CzasProcesu(const std::vector<std::string>& argumenty,
+                          const std::string& wejscie = {}) {
   const pid_t pid = fork();
   if (pid == 0) {
-    const int wy = open("/dev/null", O_WRONLY);
-    dup2(wy, STDOUT_FILENO);
+    if (!wejscie.empty())
+      dup2(open(wejscie.c_str(), O_RDONLY), STDIN_FILENO);
+    dup2(open("/dev/null", O_WRONLY), STDOUT_FILENO);
     std::vector<char*> argv;
     for (const auto& a : argumenty)
       argv.push_back(const_cast<char*>(a.c_str()));
@@ -31,4 +35,4 @@ inline double CzasProcesu(const std::vector<std::string>& argumenty) {
          static_cast<double>(u.ru_utime.tv_usec + u.ru_stime.tv_usec) * 1e-6;
 }
 
-} // namespace pomiary
+} // namespace bench

@@ -1,0 +1,32 @@
+#include "magazyn_danych.h"
+
+#include "katalog_danych.h"
+
+#include <QCoreApplication>
+
+namespace wiersz_polecen {
+
+TWynik<QString> KatalogDanych(const TOpcje& opcje) {
+  const auto it = opcje.find("--dane");
+  if (it == opcje.end())
+    return kartoteka::UstalKatalogDanych(std::nullopt);
+  if (it->second.empty())
+    return BladDanych("opcja --dane wymaga nazwy katalogu", "--dane");
+  return kartoteka::UstalKatalogDanych(
+      QString::fromUtf8(it->second.data(), qsizetype(it->second.size())));
+}
+
+TWynik<TMagazynDanych> OtworzMagazynDanych(const TOpcje& opcje) {
+  auto katalog = KatalogDanych(opcje);
+  if (!katalog)
+    return katalog.Blad();
+  if (!QCoreApplication::instance())
+    return kosmotyp::Blad(TRodzajBledu::BladBazy,
+                          "baza danych wymaga obiektu aplikacji (QCoreApplication).");
+  auto magazyn = kartoteka::OtworzMagazyn(*katalog);
+  if (!magazyn)
+    return magazyn.Blad();
+  return TMagazynDanych{std::move(*katalog), std::move(*magazyn)};
+}
+
+} // namespace wiersz_polecen

@@ -1,0 +1,24 @@
+#pragma once
+// kosmotyp-oblicz run in-process, its input given and its streams captured.
+#include "polecenia.h"
+
+#include <sstream>
+#include <string>
+#include <vector>
+
+namespace testy_cli {
+
+struct TWynikUruchomienia {
+  int Kod;
+  std::string Wy, Bledy;
+};
+
+inline TWynikUruchomienia UruchomPolecenie(const std::vector<std::string>& argumenty,
+                                           const std::string& wejscie = {}) {
+  std::istringstream we(wejscie);
+  std::ostringstream wy, bledy;
+  const int kod = wiersz_polecen::Uruchom(argumenty, we, wy, bledy);
+  return {kod, wy.str(), bledy.str()};
+}
+
+} // namespace testy_cli
