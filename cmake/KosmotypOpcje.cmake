@@ -118,3 +118,10 @@ function(kosmotyp_lto)
     endif()
   endforeach()
 endfunction()
+
+# Bounds-checked variants of the string and memory functions where the
+# compiler can see the buffer sizes; they need optimisation to work, so only
+# in the optimised configurations (a Debug build would warn).
+add_compile_options(
+  "$<$<CONFIG:Release,RelWithDebInfo,MinSizeRel>:-U_FORTIFY_SOURCE>"
+  "$<$<CONFIG:Release,RelWithDebInfo,MinSizeRel>:-D_FORTIFY_SOURCE=2>")
