@@ -16,6 +16,9 @@
 #include <QPushButton>
 #include <QTableWidget>
 
+#include <algorithm>
+#include <array>
+
 namespace kartoteka::okna {
 
 namespace {
@@ -35,8 +38,8 @@ constexpr podstawa::TMiejsce Geometria[] = {
 constexpr QRect MiejsceOK{348, 622, 75, 25}, MiejsceAnuluj{429, 622, 75, 25};
 // The added orbs: four columns of four, a caption and its field in each cell.
 constexpr QPoint PoczatekDodatkow{16, 474};
-constexpr QSize KomorkaDodatku{124, 26};
-constexpr int PrzesuniecieEdycji = 78;
+constexpr int KolumnyDodatkow = 4, SzerokoscDodatkow = 488, WysokoscDodatku = 26;
+constexpr int OdstepEdycji = 4;
 constexpr QSize RozmiarEdycji{40, 22};
 constexpr int SzerokoscNazwyAspektu = 176, SzerokoscOrbu = 100, WysokoscWiersza = 18;
 
@@ -102,17 +105,36 @@ TFormUstawieniaObliczen::TFormUstawieniaObliczen(TMagazyn& magazyn, podstawa::TD
 
   LabelDodatki = podstawa::Etykieta(this, Geometria, "LabelDodatki");
   LabelDodatki->setText(QStringLiteral("Orb dodany &punktowi (do każdego jego aspektu):"));
+  // Each column as wide as its longest caption ("Węzeł południowy:"), the
+  // fields right after it, the space left spread between the columns.
+  std::array<int, KolumnyDodatkow> szerokoscNazw{};
   for (int p = 1; p <= LiczbaPunktowDodatku; ++p) {
     const auto i = static_cast<std::size_t>(p - 1);
-    const QPoint rog = PoczatekDodatkow + QPoint(KomorkaDodatku.width() * ((p - 1) % 4),
-                                                 KomorkaDodatku.height() * ((p - 1) / 4));
     LabelDodatek[i] = new QLabel(NazwaPunktuDodatku(p) + QLatin1Char(':'), this);
     LabelDodatek[i]->setObjectName(QStringLiteral("LabelDodatek%1").arg(p));
-    LabelDodatek[i]->move(rog + QPoint(0, 4));
     LabelDodatek[i]->adjustSize();
+    auto& s = szerokoscNazw[static_cast<std::size_t>((p - 1) % KolumnyDodatkow)];
+    s = std::max(s, LabelDodatek[i]->width());
+  }
+  int zajete = 0;
+  for (const int s : szerokoscNazw)
+    zajete += s + OdstepEdycji + RozmiarEdycji.width();
+  const int odstepKolumn =
+      std::max(OdstepEdycji, (SzerokoscDodatkow - zajete) / (KolumnyDodatkow - 1));
+  std::array<int, KolumnyDodatkow> lewa{};
+  for (std::size_t k = 1; k < lewa.size(); ++k)
+    lewa[k] =
+        lewa[k - 1] + szerokoscNazw[k - 1] + OdstepEdycji + RozmiarEdycji.width() + odstepKolumn;
+  for (int p = 1; p <= LiczbaPunktowDodatku; ++p) {
+    const auto i = static_cast<std::size_t>(p - 1);
+    const auto k = static_cast<std::size_t>((p - 1) % KolumnyDodatkow);
+    const QPoint rog =
+        PoczatekDodatkow + QPoint(lewa[k], WysokoscDodatku * ((p - 1) / KolumnyDodatkow));
+    LabelDodatek[i]->move(rog + QPoint(0, 4));
     EditDodatek[i] = new QLineEdit(this);
     EditDodatek[i]->setObjectName(QStringLiteral("EditDodatek%1").arg(p));
-    EditDodatek[i]->setGeometry(QRect(rog + QPoint(PrzesuniecieEdycji, 0), RozmiarEdycji));
+    EditDodatek[i]->setGeometry(
+        QRect(rog + QPoint(szerokoscNazw[k] + OdstepEdycji, 0), RozmiarEdycji));
     EditDodatek[i]->setAlignment(Qt::AlignRight);
     EditDodatek[i]->setMaxLength(5);
     LabelDodatek[i]->setBuddy(EditDodatek[i]);
