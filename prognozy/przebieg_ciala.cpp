@@ -108,13 +108,6 @@ TPrzebieg ZbudujPrzebieg(TRuchCiala ruch, double od, double doMomentu, double kr
   return p;
 }
 
-double DlugNaPrzebiegu(const TPrzebieg& p, double moment) {
-  auto it = std::upper_bound(p.Probki.begin(), p.Probki.end(), moment,
-                             [](double m, const TProbka& s) { return m < s.Moment; });
-  const TProbka& s = it == p.Probki.begin() ? p.Probki.front() : *(it - 1);
-  return s.Dlug + RoznicaKatow(p.Ruch(moment).Dlug, s.Dlug);
-}
-
 std::vector<double> Przejscia(const TPrzebieg& p, double cel, double od, double doMomentu) {
   std::vector<double> momenty;
   for (const TOdcinek& o : Odcinki(p)) {

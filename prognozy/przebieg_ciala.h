@@ -48,9 +48,6 @@ TPrzebieg ZbudujPrzebieg(TRuchCiala ruch, double od, double doMomentu, double kr
 // without passing) is reported once.
 std::vector<double> Przejscia(const TPrzebieg& przebieg, double cel, double od, double doMomentu);
 
-// The unwrapped longitude at a moment inside the track.
-double DlugNaPrzebiegu(const TPrzebieg& przebieg, double moment);
-
 // Longitude difference a - b folded into (-180, 180].
 double RoznicaKatow(double a, double b);
 

@@ -222,10 +222,6 @@ void TPanelListy::UstawBiezacy(std::int32_t id) {
   Siatka->scrollTo(i);
 }
 
-bool TPanelListy::Pusta() const {
-  return !Biezacy().has_value();
-}
-
 std::vector<int> TPanelListy::ZaznaczoneWiersze() const {
   std::vector<int> wynik;
   for (const QModelIndex& i : Siatka->selectionModel()->selectedRows())

@@ -118,7 +118,6 @@ public:
   // The identifier of the current row.
   std::optional<std::int32_t> Biezacy() const;
   void UstawBiezacy(std::int32_t id);
-  bool Pusta() const;
   // Rows of the whole list behind the view's selected rows.
   std::vector<int> ZaznaczoneWiersze() const;
   // The identifiers of the selected rows, in list order.

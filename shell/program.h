@@ -117,7 +117,6 @@ public:
   kartoteka::okna::TFormOsobyPorown* OsobyPorown() const { return OsobyPorown_; }
   kartoteka::okna::TFormMiejsca* Miejsca() const { return Miejsca_; }
   kartoteka::okna::TFormMiejscaZagr* MiejscaZagr() const { return MiejscaZagr_; }
-  wydruki::TSilnikWydrukow* SilnikWydrukow() const { return Silnik_.get(); }
 
 protected:
   bool eventFilter(QObject* obiekt, QEvent* zdarzenie) override;
