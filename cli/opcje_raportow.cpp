@@ -4,7 +4,6 @@
 // the chart report and "--interpretacja-pdf PLIK" the interpretation report,
 // through the same report layer and layouts the program prints with, without
 // a display. The description texts come from the data folder ("--dane").
-#include "czcionki.h"
 #include "interpretacja_porown.h"
 #include "interpretacja_urodz.h"
 #include "listy_z_rysunkow.h"
@@ -14,10 +13,8 @@
 #include "plik_interpretacji.h"
 #include "polecenia.h"
 #include "rysunki_druku.h"
-#include "wybor_druku.h"
+#include "wydruk_pdf.h"
 #include "wydruki.h"
-
-#include <QGuiApplication>
 
 namespace wiersz_polecen {
 
@@ -102,24 +99,15 @@ TWynik<interpretacja::TKodowaniePliku> Kodowanie(const TOpcje& opcje) {
                     "--kodowanie");
 }
 
-// Runs `drukuj` on an engine that keeps the PDF in memory for the file.
+// The report `drukuj` writes, as PDF for the file.
 template <typename F>
 TStatus DoPdf(std::string_view plik, const char* opcja, TPlikiWyjsciowe& pliki, F drukuj) {
   if (plik.empty())
     return BladDanych(std::string("opcja ") + opcja + " wymaga nazwy pliku", opcja);
-  // The reports need the GUI application of the program's main() for their fonts.
-  if (!qobject_cast<QGuiApplication*>(QCoreApplication::instance()))
-    return kosmotyp::Blad(TRodzajBledu::BladPliku,
-                          "wydruki wymagają aplikacji graficznej (QGuiApplication).");
-  if (auto czcionki = grafika::ZarejestrujCzcionki(); !czcionki)
-    return czcionki;
-  wydruki::TSilnikWydrukow silnik;
-  silnik.KatalogProjektow = wydruki::KatalogProjektowDomyslny();
-  QByteArray pdf;
-  silnik.Wyjscie = wydruki::WyjscieDoPamieci(pdf);
-  if (auto s = drukuj(silnik); !s)
-    return s;
-  pliki.push_back({opcja, std::string(plik), std::move(pdf)});
+  auto pdf = DrukujDoPdf(drukuj);
+  if (!pdf)
+    return pdf.Blad();
+  pliki.push_back({opcja, std::string(plik), std::move(*pdf)});
   return {};
 }
 
@@ -144,12 +132,11 @@ TStatus ZapiszInterpretacje(std::string_view plik, const TOpcje& opcje, const TW
 
 template <typename TWykres>
 TStatus Pdf(std::string_view plik, const TOpcje& opcje, const TWykres& w, TPlikiWyjsciowe& pliki) {
-  const auto wybor = WyborDruku(opcje);
-  if (!wybor)
-    return wybor.Blad();
-  const int rodzaj = wybor->Druk ? wybor->Rodzaj : wydruki::RodzajDrukuKolorowy;
+  const auto rodzaj = RodzajDrukuPdf(opcje);
+  if (!rodzaj)
+    return rodzaj.Blad();
   return DoPdf(plik, "--pdf", pliki,
-               [&](wydruki::TSilnikWydrukow& silnik) { return DrukujWykres(silnik, w, rodzaj); });
+               [&](wydruki::TSilnikWydrukow& silnik) { return DrukujWykres(silnik, w, *rodzaj); });
 }
 
 template <typename TWykres>

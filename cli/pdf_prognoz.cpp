@@ -1,11 +1,8 @@
 #include "pdf_prognoz.h"
 
-#include "czcionki.h"
 #include "magazyn_danych.h"
 #include "pliki_wyjsciowe.h"
-#include "wybor_druku.h"
-
-#include <QGuiApplication>
+#include "wydruk_pdf.h"
 
 namespace wiersz_polecen {
 
@@ -30,22 +27,13 @@ TStatus ZapiszPdfPrognozy(
   const auto it = opcje.find("--pdf");
   if (it == opcje.end())
     return {};
-  const auto wybor = WyborDruku(opcje);
-  if (!wybor)
-    return wybor.Blad();
-  // The reports need the GUI application of the program's main() for their fonts.
-  if (!qobject_cast<QGuiApplication*>(QCoreApplication::instance()))
-    return kosmotyp::Blad(TRodzajBledu::BladPliku,
-                          "wydruki wymagają aplikacji graficznej (QGuiApplication).");
-  if (auto czcionki = grafika::ZarejestrujCzcionki(); !czcionki)
-    return czcionki;
-  wydruki::TSilnikWydrukow silnik;
-  silnik.KatalogProjektow = wydruki::KatalogProjektowDomyslny();
-  QByteArray pdf;
-  silnik.Wyjscie = wydruki::WyjscieDoPamieci(pdf);
-  if (auto s = drukuj(silnik, wybor->Druk ? wybor->Rodzaj : wydruki::RodzajDrukuKolorowy); !s)
-    return s;
-  return ZapiszPlikiWyjsciowe({{"--pdf", it->second, std::move(pdf)}});
+  const auto rodzaj = RodzajDrukuPdf(opcje);
+  if (!rodzaj)
+    return rodzaj.Blad();
+  auto pdf = DrukujDoPdf([&](wydruki::TSilnikWydrukow& silnik) { return drukuj(silnik, *rodzaj); });
+  if (!pdf)
+    return pdf.Blad();
+  return ZapiszPlikiWyjsciowe({{"--pdf", it->second, std::move(*pdf)}});
 }
 
 std::string PomocPdfPrognoz() {
