@@ -23,12 +23,14 @@ struct TZakresKlucza {
   int Do;
 };
 
-// One description table: its SQL name (also the source folder's name) and key columns.
+// One description table: its SQL name (also the source folder's name) and key
+// columns; the schema creates the table from it.
 struct TTabelaOpisowDef {
   const char* Nazwa;
   int LiczbaKluczy;
   std::array<const char*, 3> Kolumny;
   std::array<TZakresKlucza, 3> Zakresy; // what a source header may name
+  bool OpisWymagany = false;            // the text column NOT NULL
 };
 
 // The natal chart and comparison tables first, then the forecast tables:
@@ -37,10 +39,10 @@ struct TTabelaOpisowDef {
 // 2 its Sun in a house, 3 its Moon in a house) and the progressed Moon (1 in
 // a sign, 2 in a house).
 inline constexpr std::array<TTabelaOpisowDef, 10> TabeleOpisow{{
-    {"Stopnie", 1, {"Stopien"}, {{{0, 359}}}},
+    {"Stopnie", 1, {"Stopien"}, {{{0, 359}}}, true},
     {"pwz", 2, {"IdPlanety", "NrZnaku"}, {{{1, 10}, {1, 12}}}},
     {"pwd", 2, {"IdPlanety", "NrDomu"}, {{{1, 10}, {1, 12}}}},
-    {"Aspekty", 2, {"IdPlanety1", "IdPlanety2"}, {{{1, 14}, {1, 14}}}},
+    {"Aspekty", 2, {"IdPlanety1", "IdPlanety2"}, {{{1, 14}, {1, 14}}}, true},
     {"DomyPorown", 2, {"Planeta1", "Dom"}, {{{1, 12}, {1, 12}}}},
     {"APorown", 3, {"Planeta1", "Planeta2", "Aspekt"}, {{{1, 12}, {1, 12}, {1, 16}}}},
     {"Tranzyty", 3, {"Planeta", "Punkt", "Aspekt"}, {{{1, 10}, {1, 14}, {1, 16}}}},

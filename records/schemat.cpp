@@ -2,6 +2,7 @@
 
 #include "klucze_osob.h"
 #include "magazyn.h"
+#include "opisy_zrodlo.h"
 #include "zasiew.h"
 
 #include <QRegularExpression>
@@ -9,9 +10,32 @@
 #include <QSqlError>
 #include <QSqlQuery>
 
+#include <algorithm>
+
 namespace kartoteka {
 
 namespace {
+
+// A description table from its one definition (opisy_zrodlo.h): its integer
+// keys and the text, worded as the versions that brought the tables made them.
+QString TabelaOpisow(const char* nazwa) {
+  const auto def =
+      std::find_if(TabeleOpisow.begin(), TabeleOpisow.end(),
+                   [&](const TTabelaOpisowDef& d) { return qstrcmp(d.Nazwa, nazwa) == 0; });
+  if (def == TabeleOpisow.end())
+    qFatal("no description table %s", nazwa);
+  const QString opis = def->OpisWymagany ? "Opis TEXT NOT NULL" : "Opis TEXT";
+  if (def->LiczbaKluczy == 1)
+    return QString("CREATE TABLE %1 (\n  %2 INTEGER NOT NULL PRIMARY KEY,\n  %3\n)")
+        .arg(def->Nazwa, def->Kolumny[0], opis);
+  QStringList kolumny, klucz;
+  for (int i = 0; i < def->LiczbaKluczy; ++i) {
+    kolumny << QString("%1 INTEGER NOT NULL").arg(def->Kolumny[i]);
+    klucz << def->Kolumny[i];
+  }
+  return QString("CREATE TABLE %1 (\n  %2, %3,\n  PRIMARY KEY (%4)\n) WITHOUT ROWID")
+      .arg(def->Nazwa, kolumny.join(", "), opis, klucz.join(", "));
+}
 
 // Version 1. Dates are ISO text ("2024-03-01"), times "HH:MM", so the file reads
 // plainly in the sqlite3 shell. Name uniqueness of countries goes through a
@@ -52,30 +76,12 @@ const QStringList Wersja1 = {
   Przesuniecie REAL NOT NULL CHECK (Przesuniecie = round(Przesuniecie) AND Przesuniecie BETWEEN -720 AND 780),
   PRIMARY KEY (IdMiejsca, Przesuniecie)
 ) WITHOUT ROWID)",
-    R"(CREATE TABLE Stopnie (
-  Stopien INTEGER NOT NULL PRIMARY KEY,
-  Opis TEXT NOT NULL
-))",
-    R"(CREATE TABLE pwz (
-  IdPlanety INTEGER NOT NULL, NrZnaku INTEGER NOT NULL, Opis TEXT,
-  PRIMARY KEY (IdPlanety, NrZnaku)
-) WITHOUT ROWID)",
-    R"(CREATE TABLE pwd (
-  IdPlanety INTEGER NOT NULL, NrDomu INTEGER NOT NULL, Opis TEXT,
-  PRIMARY KEY (IdPlanety, NrDomu)
-) WITHOUT ROWID)",
-    R"(CREATE TABLE Aspekty (
-  IdPlanety1 INTEGER NOT NULL, IdPlanety2 INTEGER NOT NULL, Opis TEXT NOT NULL,
-  PRIMARY KEY (IdPlanety1, IdPlanety2)
-) WITHOUT ROWID)",
-    R"(CREATE TABLE APorown (
-  Planeta1 INTEGER NOT NULL, Planeta2 INTEGER NOT NULL, Aspekt INTEGER NOT NULL, Opis TEXT,
-  PRIMARY KEY (Planeta1, Planeta2, Aspekt)
-) WITHOUT ROWID)",
-    R"(CREATE TABLE DomyPorown (
-  Planeta1 INTEGER NOT NULL, Dom INTEGER NOT NULL, Opis TEXT,
-  PRIMARY KEY (Planeta1, Dom)
-) WITHOUT ROWID)",
+    TabelaOpisow("Stopnie"),
+    TabelaOpisow("pwz"),
+    TabelaOpisow("pwd"),
+    TabelaOpisow("Aspekty"),
+    TabelaOpisow("APorown"),
+    TabelaOpisow("DomyPorown"),
 };
 
 // Version 2: which delivered texts the description tables hold.
@@ -93,22 +99,8 @@ const QStringList Wersja3 = {
 // Version 4: the texts of the forecast windows. The stored texts' version is
 // cleared, so the next start fills the new tables with the delivered texts.
 const QStringList Wersja4 = {
-    R"(CREATE TABLE Tranzyty (
-  Planeta INTEGER NOT NULL, Punkt INTEGER NOT NULL, Aspekt INTEGER NOT NULL, Opis TEXT,
-  PRIMARY KEY (Planeta, Punkt, Aspekt)
-) WITHOUT ROWID)",
-    R"(CREATE TABLE TranzytyDomy (
-  Planeta INTEGER NOT NULL, Dom INTEGER NOT NULL, Opis TEXT,
-  PRIMARY KEY (Planeta, Dom)
-) WITHOUT ROWID)",
-    R"(CREATE TABLE Solariusz (
-  Rodzaj INTEGER NOT NULL, Numer INTEGER NOT NULL, Opis TEXT,
-  PRIMARY KEY (Rodzaj, Numer)
-) WITHOUT ROWID)",
-    R"(CREATE TABLE Progresje (
-  Rodzaj INTEGER NOT NULL, Numer INTEGER NOT NULL, Opis TEXT,
-  PRIMARY KEY (Rodzaj, Numer)
-) WITHOUT ROWID)",    "DELETE FROM WersjaOpisow",
+    TabelaOpisow("Tranzyty"),  TabelaOpisow("TranzytyDomy"), TabelaOpisow("Solariusz"),
+    TabelaOpisow("Progresje"), "DELETE FROM WersjaOpisow",
 };
 
 // Version 5: namesakes. Two persons may share a name; only the same name

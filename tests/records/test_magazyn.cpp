@@ -217,6 +217,62 @@ TEST_F(Magazyn, StaraBazaPrzyjmujeImiennikow) {
                       "('Nowak', 'Anna', '1980-05-17', '14:25', 1)"));
 }
 
+// A database of every earlier version, with the user's records in it, is
+// upgraded in place: every record kept, and the schema then the same, to the
+// letter, as that of a database made new.
+TEST_F(Magazyn, KazdaStaraWersjaUaktualnianaWMiejscu) {
+  const auto schemat = [](const TMagazyn& mag) {
+    return Tekst(mag, "SELECT group_concat(type || ' ' || name || ': ' || ifnull(sql, ''), '|') "
+                      "FROM (SELECT * FROM sqlite_master ORDER BY name)");
+  };
+  const auto zapisy = [](const TMagazyn& mag) {
+    return Tekst(mag, "SELECT (SELECT group_concat(Nazwa, ',') FROM Panstwa) || '|' || "
+                      "(SELECT group_concat(Nazwa || ' ' || Dlugosc || ' ' || Szerokosc || ' ' || "
+                      "Rodzaj || ' ' || ifnull(IdPanstwa, '-'), ',') FROM Miejsca) || '|' || "
+                      "(SELECT group_concat(Nazwisko || ' ' || Imie || ' ' || Data || ' ' || "
+                      "ifnull(Czas, '-') || ' ' || ifnull(PrzesGMT, '-') || ' ' || IdMiejsca, ',') "
+                      "FROM Osoby) || '|' || "
+                      "(SELECT group_concat(IdMiejsca || ' ' || Przesuniecie, ',') FROM PrzesGMT)");
+  };
+  const QString nowy = [&] {
+    QTemporaryDir inny;
+    auto mag = Otworz(inny.filePath("dane"));
+    return mag ? schemat(*mag) : QString();
+  }();
+  ASSERT_FALSE(nowy.isEmpty());
+  for (int wersja = 1; wersja < WersjaSchematu; ++wersja) {
+    QTemporaryDir tmp;
+    const QString katalog = tmp.filePath("dane");
+    ASSERT_TRUE(QDir().mkpath(katalog));
+    {
+      TObcePolaczenie stara(QDir(katalog).filePath(NazwaPlikuBazy));
+      for (int w = 1; w <= wersja; ++w)
+        for (const QString& polecenie : KrokiMigracji(w))
+          ASSERT_TRUE(stara.Wykonaj(polecenie)) << wersja << ": " << polecenie.toStdString();
+      for (const QString& polecenie :
+           QStringList{"INSERT INTO Panstwa (Nazwa, NazwaKlucz) VALUES ('Niemcy', 'niemcy')",
+                       "INSERT INTO Miejsca (Nazwa, Dlugosc, Szerokosc, Rodzaj) VALUES "
+                       "('Kraków', -1196, 3004, 1)",
+                       "INSERT INTO Miejsca (Nazwa, Dlugosc, Szerokosc, Rodzaj, IdPanstwa) VALUES "
+                       "('Berlin', -804, 3151, 2, 1)",
+                       "INSERT INTO PrzesGMT (IdMiejsca, Przesuniecie) VALUES (2, 60)",
+                       "INSERT INTO Osoby (Nazwisko, Imie, Data, Czas, PrzesGMT, IdMiejsca) VALUES "
+                       "('Nowak', 'Anna', '1980-05-17', '14:25', 120, 1)",
+                       "INSERT INTO Osoby (Nazwisko, Imie, Data, IdMiejsca) VALUES "
+                       "('Müller', 'Jan', '1950-01-02', 2)",
+                       QString("PRAGMA user_version = %1").arg(wersja)})
+        ASSERT_TRUE(stara.Wykonaj(polecenie)) << wersja << ": " << polecenie.toStdString();
+    }
+    auto mag = Otworz(katalog);
+    ASSERT_TRUE(mag) << wersja;
+    EXPECT_EQ(Liczba(*mag, "PRAGMA user_version"), WersjaSchematu) << wersja;
+    EXPECT_EQ(zapisy(*mag), "Niemcy|Kraków -1196 3004 1 -,Berlin -804 3151 2 1|Nowak Anna "
+                            "1980-05-17 14:25 120 1,Müller Jan 1950-01-02 - - 2|2 60.0")
+        << wersja;
+    EXPECT_EQ(schemat(*mag), nowy) << wersja;
+  }
+}
+
 // The persons' sort keys follow the collation of the program that opens the
 // file: keys of another (an older ICU) are written again; keys of this one
 // are left alone, so an ordinary start writes nothing.
