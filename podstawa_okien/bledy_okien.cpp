@@ -4,17 +4,17 @@ namespace podstawa {
 
 namespace {
 const QString Ogolny = QStringLiteral("Wystąpił nieoczekiwany błąd; czynność przerwano.");
-}
+const QString DopisekEsc = QStringLiteral(" lub wciśnij Esc");
+} // namespace
 
-QString TekstBleduOkna(const kosmotyp::TBlad& blad) {
+QString TekstBleduOkna(const kosmotyp::TBlad& blad, bool wpisanyWPole) {
   QString tekst = QString::fromStdString(blad.Komunikat).trimmed();
   if (tekst.isEmpty())
     return Ogolny;
-  const bool polePrzepisywane =
-      blad.Pole == "Data" || blad.Pole == "Czas" || blad.Pole == "Przesuniecie";
-  if (blad.Rodzaj == kosmotyp::TRodzajBledu::BledneDane && polePrzepisywane &&
-      tekst.startsWith(QStringLiteral("Podaj ")) && tekst.endsWith(QLatin1Char('.')))
-    tekst.insert(tekst.size() - 1, QStringLiteral(" lub wciśnij Esc"));
+  if (wpisanyWPole && blad.Rodzaj == kosmotyp::TRodzajBledu::BledneDane &&
+      tekst.startsWith(QStringLiteral("Podaj ")) && tekst.endsWith(QLatin1Char('.')) &&
+      !tekst.endsWith(DopisekEsc + QLatin1Char('.')))
+    tekst.insert(tekst.size() - 1, DopisekEsc);
   return tekst;
 }
 

@@ -12,10 +12,11 @@ class QWidget;
 namespace podstawa {
 
 // The one text of a failure, in a window, a message box or on the terminal:
-// the library's sentence (a plain one when it has none); a "Podaj …" about a
-// value typed into a date, time or offset edit gets the dialog's own
-// " lub wciśnij Esc".
-QString TekstBleduOkna(const kosmotyp::TBlad& blad);
+// the library's sentence (a plain one when it has none). A "Podaj …" about a
+// value typed into an edit the user may leave with Esc (wpisanyWPole, decided
+// by the window that knows its fields) gets the dialog's own " lub wciśnij
+// Esc", once: a text that already says it stays as it is.
+QString TekstBleduOkna(const kosmotyp::TBlad& blad, bool wpisanyWPole = false);
 
 // Shows the failure over the window through the dialogs' message; a cancel
 // shows nothing. True when a message was shown.

@@ -70,7 +70,7 @@ void TEdytorKartoteki::PokazBlad(const TBlad& blad) {
 }
 
 void TEdytorKartoteki::PokazSprawdzenie(const TBlad& blad) {
-  Pokaz(kartoteka::TekstBledu(blad));
+  Pokaz(TekstBleduOkna(blad));
   UstawFokus(PoleBledu(blad));
 }
 

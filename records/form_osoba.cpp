@@ -374,7 +374,7 @@ bool TFormOsoba::eventFilter(QObject* obiekt, QEvent* zdarzenie) {
     QWidget* dokad = QApplication::focusWidget();
     if (powod != Qt::ActiveWindowFocusReason && powod != Qt::PopupFocusReason &&
         dokad != ButtonAnuluj && blad) {
-      const QString tekst = kartoteka::TekstBledu(*blad);
+      const QString tekst = TekstBleduOkna(*blad);
       QTimer::singleShot(0, this, [this, pole, tekst] {
         if (!isVisible())
           return;

@@ -1,11 +1,21 @@
 #include "okna_wynik.h"
 
 #include "bledy_okien.h"
+#include "pola_kartoteki.h"
 
 namespace kartoteka::okna {
 
+namespace {
+
+bool WpisywanyWPole(TPoleKartoteki pole) {
+  return pole == TPoleKartoteki::Data || pole == TPoleKartoteki::Czas ||
+         pole == TPoleKartoteki::Przesuniecie;
+}
+
+} // namespace
+
 QString TekstBleduOkna(const kosmotyp::TBlad& blad) {
-  return podstawa::TekstBleduOkna(blad);
+  return podstawa::TekstBleduOkna(blad, WpisywanyWPole(PoleBledu(blad)));
 }
 
 TBlad BladOkna(const TBlad& blad) {

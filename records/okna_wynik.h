@@ -13,6 +13,8 @@ namespace kartoteka::okna {
 template <class W> bool Udane(const W& w) {
   return w.Ok();
 }
+// The window's text of a failure (podstawa::TekstBleduOkna): a "Podaj …" about
+// a date, time or offset typed into an edit says the edit may be left with Esc.
 QString TekstBleduOkna(const kosmotyp::TBlad& blad);
 // The failure's text as a window shows it (meaningful only when !Udane(w)).
 template <class W> QString TekstBledu(const W& w) {

@@ -1,6 +1,6 @@
 #pragma once
 // The store's results in the program's one result shape, with its Qt side:
-// the Polish text of a failure to and from QString.
+// a failure from a QString (a window turns it into text with TekstBleduOkna).
 #include "wynik.h"
 
 #include <QString>
@@ -15,10 +15,6 @@ using kosmotyp::TBlad;
 using kosmotyp::TRodzajBledu;
 using kosmotyp::TStatus;
 using kosmotyp::TWynik;
-
-inline QString TekstBledu(const TBlad& blad) {
-  return QString::fromStdString(blad.Komunikat);
-}
 
 inline TBlad BladKartoteki(TRodzajBledu rodzaj, const QString& tekst, std::string pole = {}) {
   return kosmotyp::Blad(rodzaj, tekst.toStdString(), std::move(pole));

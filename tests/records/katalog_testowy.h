@@ -10,9 +10,14 @@
 
 namespace kartoteka {
 
+// The store's own sentence of a failure (a window shows it through TekstBleduOkna).
+inline QString ZdanieBledu(const TBlad& blad) {
+  return QString::fromStdString(blad.Komunikat);
+}
+
 // The failure's text, or empty on success.
 template <class W> QString Komunikat(const W& wynik) {
-  return wynik ? QString() : TekstBledu(wynik.Blad());
+  return wynik ? QString() : ZdanieBledu(wynik.Blad());
 }
 
 } // namespace kartoteka

@@ -160,8 +160,8 @@ TEST_F(Magazyn, NowszaWersjaSchematuJestOdrzucana) {
   }
   auto w = OtworzMagazyn(Katalog());
   ASSERT_FALSE(w.Ok());
-  EXPECT_TRUE(TekstBledu(w.Blad()).contains("nowszej wersji programu")) << w.Blad().Komunikat;
-  EXPECT_TRUE(TekstBledu(w.Blad()).contains("70"));
+  EXPECT_TRUE(ZdanieBledu(w.Blad()).contains("nowszej wersji programu")) << w.Blad().Komunikat;
+  EXPECT_TRUE(ZdanieBledu(w.Blad()).contains("70"));
 }
 
 // A database of the version whose index made a name unique is upgraded in
@@ -326,7 +326,7 @@ TEST_F(Magazyn, UszkodzonyPlikDajeKomunikatINieJestNadpisywany) {
   }
   auto w = OtworzMagazyn(Katalog());
   ASSERT_FALSE(w.Ok());
-  EXPECT_TRUE(TekstBledu(w.Blad()).contains("uszkodzony")) << w.Blad().Komunikat;
+  EXPECT_TRUE(ZdanieBledu(w.Blad()).contains("uszkodzony")) << w.Blad().Komunikat;
   QFile f(plik);
   ASSERT_TRUE(f.open(QIODevice::ReadOnly));
   EXPECT_EQ(f.readAll(), smieci);
@@ -340,7 +340,7 @@ TEST_F(Magazyn, ObcaBazaSqliteJestOdrzucana) {
   }
   auto w = OtworzMagazyn(Katalog());
   ASSERT_FALSE(w.Ok());
-  EXPECT_TRUE(TekstBledu(w.Blad()).contains("nie jest bazą danych tego programu"))
+  EXPECT_TRUE(ZdanieBledu(w.Blad()).contains("nie jest bazą danych tego programu"))
       << w.Blad().Komunikat;
 }
 
@@ -386,8 +386,8 @@ TEST_F(Magazyn, CudzyPlikJestOdrzucanyINietkniety) {
     auto w = OtworzMagazyn(katalog);
     ASSERT_FALSE(w);
     EXPECT_EQ(w.Blad().Rodzaj, TRodzajBledu::BazaObca);
-    EXPECT_TRUE(TekstBledu(w.Blad()).startsWith(QStringLiteral("Plik „")) ||
-                TekstBledu(w.Blad()).contains(QStringLiteral("nowszej wersji programu")))
+    EXPECT_TRUE(ZdanieBledu(w.Blad()).startsWith(QStringLiteral("Plik „")) ||
+                ZdanieBledu(w.Blad()).contains(QStringLiteral("nowszej wersji programu")))
         << w.Blad().Komunikat;
     ASSERT_TRUE(f.open(QIODevice::ReadOnly));
     EXPECT_EQ(f.readAll(), przed);
@@ -411,7 +411,7 @@ TEST_F(Magazyn, BazaZablokowanaPrzezInnyProgramPrzyOtwarciu) {
   krotko.LimitOczekiwaniaMs = 50;
   auto w = OtworzMagazyn(Katalog(), krotko);
   ASSERT_FALSE(w.Ok());
-  EXPECT_TRUE(TekstBledu(w.Blad()).contains("zablokowana przez inny program"))
+  EXPECT_TRUE(ZdanieBledu(w.Blad()).contains("zablokowana przez inny program"))
       << w.Blad().Komunikat;
   ASSERT_TRUE(obce.Wykonaj("ROLLBACK"));
 }
@@ -427,7 +427,7 @@ TEST_F(Magazyn, ZapisPodczasBlokadyInnegoProgramuNieUdajeSie) {
   ASSERT_TRUE(obce.Wykonaj("BEGIN IMMEDIATE"));
   TTransakcja t(mag.Baza());
   EXPECT_FALSE(t.Rozpoczeta());
-  EXPECT_TRUE(TekstBledu(t.Blad()).contains("zablokowana przez inny program"))
+  EXPECT_TRUE(ZdanieBledu(t.Blad()).contains("zablokowana przez inny program"))
       << t.Blad().Komunikat;
   EXPECT_EQ(t.Blad().Rodzaj, TRodzajBledu::BazaZajeta);
   ASSERT_TRUE(obce.Wykonaj("ROLLBACK"));
@@ -439,7 +439,7 @@ TEST_F(Magazyn, KatalogKtoregoNieMoznaUtworzyc) {
   plik.close();
   auto w = OtworzMagazyn(Tmp.filePath("plik/dane"));
   ASSERT_FALSE(w.Ok());
-  EXPECT_TRUE(TekstBledu(w.Blad()).startsWith("Nie można utworzyć katalogu danych"))
+  EXPECT_TRUE(ZdanieBledu(w.Blad()).startsWith("Nie można utworzyć katalogu danych"))
       << w.Blad().Komunikat;
 }
 

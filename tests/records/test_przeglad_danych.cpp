@@ -61,7 +61,7 @@ TEST_F(PrzegladDanych, UszkodzonaBazaDajeKomunikat) {
   f.close();
   auto p = PrzejrzyjDane(Katalog());
   ASSERT_FALSE(p.Ok());
-  EXPECT_TRUE(TekstBledu(p.Blad()).contains("uszkodzon")) << p.Blad().Komunikat;
+  EXPECT_TRUE(ZdanieBledu(p.Blad()).contains("uszkodzon")) << p.Blad().Komunikat;
 }
 
 // A database of the store with one page of a table overwritten, as a failing
@@ -82,7 +82,7 @@ TEST_F(PrzegladDanych, UszkodzonaStronaJestWykrywanaZanimCokolwiekZapisze) {
   ASSERT_TRUE(f.open(QIODevice::ReadOnly));
   const QByteArray uszkodzony = f.readAll();
   f.close();
-  const QString zdanie = TekstBledu(BladUszkodzonejBazy(plik));
+  const QString zdanie = ZdanieBledu(BladUszkodzonejBazy(plik));
 
   const struct {
     const char* Opis;
@@ -107,7 +107,7 @@ TEST_F(PrzegladDanych, UszkodzonaStronaJestWykrywanaZanimCokolwiekZapisze) {
   for (const auto& d : drogi) {
     const TStatus s = d.Otworz();
     ASSERT_FALSE(s.Ok()) << d.Opis;
-    EXPECT_EQ(TekstBledu(s.Blad()), zdanie) << d.Opis;
+    EXPECT_EQ(ZdanieBledu(s.Blad()), zdanie) << d.Opis;
     EXPECT_FALSE(zdanie.contains('\n'));
     EXPECT_TRUE(zdanie.contains(plik)) << zdanie.toStdString();
     EXPECT_TRUE(zdanie.contains("kopii zapasowej"));

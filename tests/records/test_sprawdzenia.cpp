@@ -5,6 +5,7 @@
 #include "kolumny_list.h"
 #include "miejsca.h"
 #include "miejsce_formularz.h"
+#include "okna_wynik.h"
 #include "osoba_formularz.h"
 #include "osoby.h"
 #include "panstwa.h"
@@ -30,6 +31,33 @@ TEST(PolaKartoteki, NazwaWracaJakoPole) {
     EXPECT_EQ(PoleBledu(BledneDane("x", pole)), pole) << NazwaPola(pole);
   }
   EXPECT_EQ(PoleBledu(BladKartoteki(TRodzajBledu::BladBazy, "x", "Cokolwiek")), Brak);
+}
+
+// A "Podaj …" about a date, time or offset typed into an edit tells that the
+// edit may be left with Esc; other fields and other sentences stay as they are.
+TEST(PolaKartoteki, TekstOknaPolaWpisywanego) {
+  const struct {
+    TBlad blad;
+    const char* tekst;
+  } przypadki[] = {
+      {BledneDane("Podaj prawidłową datę.", Data), "Podaj prawidłową datę lub wciśnij Esc."},
+      {BledneDane("Podaj prawidłową godzinę.", Czas), "Podaj prawidłową godzinę lub wciśnij Esc."},
+      {BledneDane("Podaj wartość liczbową.", Przesuniecie),
+       "Podaj wartość liczbową lub wciśnij Esc."},
+      {BledneDane("Podaj nazwisko.", Nazwisko), "Podaj nazwisko."},
+      {BledneDane("Podaj ilość minut z zakresu 0..59.", DlugMinuty),
+       "Podaj ilość minut z zakresu 0..59."},
+      {BledneDane("Rok urodzenia musi być z zakresu 1900..2050.", Data),
+       "Rok urodzenia musi być z zakresu 1900..2050."},
+      {BladPola(TRodzajBledu::BazaZajeta, "Podaj datę.", Data), "Podaj datę."},
+      {BladKartoteki(TRodzajBledu::BazaZajeta, "Baza danych jest zablokowana."),
+       "Baza danych jest zablokowana."},
+  };
+  for (const auto& p : przypadki) {
+    EXPECT_EQ(okna::TekstBleduOkna(p.blad), QString::fromUtf8(p.tekst)) << p.tekst;
+    // A failure already worded for the window reads the same once more.
+    EXPECT_EQ(okna::TekstBleduOkna(okna::BladOkna(p.blad)), QString::fromUtf8(p.tekst)) << p.tekst;
+  }
 }
 
 class Sprawdzenia : public testy::TKatalogTestowy {

@@ -84,7 +84,7 @@ TEST_F(Ustawienia, WartosciPozaZakresemSaOdrzucaneBezZapisu) {
     p.Zmien(u);
     auto s = ZapiszUstawienia(*mag, u);
     ASSERT_FALSE(s) << p.Opis;
-    EXPECT_TRUE(TekstBledu(s.Blad()).contains(QString::fromUtf8(p.Slowo)))
+    EXPECT_TRUE(ZdanieBledu(s.Blad()).contains(QString::fromUtf8(p.Slowo)))
         << p.Opis << ": " << s.Blad().Komunikat;
     EXPECT_EQ(CzytajUstawienia(*mag)->Ustawienia, Zmienione()) << p.Opis;
   }

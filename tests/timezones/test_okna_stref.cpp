@@ -362,15 +362,8 @@ TEST(DialogiOkienkowe, TekstBleduDlaOkna) {
     kosmotyp::TBlad blad;
     const char* tekst;
   } przypadki[] = {
-      {{TRodzajBledu::BledneDane, "Podaj prawidłową datę.", "Data"},
-       "Podaj prawidłową datę lub wciśnij Esc."},
-      {{TRodzajBledu::BledneDane, "Podaj prawidłową godzinę.", "Czas"},
-       "Podaj prawidłową godzinę lub wciśnij Esc."},
-      {{TRodzajBledu::BledneDane, "Podaj wartość liczbową.", "Przesuniecie"},
-       "Podaj wartość liczbową lub wciśnij Esc."},
-      {{TRodzajBledu::BledneDane, "Podaj nazwisko.", "Nazwisko"}, "Podaj nazwisko."},
-      {{TRodzajBledu::BledneDane, "Rok urodzenia musi być z zakresu 1900..2050.", "Data"},
-       "Rok urodzenia musi być z zakresu 1900..2050."},
+      {{TRodzajBledu::BledneDane, "Podana godzina nie istnieje.", "Czas"},
+       "Podana godzina nie istnieje."},
       {{TRodzajBledu::BazaZajeta, "Baza danych jest zablokowana.", ""},
        "Baza danych jest zablokowana."},
   };
