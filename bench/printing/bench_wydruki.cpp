@@ -1,13 +1,12 @@
 // The comparison chart report to PDF: drawing the twelve print drawings,
 // laying out both pages and writing the file. Reports the PDF's size and the
 // process's peak resident memory.
-#include "czcionki.h"
+#include "aplikacja_benchmarkow.h"
 #include "rysunki_druku.h"
 #include "wydruki.h"
 #include "wykres_porown.h"
 
 #include <QFileInfo>
-#include <QGuiApplication>
 #include <QTemporaryDir>
 
 #include <benchmark/benchmark.h>
@@ -70,12 +69,5 @@ BENCHMARK(BM_PdfPorownZRysunkami)->Unit(benchmark::kMillisecond);
 } // namespace
 
 int main(int argc, char** argv) {
-  if (qgetenv("QT_QPA_PLATFORM").isEmpty())
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-  QGuiApplication aplikacja(argc, argv);
-  if (!grafika::ZarejestrujCzcionki())
-    return 1;
-  benchmark::Initialize(&argc, argv);
-  benchmark::RunSpecifiedBenchmarks();
-  return 0;
+  return bench::WAplikacji(argc, argv);
 }

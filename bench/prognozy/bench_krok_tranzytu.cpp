@@ -3,17 +3,14 @@
 // window does before Qt paints the pictures it already holds). The goal is
 // under 50 ms a step.
 #include "chwila_tranzytu.h"
-#include "czcionki.h"
 #include "eksport.h"
 #include "wykres_tranzytowy.h"
 
 #include "czas.h"
 
-#include <QGuiApplication>
+#include "aplikacja_benchmarkow.h"
 
 #include <benchmark/benchmark.h>
-
-#include <cstdio>
 
 namespace {
 
@@ -45,17 +42,5 @@ BENCHMARK(KrokOknaTranzytu)->Unit(benchmark::kMillisecond);
 } // namespace
 
 int main(int argc, char** argv) {
-  if (qgetenv("QT_QPA_PLATFORM").isEmpty())
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-  QGuiApplication aplikacja(argc, argv);
-  if (const auto czcionki = grafika::ZarejestrujCzcionki(); !czcionki) {
-    std::fprintf(stderr, "%s\n", czcionki.Blad().Komunikat.c_str());
-    return 1;
-  }
-  benchmark::Initialize(&argc, argv);
-  if (benchmark::ReportUnrecognizedArguments(argc, argv))
-    return 1;
-  benchmark::RunSpecifiedBenchmarks();
-  benchmark::Shutdown();
-  return 0;
+  return bench::WAplikacji(argc, argv);
 }

@@ -1,20 +1,18 @@
 // Recording all drawings of a chart window: the six natal drawings and the
 // twelve comparison drawings, on charts with a realistic set of aspects.
 #include "aspekty.h"
-#include "czcionki.h"
 #include "eksport.h"
 #include "grafika_porown.h"
 #include "kolo.h"
 #include "rozklady.h"
 #include "tabele.h"
 
-#include <QGuiApplication>
+#include "aplikacja_benchmarkow.h"
 
 #include <benchmark/benchmark.h>
 
 #include <array>
 #include <cmath>
-#include <cstdio>
 
 namespace {
 
@@ -156,17 +154,5 @@ BENCHMARK(TabeleAspektowPorown)->Unit(benchmark::kMillisecond);
 // The drawings measure text, so they need a GUI application with the chart
 // fonts; the offscreen platform needs no display.
 int main(int argc, char** argv) {
-  if (qgetenv("QT_QPA_PLATFORM").isEmpty())
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-  QGuiApplication aplikacja(argc, argv);
-  if (const auto czcionki = grafika::ZarejestrujCzcionki(); !czcionki) {
-    std::fprintf(stderr, "%s\n", czcionki.Blad().Komunikat.c_str());
-    return 1;
-  }
-  benchmark::Initialize(&argc, argv);
-  if (benchmark::ReportUnrecognizedArguments(argc, argv))
-    return 1;
-  benchmark::RunSpecifiedBenchmarks();
-  benchmark::Shutdown();
-  return 0;
+  return bench::WAplikacji(argc, argv);
 }

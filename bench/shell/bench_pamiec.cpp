@@ -8,7 +8,7 @@
 //   hwm_kB           VmHWM then (the peak resident memory so far).
 // Offscreen by default; under a display (xvfb-run, QT_QPA_PLATFORM=xcb) as
 // the real program runs. One run: the figures of a single process.
-#include "czcionki.h"
+#include "aplikacja_benchmarkow.h"
 #include "menu.h"
 #include "okno_wykresu_porown.h"
 #include "pomiar_startu.h"
@@ -16,13 +16,11 @@
 
 #include <QApplication>
 #include <QFile>
-#include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTimer>
 
 #include <benchmark/benchmark.h>
 
-#include <cstdio>
 #include <map>
 
 namespace {
@@ -97,18 +95,6 @@ BENCHMARK(PamiecZOtwartymPorownaniem)->Iterations(1)->Unit(benchmark::kMilliseco
 } // namespace
 
 int main(int argc, char** argv) {
-  if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM") && qEnvironmentVariableIsEmpty("DISPLAY"))
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-  QStandardPaths::setTestModeEnabled(true);
-  QApplication aplikacja(argc, argv);
-  if (const auto czcionki = grafika::ZarejestrujCzcionki(); !czcionki) {
-    std::fprintf(stderr, "%s\n", czcionki.Blad().Komunikat.c_str());
-    return 1;
-  }
-  benchmark::Initialize(&argc, argv);
-  if (benchmark::ReportUnrecognizedArguments(argc, argv))
-    return 1;
-  benchmark::RunSpecifiedBenchmarks();
-  benchmark::Shutdown();
-  return 0;
+  return bench::WAplikacji<QApplication>(argc, argv,
+                                         {.EkranGdyJest = true, .FolderyTestowe = true});
 }

@@ -14,6 +14,7 @@
 //   xvfb-run -a -s '-screen 0 1280x800x24' build/bench/shell/bench_start
 // or with $DISPLAY set; without one it stops with this hint.
 // --benchmark_repetitions=N changes the number of starts per case (9 by default).
+#include "aplikacja_benchmarkow.h"
 #include "pomiar_startu.h"
 
 #include <QCoreApplication>
@@ -144,10 +145,5 @@ int main(int argc, char** argv) {
   argumenty.insert(argumenty.begin() + 1, domyslne);
   argc = static_cast<int>(argumenty.size());
   argv = argumenty.data();
-  benchmark::Initialize(&argc, argv);
-  if (benchmark::ReportUnrecognizedArguments(argc, argv))
-    return 1;
-  benchmark::RunSpecifiedBenchmarks();
-  benchmark::Shutdown();
-  return 0;
+  return bench::UruchomBenchmarki(argc, argv);
 }

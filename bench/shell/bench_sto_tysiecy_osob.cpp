@@ -10,7 +10,7 @@
 // Runs offscreen unless QT_QPA_PLATFORM says otherwise. The debounce of the
 // filter box (a pause before narrowing, so that typing stays fluent) is set to
 // zero here: the step timed is the key, the filtering and the paint.
-#include "czcionki.h"
+#include "aplikacja_benchmarkow.h"
 #include "form_osoby.h"
 #include "klucze_osob.h"
 #include "magazyn.h"
@@ -25,7 +25,6 @@
 #include <QLineEdit>
 #include <QProcess>
 #include <QSqlQuery>
-#include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTimer>
 
@@ -236,32 +235,23 @@ benchmark::internal::Benchmark* Zarejestruj(const char* nazwa, void (*funkcja)(b
 } // namespace
 
 int main(int argc, char** argv) {
-  if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-  QStandardPaths::setTestModeEnabled(true);
-  QApplication aplikacja(argc, argv);
-  if (const auto czcionki = grafika::ZarejestrujCzcionki(); !czcionki) {
-    std::fprintf(stderr, "%s\n", czcionki.Blad().Komunikat.c_str());
-    return 1;
-  }
-  QTemporaryDir dom;
-  Dom = &dom;
-  KatalogDanych = dom.filePath(QStringLiteral("dane"));
-  if (const QString blad = Zasiej(KatalogDanych); !blad.isEmpty()) {
-    std::fprintf(stderr, "%s\n", blad.toLocal8Bit().constData());
-    return 1;
-  }
-  benchmark::Initialize(&argc, argv);
-  if (benchmark::ReportUnrecognizedArguments(argc, argv))
-    return 1;
-  Zarejestruj("Start100000/do_menu_startowego", StartDoMenu, 3);
-  Zarejestruj("Start100000/lista_porownawcza", OtwarcieListyPorownawczej, 5);
-  Zarejestruj("Start100000/klawisz_w_filtrze", KlawiszWFiltrze, 10)
-      ->ArgName("backspace")
-      ->Arg(0)
-      ->Arg(1);
-  benchmark::RunSpecifiedBenchmarks();
-  benchmark::Shutdown();
-  OtwartyProgram.reset();
-  return 0;
+  return bench::WAplikacji<QApplication>(
+      argc, argv, {.FolderyTestowe = true}, [](int& argc, char** argv) {
+        QTemporaryDir dom;
+        Dom = &dom;
+        KatalogDanych = dom.filePath(QStringLiteral("dane"));
+        if (const QString blad = Zasiej(KatalogDanych); !blad.isEmpty()) {
+          std::fprintf(stderr, "%s\n", blad.toLocal8Bit().constData());
+          return 1;
+        }
+        Zarejestruj("Start100000/do_menu_startowego", StartDoMenu, 3);
+        Zarejestruj("Start100000/lista_porownawcza", OtwarcieListyPorownawczej, 5);
+        Zarejestruj("Start100000/klawisz_w_filtrze", KlawiszWFiltrze, 10)
+            ->ArgName("backspace")
+            ->Arg(0)
+            ->Arg(1);
+        const int wynik = bench::UruchomBenchmarki(argc, argv);
+        OtwartyProgram.reset();
+        return wynik;
+      });
 }

@@ -2,7 +2,7 @@
 // recorded, the header written and every control painted (a grab paints the
 // whole window as the screen would), on a data folder with the delivered
 // description texts. Also the memory an open comparison window holds.
-#include "czcionki.h"
+#include "aplikacja_benchmarkow.h"
 #include "magazyn.h"
 #include "okno_wykresu_porown.h"
 #include "okno_wykresu_urodz.h"
@@ -140,25 +140,15 @@ BENCHMARK(PamiecOknaPorown)->Iterations(1)->Unit(benchmark::kMillisecond);
 } // namespace
 
 int main(int argc, char** argv) {
-  if (qgetenv("QT_QPA_PLATFORM").isEmpty())
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-  QApplication aplikacja(argc, argv);
-  if (const auto czcionki = grafika::ZarejestrujCzcionki(); !czcionki) {
-    std::fprintf(stderr, "%s\n", czcionki.Blad().Komunikat.c_str());
-    return 1;
-  }
-  QTemporaryDir katalog;
-  auto magazyn = kartoteka::OtworzMagazyn(katalog.filePath(QStringLiteral("dane")));
-  if (!magazyn) {
-    std::fprintf(stderr, "%s\n", magazyn.Blad().Komunikat.c_str());
-    return 1;
-  }
-  std::unique_ptr<kartoteka::TMagazyn> otwarty = std::move(magazyn).Wartosc();
-  Magazyn = &otwarty;
-  benchmark::Initialize(&argc, argv);
-  if (benchmark::ReportUnrecognizedArguments(argc, argv))
-    return 1;
-  benchmark::RunSpecifiedBenchmarks();
-  benchmark::Shutdown();
-  return 0;
+  return bench::WAplikacji<QApplication>(argc, argv, {}, [](int& argc, char** argv) {
+    QTemporaryDir katalog;
+    auto magazyn = kartoteka::OtworzMagazyn(katalog.filePath(QStringLiteral("dane")));
+    if (!magazyn) {
+      std::fprintf(stderr, "%s\n", magazyn.Blad().Komunikat.c_str());
+      return 1;
+    }
+    std::unique_ptr<kartoteka::TMagazyn> otwarty = std::move(magazyn).Wartosc();
+    Magazyn = &otwarty;
+    return bench::UruchomBenchmarki(argc, argv);
+  });
 }
