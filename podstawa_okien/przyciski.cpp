@@ -1,6 +1,7 @@
 #include "przyciski.h"
 
 #include <QDialog>
+#include <QDialogButtonBox>
 #include <QPushButton>
 
 namespace podstawa {
@@ -31,6 +32,22 @@ TParaOkAnuluj PrzyciskiOkAnuluj(QDialog& okno, QRect ok, QRect anuluj, const QSt
   // desktop; elsewhere in the dialog it presses OK, the default button.
   para.Anuluj->setAutoDefault(true);
   return para;
+}
+
+TRzadOkAnuluj RzadOkAnuluj(QDialog& okno, const std::function<void()>& poOk) {
+  TRzadOkAnuluj r;
+  r.Rzad = new QDialogButtonBox(&okno);
+  r.Para.Ok = r.Rzad->addButton(QStringLiteral("OK"), QDialogButtonBox::AcceptRole);
+  r.Para.Ok->setObjectName(QStringLiteral("ButtonOK"));
+  r.Para.Ok->setDefault(true);
+  r.Para.Anuluj = r.Rzad->addButton(QStringLiteral("Anuluj"), QDialogButtonBox::RejectRole);
+  r.Para.Anuluj->setObjectName(QStringLiteral("ButtonAnuluj"));
+  if (poOk)
+    QObject::connect(r.Rzad, &QDialogButtonBox::accepted, &okno, poOk);
+  else
+    QObject::connect(r.Rzad, &QDialogButtonBox::accepted, &okno, &QDialog::accept);
+  QObject::connect(r.Rzad, &QDialogButtonBox::rejected, &okno, &QDialog::reject);
+  return r;
 }
 
 TParaOkAnuluj PrzyciskiEdytora(QDialog& okno, QRect ok, QRect anuluj, const QString& tekstOk,

@@ -4,7 +4,10 @@
 #include <QRect>
 #include <QString>
 
+#include <functional>
+
 class QDialog;
+class QDialogButtonBox;
 class QPushButton;
 
 namespace podstawa {
@@ -19,6 +22,14 @@ struct TParaOkAnuluj {
 TParaOkAnuluj PrzyciskiOkAnuluj(QDialog& okno, QRect ok, QRect anuluj,
                                 const QString& tekstOk = QStringLiteral("OK"),
                                 const QString& tekstAnuluj = QStringLiteral("Anuluj"));
+// The pair in a button box, for a dialog laid out by layouts (the caller adds
+// Rzad to its layout): the same names and default; OK runs poOk (the dialog's
+// accept() when none is given), Anuluj rejects.
+struct TRzadOkAnuluj {
+  QDialogButtonBox* Rzad = nullptr;
+  TParaOkAnuluj Para;
+};
+TRzadOkAnuluj RzadOkAnuluj(QDialog& okno, const std::function<void()>& poOk = {});
 // The pair of an editor that checks what was typed before it closes: OK
 // neither closes by itself (the caller connects its check) nor is the default,
 // Enter in the fields moves on; Anuluj rejects.

@@ -1,5 +1,7 @@
 #include "okna_wydruku.h"
 
+#include "przyciski.h"
+
 #include <QApplication>
 #include <QDialogButtonBox>
 #include <QDir>
@@ -68,15 +70,7 @@ TFormUstawieniaWydruku::TFormUstawieniaWydruku(QWidget* rodzic, TPytaniaWydruku 
   wierszPliku->addWidget(wybierz);
   ukladRamki->addLayout(wierszPliku);
   uklad->addWidget(ramka);
-  auto* przyciski = new QDialogButtonBox(this);
-  auto* ok = przyciski->addButton(QStringLiteral("OK"), QDialogButtonBox::AcceptRole);
-  ok->setObjectName(QStringLiteral("ButtonOK"));
-  ok->setDefault(true);
-  przyciski->addButton(QStringLiteral("Anuluj"), QDialogButtonBox::RejectRole)
-      ->setObjectName(QStringLiteral("ButtonAnuluj"));
-  uklad->addWidget(przyciski);
-  connect(przyciski, &QDialogButtonBox::accepted, this, &TFormUstawieniaWydruku::accept);
-  connect(przyciski, &QDialogButtonBox::rejected, this, &QDialog::reject);
+  uklad->addWidget(podstawa::RzadOkAnuluj(*this).Rzad);
   connect(wybierz, &QPushButton::clicked, this, &TFormUstawieniaWydruku::Wybierz);
   connect(Plik_, &QLineEdit::textEdited, this, [this] { Pdf_->setChecked(true); });
   Podglad_->setChecked(true);

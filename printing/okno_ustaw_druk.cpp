@@ -1,12 +1,12 @@
 #include "okno_ustaw_druk.h"
 
 #include "polozenie.h"
+#include "przyciski.h"
 
 #include <QButtonGroup>
 #include <QDialogButtonBox>
 #include <QGroupBox>
 #include <QMessageBox>
-#include <QPushButton>
 #include <QRadioButton>
 #include <QVBoxLayout>
 
@@ -41,15 +41,7 @@ TFormUstawDruk::TFormUstawDruk(TUstawieniaDruku& ustawienia, QWidget* rodzic)
   Grupa_->addButton(Kolorowy_, 0);
   Grupa_->addButton(CzarnoBialy_, 1);
   uklad->addWidget(ramka);
-  auto* przyciski = new QDialogButtonBox(this);
-  auto* ok = przyciski->addButton(QStringLiteral("OK"), QDialogButtonBox::AcceptRole);
-  ok->setObjectName(QStringLiteral("ButtonOK"));
-  ok->setDefault(true);
-  auto* anuluj = przyciski->addButton(QStringLiteral("Anuluj"), QDialogButtonBox::RejectRole);
-  anuluj->setObjectName(QStringLiteral("ButtonAnuluj"));
-  uklad->addWidget(przyciski);
-  connect(przyciski, &QDialogButtonBox::accepted, this, &TFormUstawDruk::Zatwierdz);
-  connect(przyciski, &QDialogButtonBox::rejected, this, &QDialog::reject);
+  uklad->addWidget(podstawa::RzadOkAnuluj(*this, [this] { Zatwierdz(); }).Rzad);
 }
 
 void TFormUstawDruk::showEvent(QShowEvent* zdarzenie) {

@@ -7,6 +7,7 @@
 #include "przyciski.h"
 
 #include <QDialog>
+#include <QDialogButtonBox>
 #include <QFile>
 #include <QLabel>
 #include <QLineEdit>
@@ -118,6 +119,31 @@ TEST(PrzyciskiOkAnuluj, OkDomyslnyAnulujOdrzuca) {
     QTimer::singleShot(0, przycisk, &QPushButton::click);
     EXPECT_EQ(okno.exec(), wynik);
   }
+}
+
+// The pair in a button box: the same names and default; OK runs the dialog's
+// own check when it has one, accepts otherwise.
+TEST(PrzyciskiOkAnuluj, RzadWUkladzie) {
+  QDialog okno;
+  const auto rzad = podstawa::RzadOkAnuluj(okno);
+  EXPECT_EQ(rzad.Para.Ok->objectName(), QStringLiteral("ButtonOK"));
+  EXPECT_EQ(rzad.Para.Anuluj->objectName(), QStringLiteral("ButtonAnuluj"));
+  EXPECT_TRUE(rzad.Para.Ok->isDefault());
+  EXPECT_EQ(rzad.Para.Ok->parentWidget(), rzad.Rzad);
+  for (auto [przycisk, wynik] : {std::pair{rzad.Para.Ok, int(QDialog::Accepted)},
+                                 std::pair{rzad.Para.Anuluj, int(QDialog::Rejected)}}) {
+    QTimer::singleShot(0, przycisk, &QPushButton::click);
+    EXPECT_EQ(okno.exec(), wynik);
+  }
+  QDialog sprawdzany;
+  int sprawdzenia = 0;
+  const auto zeSprawdzeniem = podstawa::RzadOkAnuluj(sprawdzany, [&] {
+    ++sprawdzenia;
+    sprawdzany.done(7);
+  });
+  QTimer::singleShot(0, zeSprawdzeniem.Para.Ok, &QPushButton::click);
+  EXPECT_EQ(sprawdzany.exec(), 7);
+  EXPECT_EQ(sprawdzenia, 1);
 }
 
 } // namespace
