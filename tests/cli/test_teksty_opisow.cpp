@@ -532,9 +532,3 @@ TEST(PolecenieOpisy, BazaKataloguDanychIBledneOpcje) {
 }
 
 } // namespace
-
-int main(int argc, char** argv) {
-  QCoreApplication aplikacja(argc, argv);
-  ::testing::InitGoogleTest(&argc, argv);
-  return RUN_ALL_TESTS();
-}

@@ -61,9 +61,3 @@ TEST_F(Dostarczone, ProgramTestowyWidziFolderBudowy) {
 
 } // namespace
 } // namespace kosmotyp
-
-int main(int argc, char** argv) {
-  QCoreApplication aplikacja(argc, argv);
-  ::testing::InitGoogleTest(&argc, argv);
-  return RUN_ALL_TESTS();
-}
