@@ -155,6 +155,9 @@ void TProgram::UtworzOkna() {
         k, ZnajdzKsiazke(opis, FolderyKsiazek(Ustawienia_.FolderProgramu)),
         Ustawienia_.FolderKopiiPomocy);
     okno->setAttribute(Qt::WA_QuitOnClose, false);
+    connect(
+        okno.get(), &TFormPomoc::OtworzInnaKsiazke, this,
+        [this](TKsiazka ksiazka, const QString& strona) { (void)OtworzPomoc(ksiazka, strona); });
     Pomoc_[static_cast<std::size_t>(k)] = std::move(okno);
   }
 }
