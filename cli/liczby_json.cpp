@@ -1,5 +1,9 @@
 #include "liczby_json.h"
 
+// Dragonbox with its whole table of powers (10 kB) instead of the compressed
+// one it rebuilds entries from: a fifth less work per number. Only this file
+// includes the library.
+#define FMT_USE_FULL_CACHE_DRAGONBOX 1
 #include <fmt/format.h>
 
 #include <bit>
@@ -17,29 +21,30 @@ constexpr char DwieCyfry[] =
     "40414243444546474849505152535455565758596061626364656667686970717273747576777879"
     "8081828384858687888990919293949596979899";
 
+constexpr std::uint64_t Potegi10[] = {1ULL,
+                                      10ULL,
+                                      100ULL,
+                                      1000ULL,
+                                      10000ULL,
+                                      100000ULL,
+                                      1000000ULL,
+                                      10000000ULL,
+                                      100000000ULL,
+                                      1000000000ULL,
+                                      10000000000ULL,
+                                      100000000000ULL,
+                                      1000000000000ULL,
+                                      10000000000000ULL,
+                                      100000000000000ULL,
+                                      1000000000000000ULL,
+                                      10000000000000000ULL,
+                                      100000000000000000ULL,
+                                      1000000000000000000ULL,
+                                      10000000000000000000ULL};
+
 int LiczbaCyfr(std::uint64_t v) { // v >= 1
-  static constexpr std::uint64_t Potegi[] = {1ULL,
-                                             10ULL,
-                                             100ULL,
-                                             1000ULL,
-                                             10000ULL,
-                                             100000ULL,
-                                             1000000ULL,
-                                             10000000ULL,
-                                             100000000ULL,
-                                             1000000000ULL,
-                                             10000000000ULL,
-                                             100000000000ULL,
-                                             1000000000000ULL,
-                                             10000000000000ULL,
-                                             100000000000000ULL,
-                                             1000000000000000ULL,
-                                             10000000000000000ULL,
-                                             100000000000000000ULL,
-                                             1000000000000000000ULL,
-                                             10000000000000000000ULL};
   const int t = (static_cast<int>(std::bit_width(v)) * 1233) >> 12;
-  return t - (v < Potegi[t]) + 1;
+  return t - (v < Potegi10[t]) + 1;
 }
 
 // Eight decimal digits of v < 10^8 (leading zeros included) as ASCII, the
@@ -55,26 +60,58 @@ int LiczbaCyfr(std::uint64_t v) { // v >= 1
   return cyfry + 0x3030303030303030ULL;
 }
 
-// The n digits of v < 10^17 (n = its number of digits) at cel, with 8-byte
-// stores straight into place: a block's leading zeros are shifted out and the
-// next block overwrites what the shift brought in. Writes up to 8 bytes past
-// the digits. (Digits made in a scratch buffer and copied on were slower: a
-// load that spans two stores waits until both have reached the cache.)
+// The n digits of v (n <= 16 its number of digits) followed by '0' up to
+// sixteen, in two words of eight: v is scaled to sixteen digits first, so
+// there is no shifting by n afterwards (and a whole number's zeros come free).
+struct TSzesnascieCyfr {
+  std::uint64_t Przod, Tyl;
+};
+
+[[gnu::always_inline]] inline TSzesnascieCyfr SzesnascieCyfr(std::uint64_t v, int n) {
+  const std::uint64_t w = v * Potegi10[16 - n];
+  return {OsiemCyfr(static_cast<std::uint32_t>(w / 100000000)),
+          OsiemCyfr(static_cast<std::uint32_t>(w % 100000000))};
+}
+
+void Osiem(char* cel, std::uint64_t cyfry) {
+  std::memcpy(cel, &cyfry, 8);
+}
+
+// A seventeenth digit goes first on its own; v keeps the other sixteen.
+char* PierwszaZSiedemnastu(char* cel, std::uint64_t& v, int& n) {
+  if (n == 17) {
+    const std::uint64_t pierwsza = v / Potegi10[16];
+    *cel++ = static_cast<char>('0' + pierwsza);
+    v -= pierwsza * Potegi10[16];
+    n = 16;
+  }
+  return cel;
+}
+
+// The n digits of v (n <= 17) at cel, with '0' after them up to the
+// seventeenth place: writes 17 bytes.
 void PiszCyfry(char* cel, std::uint64_t v, int n) {
-  const auto osiem = [](char* gdzie, std::uint64_t cyfry) { std::memcpy(gdzie, &cyfry, 8); };
-  if (n <= 8) {
-    osiem(cel, OsiemCyfr(static_cast<std::uint32_t>(v)) >> (8 * (8 - n)));
-    return;
-  }
-  const std::uint64_t gora = v / 100000000;
-  const auto dol = static_cast<std::uint32_t>(v % 100000000);
-  if (n <= 16) {
-    osiem(cel, OsiemCyfr(static_cast<std::uint32_t>(gora)) >> (8 * (16 - n)));
-  } else { // 17 digits
-    cel[0] = static_cast<char>('0' + gora / 100000000);
-    osiem(cel + 1, OsiemCyfr(static_cast<std::uint32_t>(gora % 100000000)));
-  }
-  osiem(cel + n - 8, OsiemCyfr(dol));
+  cel = PierwszaZSiedemnastu(cel, v, n);
+  const TSzesnascieCyfr c = SzesnascieCyfr(v, n);
+  Osiem(cel, c.Przod);
+  Osiem(cel + 8, c.Tyl);
+}
+
+// d…d.d…d with k of the n digits (n <= 17) before the point, 0 < k < 8:
+// almost every angle and orb. The point goes into the first word by masks,
+// not by moving bytes one at a time. Writes 18 bytes.
+char* PiszZKropka(char* p, std::uint64_t v, int n, int k) {
+  char* const koniec = p + n + 1;
+  const bool siedemnascie = n == 17;
+  p = PierwszaZSiedemnastu(p, v, n);
+  k -= siedemnascie;
+  const TSzesnascieCyfr c = SzesnascieCyfr(v, n);
+  const std::uint64_t przed = (1ULL << (8 * k)) - 1; // the k bytes before the point
+  const std::uint64_t za = ~0ULL << (8 * k) << 8;    // the bytes after it
+  Osiem(p, (c.Przod & przed) | (std::uint64_t{'.'} << (8 * k)) | ((c.Przod << 8) & za));
+  Osiem(p + 8, (c.Przod >> 56) | (c.Tyl << 8));
+  p[16] = static_cast<char>(c.Tyl >> 56);
+  return koniec;
 }
 
 constexpr char Zera[] = "0000000000000000";
@@ -94,6 +131,12 @@ char* PiszNajkrotsza(char* p, double x) {
   const std::uint64_t cyfry = d.significand; // without trailing zeros
   const int e = d.exponent;                  // |x| = cyfry * 10^e
   const int n = LiczbaCyfr(cyfry);
+  // The point among the digits: the fixed form is never the longer one.
+  if (e < 0 && n + e > 0 && n + e < 8) {
+    *p = '-';
+    p += std::signbit(x);
+    return PiszZKropka(p, cyfry, n, n + e);
+  }
   const int w = e + n - 1; // the exponent of the scientific form
   const int dlugoscWykladnicza = n + (n > 1) + 2 + (w >= 100 || w <= -100 ? 3 : 2);
   const int dlugoscStala = e >= 0 ? n + e : (-e < n ? n + 1 : 2 - e);
@@ -104,7 +147,7 @@ char* PiszNajkrotsza(char* p, double x) {
     return std::to_chars(p, p + 32, x).ptr;
   *p = '-';
   p += std::signbit(x);
-  if (stala && e < 0 && -e < n) { // the usual case: the point among the digits
+  if (stala && e < 0 && -e < n) { // eight or more digits before the point
     const int calkowite = n + e;
     PiszCyfry(p + 1, cyfry, n);
     for (int i = 0; i < calkowite; ++i)
@@ -112,9 +155,8 @@ char* PiszNajkrotsza(char* p, double x) {
     p[calkowite] = '.';
     return p + n + 1;
   }
-  if (stala && e >= 0) { // n + e <= 15
+  if (stala && e >= 0) { // n + e <= 15: the digits' padding gives the zeros
     PiszCyfry(p, cyfry, n);
-    std::memcpy(p + n, Zera, 16);
     return p + n + e;
   }
   if (stala) { // 0.000ddd, as many zeros as the exponent form would be longer

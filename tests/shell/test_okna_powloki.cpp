@@ -173,6 +173,28 @@ TEST_F(TOknaPowloki, StartMenuOpensThePersonListOfTheTransitCalendar) {
   EXPECT_EQ(tytuly, QStringList{QStringLiteral("Kalendarz tranzytów")});
 }
 
+// Each forecast window's person list says what it computes, in the
+// instruction and in its menu item.
+TEST_F(TOknaPowloki, ForecastPersonListsNameWhatTheyCompute) {
+  const std::pair<const char*, const char*> listy[] = {{"FormOsobyPrognozy1", "solariusz"},
+                                                       {"FormOsobyPrognozy2", "lunariusz"},
+                                                       {"FormOsobyPrognozy3", "progresje"}};
+  for (const auto& [nazwa, co] : listy) {
+    SCOPED_TRACE(nazwa);
+    kartoteka::okna::TFormOsobyUrodz* lista = nullptr;
+    for (QWidget* w : QApplication::allWidgets())
+      if (w->objectName() == QLatin1String(nazwa))
+        lista = qobject_cast<kartoteka::okna::TFormOsobyUrodz*>(w);
+    ASSERT_NE(lista, nullptr);
+    const QString instrukcja = lista->LabelInstrukcja->text();
+    EXPECT_TRUE(instrukcja.contains(QStringLiteral("obliczyć %1 ").arg(co)))
+        << instrukcja.toStdString();
+    EXPECT_TRUE(instrukcja.contains(QStringLiteral("'Oblicz %1'").arg(co)));
+    EXPECT_FALSE(instrukcja.contains(QStringLiteral("kosmotyp")));
+    EXPECT_EQ(BezSkrotu(lista->ActionOblicz->text()), QStringLiteral("Oblicz %1").arg(co));
+  }
+}
+
 TEST_F(TOknaPowloki, EnterRunsTheFocusedButtonAndClosesAMessageBox) {
   bool porownawcza = false;
   GdyWidoczne<TFormMenu>([&](TFormMenu* m) {

@@ -10,6 +10,7 @@
 #include "obraz_wykresu.h"
 #include "okno_podpowiedzi.h"
 #include "panstwa.h"
+#include "rysunki_wykresu.h"
 
 #include <QApplication>
 #include <QComboBox>
@@ -52,6 +53,9 @@ protected:
                                      const ::okna::TRysunkiDruku& r) -> kosmotyp::TStatus {
       Teksty = teksty;
       Drukowane = r.size();
+      NazwyDrukowanych.clear();
+      for (const auto& rysunek : r)
+        NazwyDrukowanych << rysunek.Nazwa;
       return {};
     };
     ::okna::TDialogiWykresu dialogi;
@@ -74,6 +78,7 @@ protected:
   tranzyty::okna::TDaneTranzytu Dane;
   std::array<QString, 6> Teksty;
   std::size_t Drukowane = 0;
+  QStringList NazwyDrukowanych;
   QStringList Komunikaty;
 };
 
@@ -130,6 +135,21 @@ TEST_F(OknoTranzytu, KrokiTerazIPodpowiedz) {
   EXPECT_EQ(Teksty[3], "Tranzyty");
   EXPECT_TRUE(Teksty[5].startsWith("21.04.2027"));
   EXPECT_TRUE(Komunikaty.isEmpty()) << Komunikaty.join('\n').toStdString();
+  // The slots as the drawing table has them: the controls' sizes, the
+  // drawings' names in the report's column order, three of them on screen.
+  const auto tablica = grafika::TablicaRysunkowTranzytu();
+  ASSERT_EQ(tablica.size(), 12u);
+  ASSERT_EQ(NazwyDrukowanych.size(), 12);
+  for (int n = 1; n <= 12; ++n) {
+    SCOPED_TRACE(n);
+    const auto& opis = tablica[std::size_t(n - 1)];
+    EXPECT_EQ(Okno->ObrazSlotu(n)->size(), opis.Piksele);
+    EXPECT_EQ(NazwyDrukowanych[opis.Kolumna - 1], QString::fromLatin1(opis.Nazwa));
+    EXPECT_EQ(Okno->ObrazSlotu(n)->isVisible(), n == 1 || n == 2 || n == 4);
+  }
+  EXPECT_EQ(NazwyDrukowanych[1], "aspekty_tranzytow");
+  EXPECT_EQ(Okno->ObrazSlotu(2)->objectName(), "ImageTabelaAspektow");
+  EXPECT_EQ(Okno->ObrazSlotu(2)->pos(), QPoint(8, 144));
 }
 
 TEST_F(OknoTranzytu, MiejsceZeSpisu) {
