@@ -15,6 +15,7 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QDateTimeEdit>
+#include <QImage>
 #include <QLabel>
 #include <QPushButton>
 #include <QSqlQuery>
@@ -58,8 +59,12 @@ protected:
         NazwyDrukowanych << rysunek.Nazwa;
       return {};
     };
+    druk.WybierzWykresPorown = [this](QWidget*) { return Wybor; };
     ::okna::TDialogiWykresu dialogi;
     dialogi.Komunikat = [this](QWidget*, const QString& t) { Komunikaty << t; };
+    dialogi.PlikDoZapisu = [this](QWidget*, const podstawa::TZapytaniePliku&) {
+      return podstawa::TWybranyPlik{PlikZapisu, 1};
+    };
     Okno = std::make_unique<TFormWykresTranzytowy>(Mag.get(), druk, dialogi);
     Okno->ZegarTeraz = [] { return Mjd(2027, 4, 21, 19, 33); };
     wykres::TDaneKosmotypuUrodz u;
@@ -79,6 +84,8 @@ protected:
   std::array<QString, 6> Teksty;
   std::size_t Drukowane = 0;
   QStringList NazwyDrukowanych;
+  int Wybor = 0;      // the drawing picked for saving
+  QString PlikZapisu; // and where it goes (PNG)
   QStringList Komunikaty;
 };
 
@@ -150,6 +157,26 @@ TEST_F(OknoTranzytu, KrokiTerazIPodpowiedz) {
   EXPECT_EQ(NazwyDrukowanych[1], "aspekty_tranzytow");
   EXPECT_EQ(Okno->ObrazSlotu(2)->objectName(), "ImageTabelaAspektow");
   EXPECT_EQ(Okno->ObrazSlotu(2)->pos(), QPoint(8, 144));
+}
+
+// Each of the three drawings offered for saving comes with its picture, the
+// natal-aspect grid (printed, not shown in the window) included.
+TEST_F(OknoTranzytu, ZapisKazdegoRysunku) {
+  ASSERT_TRUE(Okno->Przygotuj(Dane, Mjd(2027, 4, 21, 19, 33)).Ok());
+  for (Wybor = 1; Wybor <= 3; ++Wybor) {
+    SCOPED_TRACE(Wybor);
+    PlikZapisu = Katalog.filePath(QStringLiteral("rysunek%1.png").arg(Wybor));
+    Okno->ZapiszWykres();
+    QImage obraz(PlikZapisu);
+    ASSERT_FALSE(obraz.isNull());
+    EXPECT_EQ(obraz.size(), Okno->ObrazSlotu(Wybor)->size());
+    int ciemne = 0;
+    for (int y = 0; y < obraz.height(); ++y)
+      for (int x = 0; x < obraz.width(); ++x)
+        ciemne += qGray(obraz.pixel(x, y)) < 128 ? 1 : 0;
+    EXPECT_GT(ciemne, obraz.width() * obraz.height() / 100);
+  }
+  EXPECT_TRUE(Komunikaty.isEmpty()) << Komunikaty.join('\n').toStdString();
 }
 
 TEST_F(OknoTranzytu, MiejsceZeSpisu) {

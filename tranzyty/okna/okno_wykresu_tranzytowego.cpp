@@ -81,6 +81,7 @@ constexpr std::string_view ObrazySlotow[::okna::PierwszySlotDoDruku - 1] = {
     "ImageWykresKolowy", "ImageTabelaAspektow", "ImageTabelaAspektowUrodz",
     "ImageTabelaAspektowSuma"};
 constexpr int SlotyWidoczne[] = {1, 2, 4};
+constexpr int SlotSiatkiUrodz = 3; // offered for saving, though not shown
 
 struct TKrokPrzycisku {
   const char* Nazwa;
@@ -347,7 +348,20 @@ void TFormWykresTranzytowy::RysujWykresy(int tryb) {
 }
 
 int TFormWykresTranzytowy::WybierzRysunek() {
-  return Druk_.WybierzWykresPorown ? Druk_.WybierzWykresPorown(this) : 0;
+  const int n = Druk_.WybierzWykresPorown ? Druk_.WybierzWykresPorown(this) : 0;
+  if (n == SlotSiatkiUrodz) {
+    // The natal-aspect grid is not shown: drawn now, in the screen's colours,
+    // for the file.
+    UstawPaleteTrybu(Stan_.Paleta, 0);
+    TObrazWykresu* obraz = ObrazSlotu(n);
+    const QSize plotno = obraz->size() * 2;
+    long double kolumna = 0, wiersz = 0;
+    Rysunki_[std::size_t(n - 1)].Obraz = grafika::RysujTabeleAspektowUrodz(
+        Stan_, Wykres_.Wykres1, Wykres_.Wykres2, plotno.width(), plotno.height(), kolumna, wiersz);
+    Rysunki_[std::size_t(n - 1)].Plotno = plotno;
+    WstawObraz(obraz, Rysunki_[std::size_t(n - 1)]);
+  }
+  return n;
 }
 
 QString TFormWykresTranzytowy::NazwaPliku() const {
