@@ -173,6 +173,28 @@ TEST_F(TOknaPowloki, StartMenuOpensThePersonListOfTheTransitCalendar) {
   EXPECT_EQ(tytuly, QStringList{QStringLiteral("Kalendarz tranzytów")});
 }
 
+// Each forecast window's person list says what it computes, in the
+// instruction and in its menu item.
+TEST_F(TOknaPowloki, ForecastPersonListsNameWhatTheyCompute) {
+  const std::pair<const char*, const char*> listy[] = {{"FormOsobyPrognozy1", "solariusz"},
+                                                       {"FormOsobyPrognozy2", "lunariusz"},
+                                                       {"FormOsobyPrognozy3", "progresje"}};
+  for (const auto& [nazwa, co] : listy) {
+    SCOPED_TRACE(nazwa);
+    kartoteka::okna::TFormOsobyUrodz* lista = nullptr;
+    for (QWidget* w : QApplication::allWidgets())
+      if (w->objectName() == QLatin1String(nazwa))
+        lista = qobject_cast<kartoteka::okna::TFormOsobyUrodz*>(w);
+    ASSERT_NE(lista, nullptr);
+    const QString instrukcja = lista->LabelInstrukcja->text();
+    EXPECT_TRUE(instrukcja.contains(QStringLiteral("obliczyć %1 ").arg(co)))
+        << instrukcja.toStdString();
+    EXPECT_TRUE(instrukcja.contains(QStringLiteral("'Oblicz %1'").arg(co)));
+    EXPECT_FALSE(instrukcja.contains(QStringLiteral("kosmotyp")));
+    EXPECT_EQ(BezSkrotu(lista->ActionOblicz->text()), QStringLiteral("Oblicz %1").arg(co));
+  }
+}
+
 TEST_F(TOknaPowloki, EnterRunsTheFocusedButtonAndClosesAMessageBox) {
   bool porownawcza = false;
   GdyWidoczne<TFormMenu>([&](TFormMenu* m) {
@@ -284,6 +306,33 @@ TEST_F(TOknaPowloki, ALinkToAPageOfAnotherBookOpensThatBooksWindowAtThePage) {
   EXPECT_EQ(samouczek->Strona().fileName(), "solariusz.html");
   emit samouczek->Przegladarka->anchorClicked(QUrl(QStringLiteral("tranzyty.html")));
   EXPECT_EQ(samouczek->Strona().fileName(), "tranzyty.html");
+  pomoc->close();
+  samouczek->close();
+}
+
+TEST_F(TOknaPowloki, ALinkToAnotherBookFromAModalWindowsHelpOpensBesideThatWindow) {
+  TFormPomoc* pomoc = Program->Pomoc(TKsiazka::Pomoc);
+  TFormPomoc* samouczek = Program->Pomoc(TKsiazka::Samouczek);
+  QWidget* rodzicSamouczka = nullptr;
+  QWidget* lista = nullptr;
+  QTimer::singleShot(0, [&] {
+    lista = QApplication::activeModalWidget();
+    ASSERT_NE(lista, nullptr);
+    QTest::keyClick(lista, Qt::Key_F1);
+    emit pomoc->Przegladarka->anchorClicked(
+        QUrl(QStringLiteral("qthelp://pl.kosmotyp.samouczek/doc/tranzyty.html")));
+    // Lent to the modal list too: the list would block it otherwise.
+    rodzicSamouczka = samouczek->parentWidget();
+    lista->close();
+  });
+  Program->OknoGlowne()->MenuSolariusz->trigger();
+  EXPECT_EQ(rodzicSamouczka, lista);
+  EXPECT_EQ(samouczek->Strona().fileName(), "tranzyty.html");
+  // Both given back once the list closed, still open.
+  EXPECT_EQ(samouczek->parentWidget(), nullptr);
+  EXPECT_EQ(pomoc->parentWidget(), nullptr);
+  EXPECT_TRUE(samouczek->isVisible());
+  EXPECT_TRUE(pomoc->isVisible());
   pomoc->close();
   samouczek->close();
 }
