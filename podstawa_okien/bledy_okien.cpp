@@ -4,7 +4,6 @@ namespace podstawa {
 
 namespace {
 const QString Ogolny = QStringLiteral("Wystąpił nieoczekiwany błąd; czynność przerwano.");
-const QString DopisekEsc = QStringLiteral(" lub wciśnij Esc");
 } // namespace
 
 QString TekstBleduOkna(const kosmotyp::TBlad& blad, bool wpisanyWPole) {
@@ -12,9 +11,8 @@ QString TekstBleduOkna(const kosmotyp::TBlad& blad, bool wpisanyWPole) {
   if (tekst.isEmpty())
     return Ogolny;
   if (wpisanyWPole && blad.Rodzaj == kosmotyp::TRodzajBledu::BledneDane &&
-      tekst.startsWith(QStringLiteral("Podaj ")) && tekst.endsWith(QLatin1Char('.')) &&
-      !tekst.endsWith(DopisekEsc + QLatin1Char('.')))
-    tekst.insert(tekst.size() - 1, DopisekEsc);
+      tekst.startsWith(QStringLiteral("Podaj ")) && tekst.endsWith(QLatin1Char('.')))
+    tekst.insert(tekst.size() - 1, QStringLiteral(" lub wciśnij Esc"));
   return tekst;
 }
 

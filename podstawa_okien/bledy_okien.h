@@ -15,7 +15,7 @@ namespace podstawa {
 // the library's sentence (a plain one when it has none). A "Podaj …" about a
 // value typed into an edit the user may leave with Esc (wpisanyWPole, decided
 // by the window that knows its fields) gets the dialog's own " lub wciśnij
-// Esc", once: a text that already says it stays as it is.
+// Esc".
 QString TekstBleduOkna(const kosmotyp::TBlad& blad, bool wpisanyWPole = false);
 
 // Shows the failure over the window through the dialogs' message; a cancel

@@ -1,5 +1,6 @@
 #include "edytor_kartoteki.h"
 
+#include "bledy_okien.h"
 #include "okna_wynik.h"
 #include "polozenie.h"
 #include "przyciski.h"
@@ -70,7 +71,7 @@ void TEdytorKartoteki::PokazBlad(const TBlad& blad) {
 }
 
 void TEdytorKartoteki::PokazSprawdzenie(const TBlad& blad) {
-  Pokaz(TekstBleduOkna(blad));
+  Pokaz(podstawa::TekstBleduOkna(blad));
   UstawFokus(PoleBledu(blad));
 }
 

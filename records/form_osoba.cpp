@@ -1,5 +1,6 @@
 #include "form_osoba.h"
 
+#include "bledy_okien.h"
 #include "miejsca.h"
 #include "okna_wynik.h"
 #include "osoby.h"
@@ -374,7 +375,7 @@ bool TFormOsoba::eventFilter(QObject* obiekt, QEvent* zdarzenie) {
     QWidget* dokad = QApplication::focusWidget();
     if (powod != Qt::ActiveWindowFocusReason && powod != Qt::PopupFocusReason &&
         dokad != ButtonAnuluj && blad) {
-      const QString tekst = TekstBleduOkna(*blad);
+      const QString tekst = podstawa::TekstBleduOkna(*blad);
       QTimer::singleShot(0, this, [this, pole, tekst] {
         if (!isVisible())
           return;

@@ -66,14 +66,10 @@ TEST(BledyOkna, JedenTekstIJednoPokazanie) {
   // A failure without text still says something.
   EXPECT_EQ(podstawa::TekstBleduOkna({TRodzajBledu::BladBazy, " ", ""}),
             QStringLiteral("Wystąpił nieoczekiwany błąd; czynność przerwano."));
-  // "lub wciśnij Esc" only for a value the window says was typed into an edit, once.
+  // "lub wciśnij Esc" only for a value the window says was typed into an edit.
   const kosmotyp::TBlad podaj{TRodzajBledu::BledneDane, "Podaj godzinę.", "Czas"};
   EXPECT_EQ(podstawa::TekstBleduOkna(podaj), QStringLiteral("Podaj godzinę."));
   EXPECT_EQ(podstawa::TekstBleduOkna(podaj, true),
-            QStringLiteral("Podaj godzinę lub wciśnij Esc."));
-  const kosmotyp::TBlad juzPowiedziane{TRodzajBledu::BledneDane, "Podaj godzinę lub wciśnij Esc.",
-                                       "Czas"};
-  EXPECT_EQ(podstawa::TekstBleduOkna(juzPowiedziane, true),
             QStringLiteral("Podaj godzinę lub wciśnij Esc."));
 
   TSkrypt s;

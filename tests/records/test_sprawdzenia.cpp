@@ -1,6 +1,7 @@
 // The card index's checks: one typed field for every failure, one message for
 // every fault whichever way it is met (the store, an editor), the lists'
 // column tables and the offsets strip's cells.
+#include "bledy_okien.h"
 #include "katalog_testowy.h"
 #include "kolumny_list.h"
 #include "miejsca.h"
@@ -55,8 +56,9 @@ TEST(PolaKartoteki, TekstOknaPolaWpisywanego) {
   };
   for (const auto& p : przypadki) {
     EXPECT_EQ(okna::TekstBleduOkna(p.blad), QString::fromUtf8(p.tekst)) << p.tekst;
-    // A failure already worded for the window reads the same once more.
-    EXPECT_EQ(okna::TekstBleduOkna(okna::BladOkna(p.blad)), QString::fromUtf8(p.tekst)) << p.tekst;
+    // A failure already worded for the window (an editor's own check) is shown as it is.
+    EXPECT_EQ(podstawa::TekstBleduOkna(okna::BladOkna(p.blad)), QString::fromUtf8(p.tekst))
+        << p.tekst;
   }
 }
 
