@@ -8,6 +8,7 @@
 #include <QApplication>
 #include <QLabel>
 #include <QPushButton>
+#include <QShowEvent>
 
 namespace kartoteka::okna {
 
@@ -41,7 +42,6 @@ std::optional<std::int32_t> TEdytorKartoteki::Dodaj() {
 }
 
 std::optional<std::int32_t> TEdytorKartoteki::Pokaz() {
-  podstawa::WysrodkujNaEkranie(*this);
   if (exec() != QDialog::Accepted)
     return std::nullopt;
   return IdOstatniego_;
@@ -84,6 +84,8 @@ void TEdytorKartoteki::UstawFokus(TPoleKartoteki pole) {
 
 void TEdytorKartoteki::showEvent(QShowEvent* zdarzenie) {
   QDialog::showEvent(zdarzenie);
+  if (!zdarzenie->spontaneous())
+    podstawa::RozmiarIPolozenie(*this, size());
   UstawFokus(Pierwsze);
 }
 

@@ -52,7 +52,8 @@ protected:
   // The control of a field, or nothing.
   virtual QWidget* Kontrolka(TPoleKartoteki pole) const = 0;
 
-  // The modal showing, centred on the screen: the row written, or nothing.
+  // The modal showing: the row written, or nothing. Each showing centres
+  // the editor on the window it was opened from, its frame on the screen.
   std::optional<std::int32_t> Pokaz();
   // The row is written: the editor closes with OK.
   void Zapisano(std::int32_t id);
