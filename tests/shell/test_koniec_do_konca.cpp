@@ -138,16 +138,26 @@ TEST(KoniecDoKonca, NewPersonsChartsPrintInterpretationComparisonAndRestart) {
         TScenariusz::Kliknij(l->ButtonOK);
       });
 
-  // The natal chart: hover the Sun's glyph on the wheel.
+  // The natal chart: made the active window, as the user's click on it
+  // would (a window manager need not activate a window that synthetic clicks
+  // opened, and the hint hides in an inactive window), then the Sun's glyph
+  // on the wheel hovered.
   s.Gdy<okna::TFormWykresUrodz>("the natal chart window", [&](okna::TFormWykresUrodz* w) {
     EXPECT_FALSE(program->Menu()->isVisible()) << "a chart closes the start menu";
-    auto* kolo = w->findChild<QWidget*>("ImageWykresKolowy");
-    ASSERT_NE(kolo, nullptr);
-    const auto& r = w->ProstokatySymboli()[1];
-    const QPoint slonce(qRound(static_cast<double>((r.X1 + r.X2) / 2) * kolo->width()),
-                        qRound(static_cast<double>((r.Y1 + r.Y2) / 2) * kolo->height()));
-    QTest::mouseMove(kolo, slonce);
+    w->raise();
+    w->activateWindow();
   });
+  s.Krok(
+      "the natal chart window active", [&] { return program->WykresUrodz()->isActiveWindow(); },
+      [&] {
+        auto* w = program->WykresUrodz();
+        auto* kolo = w->findChild<QWidget*>("ImageWykresKolowy");
+        ASSERT_NE(kolo, nullptr);
+        const auto& r = w->ProstokatySymboli()[1];
+        const QPoint slonce(qRound(static_cast<double>((r.X1 + r.X2) / 2) * kolo->width()),
+                            qRound(static_cast<double>((r.Y1 + r.Y2) / 2) * kolo->height()));
+        QTest::mouseMove(kolo, slonce);
+      });
   s.Krok(
       "the hint under the mouse", [&] { return program->WykresUrodz()->Podpowiedz()->isVisible(); },
       [&] {
@@ -259,7 +269,7 @@ TEST(KoniecDoKonca, NewPersonsChartsPrintInterpretationComparisonAndRestart) {
 
   program->Pokaz();
   s.Uruchom();
-  ASSERT_EQ(s.Wykonane(), 21u);
+  ASSERT_EQ(s.Wykonane(), 22u);
   EXPECT_EQ(menuPokazane, 3);
   EXPECT_TRUE(podpowiedz.contains(QStringLiteral("SŁOŃCE"))) << podpowiedz.toStdString();
   QFile plik(pdf);
