@@ -13,18 +13,33 @@ TBuforWyjscia::~TBuforWyjscia() {
   Oproznij();
 }
 
-bool TBuforWyjscia::Oproznij() {
-  const char* p = pbase();
-  while (KodBledu_ == 0 && p < pptr()) {
-    const ssize_t zapisane = ::write(Deskryptor_, p, static_cast<std::size_t>(pptr() - p));
+bool TBuforWyjscia::Zapisz(const char* p, std::size_t n) {
+  const char* const koniec = p + n;
+  while (KodBledu_ == 0 && p < koniec) {
+    const ssize_t zapisane = ::write(Deskryptor_, p, static_cast<std::size_t>(koniec - p));
     if (zapisane >= 0)
       p += zapisane;
     else if (errno != EINTR)
       KodBledu_ = errno;
   }
+  return KodBledu_ == 0;
+}
+
+bool TBuforWyjscia::Oproznij() {
+  Zapisz(pbase(), static_cast<std::size_t>(pptr() - pbase()));
   // After a failure the rest is dropped: the stream reports it once.
   setp(Bufor_.data(), Bufor_.data() + Bufor_.size());
   return KodBledu_ == 0;
+}
+
+std::streamsize TBuforWyjscia::xsputn(const char* znaki, std::streamsize n) {
+  // A block as large as the buffer goes to the file as it is: copying it
+  // through the buffer first would only cost time.
+  if (static_cast<std::size_t>(n) < Bufor_.size())
+    return std::streambuf::xsputn(znaki, n);
+  if (!Oproznij() || !Zapisz(znaki, static_cast<std::size_t>(n)))
+    return 0;
+  return n;
 }
 
 TBuforWyjscia::int_type TBuforWyjscia::overflow(int_type znak) {

@@ -19,10 +19,12 @@ public:
 
 protected:
   int_type overflow(int_type znak) override;
+  std::streamsize xsputn(const char* znaki, std::streamsize n) override;
   int sync() override;
 
 private:
   bool Oproznij();
+  bool Zapisz(const char* p, std::size_t n);
 
   int Deskryptor_;
   int KodBledu_ = 0;

@@ -1,186 +1,63 @@
 #include "json_wykresu.h"
 
-#include <fmt/format.h>
+#include "liczby_json.h"
 
-#include <bit>
-#include <charconv>
-#include <cmath>
-#include <cstdint>
 #include <cstring>
 
 namespace wiersz_polecen {
 
 using namespace wykres;
 
-void DopiszTekstJson(std::string& cel, std::string_view t) {
+namespace {
+
+// The escaped text of a string is at most six bytes per byte ("\u001f").
+constexpr std::size_t MaksTekstu(std::string_view t) {
+  return 2 + 6 * t.size();
+}
+
+char* PiszTekstJson(char* p, std::string_view t) {
   static constexpr char Hex[] = "0123456789abcdef";
-  cel += '"';
+  *p++ = '"';
   for (char znak : t) {
     const auto c = static_cast<unsigned char>(znak);
-    switch (c) {
-    case '"':
-      cel += "\\\"";
-      break;
-    case '\\':
-      cel += "\\\\";
-      break;
-    case '\n':
-      cel += "\\n";
-      break;
-    case '\r':
-      cel += "\\r";
-      break;
-    case '\t':
-      cel += "\\t";
-      break;
-    default:
-      if (c < 0x20 || c == 0x7F) {
-        cel += "\\u00";
-        cel += Hex[c >> 4];
-        cel += Hex[c & 15];
-      } else {
-        cel += znak;
-      }
+    const char zamiennik = c == '"'    ? '"'
+                           : c == '\\' ? '\\'
+                           : c == '\n' ? 'n'
+                           : c == '\r' ? 'r'
+                           : c == '\t' ? 't'
+                                       : 0;
+    if (zamiennik != 0) {
+      *p++ = '\\';
+      *p++ = zamiennik;
+    } else if (c < 0x20 || c == 0x7F) {
+      std::memcpy(p, "\\u00", 4);
+      p[4] = Hex[c >> 4];
+      p[5] = Hex[c & 15];
+      p += 6;
+    } else {
+      *p++ = znak;
     }
   }
-  cel += '"';
+  *p++ = '"';
+  return p;
+}
+
+// Appends what `pisz` writes into room for `maks` bytes at the string's end.
+// Only single charts take this way: zero-filling the room is of no account.
+template <typename F> void Dopisz(std::string& cel, std::size_t maks, F pisz) {
+  const std::size_t poczatek = cel.size();
+  cel.resize(poczatek + maks + ZapasLiczbyJson);
+  char* const koniec = pisz(cel.data() + poczatek);
+  cel.resize(static_cast<std::size_t>(koniec - cel.data()));
+}
+
+} // namespace
+
+void DopiszTekstJson(std::string& cel, std::string_view t) {
+  Dopisz(cel, MaksTekstu(t), [&](char* p) { return PiszTekstJson(p, t); });
 }
 
 namespace {
-
-constexpr char DwieCyfry[] =
-    "00010203040506070809101112131415161718192021222324252627282930313233343536373839"
-    "40414243444546474849505152535455565758596061626364656667686970717273747576777879"
-    "8081828384858687888990919293949596979899";
-
-int LiczbaCyfr(std::uint64_t v) { // v >= 1
-  static constexpr std::uint64_t Potegi[] = {1ULL,
-                                             10ULL,
-                                             100ULL,
-                                             1000ULL,
-                                             10000ULL,
-                                             100000ULL,
-                                             1000000ULL,
-                                             10000000ULL,
-                                             100000000ULL,
-                                             1000000000ULL,
-                                             10000000000ULL,
-                                             100000000000ULL,
-                                             1000000000000ULL,
-                                             10000000000000ULL,
-                                             100000000000000ULL,
-                                             1000000000000000ULL,
-                                             10000000000000000ULL,
-                                             100000000000000000ULL,
-                                             1000000000000000000ULL,
-                                             10000000000000000000ULL};
-  const int t = (static_cast<int>(std::bit_width(v)) * 1233) >> 12;
-  return t - (v < Potegi[t]) + 1;
-}
-
-// Eight decimal digits of v < 10^8 (leading zeros included) as ASCII, the
-// first in the lowest byte: the two halves of four digits, then the pairs,
-// then the single digits, each step on all parts at once in one register.
-[[gnu::always_inline]] inline std::uint64_t OsiemCyfr(std::uint32_t v) {
-  const std::uint64_t polowy = (v / 10000) | (static_cast<std::uint64_t>(v % 10000) << 32);
-  const std::uint64_t setki = ((polowy * 10486) >> 20) & ((0x7FULL << 32) | 0x7F);
-  const std::uint64_t pary = ((polowy - 100 * setki) << 16) + setki;
-  std::uint64_t cyfry =
-      ((pary * 103) >> 10) & ((0xFULL << 48) | (0xFULL << 32) | (0xFULL << 16) | 0xF);
-  cyfry += (pary - 10 * cyfry) << 8;
-  return cyfry + 0x3030303030303030ULL;
-}
-
-// The n digits of v < 10^17 (n = its number of digits) at cel, with 8-byte
-// stores straight into place: a block's leading zeros are shifted out and the
-// next block overwrites what the shift brought in. Writes up to 8 bytes past
-// the digits. (Digits made in a scratch buffer and copied on were slower: a
-// load that spans two stores waits until both have reached the cache.)
-void PiszCyfry(char* cel, std::uint64_t v, int n) {
-  const auto osiem = [](char* gdzie, std::uint64_t cyfry) { std::memcpy(gdzie, &cyfry, 8); };
-  if (n <= 8) {
-    osiem(cel, OsiemCyfr(static_cast<std::uint32_t>(v)) >> (8 * (8 - n)));
-    return;
-  }
-  const std::uint64_t gora = v / 100000000;
-  const auto dol = static_cast<std::uint32_t>(v % 100000000);
-  if (n <= 16) {
-    osiem(cel, OsiemCyfr(static_cast<std::uint32_t>(gora)) >> (8 * (16 - n)));
-  } else { // 17 digits
-    cel[0] = static_cast<char>('0' + gora / 100000000);
-    osiem(cel + 1, OsiemCyfr(static_cast<std::uint32_t>(gora % 100000000)));
-  }
-  osiem(cel + n - 8, OsiemCyfr(dol));
-}
-
-constexpr char Zera[] = "0000000000000000";
-// A number writes up to 16 bytes past its end (digits, zeros); the buffers
-// below leave that room (Zapas) after their bound.
-constexpr std::size_t Zapas = 32;
-
-// The shortest form that reads back the same double, laid out as the standard
-// library's shortest form (std::to_chars): fixed or with an exponent, whichever
-// is shorter, fixed on a tie. The digits come from Dragonbox, several times
-// faster than the standard library at them.
-char* PiszNajkrotsza(char* p, double x) {
-  if (x == 0.0) {
-    if (std::signbit(x))
-      *p++ = '-';
-    *p++ = '0';
-    return p;
-  }
-  const auto d = fmt::detail::dragonbox::to_decimal(std::fabs(x));
-  const std::uint64_t cyfry = d.significand; // without trailing zeros
-  const int e = d.exponent;                  // |x| = cyfry * 10^e
-  const int n = LiczbaCyfr(cyfry);
-  const int w = e + n - 1; // the exponent of the scientific form
-  const int dlugoscWykladnicza = n + (n > 1) + 2 + (w >= 100 || w <= -100 ? 3 : 2);
-  const int dlugoscStala = e >= 0 ? n + e : (-e < n ? n + 1 : 2 - e);
-  const bool stala = dlugoscStala <= dlugoscWykladnicza;
-  // A long fixed integer is written with its exact digits, not the shortest
-  // ones padded with zeros: rare enough to leave to the standard library.
-  if (stala && e > 0 && n + e > 15)
-    return std::to_chars(p, p + 32, x).ptr;
-  *p = '-';
-  p += std::signbit(x);
-  if (stala && e < 0 && -e < n) { // the usual case: the point among the digits
-    const int calkowite = n + e;
-    PiszCyfry(p + 1, cyfry, n);
-    for (int i = 0; i < calkowite; ++i)
-      p[i] = p[i + 1];
-    p[calkowite] = '.';
-    return p + n + 1;
-  }
-  if (stala && e >= 0) { // n + e <= 15
-    PiszCyfry(p, cyfry, n);
-    std::memcpy(p + n, Zera, 16);
-    return p + n + e;
-  }
-  if (stala) { // 0.000ddd, as many zeros as the exponent form would be longer
-    const int zera = -e - n;
-    p[0] = '0';
-    p[1] = '.';
-    std::memcpy(p + 2, Zera, 16);
-    PiszCyfry(p + 2 + zera, cyfry, n);
-    return p + 2 + zera + n;
-  }
-  // d.ddde±XX: the digits one place on, the first moved before the point
-  PiszCyfry(p + 1, cyfry, n);
-  p[0] = p[1];
-  if (n > 1) {
-    p[1] = '.';
-    p += n + 1;
-  } else {
-    p += 1;
-  }
-  *p++ = 'e';
-  *p++ = w < 0 ? '-' : '+';
-  const int a = w < 0 ? -w : w;
-  if (a >= 100)
-    *p++ = static_cast<char>('0' + a / 100);
-  std::memcpy(p, DwieCyfry + 2 * (a % 100), 2);
-  return p + 2;
-}
 
 // Writes into a buffer known to be large enough: the batch writes a chart per
 // line, and growing a string piece by piece was a fifth of its time.
@@ -192,23 +69,8 @@ struct TPisarz {
     p += N - 1;
   }
   void Znak(char c) { *p++ = c; }
-  void Liczba(double x) {
-    if (!std::isfinite(x)) { // never produced by a valid chart; JSON has no NaN
-      Tekst("null");
-      return;
-    }
-    p = PiszNajkrotsza(p, x);
-  }
-  void Calkowita(long long x) {
-    if (x >= 0 && x < 10) { // signs, houses, kinds
-      *p++ = static_cast<char>('0' + x);
-    } else if (x >= 10 && x < 100) {
-      std::memcpy(p, DwieCyfry + 2 * x, 2);
-      p += 2;
-    } else {
-      p = std::to_chars(p, p + 24, x).ptr;
-    }
-  }
+  void Liczba(double x) { p = PiszLiczbeJson(p, x); }
+  void Calkowita(long long x) { p = PiszCalkowitaJson(p, x); }
   void Logiczna(bool b) {
     if (b)
       Tekst("true");
@@ -250,41 +112,32 @@ struct TPisarz {
   }
 };
 
-// Upper bounds of one element: a double takes at most 24 characters.
-constexpr std::size_t MaksLiczby = 24, MaksPozycji = 24 + MaksLiczby, MaksAspektu = 48 + MaksLiczby;
+// Upper bounds of one element.
+constexpr std::size_t MaksLiczby = MaksLiczbyJson, MaksPozycji = 24 + MaksLiczby,
+                      MaksAspektu = 48 + MaksLiczby;
+// A chart without its two texts.
 constexpr std::size_t MaksWykresu = 512 + 12 * (MaksLiczby + 1) + 12 * (MaksPozycji + 1) + 12 * 6 +
                                     12 * 4 + 14 * (MaksLiczby + 1) + 6 * (MaksLiczby + 1) +
                                     12 * (MaksPozycji + 1) + 2 * 90 * (MaksAspektu + 1) +
                                     2 * (MaksLiczby + 16) + 2 * (MaksPozycji + 16) + 32;
-
-// The writer fills an uninitialised buffer on the stack and the string takes
-// only what was written: growing the string by the upper bound first would
-// zero-fill some 15 kB per chart for nothing.
-template <std::size_t N> struct TBufor {
-  char Znaki[N + Zapas];
-  TPisarz Pisarz() { return TPisarz{Znaki}; }
-  void Dopisz(std::string& cel, const TPisarz& p) {
-    cel.append(Znaki, static_cast<std::size_t>(p.p - Znaki));
-  }
-};
+constexpr std::size_t MaksAspektowPorown = 64 + LiczbaSlotowPorown * (MaksAspektu + 1);
 
 } // namespace
 
 void DopiszLiczbeJson(std::string& cel, double x) {
-  TBufor<MaksLiczby> b;
-  TPisarz w = b.Pisarz();
-  w.Liczba(x);
-  b.Dopisz(cel, w);
+  Dopisz(cel, MaksLiczby, [x](char* p) { return PiszLiczbeJson(p, x); });
 }
 
-void DopiszWykresUrodzJson(std::string& cel, const TDaneKosmotypuUrodz& dane,
-                           const TWykresUrodz& w) {
-  cel += "{\"Nazwa\":";
-  DopiszTekstJson(cel, dane.Nazwa);
-  cel += ",\"Miejsce\":";
-  DopiszTekstJson(cel, dane.Miejsce);
-  TBufor<MaksWykresu> b;
-  TPisarz p = b.Pisarz();
+std::size_t MaksWykresuUrodzJson(const TDaneKosmotypuUrodz& dane) {
+  return MaksWykresu + MaksTekstu(dane.Nazwa) + MaksTekstu(dane.Miejsce) + ZapasLiczbyJson;
+}
+
+char* PiszWykresUrodzJson(char* cel, const TDaneKosmotypuUrodz& dane, const TWykresUrodz& w) {
+  TPisarz p{cel};
+  p.Tekst("{\"Nazwa\":");
+  p.p = PiszTekstJson(p.p, dane.Nazwa);
+  p.Tekst(",\"Miejsce\":");
+  p.p = PiszTekstJson(p.p, dane.Miejsce);
   p.Tekst(",\"CzasNieznany\":");
   p.Logiczna(dane.CzasNieznany);
   p.Znak(',');
@@ -320,32 +173,41 @@ void DopiszWykresUrodzJson(std::string& cel, const TDaneKosmotypuUrodz& dane,
   p.Znak(static_cast<char>('0' + cg.Minuta / 10));
   p.Znak(static_cast<char>('0' + cg.Minuta % 10));
   p.Tekst("\"}");
-  b.Dopisz(cel, p);
+  return p.p;
+}
+
+void DopiszWykresUrodzJson(std::string& cel, const TDaneKosmotypuUrodz& dane,
+                           const TWykresUrodz& w) {
+  Dopisz(cel, MaksWykresuUrodzJson(dane), [&](char* p) { return PiszWykresUrodzJson(p, dane, w); });
 }
 
 void DopiszWykresPorownJson(std::string& cel, const TDaneKosmotypuUrodz& osoba1,
                             const TDaneKosmotypuUrodz& osoba2, const TWykresPorown& porown) {
-  cel += "{\"Wykres1\":";
-  DopiszWykresUrodzJson(cel, osoba1, porown.Wykres1);
-  cel += ",\"Wykres2\":";
-  DopiszWykresUrodzJson(cel, osoba2, porown.Wykres2);
-  cel += ',';
-  TBufor<64 + LiczbaSlotowPorown*(MaksAspektu + 1)> b;
-  TPisarz p = b.Pisarz();
-  p.Tablica("AspektyPorown", porown.AspektyPorown, [&p](const TAspekt& a) { p.Aspekt(a); });
-  p.p[-1] = '}'; // in place of the comma after the last array
-  b.Dopisz(cel, p);
+  const std::size_t maks =
+      64 + MaksWykresuUrodzJson(osoba1) + MaksWykresuUrodzJson(osoba2) + MaksAspektowPorown;
+  Dopisz(cel, maks, [&](char* cel) {
+    TPisarz p{cel};
+    p.Tekst("{\"Wykres1\":");
+    p.p = PiszWykresUrodzJson(p.p, osoba1, porown.Wykres1);
+    p.Tekst(",\"Wykres2\":");
+    p.p = PiszWykresUrodzJson(p.p, osoba2, porown.Wykres2);
+    p.Znak(',');
+    p.Tablica("AspektyPorown", porown.AspektyPorown, [&p](const TAspekt& a) { p.Aspekt(a); });
+    p.p[-1] = '}'; // in place of the comma after the last array
+    return p.p;
+  });
 }
 
 void DopiszBladWierszaJson(std::string& cel, std::string_view komunikat, long long wiersz) {
-  cel += "{\"blad\":";
-  DopiszTekstJson(cel, komunikat);
-  TBufor<40> b;
-  TPisarz p = b.Pisarz();
-  p.Tekst(",\"wiersz\":");
-  p.Calkowita(wiersz);
-  p.Znak('}');
-  b.Dopisz(cel, p);
+  Dopisz(cel, 40 + MaksTekstu(komunikat), [&](char* cel) {
+    TPisarz p{cel};
+    p.Tekst("{\"blad\":");
+    p.p = PiszTekstJson(p.p, komunikat);
+    p.Tekst(",\"wiersz\":");
+    p.Calkowita(wiersz);
+    p.Znak('}');
+    return p.p;
+  });
 }
 
 } // namespace wiersz_polecen

@@ -16,6 +16,12 @@ void DopiszLiczbeJson(std::string& cel, double liczba);
 // {"Nazwa","Miejsce","CzasNieznany", then every field of the chart record}.
 void DopiszWykresUrodzJson(std::string& cel, const wykres::TDaneKosmotypuUrodz& dane,
                            const wykres::TWykresUrodz& wykres);
+// The same written in place, for the batch that writes straight into its
+// output: `cel` has room for MaksWykresuUrodzJson(dane) bytes (the bound
+// includes what the writer may store past the end); returns the end.
+std::size_t MaksWykresuUrodzJson(const wykres::TDaneKosmotypuUrodz& dane);
+char* PiszWykresUrodzJson(char* cel, const wykres::TDaneKosmotypuUrodz& dane,
+                          const wykres::TWykresUrodz& wykres);
 
 // {"Wykres1":{…},"Wykres2":{…},"AspektyPorown":[…144]}.
 void DopiszWykresPorownJson(std::string& cel, const wykres::TDaneKosmotypuUrodz& osoba1,

@@ -110,9 +110,10 @@ std::vector<TKluczOpisu> KluczeTabeli(std::string_view tabela) {
     for (int t : PlanetyTranzytow())
       for (int d = 1; d <= obliczenia::LiczbaDomow; ++d)
         k.push_back({t, d});
-  } else if (tabela == "Solariusz" || tabela == "Progresje") {
+  } else if (tabela == "Solariusz" || tabela == "Progresje" || tabela == "Lunariusz") {
     // Solar return: 1 its Ascendant in a sign, 2 its Sun and 3 its Moon in a
-    // house; progressions: 1 the Moon in a sign, 2 in a house.
+    // house; progressions: 1 the Moon in a sign, 2 in a house; lunar return:
+    // 1 its Ascendant in a sign, 2 its Moon in a house.
     const int rodzajow = tabela == "Solariusz" ? 3 : 2;
     for (int r = 1; r <= rodzajow; ++r)
       for (int x = 1; x <= 12; ++x)

@@ -1,11 +1,14 @@
 // kosmotyp-oblicz wsadowo: CSV birth data in, one JSON chart per line out,
 // streaming with constant memory.
+#include "blok_wyjscia.h"
 #include "json_wykresu.h"
+#include "liczby_json.h"
 #include "opcje_ustawien.h"
 #include "pola_urodz.h"
 #include "polecenia.h"
 
 #include <cerrno>
+#include <cstring>
 #include <istream>
 #include <ostream>
 
@@ -104,7 +107,7 @@ std::string PoczatekUstawien(const wykres::TUstawieniaObliczen& ustawienia) {
 // The error text of a line, or empty when the chart was written.
 std::string PrzetworzWiersz(std::string_view wiersz,
                             const TWynik<wykres::TPrzygotowaneUstawienia>& przygotowane,
-                            std::string_view poczatekUstawien, std::string& wyjscie) {
+                            std::string_view poczatekUstawien, TBlokWyjscia& wyjscie) {
   std::string_view pola[5];
   std::size_t liczba = 0, poczatek = 0;
   while (true) {
@@ -129,21 +132,24 @@ std::string PrzetworzWiersz(std::string_view wiersz,
   const auto wykres = wykres::ObliczWykresUrodz(*dane, *przygotowane);
   if (!wykres)
     return wykres.Blad().Komunikat;
-  const wykres::TUstawieniaObliczen& ustawienia = przygotowane->Ustawienia;
-  DopiszWykresUrodzJson(wyjscie, *dane, *wykres);
-  wyjscie.pop_back(); // the chart's '}'
-  wyjscie += poczatekUstawien;
-  DopiszLiczbeJson(wyjscie, DeltaTSekund(*dane, ustawienia));
-  wyjscie += "}\n";
+  // The chart, then in place of its '}' the settings and the ΔT.
+  char* p = wyjscie.Miejsce(MaksWykresuUrodzJson(*dane) + poczatekUstawien.size() + MaksLiczbyJson +
+                            ZapasLiczbyJson + 2);
+  p = PiszWykresUrodzJson(p, *dane, *wykres) - 1;
+  std::memcpy(p, poczatekUstawien.data(), poczatekUstawien.size());
+  p = PiszLiczbeJson(p + poczatekUstawien.size(), DeltaTSekund(*dane, przygotowane->Ustawienia));
+  *p++ = '}';
+  *p++ = '\n';
+  wyjscie.Zatwierdz(p);
   return {};
 }
 
-// Writes and flushes; false when the stream has failed (errno tells why).
-bool Wypisz(std::ostream& wy, const std::string& tekst) {
-  errno = 0;
-  wy.write(tekst.data(), static_cast<std::streamsize>(tekst.size()));
-  wy.flush();
-  return static_cast<bool>(wy);
+// The line of an input line that could not be charted.
+void DopiszBlad(TBlokWyjscia& wyjscie, std::string_view komunikat, long long numer) {
+  std::string linia;
+  DopiszBladWierszaJson(linia, komunikat, numer);
+  linia += '\n';
+  wyjscie.Dopisz(linia);
 }
 
 int WykonajWsadowo(TKontekst& k) {
@@ -163,8 +169,8 @@ int WykonajWsadowo(TKontekst& k) {
     return bladWejscia();
   const std::string poczatekUstawien = PoczatekUstawien(*ustawienia);
   const auto przygotowane = wykres::PrzygotujUstawienia(*ustawienia);
-  std::string wiersz, wyjscie;
-  wyjscie.reserve(2 * ProgWypisania);
+  std::string wiersz;
+  TBlokWyjscia wyjscie(2 * ProgWypisania);
   long long numer = 0;
   bool pierwszy = true;
   TCzytnikWierszy czytnik{k.We};
@@ -175,8 +181,7 @@ int WykonajWsadowo(TKontekst& k) {
     try {
       stan = czytnik.Czytaj(wiersz);
     } catch (const std::ios_base::failure&) {
-      k.Wy.write(wyjscie.data(), static_cast<std::streamsize>(wyjscie.size()));
-      k.Wy.flush();
+      wyjscie.Wypisz(k.Wy);
       return bladWejscia();
     }
     if (stan == TStanWiersza::Koniec)
@@ -186,29 +191,26 @@ int WykonajWsadowo(TKontekst& k) {
     if (numer == 1 && wiersz.starts_with("\xEF\xBB\xBF"))
       wiersz.erase(0, 3);
     if (stan == TStanWiersza::ZaDlugi) {
-      DopiszBladWierszaJson(
-          wyjscie, "wiersz dłuższy niż " + std::to_string(MaksDlugoscWiersza) + " bajtów.", numer);
-      wyjscie += '\n';
+      DopiszBlad(wyjscie, "wiersz dłuższy niż " + std::to_string(MaksDlugoscWiersza) + " bajtów.",
+                 numer);
     } else if (Przytnij(wiersz).empty()) {
       // blank lines carry no record
     } else if (pierwszy && CzyNaglowek(wiersz)) {
       // the optional header
     } else if (auto blad = PrzetworzWiersz(wiersz, przygotowane, poczatekUstawien, wyjscie);
                !blad.empty()) {
-      DopiszBladWierszaJson(wyjscie, blad, numer);
-      wyjscie += '\n';
+      DopiszBlad(wyjscie, blad, numer);
     }
     if (!Przytnij(wiersz).empty())
       pierwszy = false;
     // Write out when the buffer is full or before waiting for more input, so a
     // caller feeding one line at a time gets its answer at once.
-    if (wyjscie.size() >= ProgWypisania || k.We.rdbuf()->in_avail() <= 0) {
-      if (!Wypisz(k.Wy, wyjscie))
+    if (wyjscie.Rozmiar() >= ProgWypisania || k.We.rdbuf()->in_avail() <= 0) {
+      if (!wyjscie.Wypisz(k.Wy))
         return ZglosBlad(k, BladWyjscia(errno), KodBladZapisu);
-      wyjscie.clear();
     }
   }
-  if (!Wypisz(k.Wy, wyjscie))
+  if (!wyjscie.Wypisz(k.Wy))
     return ZglosBlad(k, BladWyjscia(errno), KodBladZapisu);
   return KodSukces;
 }

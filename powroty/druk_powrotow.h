@@ -15,7 +15,7 @@ struct TDrukPowrotow {
   // Report "Progresje": the list (OpisPlanet) and the Moon's ingresses (OpisAspektow).
   std::function<kosmotyp::TStatus(QWidget* rodzic, const wydruki::TDaneWydrukInterpret&)>
       DrukujListe;
-  // Report "Solariusz": the solar return's texts.
+  // Report "Solariusz": the texts of a solar or a lunar return.
   std::function<kosmotyp::TStatus(QWidget* rodzic, const wydruki::TDaneWydrukInterpret&)>
       DrukujOpisy;
 };

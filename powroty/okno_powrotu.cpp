@@ -157,9 +157,6 @@ TFormPowrot::TFormPowrot(TRodzajPowrotu rodzaj, const kartoteka::TMagazyn& magaz
   ImageWykresKolowy->lower();
 
   DodajPrzyciski(Przyciski);
-  // No texts of their own for the lunar return: nothing to read or print.
-  if (!slonce)
-    GroupBoxInterpretacja->hide();
   Podpowiadaj(ImageWykresKolowy, &TFormPowrot::ImageWykresKolowyMouseMove);
 }
 
@@ -185,16 +182,14 @@ kosmotyp::TStatus TFormPowrot::Przygotuj(const TZadaniePowrotu& zadanie) {
   auto w = ObliczPowrot(zadanie, Magazyn_, ustawienia->Ustawienia, DialogiStref_);
   if (!w)
     return w.Blad();
-  TOpisyPunktow opisy;
-  if (Rodzaj_ == TRodzajPowrotu::Solariusz) {
-    auto o = OpisySolariusza(Magazyn_, w->Wykres, !zadanie.Osoba.CzasNieznany);
-    if (!o)
-      return o.Blad();
-    opisy = *o;
-  }
+  auto opisy = Rodzaj_ == TRodzajPowrotu::Solariusz
+                   ? OpisySolariusza(Magazyn_, w->Wykres, !zadanie.Osoba.CzasNieznany)
+                   : OpisyLunariusza(Magazyn_, w->Wykres, !zadanie.Osoba.CzasNieznany);
+  if (!opisy)
+    return opisy.Blad();
   Zadanie_ = zadanie;
   Powrot_ = std::move(*w);
-  OpisyPunktow_ = opisy;
+  OpisyPunktow_ = *opisy;
   UstawKontrolki();
   RysujWykresy(0);
   for (int n = 1; n <= 4; ++n)

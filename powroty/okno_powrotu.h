@@ -3,7 +3,7 @@
 // year (a month) at the place chosen, its moment to the second with the
 // offset used, its chart alone or with the natal chart as a bi-wheel;
 // "Poprzedni" and "Następny" step to the neighbouring return. Hover texts of
-// the solar return's Sun, Moon and Ascendant come from the store's tables.
+// the return's Sun (solar), Moon and Ascendant come from the store's tables.
 #include "druk_powrotow.h"
 #include "grafika_porown.h"
 #include "interpretacja_porown.h"
@@ -109,7 +109,7 @@ private:
   okna::TSiatka Siatka_;
 };
 
-// The hint over the return wheel (alone): the solar return's own texts for
+// The hint over the return wheel (alone): the return's own texts for
 // its Sun, Moon (symbols) and Ascendant (dot 13), else the placement texts of
 // the natal tables. Pure: the window only applies it.
 okna::TPodpowiedz PodpowiedzKolaPowrotu(int& ostatni, const grafika::TProstokatyKropek& kropki,

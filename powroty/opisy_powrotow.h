@@ -1,6 +1,7 @@
 #pragma once
 // The description texts of returns and progressions from the store's tables:
 // the solar return's Ascendant in its sign, its Sun and Moon in their houses;
+// the lunar return's Ascendant in its sign and its Moon in its house;
 // the progressed Moon in its sign and in the natal house it passes through.
 // Each text comes with the heading the hover and the reading show above it.
 #include "magazyn.h"
@@ -17,6 +18,12 @@ struct TOpisyPunktow {
 // A return chart without a birth time has no houses or Ascendant: only what it has.
 kosmotyp::TWynik<TOpisyPunktow> OpisySolariusza(const kartoteka::TMagazyn& mag,
                                                 const wykres::TWykresUrodz& solariusz,
+                                                bool czasZnany);
+
+// The lunar return's Ascendant in its sign and its Moon in its house (Slonce
+// stays empty); nothing without a birth time.
+kosmotyp::TWynik<TOpisyPunktow> OpisyLunariusza(const kartoteka::TMagazyn& mag,
+                                                const wykres::TWykresUrodz& lunariusz,
                                                 bool czasZnany);
 
 // porown: the natal chart as Wykres1, the progressed one as Wykres2. Only

@@ -103,12 +103,17 @@ QVBoxLayout* TListaWykresu::Uloz(int wPrawymMarginesie) {
   return uklad;
 }
 
+void TListaWykresu::UstawObliczane(const QString& co) {
+  LabelInstrukcja->setText(
+      QStringLiteral("Wybierz osobę, dla której chcesz obliczyć %1 i kliknij przycisk 'OK' lub z "
+                     "górnego menu \nwybierz opcję 'Oblicz %1' lub naciśnij Enter.")
+          .arg(co));
+  ActionOblicz->setText(QStringLiteral("Oblicz &") + co);
+}
+
 TFormOsobyUrodz::TFormOsobyUrodz(TMagazyn& magazyn, TFormOsoba& edytor, QWidget* rodzic)
-    : TListaWykresu(
-          magazyn, edytor,
-          "Wybierz osobę, dla której chcesz obliczyć kosmotyp i kliknij przycisk 'OK' lub z "
-          "górnego menu \nwybierz opcję 'Oblicz kosmotyp' lub naciśnij Enter.",
-          "ButtonOK", "OK", rodzic) {
+    : TListaWykresu(magazyn, edytor, {}, "ButtonOK", "OK", rodzic) {
+  UstawObliczane(QStringLiteral("kosmotyp"));
   setObjectName("FormOsobyUrodz");
   UstawOknoListy(*this, "Kosmotyp urodzeniowy");
   ButtonOK = ButtonOblicz;

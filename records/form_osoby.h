@@ -61,6 +61,10 @@ public:
   QPushButton* ButtonOblicz;
   QPushButton* ButtonAnuluj;
 
+  // What the chart window opened from this list computes, in the accusative
+  // ("solariusz", "progresje"): the instruction and the menu item name it.
+  void UstawObliczane(const QString& co);
+
 protected:
   TListaWykresu(TMagazyn& magazyn, TFormOsoba& edytor, const QString& instrukcja,
                 const char* nazwaOblicz, const QString& tekstOblicz, QWidget* rodzic);

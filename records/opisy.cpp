@@ -73,4 +73,9 @@ TOpis OpisProgresji(const TMagazyn& mag, int rodzaj, int numer) {
               {{":a", rodzaj}, {":b", numer}});
 }
 
+TOpis OpisLunariusza(const TMagazyn& mag, int rodzaj, int numer) {
+  return Opis(mag, "SELECT Opis FROM Lunariusz WHERE Rodzaj = :a AND Numer = :b",
+              {{":a", rodzaj}, {":b", numer}});
+}
+
 } // namespace kartoteka

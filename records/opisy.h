@@ -28,6 +28,8 @@ TOpis OpisTranzytuPrzezDom(const TMagazyn& mag, int planeta, int dom);
 TOpis OpisSolariusza(const TMagazyn& mag, int rodzaj, int numer);
 // The progressed Moon: rodzaj 1 in sign numer, 2 in house numer.
 TOpis OpisProgresji(const TMagazyn& mag, int rodzaj, int numer);
+// The lunar return: rodzaj 1 its Ascendant in sign numer, 2 its Moon in house numer.
+TOpis OpisLunariusza(const TMagazyn& mag, int rodzaj, int numer);
 
 // The rodzaj numbers of the solar return and progression tables.
 inline constexpr int SolariuszAscendentWZnaku = 1;
@@ -35,5 +37,7 @@ inline constexpr int SolariuszSlonceWDomu = 2;
 inline constexpr int SolariuszKsiezycWDomu = 3;
 inline constexpr int ProgresjaKsiezycWZnaku = 1;
 inline constexpr int ProgresjaKsiezycWDomu = 2;
+inline constexpr int LunariuszAscendentWZnaku = 1;
+inline constexpr int LunariuszKsiezycWDomu = 2;
 
 } // namespace kartoteka

@@ -34,9 +34,10 @@ struct TTabelaOpisowDef {
 // The natal chart and comparison tables first, then the forecast tables:
 // transits to natal points (transiting planet, natal point, aspect kind + 1),
 // transits through natal houses, the solar return (1 its Ascendant in a sign,
-// 2 its Sun in a house, 3 its Moon in a house) and the progressed Moon (1 in
-// a sign, 2 in a house).
-inline constexpr std::array<TTabelaOpisowDef, 10> TabeleOpisow{{
+// 2 its Sun in a house, 3 its Moon in a house), the progressed Moon (1 in a
+// sign, 2 in a house) and the lunar return (1 its Ascendant in a sign, 2 its
+// Moon in a house).
+inline constexpr std::array<TTabelaOpisowDef, 11> TabeleOpisow{{
     {"Stopnie", 1, {"Stopien"}, {{{0, 359}}}},
     {"pwz", 2, {"IdPlanety", "NrZnaku"}, {{{1, 10}, {1, 12}}}},
     {"pwd", 2, {"IdPlanety", "NrDomu"}, {{{1, 10}, {1, 12}}}},
@@ -47,6 +48,7 @@ inline constexpr std::array<TTabelaOpisowDef, 10> TabeleOpisow{{
     {"TranzytyDomy", 2, {"Planeta", "Dom"}, {{{1, 10}, {1, 12}}}},
     {"Solariusz", 2, {"Rodzaj", "Numer"}, {{{1, 3}, {1, 12}}}},
     {"Progresje", 2, {"Rodzaj", "Numer"}, {{{1, 2}, {1, 12}}}},
+    {"Lunariusz", 2, {"Rodzaj", "Numer"}, {{{1, 2}, {1, 12}}}},
 }};
 
 using TKluczOpisu = std::vector<int>;

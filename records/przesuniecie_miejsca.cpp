@@ -9,11 +9,9 @@
 #include <cmath>
 
 namespace kartoteka {
-namespace {
 
-// The zone's offset at the instant, and whether its local time came twice.
-std::optional<strefy::TPrzesuniecieChwili> WgStrefy(const QString& strefa,
-                                                    obliczenia::TDataCzas ut) {
+std::optional<strefy::TPrzesuniecieChwili> PrzesuniecieStrefyWChwili(const QString& strefa,
+                                                                     obliczenia::TDataCzas ut) {
   const QTimeZone tz(strefa.toUtf8());
   if (!tz.isValid())
     return std::nullopt;
@@ -32,8 +30,6 @@ std::optional<strefy::TPrzesuniecieChwili> WgStrefy(const QString& strefa,
   return wynik;
 }
 
-} // namespace
-
 TWynik<TPrzesuniecieMiejsca> PrzesuniecieMiejscaWChwili(const TMagazyn& mag, const TMiejsce& m,
                                                         obliczenia::TDataCzas ut,
                                                         const strefy::TDialogiStref& dialogi) {
@@ -44,7 +40,7 @@ TWynik<TPrzesuniecieMiejsca> PrzesuniecieMiejscaWChwili(const TMagazyn& mag, con
     return TPrzesuniecieMiejsca{*p, "polskie przepisy o czasie"};
   }
   if (!m.Strefa.isEmpty())
-    if (const auto p = WgStrefy(m.Strefa, ut))
+    if (const auto p = PrzesuniecieStrefyWChwili(m.Strefa, ut))
       return TPrzesuniecieMiejsca{*p, "strefa " + m.Strefa.toStdString()};
   auto lista = PrzesunieciaMiejsca(mag, m.IdMiejsca);
   if (!lista)

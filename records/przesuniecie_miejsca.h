@@ -9,12 +9,19 @@
 #include "przesuniecie_chwili.h"
 #include "rekordy_kartoteki.h"
 
+#include <optional>
+
 namespace kartoteka {
 
 struct TPrzesuniecieMiejsca {
   strefy::TPrzesuniecieChwili Przesuniecie;
   std::string Zrodlo; // "polskie przepisy o czasie", "strefa Europe/Berlin", …
 };
+
+// The offset of an IANA zone at the instant, with both offsets when its local
+// time came twice; nullopt for a zone the system does not know.
+std::optional<strefy::TPrzesuniecieChwili> PrzesuniecieStrefyWChwili(const QString& strefa,
+                                                                     obliczenia::TDataCzas ut);
 
 TWynik<TPrzesuniecieMiejsca> PrzesuniecieMiejscaWChwili(const TMagazyn& mag, const TMiejsce& m,
                                                         obliczenia::TDataCzas ut,

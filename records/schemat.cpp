@@ -169,6 +169,16 @@ const QStringList Wersja8 = {
     "CREATE TABLE WersjaKluczy (Wersja TEXT NOT NULL)",
 };
 
+// Version 9: the texts of the lunar return. As with version 4, the stored
+// texts' version is cleared so that the next start fills the new table.
+const QStringList Wersja9 = {
+    R"(CREATE TABLE Lunariusz (
+  Rodzaj INTEGER NOT NULL, Numer INTEGER NOT NULL, Opis TEXT,
+  PRIMARY KEY (Rodzaj, Numer)
+) WITHOUT ROWID)",
+    "DELETE FROM WersjaOpisow",
+};
+
 TWynik<QString> WersjaKluczyWBazie(QSqlDatabase& db) {
   QSqlQuery q(db);
   if (!q.exec("SELECT Wersja FROM WersjaKluczy"))
@@ -206,15 +216,17 @@ QStringList KrokiMigracji(int doWersji) {
     return Wersja7 + IndeksyWersji7;
   case 8:
     return Wersja8;
+  case 9:
+    return Wersja9;
   default:
     return {};
   }
 }
 
 QStringList NazwyTabel() {
-  return {"Osoby",    "Miejsca",      "Panstwa",   "PrzesGMT",  "Stopnie",
-          "pwz",      "pwd",          "Aspekty",   "APorown",   "DomyPorown",
-          "Tranzyty", "TranzytyDomy", "Solariusz", "Progresje", "Ustawienia"};
+  return {"Osoby",     "Miejsca",   "Panstwa",   "PrzesGMT",   "Stopnie",  "pwz",
+          "pwd",       "Aspekty",   "APorown",   "DomyPorown", "Tranzyty", "TranzytyDomy",
+          "Solariusz", "Progresje", "Lunariusz", "Ustawienia"};
 }
 
 namespace {

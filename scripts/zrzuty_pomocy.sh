@@ -26,6 +26,10 @@ legenda legenda
 wykres_porown wykres_porown
 wykres_tranzytowy wykres_tranzytowy
 kalendarz_tranzytow kalendarz_tranzytow
+solariusz solariusz
+solariusz_wokol solariusz_wokol
+progresje progresje
+ustawienia_obliczen ustawienia_obliczen
 miejsca miejscowosci
 miejsce_zagr_zmiana miejscowosc_zagr
 ustaw_druk ustaw_druk

@@ -39,6 +39,23 @@ bool OdnosnikWKsiazce(const QUrl& adres) {
   return adres.isRelative() || adres.scheme() == QLatin1String("qthelp");
 }
 
+std::optional<TStronaKsiazki> StronaInnejKsiazki(const QUrl& adres, TKsiazka biezaca) {
+  static const QString Folder = QStringLiteral("/doc/");
+  if (adres.scheme() != QLatin1String("qthelp") || !adres.path().startsWith(Folder))
+    return std::nullopt;
+  for (const TKsiazka k : {TKsiazka::Pomoc, TKsiazka::Samouczek, TKsiazka::Literatura}) {
+    if (k == biezaca || adres.host() != QStringLiteral("pl.kosmotyp.") + OpisKsiazki(k).Nazwa)
+      continue;
+    QString strona = adres.path().mid(Folder.size());
+    if (strona.isEmpty())
+      return std::nullopt;
+    if (adres.hasFragment())
+      strona += QLatin1Char('#') + adres.fragment();
+    return TStronaKsiazki{k, strona};
+  }
+  return std::nullopt;
+}
+
 QUrl SasiedniaStrona(const QList<QUrl>& kolejnosc, const QUrl& strona, int krok) {
   const QUrl bezKotwicy = strona.adjusted(QUrl::RemoveFragment);
   const auto it = std::find_if(kolejnosc.begin(), kolejnosc.end(), [&](const QUrl& u) {

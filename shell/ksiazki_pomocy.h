@@ -10,6 +10,8 @@
 #include <QStringList>
 #include <QUrl>
 
+#include <optional>
+
 namespace powloka {
 
 enum class TKsiazka { Pomoc, Samouczek, Literatura };
@@ -31,6 +33,17 @@ QStringList FolderyKsiazek(const QString& folderProgramu);
 // Whether a link leads to a page of the book (the help window opens it itself)
 // rather than to the web or mail (handed to the desktop).
 bool OdnosnikWKsiazce(const QUrl& adres);
+
+// A page of another of the three books, linked as
+// "qthelp://pl.kosmotyp.NAME/doc/page.html": the help page of a window from a
+// tutorial chapter, or the tutorial chapter from a help page. Nothing for a
+// link within the book `biezaca` or to anything else.
+struct TStronaKsiazki {
+  TKsiazka Ksiazka;
+  QString Strona; // "solariusz.html", an anchor kept ("aspekty.html#orby")
+  friend bool operator==(const TStronaKsiazki&, const TStronaKsiazki&) = default;
+};
+std::optional<TStronaKsiazki> StronaInnejKsiazki(const QUrl& adres, TKsiazka biezaca);
 
 // The page `krok` pages before (negative) or after `strona` in the book's
 // reading order, or an invalid address past either end or for a page not in

@@ -33,7 +33,10 @@ TPrzegladarkaPomocy::TPrzegladarkaPomocy(QHelpEngine*& silnik, QWidget* rodzic)
   // desktop, which cannot open them.
   setOpenLinks(false);
   connect(this, &QTextBrowser::anchorClicked, this, [this](const QUrl& adres) {
-    if (OdnosnikWKsiazce(adres))
+    const QUrl cel = source().resolved(adres);
+    if (cel.scheme() == QLatin1String("qthelp") && cel.host() != source().host())
+      emit OdnosnikDoInnejKsiazki(cel);
+    else if (OdnosnikWKsiazce(adres))
       setSource(adres);
     else
       QDesktopServices::openUrl(adres);
@@ -132,6 +135,11 @@ TFormPomoc::TFormPomoc(TKsiazka ksiazka, QString zrodlo, QString kopia, QWidget*
           [this](QListWidgetItem* w) { PokazStrone(w->data(Qt::UserRole).toUrl()); });
   connect(ListaWynikow, &QListWidget::itemClicked, this,
           [this](QListWidgetItem* w) { PokazStrone(w->data(Qt::UserRole).toUrl()); });
+  connect(Przegladarka, &TPrzegladarkaPomocy::OdnosnikDoInnejKsiazki, this,
+          [this](const QUrl& adres) {
+            if (const auto s = StronaInnejKsiazki(adres, Opis_.Ksiazka))
+              emit OtworzInnaKsiazke(s->Ksiazka, s->Strona);
+          });
 }
 
 kosmotyp::TStatus TFormPomoc::Przygotuj() {

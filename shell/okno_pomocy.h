@@ -22,6 +22,10 @@ public:
   TPrzegladarkaPomocy(QHelpEngine*& silnik, QWidget* rodzic);
   QVariant loadResource(int rodzaj, const QUrl& adres) override;
 
+signals:
+  // A link to a page of another help book: that book's window opens it.
+  void OdnosnikDoInnejKsiazki(const QUrl& adres);
+
 private:
   QHelpEngine*& Silnik_;
 };
@@ -58,6 +62,8 @@ public:
 
 signals:
   void WynikiWyszukiwania(int liczba);
+  // A link asks for a page of another book (the program opens its window there).
+  void OtworzInnaKsiazke(powloka::TKsiazka ksiazka, const QString& strona);
 
 private:
   kosmotyp::TStatus Przygotuj();

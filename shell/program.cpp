@@ -133,10 +133,13 @@ void TProgram::UtworzOkna() {
   const QString tytulyPrognoz[] = {QStringLiteral("Solariusz – wybierz osobę"),
                                    QStringLiteral("Lunariusz – wybierz osobę"),
                                    QStringLiteral("Progresje – wybierz osobę")};
+  const QString obliczanePrognoz[] = {QStringLiteral("solariusz"), QStringLiteral("lunariusz"),
+                                      QStringLiteral("progresje")};
   for (int i = 0; i < 3; ++i) {
     auto* lista = new ok::TFormOsobyUrodz(*Magazyn_, *Osoba_, rodzic);
     lista->setObjectName(QStringLiteral("FormOsobyPrognozy%1").arg(i + 1));
     lista->setWindowTitle(tytulyPrognoz[i]);
+    lista->UstawObliczane(obliczanePrognoz[i]);
     lista->PokazWykres = [this, i](const wykres::TDaneKosmotypuUrodz& d) { PokazPrognoze(i, d); };
     OsobyPrognoz_[std::size_t(i)] = lista;
   }
@@ -152,6 +155,9 @@ void TProgram::UtworzOkna() {
         k, ZnajdzKsiazke(opis, FolderyKsiazek(Ustawienia_.FolderProgramu)),
         Ustawienia_.FolderKopiiPomocy);
     okno->setAttribute(Qt::WA_QuitOnClose, false);
+    connect(
+        okno.get(), &TFormPomoc::OtworzInnaKsiazke, this,
+        [this](TKsiazka ksiazka, const QString& strona) { (void)OtworzPomoc(ksiazka, strona); });
     Pomoc_[static_cast<std::size_t>(k)] = std::move(okno);
   }
 }

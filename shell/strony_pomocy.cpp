@@ -6,7 +6,7 @@
 namespace powloka {
 
 QString StronaPomocyOkna(const QString& nazwaOkna) {
-  static const std::array<std::pair<const char*, const char*>, 28> strony{{
+  static const std::array<std::pair<const char*, const char*>, 35> strony{{
       {"FormOknoGlowne", "okno_glowne.html"},
       {"FormMenu", "pierwsze_kroki.html"},
       {"FormOsoby", "osoby.html"},
@@ -28,6 +28,13 @@ QString StronaPomocyOkna(const QString& nazwaOkna) {
       {"FormWykresTranzytowy", "wykres_tranzytowy.html"},
       {"FormOsobyKalendarz", "kalendarz_tranzytow.html"},
       {"FormKalendarzTranzytow", "kalendarz_tranzytow.html"},
+      {"FormOsobyPrognozy1", "solariusz.html"},
+      {"FormSolariusz", "solariusz.html"},
+      {"FormOsobyPrognozy2", "solariusz.html"},
+      {"FormLunariusz", "solariusz.html"},
+      {"FormOsobyPrognozy3", "progresje.html"},
+      {"FormProgresje", "progresje.html"},
+      {"FormUstawieniaObliczen", "ustawienia_obliczen.html"},
       {"FormUstawDruk", "drukowanie.html"},
       {"FormUstawieniaWydruku", "drukowanie.html"},
       {"FormStatusWydruku", "drukowanie.html"},

@@ -58,6 +58,16 @@ kosmotyp::TWynik<TPrzesuniecieChwili> PrzesuniecieWChwiliUT(TDataCzas ut,
   return Podane(dialogi);
 }
 
+TDialogiStref DialogiBezPytan() {
+  return {[](const std::vector<TOpisStrefy>&) { return std::int32_t{-1}; },
+          [] {
+            return TPodanePrzesuniecie{0, true};
+          },
+          [](const TPodwojnaGodzina&) {
+            return TPodanePrzesuniecie{0, true};
+          }};
+}
+
 std::string OpisPrzesunieciaChwili(const TPrzesuniecieChwili& p) {
   if (!p.Podwojna)
     return TekstPrzesuniecia(p.Minuty);

@@ -22,6 +22,11 @@ struct TPrzesuniecieChwili {
 kosmotyp::TWynik<TPrzesuniecieChwili> PrzesuniecieWChwiliUT(TDataCzas ut,
                                                             const TDialogiStref& dialogi);
 
+// Dialogs for working the offset out without the user (the local time of a
+// calendar row, a step of the transit chart): the area choice and the offset
+// question count as cancelled, so what the rules leave open fails with Anulowano.
+TDialogiStref DialogiBezPytan();
+
 // "+1:00", or "czas letni (+2:00), ta godzina wystąpiła dwa razy".
 std::string OpisPrzesunieciaChwili(const TPrzesuniecieChwili& p);
 

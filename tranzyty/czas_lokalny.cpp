@@ -1,14 +1,9 @@
 #include "czas_lokalny.h"
 
-#include "strefy_czas.h"
+#include "przesuniecie_miejsca.h"
 
-#include <QDateTime>
-#include <QTimeZone>
-
-#include <algorithm>
 #include <cmath>
 #include <optional>
-#include <vector>
 
 namespace tranzyty {
 
@@ -22,54 +17,20 @@ obliczenia::TDataCzas DataCzasUT(double mjdUT, std::int32_t przes) {
   return obliczenia::DataCzasZMilisekund(static_cast<std::int64_t>(sekundy) * 1000);
 }
 
-// The offset the Polish rules give to the local time UT + przes, when that
-// local time does have this offset (a doubled hour has two: either counts).
-std::optional<std::int32_t> OdpowiedzRegul(double mjdUT, std::int32_t przes,
-                                           std::vector<std::int32_t>& kandydaci) {
-  const obliczenia::TDataCzas lokalny = DataCzasUT(mjdUT, przes);
-  if (!strefy::StrefyDoWyboru(lokalny).empty())
-    return std::nullopt;
-  const std::int32_t obszar = strefy::StrefaBezWyboru(lokalny);
-  if (obszar < 1)
-    return std::nullopt;
-  const auto regula = strefy::PrzesuniecieWStrefie(obszar, lokalny);
-  if (!regula) {
-    // A skipped hour: the clocks were already an hour further on.
-    kandydaci.push_back(przes + 60);
-    return std::nullopt;
+// The offset by the rules of the place, as a return's offset is found: the
+// instant settles doubled and skipped hours; nullopt where only the user could
+// answer (several areas, an open period) or the zone is unknown.
+std::optional<std::int32_t> PrzesuniecieRegul(const TStrefaMiejsca& strefa, double mjdUT) {
+  const obliczenia::TDataCzas ut = DataCzasUT(mjdUT, 0);
+  if (strefa.Rodzaj == TStrefaMiejsca::RegulyPolskie) {
+    const auto p = strefy::PrzesuniecieWChwiliUT(ut, strefy::DialogiBezPytan());
+    return p ? std::optional(p->Minuty) : std::nullopt;
   }
-  if (regula->Nieustalone)
-    return std::nullopt;
-  if (regula->Minuty == przes || (regula->Drugie && *regula->Drugie == przes))
-    return przes;
-  kandydaci.push_back(regula->Minuty);
-  if (regula->Drugie)
-    kandydaci.push_back(*regula->Drugie);
-  return std::nullopt;
-}
-
-std::optional<std::int32_t> PrzesPolskie(double mjdUT, std::int32_t przesUrodzenia) {
-  std::vector<std::int32_t> kandydaci = {przesUrodzenia, 60, 120};
-  std::vector<std::int32_t> sprawdzone;
-  // Each answer of the rules is the next guess; a few rounds settle any moment.
-  for (std::size_t i = 0; i < kandydaci.size() && i < 12; ++i) {
-    const std::int32_t przes = kandydaci[i];
-    if (std::find(sprawdzone.begin(), sprawdzone.end(), przes) != sprawdzone.end())
-      continue;
-    sprawdzone.push_back(przes);
-    if (const auto w = OdpowiedzRegul(mjdUT, przes, kandydaci))
-      return w;
+  if (strefa.Rodzaj == TStrefaMiejsca::Iana) {
+    const auto p = kartoteka::PrzesuniecieStrefyWChwili(strefa.StrefaIana, ut);
+    return p ? std::optional(p->Minuty) : std::nullopt;
   }
   return std::nullopt;
-}
-
-std::optional<std::int32_t> PrzesIana(const QString& strefa, double mjdUT) {
-  const QTimeZone tz(strefa.toUtf8());
-  if (!tz.isValid())
-    return std::nullopt;
-  const auto ms = static_cast<qint64>(std::round((mjdUT - 40587.0) * 86400.0)) * 1000;
-  const int sekundy = tz.offsetFromUtc(QDateTime::fromMSecsSinceEpoch(ms, Qt::UTC));
-  return static_cast<std::int32_t>(std::floor(sekundy / 60.0 + 0.5));
 }
 
 } // namespace
@@ -89,17 +50,7 @@ TStrefaMiejsca StrefaMiejsca(const kartoteka::TMiejsce* miejsce, std::int32_t pr
 }
 
 TCzasLokalny CzasLokalny(const TStrefaMiejsca& strefa, double mjdUT) {
-  std::optional<std::int32_t> przes;
-  switch (strefa.Rodzaj) {
-  case TStrefaMiejsca::RegulyPolskie:
-    przes = PrzesPolskie(mjdUT, strefa.Przes);
-    break;
-  case TStrefaMiejsca::Iana:
-    przes = PrzesIana(strefa.StrefaIana, mjdUT);
-    break;
-  case TStrefaMiejsca::Stala:
-    break;
-  }
+  const std::optional<std::int32_t> przes = PrzesuniecieRegul(strefa, mjdUT);
   TCzasLokalny c;
   c.ZReguly = przes.has_value() || strefa.Rodzaj == TStrefaMiejsca::Stala;
   c.Przes = przes.value_or(strefa.Przes);

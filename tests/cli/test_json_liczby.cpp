@@ -58,6 +58,19 @@ TEST(LiczbyJson, JakNajkrotszaPostacBibliotekiStandardowej) {
       liczby.push_back(y = std::nextafter(y, 1e300));
     }
   }
+  // every count of significant digits with the point at every place around
+  // the first eight digits (the fast layouts), and their neighbours
+  for (int n = 1; n <= 17; ++n)
+    for (int kropka = -3; kropka <= 10; ++kropka) {
+      std::string t = std::string("98765432123456789").substr(0, n);
+      t = kropka <= 0  ? "0." + std::string(-kropka, '0') + t
+          : kropka < n ? t.substr(0, kropka) + "." + t.substr(kropka)
+                       : t + std::string(kropka - n, '0');
+      double x = 0.0;
+      std::from_chars(t.data(), t.data() + t.size(), x);
+      for (double y : {x, -x, std::nextafter(x, 0.0), std::nextafter(x, 1e300)})
+        liczby.push_back(y);
+    }
   std::mt19937_64 los(7);
   std::uniform_real_distribution<double> stopnie(0.0, 360.0), deklinacje(-30.0, 30.0),
       orby(0.0, 9.0), wykladnik(-12.0, 12.0);

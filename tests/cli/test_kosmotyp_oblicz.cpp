@@ -218,6 +218,32 @@ TEST_F(KosmotypOblicz, WsadowoZBlednymWierszemWSrodku) {
                                    UstawieniaDomyslne()));
 }
 
+// Output of several blocks (a chart is ~11 kB, a block 64 kB): every line
+// whole, once and in the order of the input, errors among them.
+TEST_F(KosmotypOblicz, WsadowoWieluBlokow) {
+  std::string wejscie;
+  for (int i = 0; i < 40; ++i)
+    wejscie += i % 7 == 3 ? "1980-02-30,12:00,60,0,0\n"
+                          : "19" + std::to_string(50 + i) + "-03-0" + std::to_string(1 + i % 9) +
+                                ",10:" + std::to_string(10 + i) + ",60,-1197,3004\n";
+  const auto w = Uruchom({"wsadowo"}, wejscie);
+  ASSERT_EQ(w.Kod, 0) << w.Bledy;
+  std::istringstream s(w.Wy);
+  int i = 0;
+  for (std::string l; std::getline(s, l); ++i) {
+    ASSERT_LT(i, 40);
+    const QJsonObject o = Obiekt(l);
+    if (i % 7 == 3) {
+      EXPECT_EQ(o.value("wiersz").toInt(), i + 1);
+      continue;
+    }
+    SprawdzWykres(
+        o, *ObliczWykresUrodz(Dane(1950 + i, 3, 1 + i % 9, 10, 10 + i, false, 60, -1197, 3004),
+                              UstawieniaDomyslne()));
+  }
+  EXPECT_EQ(i, 40);
+}
+
 TEST_F(KosmotypOblicz, KodyWyjscia) {
   struct {
     std::vector<std::string> argumenty;
@@ -272,7 +298,11 @@ TEST_F(KosmotypOblicz, WsadowoBezCzytelnegoWejscia) {
 // Standard output on a full disk: one Polish sentence with the reason, a
 // non-zero status, whether the subcommand or the program notices it.
 TEST_F(KosmotypOblicz, WynikNaPelnyDyskZgloszonyRazPoPolsku) {
-  std::ofstream(Katalog / "we") << "1980-05-17,14:25,120,-1257,3014\n1975-11-02,,60,-1197,3004\n";
+  // Enough charts for the batch to write whole blocks as well as what is left.
+  std::ofstream we(Katalog / "we");
+  for (int i = 0; i < 10; ++i)
+    we << "1980-05-17,14:25,120,-1257,3014\n1975-11-02,,60,-1197,3004\n";
+  we.close();
   for (const char* polecenie :
        {"wsadowo", "urodz --data 1980-05-17 --czas 14:25 --przes 120 --dlug -1257 --szer 3014",
         "--help"}) {

@@ -86,6 +86,7 @@ TEST(TekstyOpisow, KluczeZNumeracjiWykresu) {
   EXPECT_EQ(KluczeTabeli("TranzytyDomy").size(), 108u);
   EXPECT_EQ(KluczeTabeli("Solariusz").size(), 36u);
   EXPECT_EQ(KluczeTabeli("Progresje").size(), 24u);
+  EXPECT_EQ(KluczeTabeli("Lunariusz").size(), 24u);
   // Every key a source may name is within what the program asks for.
   for (const auto& def : kartoteka::TabeleOpisow) {
     const auto k = KluczeTabeli(def.Nazwa);

@@ -7,6 +7,8 @@
 #include "magazyn.h"
 #include "okno_powrotu.h"
 #include "okno_progresji.h"
+#include "przesuniecie_chwili.h"
+#include "wspolne_powrotow.h"
 #include "zrodlo_opisow.h"
 
 #include <QApplication>
@@ -18,15 +20,7 @@
 namespace {
 
 wykres::TDaneKosmotypuUrodz Osoba(bool czasZnany) {
-  wykres::TDaneKosmotypuUrodz o;
-  o.Nazwa = "Maria Magdalena Konstancja Aleksandrowicz-Wielopolska";
-  o.Miejsce = "Kraków";
-  o.DataCzas = obliczenia::ZakodujDateCzas({1980, 5, 17}, {czasZnany ? 14 : 0, czasZnany ? 25 : 0});
-  o.CzasNieznany = !czasZnany;
-  o.PrzesGMT = 120;
-  o.Dlug = -1196;
-  o.Szer = 3004;
-  return o;
+  return powroty::testy::Osoba(czasZnany, "Maria Magdalena Konstancja Aleksandrowicz-Wielopolska");
 }
 
 void Zrzut(QWidget& okno, const QString& plik) {
@@ -49,9 +43,7 @@ int main(int argc, char** argv) {
   if (!mag)
     return 1;
   const auto opisy = interpretacja::ZrodloZMagazynu(**mag);
-  const strefy::TDialogiStref bezPytan{[](const auto&) { return -1; },
-                                       [] { return strefy::TPodanePrzesuniecie{0, true}; },
-                                       [](const auto&) { return strefy::TPodanePrzesuniecie{0, true}; }};
+  const strefy::TDialogiStref bezPytan = strefy::DialogiBezPytan();
   const double dzien = 61406.0; // 2027-01-01
   for (const bool czasZnany : {true, false}) {
     const QString przyrostek = czasZnany ? QString() : QStringLiteral("_bez_godziny");

@@ -8,6 +8,7 @@
 #include "obliczenie_powrotu.h"
 #include "obliczenie_progresji.h"
 #include "opisy_powrotow.h"
+#include "wspolne_powrotow.h"
 
 #include <QTemporaryDir>
 
@@ -17,53 +18,12 @@
 
 using namespace powroty;
 using obliczenia::ObliczMJD;
+using powroty::testy::Osoba;
 
 namespace {
 
-class ObliczeniePowrotu : public ::testing::Test {
+class ObliczeniePowrotu : public testy::TMagazynPowrotow, public testy::TPytaniaStref {
 protected:
-  static void SetUpTestSuite() {
-    Tmp = new QTemporaryDir;
-    auto mag = kartoteka::OtworzMagazyn(Tmp->filePath("dane"));
-    ASSERT_TRUE(mag) << mag.Blad().Komunikat;
-    Magazyn = mag->release();
-  }
-  static void TearDownTestSuite() {
-    delete Magazyn;
-    delete Tmp;
-  }
-  static inline QTemporaryDir* Tmp = nullptr;
-  static inline kartoteka::TMagazyn* Magazyn = nullptr;
-
-  int Pytania = 0;
-  strefy::TDialogiStref Dialogi() {
-    strefy::TDialogiStref d;
-    d.WybierzObszar = [this](const auto&) {
-      ++Pytania;
-      return -1;
-    };
-    d.PodajPrzesuniecie = [this] {
-      ++Pytania;
-      return strefy::TPodanePrzesuniecie{0, true};
-    };
-    d.WybierzPrzesuniecieGodziny = [this](const auto&) {
-      ++Pytania;
-      return strefy::TPodanePrzesuniecie{0, true};
-    };
-    return d;
-  }
-  static wykres::TDaneKosmotypuUrodz Osoba(bool czasZnany = true) {
-    wykres::TDaneKosmotypuUrodz o;
-    o.Nazwa = "Jan Kowalski";
-    o.Miejsce = "Kraków";
-    o.DataCzas =
-        obliczenia::ZakodujDateCzas({1980, 5, 17}, {czasZnany ? 14 : 0, czasZnany ? 25 : 0});
-    o.CzasNieznany = !czasZnany;
-    o.PrzesGMT = 120;
-    o.Dlug = -1196;
-    o.Szer = 3004;
-    return o;
-  }
   static std::int32_t IdMiejsca(const char* nazwa) {
     const auto lista = MiejscaDoWyboru(*Magazyn, Osoba());
     EXPECT_TRUE(lista);
@@ -98,7 +58,7 @@ TEST_F(ObliczeniePowrotu, MiejsceIPrzesuniecie) {
     TZadaniePowrotu z =
         ZadanieNaDzien(TRodzajPowrotu::Solariusz, Osoba(), ObliczMJD(1, 1, 2027, 0));
     z.IdMiejsca = *p.Miejsce ? IdMiejsca(p.Miejsce) : 0;
-    const auto w = ObliczPowrot(z, *Magazyn, ustawienia, Dialogi());
+    const auto w = ObliczPowrot(z, *Magazyn, ustawienia, DialogiStref());
     ASSERT_TRUE(w) << p.Nazwa << ": " << w.Blad().Komunikat;
     EXPECT_EQ(w->Miejsce.Miejsce.Nazwa, p.Nazwa);
     EXPECT_EQ(w->Dane.Miejsce, p.Nazwa);
@@ -122,7 +82,7 @@ TEST_F(ObliczeniePowrotu, SasiedniePowroty) {
   EXPECT_NEAR(z.Od, ObliczMJD(30, 11, 2026, 22.0), 1e-9); // 1 December, midnight at +2:00
   std::vector<double> momenty;
   for (int i = 0; i < 12; ++i) {
-    const auto w = ObliczPowrot(z, *Magazyn, ustawienia, Dialogi());
+    const auto w = ObliczPowrot(z, *Magazyn, ustawienia, DialogiStref());
     ASSERT_TRUE(w) << w.Blad().Komunikat;
     if (!momenty.empty()) {
       EXPECT_GT(w->Moment - momenty.back(), 27.1);
@@ -131,19 +91,19 @@ TEST_F(ObliczeniePowrotu, SasiedniePowroty) {
     momenty.push_back(w->Moment);
     z = ZadanieSasiednie(z, *w, +1);
   }
-  z = ZadanieSasiednie(z, *ObliczPowrot(z, *Magazyn, ustawienia, Dialogi()), -1);
+  z = ZadanieSasiednie(z, *ObliczPowrot(z, *Magazyn, ustawienia, DialogiStref()), -1);
   for (int i = 11; i >= 0; --i) {
-    const auto w = ObliczPowrot(z, *Magazyn, ustawienia, Dialogi());
+    const auto w = ObliczPowrot(z, *Magazyn, ustawienia, DialogiStref());
     ASSERT_TRUE(w);
     EXPECT_NEAR(w->Moment, momenty[static_cast<std::size_t>(i)], prognozy::Sekunda) << i;
     z = ZadanieSasiednie(z, *w, -1);
   }
   TZadaniePowrotu s = ZadanieNaDzien(TRodzajPowrotu::Solariusz, Osoba(), ObliczMJD(1, 6, 2050, 0));
-  const auto w2050 = ObliczPowrot(s, *Magazyn, ustawienia, Dialogi());
+  const auto w2050 = ObliczPowrot(s, *Magazyn, ustawienia, DialogiStref());
   ASSERT_TRUE(w2050);
   s = ZadanieSasiednie(s, *w2050, +1);
   EXPECT_EQ(s.Rok, 2051);
-  const auto w2051 = ObliczPowrot(s, *Magazyn, ustawienia, Dialogi());
+  const auto w2051 = ObliczPowrot(s, *Magazyn, ustawienia, DialogiStref());
   ASSERT_FALSE(w2051);
   EXPECT_EQ(w2051.Blad().Rodzaj, kosmotyp::TRodzajBledu::BledneDane);
   EXPECT_EQ(w2051.Blad().Pole, "Rok");
@@ -159,7 +119,7 @@ TEST_F(ObliczeniePowrotu, UkladyIBrakGodziny) {
     TZadaniePowrotu z =
         ZadanieNaDzien(TRodzajPowrotu::Solariusz, Osoba(), ObliczMJD(1, 1, 2030, 0));
     z.Uklad = u;
-    const auto w = ObliczPowrot(z, *Magazyn, ustawienia, Dialogi());
+    const auto w = ObliczPowrot(z, *Magazyn, ustawienia, DialogiStref());
     ASSERT_TRUE(w);
     ASSERT_EQ(w->Porown.has_value(), u != TUkladPowrotu::Sam);
     if (u == TUkladPowrotu::WUrodzeniowym) {
@@ -170,7 +130,7 @@ TEST_F(ObliczeniePowrotu, UkladyIBrakGodziny) {
   }
   const auto bez = ObliczPowrot(
       ZadanieNaDzien(TRodzajPowrotu::Solariusz, Osoba(false), ObliczMJD(1, 1, 2030, 0)), *Magazyn,
-      ustawienia, Dialogi());
+      ustawienia, DialogiStref());
   ASSERT_TRUE(bez);
   EXPECT_EQ(bez->Uwaga, UwagaBezGodziny);
   EXPECT_TRUE(bez->Dane.CzasNieznany);
@@ -231,7 +191,7 @@ TEST_F(ObliczeniePowrotu, OpisyZTabel) {
   const auto ustawienia = wykres::UstawieniaDomyslne();
   const auto w =
       ObliczPowrot(ZadanieNaDzien(TRodzajPowrotu::Solariusz, Osoba(), ObliczMJD(1, 1, 2027, 0)),
-                   *Magazyn, ustawienia, Dialogi());
+                   *Magazyn, ustawienia, DialogiStref());
   ASSERT_TRUE(w);
   const auto o = OpisySolariusza(*Magazyn, w->Wykres, true);
   ASSERT_TRUE(o) << o.Blad().Komunikat;
@@ -244,6 +204,23 @@ TEST_F(ObliczeniePowrotu, OpisyZTabel) {
   const auto bez = OpisySolariusza(*Magazyn, w->Wykres, false);
   ASSERT_TRUE(bez);
   EXPECT_TRUE(bez->Ascendent.isEmpty() && bez->Slonce.isEmpty() && bez->Ksiezyc.isEmpty());
+
+  // The lunar return: its Ascendant and its Moon, from the table of its own.
+  const auto l =
+      ObliczPowrot(ZadanieNaDzien(TRodzajPowrotu::Lunariusz, Osoba(), ObliczMJD(1, 3, 2027, 0)),
+                   *Magazyn, ustawienia, DialogiStref());
+  ASSERT_TRUE(l);
+  const auto ol = OpisyLunariusza(*Magazyn, l->Wykres, true);
+  ASSERT_TRUE(ol) << ol.Blad().Komunikat;
+  EXPECT_TRUE(ol->Slonce.isEmpty());
+  for (const auto& [tekst, naglowek] : {std::pair{ol->Ascendent, "Ascendent lunariusza w "},
+                                        std::pair{ol->Ksiezyc, "Księżyc lunariusza w domu "}}) {
+    EXPECT_TRUE(tekst.startsWith(QString::fromUtf8(naglowek))) << tekst.left(60).toStdString();
+    EXPECT_GT(tekst.size(), 100) << naglowek;
+  }
+  const auto lBez = OpisyLunariusza(*Magazyn, l->Wykres, false);
+  ASSERT_TRUE(lBez);
+  EXPECT_TRUE(lBez->Ascendent.isEmpty() && lBez->Ksiezyc.isEmpty());
 
   TZadanieProgresji z;
   z.Osoba = Osoba();

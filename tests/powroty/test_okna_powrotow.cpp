@@ -8,6 +8,7 @@
 #include "okno_powrotu.h"
 #include "okno_progresji.h"
 #include "trafienia.h"
+#include "wspolne_powrotow.h"
 #include "zrodlo_opisow.h"
 
 #include <QComboBox>
@@ -23,28 +24,16 @@
 #include <gtest/gtest.h>
 
 using namespace powroty;
+using powroty::testy::Osoba;
 
 namespace {
 
-wykres::TDaneKosmotypuUrodz Osoba(bool czasZnany = true) {
-  wykres::TDaneKosmotypuUrodz o;
-  o.Nazwa = "Jan Kowalski";
-  o.Miejsce = "Kraków";
-  o.DataCzas = obliczenia::ZakodujDateCzas({1980, 5, 17}, {czasZnany ? 14 : 0, czasZnany ? 25 : 0});
-  o.CzasNieznany = !czasZnany;
-  o.PrzesGMT = 120;
-  o.Dlug = -1196;
-  o.Szer = 3004;
-  return o;
-}
-
 // What the windows handed on: messages, prints and their captions.
-struct TSkrypt {
+struct TSkrypt : testy::TPytaniaStref {
   QStringList Komunikaty;
   QStringList Teksty;
   QStringList Rysunki;
   std::optional<wydruki::TDaneWydrukInterpret> Druk;
-  int Pytania = 0;
   okna::TDialogiWykresu Dialogi() {
     return {[](QWidget*, const okna::TZapytaniePliku&) { return okna::TWybranyPlik{}; },
             [this](QWidget*, const QString& k) { Komunikaty << k; },
@@ -82,39 +71,10 @@ struct TSkrypt {
     d.DrukujOpisy = druk;
     return d;
   }
-  strefy::TDialogiStref DialogiStref() {
-    strefy::TDialogiStref d;
-    d.WybierzObszar = [this](const auto&) {
-      ++Pytania;
-      return -1;
-    };
-    d.PodajPrzesuniecie = [this] {
-      ++Pytania;
-      return strefy::TPodanePrzesuniecie{0, true};
-    };
-    d.WybierzPrzesuniecieGodziny = [this](const auto&) {
-      ++Pytania;
-      return strefy::TPodanePrzesuniecie{0, true};
-    };
-    return d;
-  }
 };
 
-class OknaPowrotow : public ::testing::Test {
+class OknaPowrotow : public testy::TMagazynPowrotow {
 protected:
-  static void SetUpTestSuite() {
-    Tmp = new QTemporaryDir;
-    auto mag = kartoteka::OtworzMagazyn(Tmp->filePath("dane"));
-    ASSERT_TRUE(mag) << mag.Blad().Komunikat;
-    Magazyn = mag->release();
-  }
-  static void TearDownTestSuite() {
-    delete Magazyn;
-    delete Tmp;
-  }
-  static inline QTemporaryDir* Tmp = nullptr;
-  static inline kartoteka::TMagazyn* Magazyn = nullptr;
-
   TSkrypt Skrypt;
   template <class O> static QString Tekst(O& okno, const char* nazwa) {
     return okno.template findChild<QLabel*>(nazwa)->text();
@@ -238,13 +198,39 @@ TEST_F(OknaPowrotow, LunariuszKolejneMiesiace) {
   ASSERT_TRUE(QTest::qWaitForWindowExposed(&okno));
   EXPECT_TRUE(Tekst(okno, "LabelNazwa").startsWith("Lunariusz 01.2027"));
   EXPECT_TRUE(Tekst(okno, "LabelUwaga").contains("domy i osie pominięto"));
-  EXPECT_FALSE(okno.findChild<QWidget*>("GroupBoxInterpretacja")->isVisible());
+  // Without a birth time no texts of the return: the interpretation says why.
+  QTest::mouseClick(okno.findChild<QPushButton*>("ButtonDrukujInterpretacje"), Qt::LeftButton);
+  ASSERT_TRUE(Skrypt.Druk);
+  EXPECT_TRUE(Skrypt.Druk->OpisPlanet.contains("domy i osie pominięto"));
   const double pierwszy = okno.Powrot().Moment;
   QTest::mouseClick(okno.findChild<QPushButton*>("ButtonNastepny"), Qt::LeftButton);
   EXPECT_NEAR(okno.Powrot().Moment - pierwszy, 27.3, 0.4);
   // Choosing a month: the first return from its first day.
   okno.findChild<QDateEdit*>("DateEditMiesiac")->setDate(QDate(2027, 6, 1));
   EXPECT_TRUE(Tekst(okno, "LabelNazwa").startsWith("Lunariusz 06.2027"));
+}
+
+// The lunar return's texts: over its Moon on the wheel, and printed.
+TEST_F(OknaPowrotow, OpisyLunariusza) {
+  TFormPowrot okno(TRodzajPowrotu::Lunariusz, *Magazyn, interpretacja::ZrodloZMagazynu(*Magazyn),
+                   Skrypt.DrukWykresow(), Skrypt.DrukPowrotow(), Skrypt.Dialogi(),
+                   Skrypt.DialogiStref());
+  ASSERT_TRUE(okno.Przygotuj(ZadanieNaDzien(TRodzajPowrotu::Lunariusz, Osoba(), 61406.0)).Ok());
+  okno.show();
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(&okno));
+  EXPECT_TRUE(okno.findChild<QWidget*>("GroupBoxInterpretacja")->isVisible());
+  okna::TObrazWykresu* kolo = okno.Obraz(1);
+  QTest::mouseMove(
+      kolo, WolnyPiksel(okno.ProstokatyKropek(), okno.ProstokatySymboli(), 2, false, kolo->size()));
+  ASSERT_TRUE(okno.Podpowiedz()->isVisible());
+  EXPECT_TRUE(okno.Podpowiedz()->text().startsWith("Księżyc lunariusza w domu"))
+      << okno.Podpowiedz()->text().toStdString();
+  QTest::mouseClick(okno.findChild<QPushButton*>("ButtonDrukujInterpretacje"), Qt::LeftButton);
+  ASSERT_TRUE(Skrypt.Druk);
+  EXPECT_TRUE(Skrypt.Druk->Nazwa.startsWith("Lunariusz 01.2027"));
+  EXPECT_TRUE(Skrypt.Druk->OpisPlanet.startsWith("Ascendent lunariusza w "));
+  EXPECT_TRUE(Skrypt.Druk->OpisPlanet.contains("Księżyc lunariusza w domu "));
+  EXPECT_TRUE(Skrypt.Komunikaty.isEmpty()) << Skrypt.Komunikaty.join('\n').toStdString();
 }
 
 TEST_F(OknaPowrotow, ProgresjeListaIDruk) {

@@ -10,9 +10,13 @@
 #include <QDir>
 #include <QFile>
 #include <QSqlQuery>
+#include <QTemporaryDir>
 #include <QVariant>
 
 #include <gtest/gtest.h>
+
+#include <utility>
+#include <vector>
 
 namespace kartoteka {
 namespace {
@@ -83,6 +87,7 @@ TEST(ZrodloOpisow, BledyZapisuWskazujaWiersz) {
       {"Solariusz", "@ 4 1\nTekst.\n", "klucz Rodzaj spoza zakresu 1..3"},
       {"Progresje", "@ 3 1\nTekst.\n", "klucz Rodzaj spoza zakresu 1..2"},
       {"Progresje", "@ 1 13\nTekst.\n", "klucz Numer spoza zakresu 1..12"},
+      {"Lunariusz", "@ 3 1\nTekst.\n", "klucz Rodzaj spoza zakresu 1..2"},
       {"pwz", "@ 1 1\nZ\xff\xfe.\n", "UTF-8"},
   };
   for (const TPrzypadek& p : przypadki) {
@@ -160,6 +165,7 @@ TZbiorOpisow Zbior(const QByteArray& skrot, const QString& slowo) {
   z.Tabele[7].Rekordy = {{{10, 4}, slowo + " tranzytu przez dom.", ""}};
   z.Tabele[8].Rekordy = {{{3, 12}, slowo + " solariusza.", ""}};
   z.Tabele[9].Rekordy = {{{2, 8}, slowo + " progresji.", ""}};
+  z.Tabele[10].Rekordy = {{{1, 4}, slowo + " lunariusza.", ""}};
   z.Skrot = skrot;
   return z;
 }
@@ -223,6 +229,7 @@ TEST_F(MagazynOpisow, PierwszyStartWypelniaNowszaWersjaZastepujeOsobyZostaja) {
   EXPECT_EQ(Opis(OpisTranzytuPrzezDom(*mag, 10, 4)), "Nowy opis tranzytu przez dom.");
   EXPECT_EQ(Opis(OpisSolariusza(*mag, SolariuszKsiezycWDomu, 12)), "Nowy opis solariusza.");
   EXPECT_EQ(Opis(OpisProgresji(*mag, ProgresjaKsiezycWDomu, 8)), "Nowy opis progresji.");
+  EXPECT_EQ(Opis(OpisLunariusza(*mag, LunariuszAscendentWZnaku, 4)), "Nowy opis lunariusza.");
   EXPECT_EQ(Opis(OpisTranzytu(*mag, 7, 14, 12)), "");
   EXPECT_EQ(Liczba(*mag, "SELECT count(*) FROM Stopnie"), 3);
   EXPECT_EQ(Liczba(*mag, "SELECT count(*) FROM APorown"), 2);
@@ -275,6 +282,7 @@ TEST_F(MagazynOpisow, BazaWersjiPierwszejDostajeOpisyPrzyMigracji) {
       ASSERT_TRUE(q.exec(QString("DROP TABLE %1").arg(t)));
     ASSERT_TRUE(q.exec("DROP TABLE Ustawienia"));   // of version 6
     ASSERT_TRUE(q.exec("DROP TABLE WersjaKluczy")); // of version 8
+    ASSERT_TRUE(q.exec("DROP TABLE Lunariusz"));    // of version 9
     ASSERT_TRUE(q.exec("PRAGMA user_version = 1"));
   }
   auto mag = OtworzZ(Katalog(), Zbior("a1", "Opis"));
@@ -284,41 +292,57 @@ TEST_F(MagazynOpisow, BazaWersjiPierwszejDostajeOpisyPrzyMigracji) {
   EXPECT_EQ(Opis(OpisTranzytu(*mag, 7, 14, 10)), "Opis tranzytu.");
 }
 
-// A database of the third version gets the forecast tables in place: its
-// persons and texts stay, and the new tables are filled even though the
-// stored version of the texts already equals the delivered one.
-TEST_F(MagazynOpisow, BazaWersjiTrzeciejDostajeTabelePrognoz) {
-  const TZbiorOpisow z = Zbior("a1", "Opis");
-  {
-    auto mag = OtworzZ(Katalog(), z);
-    ASSERT_TRUE(mag);
-    QSqlQuery q(mag->Baza());
-    for (const char* t : TabeleWersji4)
-      ASSERT_TRUE(q.exec(QString("DROP TABLE %1").arg(t)));
-    ASSERT_TRUE(q.exec("DROP TABLE Ustawienia"));   // of version 6
-    ASSERT_TRUE(q.exec("DROP TABLE WersjaKluczy")); // of version 8
-    ASSERT_TRUE(q.exec("PRAGMA user_version = 3"));
-    ASSERT_TRUE(q.exec("INSERT INTO Miejsca (Nazwa, Dlugosc, Szerokosc, Rodzaj) "
-                       "VALUES ('Gdańsk', -1119, 3261, 1)"));
-    ASSERT_TRUE(q.exec("INSERT INTO Osoby (Nazwisko, Imie, Data, Czas, IdMiejsca) "
-                       "VALUES ('Nowak', 'Ewa', '1991-11-03', '06:40', 1)"));
-  }
-  auto mag = OtworzZ(Katalog(), z);
+// The database of katalog as an older version left it: the tables of later
+// versions dropped, its version number set back, a person added.
+void PostarzBaze(const QString& katalog, const TZbiorOpisow& z, int wersja,
+                 const std::vector<const char*>& nowsze) {
+  auto mag = OtworzZ(katalog, z);
   ASSERT_TRUE(mag);
-  EXPECT_TRUE(mag->OpisyZastapione);
-  EXPECT_EQ(Liczba(*mag, "PRAGMA user_version"), WersjaSchematu);
-  EXPECT_EQ(Liczba(*mag, "SELECT count(*) FROM Osoby WHERE Nazwisko = 'Nowak' AND Czas = '06:40'"),
-            1);
-  EXPECT_EQ(Opis(OpisPlanetyWZnaku(*mag, 1, 5)), "Opis w znaku.");
-  EXPECT_EQ(Opis(OpisTranzytu(*mag, 7, 14, 10)), "Opis tranzytu.");
-  EXPECT_EQ(Opis(OpisTranzytuPrzezDom(*mag, 10, 4)), "Opis tranzytu przez dom.");
-  EXPECT_EQ(Opis(OpisSolariusza(*mag, 3, 12)), "Opis solariusza.");
-  EXPECT_EQ(Opis(OpisProgresji(*mag, 2, 8)), "Opis progresji.");
-  mag.reset();
-  // Opened once more, nothing is replaced.
-  auto znowu = OtworzZ(Katalog(), z);
-  ASSERT_TRUE(znowu);
-  EXPECT_FALSE(znowu->OpisyZastapione);
+  QSqlQuery q(mag->Baza());
+  for (const char* t : nowsze)
+    ASSERT_TRUE(q.exec(QString("DROP TABLE %1").arg(t)));
+  ASSERT_TRUE(q.exec(QString("PRAGMA user_version = %1").arg(wersja)));
+  ASSERT_TRUE(q.exec("INSERT INTO Miejsca (Nazwa, Dlugosc, Szerokosc, Rodzaj) "
+                     "VALUES ('Gdańsk', -1119, 3261, 1)"));
+  ASSERT_TRUE(q.exec("INSERT INTO Osoby (Nazwisko, Imie, Data, Czas, IdMiejsca) "
+                     "VALUES ('Nowak', 'Ewa', '1991-11-03', '06:40', 1)"));
+}
+
+// A database of an older version gets the newer tables in place: its persons
+// and texts stay, and the new tables are filled even though the stored
+// version of the texts already equals the delivered one.
+TEST_F(MagazynOpisow, StarszaBazaDostajeNoweTabeleWMiejscu) {
+  const TZbiorOpisow z = Zbior("a1", "Opis");
+  const std::pair<int, std::vector<const char*>> bazy[] = {
+      {3,
+       {"Tranzyty", "TranzytyDomy", "Solariusz", "Progresje", // of version 4
+        "Ustawienia",                                         // of version 6
+        "WersjaKluczy",                                       // of version 8
+        "Lunariusz"}},                                        // of version 9
+      {8, {"Lunariusz"}}};
+  for (const auto& [wersja, nowsze] : bazy) {
+    SCOPED_TRACE(wersja);
+    QTemporaryDir tmp;
+    const QString katalog = tmp.filePath("dane");
+    PostarzBaze(katalog, z, wersja, nowsze);
+    auto mag = OtworzZ(katalog, z);
+    ASSERT_TRUE(mag);
+    EXPECT_TRUE(mag->OpisyZastapione);
+    EXPECT_EQ(Liczba(*mag, "PRAGMA user_version"), WersjaSchematu);
+    EXPECT_EQ(
+        Liczba(*mag, "SELECT count(*) FROM Osoby WHERE Nazwisko = 'Nowak' AND Czas = '06:40'"), 1);
+    EXPECT_EQ(Opis(OpisPlanetyWZnaku(*mag, 1, 5)), "Opis w znaku.");
+    EXPECT_EQ(Opis(OpisTranzytu(*mag, 7, 14, 10)), "Opis tranzytu.");
+    EXPECT_EQ(Opis(OpisTranzytuPrzezDom(*mag, 10, 4)), "Opis tranzytu przez dom.");
+    EXPECT_EQ(Opis(OpisSolariusza(*mag, 3, 12)), "Opis solariusza.");
+    EXPECT_EQ(Opis(OpisProgresji(*mag, 2, 8)), "Opis progresji.");
+    EXPECT_EQ(Opis(OpisLunariusza(*mag, LunariuszAscendentWZnaku, 4)), "Opis lunariusza.");
+    mag.reset();
+    // Opened once more, nothing is replaced.
+    auto znowu = OtworzZ(katalog, z);
+    ASSERT_TRUE(znowu);
+    EXPECT_FALSE(znowu->OpisyZastapione);
+  }
 }
 
 } // namespace

@@ -9,6 +9,7 @@
 #include <QHelpLink>
 #include <QHelpSearchEngine>
 #include <QHelpSearchResult>
+#include <QMap>
 #include <QRegularExpression>
 #include <QSet>
 #include <QSignalSpy>
@@ -17,6 +18,7 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <vector>
 
 using namespace powloka;
 
@@ -59,13 +61,20 @@ struct TOtwartaKsiazka {
   }
 };
 
+struct TOdnosnik {
+  bool Obraz = false; // src: shown in the page, so it must come from the page's own book
+  QString Adres;
+};
+
 // Every href and src of a page.
-QStringList Odnosniki(const QString& strona) {
-  static const QRegularExpression wzor(QStringLiteral(R"re(\b(?:href|src)\s*=\s*"([^"]*)")re"),
+std::vector<TOdnosnik> Odnosniki(const QString& strona) {
+  static const QRegularExpression wzor(QStringLiteral(R"re(\b(href|src)\s*=\s*"([^"]*)")re"),
                                        QRegularExpression::CaseInsensitiveOption);
-  QStringList wynik;
-  for (auto it = wzor.globalMatch(strona); it.hasNext();)
-    wynik << it.next().captured(1);
+  std::vector<TOdnosnik> wynik;
+  for (auto it = wzor.globalMatch(strona); it.hasNext();) {
+    const auto m = it.next();
+    wynik.push_back({m.captured(1).toLower() == QLatin1String("src"), m.captured(2)});
+  }
   return wynik;
 }
 
@@ -100,6 +109,14 @@ QStringList Szukaj(QHelpEngineCore& silnik, const QString& pytanie) {
 } // namespace
 
 TEST(KsiazkiPomocy, EveryBookRegistersWithItsPagesAndNoLinkOrPictureIsBroken) {
+  // The files of every book: a link may lead to a page of another book.
+  QMap<QString, QSet<QString>> plikiKsiazek;
+  for (const TKsiazka k : Ksiazki) {
+    TOtwartaKsiazka ksiazka(k);
+    ASSERT_TRUE(ksiazka.Silnik);
+    for (const QUrl& u : ksiazka.Pliki(QString()))
+      plikiKsiazek[ksiazka.Przestrzen] << u.path();
+  }
   for (const TKsiazka k : Ksiazki) {
     const TOpisKsiazki& opis = OpisKsiazki(k);
     SCOPED_TRACE(opis.Nazwa.toStdString());
@@ -107,9 +124,7 @@ TEST(KsiazkiPomocy, EveryBookRegistersWithItsPagesAndNoLinkOrPictureIsBroken) {
     ASSERT_TRUE(ksiazka.Silnik);
     EXPECT_EQ(ksiazka.Przestrzen, "pl.kosmotyp." + opis.Nazwa);
 
-    QSet<QString> pliki;
-    for (const QUrl& u : ksiazka.Pliki(QString()))
-      pliki << u.path();
+    const QSet<QString>& pliki = plikiKsiazek[ksiazka.Przestrzen];
     const QList<QUrl> strony = ksiazka.Pliki(QStringLiteral("html"));
     EXPECT_GE(strony.size(), 5);
     EXPECT_TRUE(pliki.contains(QStringLiteral("/doc/index.html")));
@@ -118,18 +133,21 @@ TEST(KsiazkiPomocy, EveryBookRegistersWithItsPagesAndNoLinkOrPictureIsBroken) {
     for (const QUrl& adres : strony) {
       const QString tresc = QString::fromUtf8(ksiazka.Silnik->fileData(adres));
       EXPECT_TRUE(tresc.contains(QStringLiteral("<h1"))) << adres.toString().toStdString();
-      for (const QString& odnosnik : Odnosniki(tresc)) {
+      for (const auto& [obraz, odnosnik] : Odnosniki(tresc)) {
         const QUrl cel = adres.resolved(QUrl(odnosnik));
         if (cel.scheme() == QLatin1String("http") || cel.scheme() == QLatin1String("https") ||
             cel.scheme() == QLatin1String("mailto"))
           continue;
         const QString opisOdnosnika = adres.fileName() + " → " + odnosnik;
-        if (cel.scheme() != QLatin1String("qthelp") || cel.host() != ksiazka.Przestrzen ||
-            !pliki.contains(cel.path())) {
+        // Another book's page opens in that book's window, as the program reads the link.
+        const bool innaKsiazka = !obraz && StronaInnejKsiazki(cel, k).has_value();
+        if (cel.scheme() != QLatin1String("qthelp") ||
+            (cel.host() != ksiazka.Przestrzen && !innaKsiazka) ||
+            !plikiKsiazek.value(cel.host()).contains(cel.path())) {
           zepsute << opisOdnosnika;
           continue;
         }
-        if (cel.hasFragment()) {
+        if (cel.hasFragment() && !innaKsiazka) {
           QUrl bez = cel;
           bez.setFragment({});
           if (!MaKotwice(QString::fromUtf8(ksiazka.Silnik->fileData(bez)), cel.fragment()))

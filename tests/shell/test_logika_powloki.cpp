@@ -25,6 +25,7 @@
 #include <cstdlib>
 #include <functional>
 #include <new>
+#include <optional>
 #include <stdexcept>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -341,6 +342,29 @@ TEST(KsiazkiPomocy, HelpWindowStaysWithinTheWorkAreaOfASmallOrMagnifiedScreen) {
     EXPECT_EQ(MiejsceOknaPomocy(p.Okno, p.Obszar), p.Miejsce) << p.Opis;
 }
 
+TEST(KsiazkiPomocy, ALinkToAnotherBookNamesThatBookAndItsPage) {
+  const struct {
+    const char* Adres;
+    TKsiazka Biezaca;
+    std::optional<TStronaKsiazki> Strona;
+  } przypadki[] = {
+      {"qthelp://pl.kosmotyp.pomoc/doc/solariusz.html", TKsiazka::Samouczek,
+       TStronaKsiazki{TKsiazka::Pomoc, QStringLiteral("solariusz.html")}},
+      {"qthelp://pl.kosmotyp.samouczek/doc/aspekty.html#orby", TKsiazka::Pomoc,
+       TStronaKsiazki{TKsiazka::Samouczek, QStringLiteral("aspekty.html#orby")}},
+      // Within the book itself, or anywhere else: not another book's page.
+      {"qthelp://pl.kosmotyp.pomoc/doc/solariusz.html", TKsiazka::Pomoc, std::nullopt},
+      {"solariusz.html", TKsiazka::Samouczek, std::nullopt},
+      {"qthelp://pl.kosmotyp.nieznana/doc/index.html", TKsiazka::Pomoc, std::nullopt},
+      {"qthelp://pl.kosmotyp.pomoc/inny/index.html", TKsiazka::Samouczek, std::nullopt},
+      {"qthelp://pl.kosmotyp.pomoc/doc/", TKsiazka::Samouczek, std::nullopt},
+      {"https://pl.kosmotyp.pomoc/doc/index.html", TKsiazka::Samouczek, std::nullopt},
+  };
+  for (const auto& p : przypadki)
+    EXPECT_EQ(StronaInnejKsiazki(QUrl(QString::fromLatin1(p.Adres)), p.Biezaca), p.Strona)
+        << p.Adres;
+}
+
 TEST(StronyPomocy, F1OpensThePageAboutTheWindow) {
   const struct {
     const char* Okno;
@@ -354,6 +378,11 @@ TEST(StronyPomocy, F1OpensThePageAboutTheWindow) {
       {"FormCzytaj", "czytanie.html"},
       {"FormPodwojnaGodzina", "strefy_czasowe.html"},
       {"FormKalendarzTranzytow", "kalendarz_tranzytow.html"},
+      {"FormOsobyPrognozy1", "solariusz.html"},
+      {"FormLunariusz", "solariusz.html"},
+      {"FormOsobyPrognozy3", "progresje.html"},
+      {"FormProgresje", "progresje.html"},
+      {"FormUstawieniaObliczen", "ustawienia_obliczen.html"},
       {"FormNieznane", "index.html"},
   };
   for (const auto& p : przypadki)
@@ -380,6 +409,13 @@ TEST(StronyPomocy, F1OpensThePageAboutTheWindow) {
                            "FormWykresTranzytowy",
                            "FormOsobyKalendarz",
                            "FormKalendarzTranzytow",
+                           "FormOsobyPrognozy1",
+                           "FormSolariusz",
+                           "FormOsobyPrognozy2",
+                           "FormLunariusz",
+                           "FormOsobyPrognozy3",
+                           "FormProgresje",
+                           "FormUstawieniaObliczen",
                            "FormUstawDruk",
                            "FormUstawieniaWydruku",
                            "FormStatusWydruku",

@@ -173,6 +173,28 @@ TEST_F(TOknaPowloki, StartMenuOpensThePersonListOfTheTransitCalendar) {
   EXPECT_EQ(tytuly, QStringList{QStringLiteral("Kalendarz tranzytów")});
 }
 
+// Each forecast window's person list says what it computes, in the
+// instruction and in its menu item.
+TEST_F(TOknaPowloki, ForecastPersonListsNameWhatTheyCompute) {
+  const std::pair<const char*, const char*> listy[] = {{"FormOsobyPrognozy1", "solariusz"},
+                                                       {"FormOsobyPrognozy2", "lunariusz"},
+                                                       {"FormOsobyPrognozy3", "progresje"}};
+  for (const auto& [nazwa, co] : listy) {
+    SCOPED_TRACE(nazwa);
+    kartoteka::okna::TFormOsobyUrodz* lista = nullptr;
+    for (QWidget* w : QApplication::allWidgets())
+      if (w->objectName() == QLatin1String(nazwa))
+        lista = qobject_cast<kartoteka::okna::TFormOsobyUrodz*>(w);
+    ASSERT_NE(lista, nullptr);
+    const QString instrukcja = lista->LabelInstrukcja->text();
+    EXPECT_TRUE(instrukcja.contains(QStringLiteral("obliczyć %1 ").arg(co)))
+        << instrukcja.toStdString();
+    EXPECT_TRUE(instrukcja.contains(QStringLiteral("'Oblicz %1'").arg(co)));
+    EXPECT_FALSE(instrukcja.contains(QStringLiteral("kosmotyp")));
+    EXPECT_EQ(BezSkrotu(lista->ActionOblicz->text()), QStringLiteral("Oblicz %1").arg(co));
+  }
+}
+
 TEST_F(TOknaPowloki, EnterRunsTheFocusedButtonAndClosesAMessageBox) {
   bool porownawcza = false;
   GdyWidoczne<TFormMenu>([&](TFormMenu* m) {
@@ -227,6 +249,65 @@ TEST_F(TOknaPowloki, F1OpensTheHelpPageAboutTheWindowAndTheHelpStaysUsable) {
   EXPECT_EQ(pomoc->parentWidget(), nullptr);
   EXPECT_TRUE(pomoc->isVisible());
   pomoc->close();
+}
+
+TEST_F(TOknaPowloki, F1InTheForecastAndSettingsWindowsOpensTheirPages) {
+  TFormOknoGlowne& o = *Program->OknoGlowne();
+  TFormPomoc* pomoc = Program->Pomoc(TKsiazka::Pomoc);
+  // The modal window a menu item opens: the person lists and the settings.
+  const struct {
+    QAction* Pozycja;
+    const char* Strona;
+  } pozycje[] = {
+      {o.MenuSolariusz, "solariusz.html"},
+      {o.MenuLunariusz, "solariusz.html"},
+      {o.MenuProgresje, "progresje.html"},
+      {o.MenuObliczenia, "ustawienia_obliczen.html"},
+  };
+  for (const auto& p : pozycje) {
+    SCOPED_TRACE(p.Strona);
+    QString strona;
+    QTimer::singleShot(0, [&] {
+      QWidget* okno = QApplication::activeModalWidget();
+      ASSERT_NE(okno, nullptr);
+      QTest::keyClick(okno, Qt::Key_F1);
+      strona = pomoc->Strona().fileName();
+      okno->close();
+    });
+    p.Pozycja->trigger();
+    EXPECT_EQ(strona, p.Strona);
+  }
+  // The windows those lists open, F1 pressed in one of their controls.
+  for (const auto& [okno, strona] :
+       {std::pair{"FormSolariusz", "solariusz.html"}, std::pair{"FormLunariusz", "solariusz.html"},
+        std::pair{"FormProgresje", "progresje.html"}}) {
+    auto* w = o.findChild<QDialog*>(QLatin1String(okno));
+    ASSERT_NE(w, nullptr) << okno;
+    w->show();
+    QTest::keyClick(w->findChild<QComboBox*>(), Qt::Key_F1);
+    EXPECT_EQ(pomoc->Strona().fileName(), strona) << okno;
+    w->hide();
+  }
+  pomoc->close();
+}
+
+TEST_F(TOknaPowloki, ALinkToAPageOfAnotherBookOpensThatBooksWindowAtThePage) {
+  ASSERT_TRUE(Program->OtworzPomoc(TKsiazka::Samouczek, QStringLiteral("solariusz.html")));
+  TFormPomoc* samouczek = Program->Pomoc(TKsiazka::Samouczek);
+  TFormPomoc* pomoc = Program->Pomoc(TKsiazka::Pomoc);
+  ASSERT_FALSE(pomoc->isVisible());
+  // As a click on the chapter's link to the help page of the window.
+  emit samouczek->Przegladarka->anchorClicked(
+      QUrl(QStringLiteral("qthelp://pl.kosmotyp.pomoc/doc/progresje.html")));
+  ASSERT_TRUE(pomoc->isVisible());
+  EXPECT_EQ(pomoc->Strona().fileName(), "progresje.html");
+  EXPECT_TRUE(pomoc->Przegladarka->toPlainText().startsWith(QStringLiteral("Progresje")));
+  // The chapter stays where it was; a link within it still opens there.
+  EXPECT_EQ(samouczek->Strona().fileName(), "solariusz.html");
+  emit samouczek->Przegladarka->anchorClicked(QUrl(QStringLiteral("tranzyty.html")));
+  EXPECT_EQ(samouczek->Strona().fileName(), "tranzyty.html");
+  pomoc->close();
+  samouczek->close();
 }
 
 TEST_F(TOknaPowloki, F1InTheMainWindowOpensItsPageWhileTheMenuItemOpensTheBook) {
@@ -442,10 +523,16 @@ TEST_F(TOknaPowloki, EveryLinkOfEveryBookShowsItsPageAndEveryPageIsReachedInOrde
           continue;
         }
         ++kliknietych;
-        const QTextDocument& cel_ = *okno->Przegladarka->document();
-        if (okno->Strona() != cel || cel_.toPlainText().trimmed().isEmpty() ||
+        // A page of another book opens in that book's window.
+        const auto innej = StronaInnejKsiazki(cel, k);
+        TFormPomoc* gdzie = innej ? Program->Pomoc(innej->Ksiazka) : okno;
+        const QTextDocument& cel_ = *gdzie->Przegladarka->document();
+        if (gdzie->Strona() != cel || !gdzie->isVisible() ||
+            cel_.toPlainText().trimmed().isEmpty() ||
             (cel.hasFragment() && !MaKotwice(cel_, cel.fragment())))
           martwe << z + odnosnik;
+        if (gdzie != okno)
+          gdzie->close();
       }
     }
     EXPECT_TRUE(martwe.isEmpty()) << martwe.join("\n").toStdString();

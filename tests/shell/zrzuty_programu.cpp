@@ -22,6 +22,8 @@
 #include "okno_glowne.h"
 #include "okno_kalendarza.h"
 #include "okno_pomocy.h"
+#include "okno_powrotu.h"
+#include "okno_progresji.h"
 #include "okno_ustaw_druk.h"
 #include "okno_ustawien_obliczen.h"
 #include "okno_wykresu_porown.h"
@@ -294,6 +296,39 @@ int main(int argc, char** argv) {
   if (kalendarz.Wyszukiwanie->Trwa())
     znalezione.wait(60000);
   Zrzut(kalendarz, "kalendarz_tranzytow");
+  // The returns and progressions of the same person: the solar return of a
+  // fixed year at the birth place (a place of the gazetteer, so its offset
+  // comes from the Polish rules), alone and around the natal chart, a lunar
+  // return, and the progressions of a fixed day.
+  auto janZKartoteki = jan;
+  if (const auto krakow =
+          kartoteka::ZnajdzMiejscePolskie(*program.Magazyn(), QStringLiteral("Kraków"));
+      krakow && *krakow) {
+    janZKartoteki.Dlug = (*krakow)->Dlugosc;
+    janZKartoteki.Szer = (*krakow)->Szerokosc;
+  }
+  auto* solariusz = glowne.findChild<powroty::TFormPowrot*>(QStringLiteral("FormSolariusz"));
+  auto* lunariusz = glowne.findChild<powroty::TFormPowrot*>(QStringLiteral("FormLunariusz"));
+  auto* progresje = glowne.findChild<powroty::TFormProgresje*>(QStringLiteral("FormProgresje"));
+  powroty::TZadaniePowrotu powrot;
+  powrot.Osoba = janZKartoteki;
+  powrot.Rok = 2027;
+  if (solariusz && solariusz->Przygotuj(powrot)) {
+    Zrzut(*solariusz, "solariusz", true, true);
+    powrot.Uklad = powroty::TUkladPowrotu::WokolUrodzeniowego;
+    if (solariusz->Przygotuj(powrot))
+      Zrzut(*solariusz, "solariusz_wokol", true, true);
+  }
+  powrot.Rodzaj = powroty::TRodzajPowrotu::Lunariusz;
+  powrot.Uklad = powroty::TUkladPowrotu::Sam;
+  powrot.Od = powroty::PoczatekMiesiaca(2027, 4, janZKartoteki.PrzesGMT);
+  if (lunariusz && lunariusz->Przygotuj(powrot))
+    Zrzut(*lunariusz, "lunariusz", true, true);
+  powroty::TZadanieProgresji progresja;
+  progresja.Osoba = janZKartoteki;
+  progresja.NaDzien = powroty::PolnocDnia({2027, 4, 21}, janZKartoteki.PrzesGMT);
+  if (progresje && progresje->Przygotuj(progresja))
+    Zrzut(*progresje, "progresje", true, true);
   // The help books as a reader finds them: a question typed into the search.
   const auto pomoc = [&](powloka::TKsiazka ksiazka, const char* pytanie, const char* nazwa) {
     if (!program.OtworzPomoc(ksiazka))

@@ -48,6 +48,8 @@ TEST(CzasLokalny, WedlugRegulWChwiliZdarzenia) {
       {"strefa IANA zimą", NowyJork, Mjd(2027, 1, 1, 3, 0), "31.12.2026", "22:00:00", -300, true},
       {"nieznana strefa: przesunięcie urodzenia", NieznanaIana, Mjd(2027, 1, 1, 0, 0), "01.01.2027",
        "03:00:00", 180, false},
+      {"kilka obszarów w 1916 r.: przesunięcie urodzenia", Polska, Mjd(1916, 7, 1, 12, 0),
+       "01.07.1916", "13:00:00", 60, false},
       {"miejsce bez strefy", Stala, Mjd(2027, 6, 30, 20, 0), "01.07.2027", "01:30:00", 330, true},
   };
   for (const TPrzypadek& p : przypadki) {

@@ -1,0 +1,210 @@
+#include "liczby_json.h"
+
+// Dragonbox with its whole table of powers (10 kB) instead of the compressed
+// one it rebuilds entries from: a fifth less work per number. Only this file
+// includes the library.
+#define FMT_USE_FULL_CACHE_DRAGONBOX 1
+#include <fmt/format.h>
+
+#include <bit>
+#include <charconv>
+#include <cmath>
+#include <cstdint>
+#include <cstring>
+
+namespace wiersz_polecen {
+
+namespace {
+
+constexpr char DwieCyfry[] =
+    "00010203040506070809101112131415161718192021222324252627282930313233343536373839"
+    "40414243444546474849505152535455565758596061626364656667686970717273747576777879"
+    "8081828384858687888990919293949596979899";
+
+constexpr std::uint64_t Potegi10[] = {1ULL,
+                                      10ULL,
+                                      100ULL,
+                                      1000ULL,
+                                      10000ULL,
+                                      100000ULL,
+                                      1000000ULL,
+                                      10000000ULL,
+                                      100000000ULL,
+                                      1000000000ULL,
+                                      10000000000ULL,
+                                      100000000000ULL,
+                                      1000000000000ULL,
+                                      10000000000000ULL,
+                                      100000000000000ULL,
+                                      1000000000000000ULL,
+                                      10000000000000000ULL,
+                                      100000000000000000ULL,
+                                      1000000000000000000ULL,
+                                      10000000000000000000ULL};
+
+int LiczbaCyfr(std::uint64_t v) { // v >= 1
+  const int t = (static_cast<int>(std::bit_width(v)) * 1233) >> 12;
+  return t - (v < Potegi10[t]) + 1;
+}
+
+// Eight decimal digits of v < 10^8 (leading zeros included) as ASCII, the
+// first in the lowest byte: the two halves of four digits, then the pairs,
+// then the single digits, each step on all parts at once in one register.
+[[gnu::always_inline]] inline std::uint64_t OsiemCyfr(std::uint32_t v) {
+  const std::uint64_t polowy = (v / 10000) | (static_cast<std::uint64_t>(v % 10000) << 32);
+  const std::uint64_t setki = ((polowy * 10486) >> 20) & ((0x7FULL << 32) | 0x7F);
+  const std::uint64_t pary = ((polowy - 100 * setki) << 16) + setki;
+  std::uint64_t cyfry =
+      ((pary * 103) >> 10) & ((0xFULL << 48) | (0xFULL << 32) | (0xFULL << 16) | 0xF);
+  cyfry += (pary - 10 * cyfry) << 8;
+  return cyfry + 0x3030303030303030ULL;
+}
+
+// The n digits of v (n <= 16 its number of digits) followed by '0' up to
+// sixteen, in two words of eight: v is scaled to sixteen digits first, so
+// there is no shifting by n afterwards (and a whole number's zeros come free).
+struct TSzesnascieCyfr {
+  std::uint64_t Przod, Tyl;
+};
+
+[[gnu::always_inline]] inline TSzesnascieCyfr SzesnascieCyfr(std::uint64_t v, int n) {
+  const std::uint64_t w = v * Potegi10[16 - n];
+  return {OsiemCyfr(static_cast<std::uint32_t>(w / 100000000)),
+          OsiemCyfr(static_cast<std::uint32_t>(w % 100000000))};
+}
+
+void Osiem(char* cel, std::uint64_t cyfry) {
+  std::memcpy(cel, &cyfry, 8);
+}
+
+// A seventeenth digit goes first on its own; v keeps the other sixteen.
+char* PierwszaZSiedemnastu(char* cel, std::uint64_t& v, int& n) {
+  if (n == 17) {
+    const std::uint64_t pierwsza = v / Potegi10[16];
+    *cel++ = static_cast<char>('0' + pierwsza);
+    v -= pierwsza * Potegi10[16];
+    n = 16;
+  }
+  return cel;
+}
+
+// The n digits of v (n <= 17) at cel, with '0' after them up to the
+// seventeenth place: writes 17 bytes.
+void PiszCyfry(char* cel, std::uint64_t v, int n) {
+  cel = PierwszaZSiedemnastu(cel, v, n);
+  const TSzesnascieCyfr c = SzesnascieCyfr(v, n);
+  Osiem(cel, c.Przod);
+  Osiem(cel + 8, c.Tyl);
+}
+
+// d…d.d…d with k of the n digits (n <= 17) before the point, 0 < k < 8:
+// almost every angle and orb. The point goes into the first word by masks,
+// not by moving bytes one at a time. Writes 18 bytes.
+char* PiszZKropka(char* p, std::uint64_t v, int n, int k) {
+  char* const koniec = p + n + 1;
+  const bool siedemnascie = n == 17;
+  p = PierwszaZSiedemnastu(p, v, n);
+  k -= siedemnascie;
+  const TSzesnascieCyfr c = SzesnascieCyfr(v, n);
+  const std::uint64_t przed = (1ULL << (8 * k)) - 1; // the k bytes before the point
+  const std::uint64_t za = ~0ULL << (8 * k) << 8;    // the bytes after it
+  Osiem(p, (c.Przod & przed) | (std::uint64_t{'.'} << (8 * k)) | ((c.Przod << 8) & za));
+  Osiem(p + 8, (c.Przod >> 56) | (c.Tyl << 8));
+  p[16] = static_cast<char>(c.Tyl >> 56);
+  return koniec;
+}
+
+constexpr char Zera[] = "0000000000000000";
+
+// The shortest form that reads back the same double, laid out as the standard
+// library's shortest form (std::to_chars): fixed or with an exponent, whichever
+// is shorter, fixed on a tie. The digits come from Dragonbox, several times
+// faster than the standard library at them.
+char* PiszNajkrotsza(char* p, double x) {
+  if (x == 0.0) {
+    if (std::signbit(x))
+      *p++ = '-';
+    *p++ = '0';
+    return p;
+  }
+  const auto d = fmt::detail::dragonbox::to_decimal(std::fabs(x));
+  const std::uint64_t cyfry = d.significand; // without trailing zeros
+  const int e = d.exponent;                  // |x| = cyfry * 10^e
+  const int n = LiczbaCyfr(cyfry);
+  // The point among the digits: the fixed form is never the longer one.
+  if (e < 0 && n + e > 0 && n + e < 8) {
+    *p = '-';
+    p += std::signbit(x);
+    return PiszZKropka(p, cyfry, n, n + e);
+  }
+  const int w = e + n - 1; // the exponent of the scientific form
+  const int dlugoscWykladnicza = n + (n > 1) + 2 + (w >= 100 || w <= -100 ? 3 : 2);
+  const int dlugoscStala = e >= 0 ? n + e : (-e < n ? n + 1 : 2 - e);
+  const bool stala = dlugoscStala <= dlugoscWykladnicza;
+  // A long fixed integer is written with its exact digits, not the shortest
+  // ones padded with zeros: rare enough to leave to the standard library.
+  if (stala && e > 0 && n + e > 15)
+    return std::to_chars(p, p + 32, x).ptr;
+  *p = '-';
+  p += std::signbit(x);
+  if (stala && e < 0 && -e < n) { // eight or more digits before the point
+    const int calkowite = n + e;
+    PiszCyfry(p + 1, cyfry, n);
+    for (int i = 0; i < calkowite; ++i)
+      p[i] = p[i + 1];
+    p[calkowite] = '.';
+    return p + n + 1;
+  }
+  if (stala && e >= 0) { // n + e <= 15: the digits' padding gives the zeros
+    PiszCyfry(p, cyfry, n);
+    return p + n + e;
+  }
+  if (stala) { // 0.000ddd, as many zeros as the exponent form would be longer
+    const int zera = -e - n;
+    p[0] = '0';
+    p[1] = '.';
+    std::memcpy(p + 2, Zera, 16);
+    PiszCyfry(p + 2 + zera, cyfry, n);
+    return p + 2 + zera + n;
+  }
+  // d.ddde±XX: the digits one place on, the first moved before the point
+  PiszCyfry(p + 1, cyfry, n);
+  p[0] = p[1];
+  if (n > 1) {
+    p[1] = '.';
+    p += n + 1;
+  } else {
+    p += 1;
+  }
+  *p++ = 'e';
+  *p++ = w < 0 ? '-' : '+';
+  const int a = w < 0 ? -w : w;
+  if (a >= 100)
+    *p++ = static_cast<char>('0' + a / 100);
+  std::memcpy(p, DwieCyfry + 2 * (a % 100), 2);
+  return p + 2;
+}
+
+} // namespace
+
+char* PiszLiczbeJson(char* p, double x) {
+  if (!std::isfinite(x)) { // never produced by a valid chart
+    std::memcpy(p, "null", 4);
+    return p + 4;
+  }
+  return PiszNajkrotsza(p, x);
+}
+
+char* PiszCalkowitaJson(char* p, long long x) {
+  if (x >= 0 && x < 10) { // signs, houses, kinds
+    *p = static_cast<char>('0' + x);
+    return p + 1;
+  }
+  if (x >= 10 && x < 100) {
+    std::memcpy(p, DwieCyfry + 2 * x, 2);
+    return p + 2;
+  }
+  return std::to_chars(p, p + 24, x).ptr;
+}
+
+} // namespace wiersz_polecen
