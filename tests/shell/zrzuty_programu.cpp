@@ -113,9 +113,9 @@ void Zrzut(QWidget& okno, const char* nazwa, bool ukryj = true, bool zawartosc =
   std::printf("%-22s %4dx%-4d %s\n", nazwa, okno.width(), okno.height(),
               bledy.empty() && naEkranie ? "ok" : "NIE MIESZCZĄ SIĘ:");
   if (!naEkranie)
-    std::printf("okno z ramką %d,%d %dx%d poza obszarem roboczym %d,%d %dx%d\n", ramka.x(),
-                ramka.y(), ramka.width(), ramka.height(), obszar.x(), obszar.y(), obszar.width(),
-                obszar.height());
+    std::printf("okno %d,%d z ramką %d,%d %dx%d poza obszarem roboczym %d,%d %dx%d\n", okno.x(),
+                okno.geometry().y(), ramka.x(), ramka.y(), ramka.width(), ramka.height(),
+                obszar.x(), obszar.y(), obszar.width(), obszar.height());
   if (!bledy.empty() || !naEkranie) {
     ++Bledy;
     std::printf("%s\n", testy_okien::Opis(bledy).c_str());
