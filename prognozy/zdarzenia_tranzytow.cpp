@@ -6,6 +6,11 @@
 namespace prognozy {
 namespace {
 
+// The cost of the crossings of a degree a day against that of one sample a
+// day (measured: twenty years, 13 points, the five major kinds; the Moon takes
+// about half the time of all the others together).
+constexpr double WagaPrzejscia = 0.6;
+
 // Forty years: no stay in an orb of at most 15° lasts longer.
 constexpr double NajdluzszyZapas = 40.0 * 365.25;
 
@@ -31,6 +36,20 @@ bool DodajAspekty(const TPrzebieg& p, const TZapytanieTranzytow& z, int planeta,
     if (trafienia.empty()) {
       continue;
     }
+    // The passes of one loop: consecutive passes over the target with the
+    // body turning between them, each going the other way than the one
+    // before (forwards, backwards, forwards); a pass the same way as the one
+    // before comes after a whole turn and starts a new loop.
+    const std::size_t n = trafienia.size();
+    std::vector<bool> wstecz(n);
+    std::vector<int> numer(n, 1), liczba(n, 1);
+    for (std::size_t i = 0; i < n; ++i) {
+      wstecz[i] = p.Ruch(trafienia[i]).Predkosc < 0.0;
+      if (i > 0 && wstecz[i] != wstecz[i - 1])
+        numer[i] = numer[i - 1] + 1;
+    }
+    for (std::size_t i = n; i-- > 0;)
+      liczba[i] = i + 1 < n && numer[i + 1] > numer[i] ? liczba[i + 1] : numer[i];
     bool wTrakcie = false;
     std::vector<double> granice = Przejscia(p, Zakres360(cel - orb), od, doM);
     const std::vector<double> drugie = Przejscia(p, Zakres360(cel + orb), od, doM);
@@ -45,10 +64,6 @@ bool DodajAspekty(const TPrzebieg& p, const TZapytanieTranzytow& z, int planeta,
       wTrakcie = wTrakcie || po == granice.begin() || po == granice.end();
       const double wejscie = po == granice.begin() ? od : *(po - 1);
       const double wyjscie = po == granice.end() ? doM : *po;
-      int przejscie = 1;
-      for (std::size_t j = 0; j < i; ++j) {
-        przejscie += trafienia[j] >= wejscie ? 1 : 0;
-      }
       TZdarzenie e;
       e.Rodzaj = TRodzajZdarzenia::Aspekt;
       e.Planeta = planeta;
@@ -58,8 +73,9 @@ bool DodajAspekty(const TPrzebieg& p, const TZapytanieTranzytow& z, int planeta,
       e.Moment = t;
       e.Wejscie = wejscie;
       e.Wyjscie = wyjscie;
-      e.Przejscie = przejscie;
-      e.Wsteczny = p.Ruch(t).Predkosc < 0.0;
+      e.Przejscie = numer[i];
+      e.LiczbaPrzejsc = liczba[i];
+      e.Wsteczny = wstecz[i];
       wynik.push_back(e);
     }
     if (wTrakcie) {
@@ -100,6 +116,14 @@ double KrokProbek(int planeta) {
   return planeta == 2 ? 0.5 : planeta == 1 || planeta == 3 || planeta == 4 ? 1.0 : 2.0;
 }
 
+double KosztPlanety(int planeta) {
+  // Mean motion in degrees a day: the crossings to refine grow with it.
+  static constexpr double ruch[11] = {0,     1.0,   13.2,  1.4,   1.2,  0.52,
+                                      0.083, 0.034, 0.012, 0.006, 0.004};
+  const double r = planeta >= 1 && planeta <= 10 ? ruch[planeta] : 1.0;
+  return 1.0 / KrokProbek(planeta) + WagaPrzejscia * r;
+}
+
 double ZapasOkresu(int planeta) {
   // Enough for the usual orbs; a longer stay (a wide orb of a slow planet)
   // makes the search double it.
@@ -129,8 +153,18 @@ std::vector<TZdarzenie> SzukajZdarzen(const TZapytanieTranzytow& z,
   for (int i = 0; i < 12; ++i) {
     znaki.push_back(30.0 * i);
   }
+  // The share done, never going back when a planet's stays are searched again.
+  double koszt = 0.0, zrobione = 0.0, zgloszone = 0.0;
+  for (int planeta : z.Planety)
+    koszt += KosztPlanety(planeta);
+  const auto zglos = [&](double udzial) {
+    zgloszone = std::max(zgloszone, std::min(udzial, 1.0));
+    return !postep || postep(zgloszone);
+  };
+  const double krokow = double(std::max<std::size_t>(1, z.Punkty.size() * z.Aspekty.size()));
   for (std::size_t k = 0; k < z.Planety.size(); ++k) {
     const int planeta = z.Planety[k];
+    const double udzialPlanety = KosztPlanety(planeta) / koszt;
     const std::size_t poczatek = wynik.size();
     double zapas = z.Aspekty.empty() ? 0.0 : ZapasOkresu(planeta) * z.SkalaCzasu;
     TPrzebieg p;
@@ -138,13 +172,14 @@ std::vector<TZdarzenie> SzukajZdarzen(const TZapytanieTranzytow& z,
       p = ZbudujPrzebieg([&efemeryda, planeta](double t) { return efemeryda(planeta, t); },
                          z.Od - zapas, z.Do + zapas, KrokProbek(planeta) * z.SkalaCzasu);
       bool calosc = true;
+      double krok = 0.0;
       for (const TPunktNatalny& punkt : z.Punkty) {
-        // A long period of a fast body takes a while per point: a cancel is
-        // looked for after each one (the share done stays that of the planets).
-        if (postep && !postep(double(k) / z.Planety.size())) {
-          return {};
-        }
         for (const TAspektTranzytu& a : z.Aspekty) {
+          // A century of a fast body takes a while per aspect: the progress
+          // moves, and a cancel is looked for, after each one.
+          if (!zglos(zrobione + udzialPlanety * krok++ / krokow)) {
+            return {};
+          }
           calosc = DodajAspekty(p, z, planeta, punkt, a, wynik) && calosc;
         }
       }
@@ -172,7 +207,8 @@ std::vector<TZdarzenie> SzukajZdarzen(const TZapytanieTranzytow& z,
         }
       }
     }
-    if (postep && !postep(double(k + 1) / z.Planety.size())) {
+    zrobione += udzialPlanety;
+    if (!zglos(k + 1 == z.Planety.size() ? 1.0 : zrobione)) {
       return {};
     }
   }

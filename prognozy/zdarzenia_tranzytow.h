@@ -1,7 +1,8 @@
 #pragma once
 // Transit events of a period: the exact aspects of the moving planets to the
-// points of a natal chart (every pass of a retrograde loop, with the moments
-// the orb is entered and left), their sign and house ingresses and stations.
+// points of a natal chart (every pass of a retrograde loop, numbered within
+// the loop, with the moments the orb is entered and left), their sign and
+// house ingresses and stations.
 #include "przebieg_ciala.h"
 
 #include <array>
@@ -23,8 +24,12 @@ struct TZdarzenie {
   double Moment = 0.0;    // MJD, universal time
   double Wejscie = 0.0;   // Aspekt: the orb is entered (MJD UT); else Moment
   double Wyjscie = 0.0;   // Aspekt: the orb is left; else Moment
-  int Przejscie = 1;      // Aspekt: 1, 2, 3… within one stay in the orb
-  bool Wsteczny = false;  // the body is retrograde at Moment (Postoj: it turns retrograde)
+  // Aspekt: the pass 1, 2, 3 of a retrograde loop over the exact aspect (each
+  // pass with its own stay in the orb unless the loop lies within the orb),
+  // and how many passes the loop makes, those beyond the period included.
+  int Przejscie = 1;
+  int LiczbaPrzejsc = 1;
+  bool Wsteczny = false; // the body is retrograde at Moment (Postoj: it turns retrograde)
   friend bool operator==(const TZdarzenie&, const TZdarzenie&) = default;
 };
 
@@ -56,8 +61,9 @@ struct TZapytanieTranzytow {
 // The motion of a transiting planet (point number) at an MJD in UT.
 using TEfemerydaTranzytow = std::function<TStanRuchu(int planeta, double mjd)>;
 
-// Called after each planet with the share done (0..1), and before each natal
-// point with the share done so far; false stops the search.
+// Called with the share done so far (0..1, never decreasing) before each
+// natal point and aspect kind of each planet and after each planet, the
+// planets weighed by the work they take (KosztPlanety); false stops the search.
 using TPostep = std::function<bool(double)>;
 
 // The events sorted by moment; empty when the progress callback stopped it.
@@ -70,5 +76,7 @@ std::vector<TZdarzenie> SzukajZdarzen(const TZapytanieTranzytow& zapytanie,
 // while a stay reaches past it).
 double KrokProbek(int planeta);
 double ZapasOkresu(int planeta);
+// The relative work of searching one planet's events over a period.
+double KosztPlanety(int planeta);
 
 } // namespace prognozy

@@ -6,6 +6,8 @@
 
 #include <QStringList>
 
+#include <iterator>
+
 namespace grafika {
 
 namespace {
@@ -41,6 +43,22 @@ constexpr TOpisRysunku Porown[] = {
     Tabela("pwd2", "Tabela planet w domach, osoba B", {193, 85}, 12),
 };
 
+constexpr TOpisRysunku Tranzyt[] = {
+    Porown[0],
+    {"aspekty_tranzytow", Porown[1].Tytul, Porown[1].Piksele, Porown[1].Plotno, Porown[1].Kolumna},
+    Porown[2],
+    Porown[3],
+    Porown[4],
+    Porown[5],
+    Porown[6],
+    Porown[7],
+    Porown[8],
+    Porown[9],
+    Porown[10],
+    Porown[11],
+};
+static_assert(std::size(Tranzyt) == std::size(Porown));
+
 TRysunek Rysunek(const TOpisRysunku& opis, QPicture obraz) {
   return {QString::fromLatin1(opis.Nazwa), std::move(obraz), opis.Plotno, opis.Piksele,
           QString::fromUtf8(opis.Tytul)};
@@ -62,6 +80,10 @@ std::span<const TOpisRysunku> TablicaRysunkowUrodz() {
 
 std::span<const TOpisRysunku> TablicaRysunkowPorown() {
   return Porown;
+}
+
+std::span<const TOpisRysunku> TablicaRysunkowTranzytu() {
+  return Tranzyt;
 }
 
 QStringList TytulyRysunkow(std::span<const TOpisRysunku> tablica, int ile) {

@@ -29,6 +29,9 @@ std::span<const TOpisRysunku> TablicaRysunkowUrodz();
 // The first four are shown in the window; the other eight are printed only.
 std::span<const TOpisRysunku> TablicaRysunkowPorown();
 constexpr int RysunkiPorownWOknie = 4;
+// The transit chart's: the comparison's drawings (the natal chart as A, the
+// moment as B), its cross grid saved under its own name.
+std::span<const TOpisRysunku> TablicaRysunkowTranzytu();
 // The titles of slots 1..n: the drawing-choice dialogs offer them.
 QStringList TytulyRysunkow(std::span<const TOpisRysunku> tablica, int ile);
 

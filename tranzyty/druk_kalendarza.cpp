@@ -30,6 +30,8 @@ QString TekstListy(const std::vector<const TWierszKalendarza*>& wiersze) {
   }
   if (linie.isEmpty())
     return QString::fromUtf8("W tym okresie nie ma zdarzeń spełniających warunki listy.");
+  if (JestCzasZUrodzenia(wiersze))
+    linie << QString() << ObjasnienieCzasuZUrodzenia();
   return linie.join('\n');
 }
 

@@ -52,7 +52,7 @@ QVariant TModelKalendarza::data(const QModelIndex& indeks, int rola) const {
   if (!w)
     return {};
   if (rola == Qt::ToolTipRole)
-    return TytulZdarzenia(*w);
+    return PodpowiedzHtml(PodpowiedzZdarzenia(Magazyn_, *w));
   if (rola != Qt::DisplayRole)
     return {};
   switch (indeks.column()) {

@@ -1,6 +1,6 @@
 #pragma once
 // The calendar's list: the rows that pass the filter, one column per field,
-// the event's heading as the tooltip.
+// the event's heading, stay in the orb and description as the tooltip.
 #include "wiersze_kalendarza.h"
 
 #include <QAbstractTableModel>
@@ -19,6 +19,8 @@ public:
 
   void UstawWiersze(std::vector<TWierszKalendarza> wiersze);
   void UstawFiltr(const TFiltrKalendarza& filtr);
+  // Where the tooltips take the descriptions from; null: headings only.
+  void UstawMagazyn(const kartoteka::TMagazyn* mag) { Magazyn_ = mag; }
   const TFiltrKalendarza& Filtr() const { return Filtr_; }
   // The visible rows, in list order.
   std::vector<const TWierszKalendarza*> Widoczne() const;
@@ -36,6 +38,7 @@ private:
   std::vector<TWierszKalendarza> Wiersze_;
   std::vector<int> Widoczne_;
   TFiltrKalendarza Filtr_;
+  const kartoteka::TMagazyn* Magazyn_ = nullptr;
 };
 
 } // namespace tranzyty

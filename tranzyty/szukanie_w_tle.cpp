@@ -29,14 +29,20 @@ void TSzukanieWTle::Rozpocznij(prognozy::TZapytanieTranzytow zapytanie,
   Trwa_ = true;
   QPointer<TSzukanieWTle> ja(this);
   Watek_.reset(QThread::create([=, z = std::move(zapytanie), e = std::move(efemeryda)] {
+    // The search reports often; the window hears of each new whole percent.
+    int ostatni = -1;
     const auto postep = [&](double udzial) {
       if (przerwij->load())
         return false;
+      const int procent = static_cast<int>(udzial * 100 + 0.5);
+      if (procent == ostatni)
+        return true;
+      ostatni = procent;
       QMetaObject::invokeMethod(
           ja,
-          [ja, numer, udzial] {
+          [ja, numer, procent] {
             if (ja && ja->Numer_ == numer)
-              emit ja->Postep(static_cast<int>(udzial * 100 + 0.5));
+              emit ja->Postep(procent);
           },
           Qt::QueuedConnection);
       return true;

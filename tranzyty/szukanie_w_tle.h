@@ -1,7 +1,8 @@
 #pragma once
 // A long transit search (up to a century, the Moon included) run off the
-// window's thread: its progress as a share done, a cancel that stops it at
-// the next planet, and the events handed back on the owner's thread.
+// window's thread: its progress in whole percents, a cancel that stops it at
+// the next aspect of a natal point, and the events handed back on the owner's
+// thread.
 #include "zdarzenia_tranzytow.h"
 
 #include <QObject>

@@ -3,8 +3,7 @@
 #include "opisy.h"
 #include "zapytanie_wykresu.h"
 
-#include <map>
-#include <tuple>
+#include <algorithm>
 
 namespace tranzyty {
 
@@ -106,16 +105,19 @@ bool AspektGlowny(int rodzaj) {
   return rodzaj == 0 || rodzaj == 7 || rodzaj == 9 || rodzaj == 11 || rodzaj == 15;
 }
 
+QString ObjasnienieCzasuZUrodzenia() {
+  return ZnakCzasuZUrodzenia +
+         QString::fromUtf8(" – godzina według przesunięcia GMT z urodzenia: reguły strefy nie "
+                           "rozstrzygają same, jaki czas obowiązywał wtedy w tym miejscu.");
+}
+
+bool JestCzasZUrodzenia(const std::vector<const TWierszKalendarza*>& wiersze) {
+  return std::any_of(wiersze.begin(), wiersze.end(),
+                     [](const TWierszKalendarza* w) { return !w->Lokalnie.ZReguly; });
+}
+
 std::vector<TWierszKalendarza> WierszeKalendarza(const std::vector<TZdarzenie>& zdarzenia,
                                                  const TStrefaMiejsca& strefa) {
-  // One stay in an orb: the same planet, point and kind, entered at one moment.
-  using TPobyt = std::tuple<int, int, int, double>;
-  std::map<TPobyt, int> przejscia;
-  for (const TZdarzenie& e : zdarzenia)
-    if (e.Rodzaj == TRodzajZdarzenia::Aspekt) {
-      int& n = przejscia[{e.Planeta, e.Punkt, e.RodzajAspektu, e.Wejscie}];
-      n = std::max(n, e.Przejscie);
-    }
   std::vector<TWierszKalendarza> wiersze;
   wiersze.reserve(zdarzenia.size());
   for (const TZdarzenie& e : zdarzenia) {
@@ -124,11 +126,13 @@ std::vector<TWierszKalendarza> WierszeKalendarza(const std::vector<TZdarzenie>& 
     w.Lokalnie = CzasLokalny(strefa, e.Moment);
     w.Data = TekstDaty(w.Lokalnie.Czas);
     w.Godzina = TekstGodziny(w.Lokalnie.Czas);
+    if (!w.Lokalnie.ZReguly)
+      w.Godzina += ZnakCzasuZUrodzenia;
     w.Planeta = NazwaPunktu(e.Planeta);
     w.Co = Co(e);
     w.Punkt = Punkt(e);
     if (e.Rodzaj == TRodzajZdarzenia::Aspekt) {
-      w.LiczbaPrzejsc = przejscia[{e.Planeta, e.Punkt, e.RodzajAspektu, e.Wejscie}];
+      w.LiczbaPrzejsc = e.LiczbaPrzejsc;
       w.Przejscie = QString("%1 z %2").arg(e.Przejscie).arg(w.LiczbaPrzejsc);
       w.Orb = DzienLokalny(strefa, e.Wejscie) + QString::fromUtf8(" – ") +
               DzienLokalny(strefa, e.Wyjscie);
@@ -182,6 +186,28 @@ kosmotyp::TWynik<QString> OpisZdarzenia(const kartoteka::TMagazyn& mag, const TZ
   if (!opis)
     return opis.Blad();
   return opis->value_or(QString());
+}
+
+QString PodpowiedzZdarzenia(const kartoteka::TMagazyn* mag, const TWierszKalendarza& w) {
+  QString tekst = TytulZdarzenia(w);
+  if (!w.Orb.isEmpty())
+    tekst += QString::fromUtf8("\nW orbie: ") + w.Orb;
+  if (!mag)
+    return tekst;
+  const auto opis = OpisZdarzenia(*mag, w.Zdarzenie);
+  if (!opis)
+    return tekst + QString::fromUtf8("\n\nOpisu nie udało się odczytać: ") +
+           QString::fromStdString(opis.Blad().Komunikat);
+  const QString czysty = opis->trimmed();
+  return czysty.isEmpty() ? tekst : tekst + "\n\n" + czysty;
+}
+
+QString PodpowiedzHtml(const QString& tekst) {
+  // The descriptions separate their lines with LF CR.
+  QString t = tekst;
+  t.remove('\r');
+  return QStringLiteral("<p>") + t.toHtmlEscaped().replace('\n', QStringLiteral("<br>")) +
+         QStringLiteral("</p>");
 }
 
 } // namespace tranzyty

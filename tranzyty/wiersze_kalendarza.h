@@ -17,7 +17,7 @@ struct TWierszKalendarza {
   prognozy::TZdarzenie Zdarzenie;
   TCzasLokalny Lokalnie;
   QString Data;      // "17.05.2027"
-  QString Godzina;   // "14:25"
+  QString Godzina;   // "14:25"; "14:25*" when the zone rules could not settle it
   QString Planeta;   // "Saturn"
   QString Co;        // "kwadratura", "wejście w znak", "wejście w dom", "postój"
   QString Punkt;     // "Słońce", "Byk", "dom 4", "ruch wsteczny"
@@ -26,8 +26,16 @@ struct TWierszKalendarza {
   int LiczbaPrzejsc = 0;
 };
 
-// The rows in the order of the events (by moment). Passes are counted within
-// one stay in the orb.
+// Beside a local time the zone rules could not settle alone (several areas to
+// choose from, no rule, an unknown zone), which therefore keeps the birth's
+// offset; and the note that explains it under a list or a print that shows it.
+inline const QString ZnakCzasuZUrodzenia = QStringLiteral("*");
+QString ObjasnienieCzasuZUrodzenia();
+// Whether any of the rows carries the mark.
+bool JestCzasZUrodzenia(const std::vector<const TWierszKalendarza*>& wiersze);
+
+// The rows in the order of the events (by moment); an aspect's pass as "2 z 3"
+// of its retrograde loop.
 std::vector<TWierszKalendarza> WierszeKalendarza(const std::vector<prognozy::TZdarzenie>& zdarzenia,
                                                  const TStrefaMiejsca& strefa);
 
@@ -51,5 +59,14 @@ QString TytulZdarzenia(const TWierszKalendarza& w);
 // empty when the tables hold none (or the event has no text, as a station).
 kosmotyp::TWynik<QString> OpisZdarzenia(const kartoteka::TMagazyn& mag,
                                         const prognozy::TZdarzenie& e);
+
+// The hover text of an event, in the list and on the timeline alike: the
+// heading, the stay in the orb, and the description of the transit tables
+// where they hold one (mag may be null: no store, no description). A store
+// that cannot be read says so in place of the description.
+QString PodpowiedzZdarzenia(const kartoteka::TMagazyn* mag, const TWierszKalendarza& w);
+// A hover text as the rich text of a tooltip, so that a long description is
+// wrapped into lines of a readable length instead of one line across the screen.
+QString PodpowiedzHtml(const QString& tekst);
 
 } // namespace tranzyty

@@ -45,22 +45,11 @@ constexpr podstawa::TMiejsce Geometria[] = {
     {"ImageTabelaAspektowPorown", {8, 160, 0, 0}},
     {"ImageTabelaAspektowUrodz", {8, 424, 0, 0}},
     {"ImageTabelaAspektowSuma", {384, 524, 0, 0}},
-    // Drawn for the printout only.
-    {"ImageTabelaPlanet1", {0, 0, 0, 0}},
-    {"ImageTabelaPlanet2", {0, 0, 0, 0}},
-    {"ImageTabelaDomow1", {0, 0, 0, 0}},
-    {"ImageTabelaDomow2", {0, 0, 0, 0}},
-    {"ImageTabelaPWZ1", {0, 0, 0, 0}},
-    {"ImageTabelaPWZ2", {0, 0, 0, 0}},
-    {"ImageTabelaPWD1", {0, 0, 0, 0}},
-    {"ImageTabelaPWD2", {0, 0, 0, 0}},
 };
-// The image controls of the twelve slots of the drawing table.
-constexpr std::string_view ObrazySlotow[12] = {
-    "ImageWykresKolowy",       "ImageTabelaAspektowPorown", "ImageTabelaAspektowUrodz",
-    "ImageTabelaAspektowSuma", "ImageTabelaPlanet1",        "ImageTabelaPlanet2",
-    "ImageTabelaDomow1",       "ImageTabelaDomow2",         "ImageTabelaPWZ1",
-    "ImageTabelaPWZ2",         "ImageTabelaPWD1",           "ImageTabelaPWD2"};
+// The image controls of the slots shown; the rest are ObrazyPorownDoDruku.
+constexpr std::string_view ObrazySlotow[grafika::RysunkiPorownWOknie] = {
+    "ImageWykresKolowy", "ImageTabelaAspektowPorown", "ImageTabelaAspektowUrodz",
+    "ImageTabelaAspektowSuma"};
 const TPrzyciskiOknaWykresu Przyciski{{464, 592}, {640, 592}, {792, 664, 75, 25}};
 
 } // namespace
@@ -98,11 +87,11 @@ TFormWykresPorown::TFormWykresPorown(interpretacja::TZrodloOpisow opisy, TDrukWy
       QStringLiteral(" Aspekty urodzeniowe: osoby A pod przekątną, osoby B nad nią"));
   LabelAspektyUrodzeniowe->adjustSize();
 
-  for (int n = 1; n <= 12; ++n) {
-    TObrazWykresu* o = DodajObraz(n, Geometria, ObrazySlotow[n - 1]);
-    if (n > grafika::RysunkiPorownWOknie)
-      o->hide();
-  }
+  for (int n = 1; n <= grafika::RysunkiPorownWOknie; ++n)
+    DodajObraz(n, Geometria, ObrazySlotow[n - 1]);
+  for (const podstawa::TMiejsce& m : ObrazyPorownDoDruku)
+    DodajObraz(PierwszySlotDoDruku + int(&m - ObrazyPorownDoDruku), ObrazyPorownDoDruku, m.Nazwa)
+        ->hide();
   // The aspect-count table reaches into the wheel's blank lower-left corner:
   // the wheel lies under it.
   ObrazSlotu(1)->lower();

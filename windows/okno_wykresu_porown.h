@@ -3,6 +3,7 @@
 // the cross-aspect, natal-aspect and aspect-count tables (eight more tables
 // drawn for the printout only) and the hover texts over the wheel and the two
 // aspect grids; saving, printing and reading come from the chart-window base.
+#include "geometria.h"
 #include "grafika_porown.h"
 #include "interpretacja_porown.h"
 #include "naglowek_wykresu.h"
@@ -17,6 +18,17 @@ class QFrame;
 class QLabel;
 
 namespace okna {
+
+// The image controls of the comparison's drawings that are printed only
+// (slots 5..12 of the comparison and transit drawing tables), unplaced and
+// hidden: the comparison and the transit chart windows both hold them.
+inline constexpr int PierwszySlotDoDruku = 5;
+inline constexpr podstawa::TMiejsce ObrazyPorownDoDruku[] = {
+    {"ImageTabelaPlanet1", {0, 0, 0, 0}}, {"ImageTabelaPlanet2", {0, 0, 0, 0}},
+    {"ImageTabelaDomow1", {0, 0, 0, 0}},  {"ImageTabelaDomow2", {0, 0, 0, 0}},
+    {"ImageTabelaPWZ1", {0, 0, 0, 0}},    {"ImageTabelaPWZ2", {0, 0, 0, 0}},
+    {"ImageTabelaPWD1", {0, 0, 0, 0}},    {"ImageTabelaPWD2", {0, 0, 0, 0}},
+};
 
 class TFormWykresPorown : public TOknoWykresu {
   Q_OBJECT

@@ -1,8 +1,10 @@
+#include "efemeryda_silnika.h"
 #include "przebieg_ciala.h"
 #include "zdarzenia_tranzytow.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 
 using namespace prognozy;
@@ -105,6 +107,7 @@ TEST(ZdarzeniaTranzytow, PetlaDajeTrzyPrzejsciaWJednymOrbie) {
   for (int i = 0; i < 3; ++i) {
     const TZdarzenie& e = zdarzenia[i];
     EXPECT_EQ(e.Przejscie, i + 1);
+    EXPECT_EQ(e.LiczbaPrzejsc, 3);
     EXPECT_EQ(e.Wsteczny, i == 1);
     EXPECT_EQ(e.Wejscie, zdarzenia[0].Wejscie);
     EXPECT_EQ(e.Wyjscie, zdarzenia[0].Wyjscie);
@@ -114,6 +117,27 @@ TEST(ZdarzeniaTranzytow, PetlaDajeTrzyPrzejsciaWJednymOrbie) {
   // The orb is entered and left at 2° from exact.
   EXPECT_NEAR(std::fabs(RoznicaKatow(r(zdarzenia[0].Wejscie).Dlug, cel)), 2.0, 1e-6);
   EXPECT_NEAR(std::fabs(RoznicaKatow(r(zdarzenia[0].Wyjscie).Dlug, cel)), 2.0, 1e-6);
+
+  // An orb narrower than the loop: each pass its own stay, still passes 1, 2
+  // and 3 of one loop; with the period ending before the third, the second
+  // still counts it.
+  z.Aspekty = {{0, 0.0, 0.1}};
+  const auto waskie = SzukajZdarzen(z, [&](int, double t) { return r(t); });
+  ASSERT_EQ(waskie.size(), 3u);
+  for (std::size_t i = 0; i < waskie.size(); ++i) {
+    SCOPED_TRACE(i);
+    EXPECT_EQ(waskie[i].Przejscie, int(i) + 1);
+    EXPECT_EQ(waskie[i].LiczbaPrzejsc, 3);
+    EXPECT_EQ(waskie[i].Wsteczny, i == 1);
+    if (i > 0) {
+      EXPECT_GT(waskie[i].Wejscie, waskie[i - 1].Wyjscie);
+    }
+  }
+  z.Do = 0.5 * (waskie[1].Moment + waskie[2].Moment);
+  const auto przyciete = SzukajZdarzen(z, [&](int, double t) { return r(t); });
+  ASSERT_EQ(przyciete.size(), 2u);
+  EXPECT_EQ(przyciete[1].Przejscie, 2);
+  EXPECT_EQ(przyciete[1].LiczbaPrzejsc, 3);
 }
 
 TEST(ZdarzeniaTranzytow, ZdarzenieNaKrancuOkresuRazINaZewnatrzNigdy) {
@@ -177,4 +201,39 @@ TEST(ZdarzeniaTranzytow, DlugiPobytWOrbieSzukanyDalejNizOkres) {
   EXPECT_GT(zdarzenia[0].Wyjscie, 3000.0 + 2000.0);
   EXPECT_NEAR(std::fabs(RoznicaKatow(r(zdarzenia[0].Wejscie).Dlug, cel)), 12.0, 1e-6);
   EXPECT_NEAR(std::fabs(RoznicaKatow(r(zdarzenia[0].Wyjscie).Dlug, cel)), 12.0, 1e-6);
+}
+
+// The progress of a long search: many small steps, never back, up to 1, the
+// planets weighed by their work; a cancel stops it at the next step.
+TEST(ZdarzeniaTranzytow, PostepDrobnymiKrokamiIPrzerwanie) {
+  const TPetla r{0.0, 1.0, 0.0, 0.0};
+  TZapytanieTranzytow z;
+  z.Od = 0.0;
+  z.Do = 3650.0;
+  z.Planety = {1, 2, 3, 4, 5, 6, 7, 8, 9, 10};
+  for (int i = 0; i < 13; ++i)
+    z.Punkty.push_back({i + 1, 27.7 * i});
+  z.Aspekty = AspektyTranzytowDomyslne();
+  const auto efemeryda = [&](int, double t) { return r(t); };
+  std::vector<double> udzialy;
+  const auto zdarzenia = SzukajZdarzen(z, efemeryda, [&](double u) {
+    udzialy.push_back(u);
+    return true;
+  });
+  EXPECT_FALSE(zdarzenia.empty());
+  ASSERT_GE(udzialy.size(), 10u * 13u * 5u);
+  EXPECT_EQ(udzialy.back(), 1.0);
+  double koszt = 0.0, najwiekszyKrok = 0.0;
+  for (int p : z.Planety)
+    koszt += KosztPlanety(p);
+  for (int p : z.Planety)
+    najwiekszyKrok = std::max(najwiekszyKrok, KosztPlanety(p) / koszt / (13.0 * 5.0));
+  for (std::size_t i = 1; i < udzialy.size(); ++i) {
+    EXPECT_GE(udzialy[i], udzialy[i - 1]);
+    EXPECT_LE(udzialy[i] - udzialy[i - 1], najwiekszyKrok + 1e-12) << i;
+  }
+
+  int wywolan = 0;
+  EXPECT_TRUE(SzukajZdarzen(z, efemeryda, [&](double) { return ++wywolan < 100; }).empty());
+  EXPECT_EQ(wywolan, 100);
 }

@@ -6,6 +6,7 @@
 #include "czas.h"
 #include "czcionki.h"
 #include "efemeryda_silnika.h"
+#include "uruchom_polecenie.h"
 #include "zapytanie_wykresu.h"
 
 #include <QApplication>
@@ -20,6 +21,8 @@
 #include <QTest>
 
 #include <gtest/gtest.h>
+
+#include <sstream>
 
 namespace {
 
@@ -120,6 +123,51 @@ TEST(OknoKalendarza, RokOdDzisiajFiltryIOs) {
   ASSERT_TRUE(pdf.open(QIODevice::ReadOnly));
   EXPECT_TRUE(pdf.read(4) == "%PDF");
   EXPECT_TRUE(f.DaneWydruku().Uwagi.contains("planeta: Saturn"));
+}
+
+// What the window lists is what `kosmotyp-oblicz tranzyty` writes for the same
+// person, period and settings: event for event, in the same order, with the
+// same local date and minute, pass and direction.
+TEST(OknoKalendarza, TeSameZdarzeniaCoWierszPolecen) {
+  TOkno o;
+  TDaneKalendarza dane = Anna();
+  dane.Strefa = {tranzyty::TStrefaMiejsca::Stala, {}, 120}; // as the command line's bare offset
+  o.Forma->Przygotuj(dane);
+  ASSERT_TRUE(o.Czekaj());
+  const auto w = testy_cli::UruchomPolecenie({"tranzyty", "--data", "1980-05-17", "--czas", "14:25",
+                                              "--przes", "120", "--dlug", "-1197", "--szer", "3004",
+                                              "--od", "2027-01-01", "--do", "2027-12-31"});
+  ASSERT_EQ(w.Kod, 0) << w.Bledy;
+  std::vector<std::string> linie;
+  std::istringstream wy(w.Wy);
+  for (std::string l; std::getline(wy, l);)
+    linie.push_back(l);
+  const auto& wiersze = o.Forma->Model->Wszystkie();
+  ASSERT_EQ(linie.size(), wiersze.size());
+  static constexpr const char* rodzaje[] = {"aspekt", "znak", "dom", "postoj"};
+  for (std::size_t i = 0; i < linie.size(); ++i) {
+    SCOPED_TRACE(linie[i]);
+    const auto& r = wiersze[i];
+    const auto& e = r.Zdarzenie;
+    const bool aspekt = e.Rodzaj == prognozy::TRodzajZdarzenia::Aspekt;
+    std::string poczatek = std::string("{\"rodzaj\": \"") + rodzaje[int(e.Rodzaj)] +
+                           "\", \"planeta\": " + std::to_string(e.Planeta) + ", \"punkt\": " +
+                           std::to_string(aspekt ? prognozy::PunktDoOpisu(e.Punkt) : e.Punkt);
+    if (aspekt)
+      poczatek += ", \"kat\": " + std::to_string(int(e.Kat));
+    EXPECT_EQ(linie[i].rfind(poczatek, 0), 0u) << poczatek;
+    // "17.05.2027" and "14:25" against "2027-05-17T14:25:..".
+    const QString d = r.Data;
+    const std::string lokalnie = "\"lokalnie\": \"" +
+                                 (d.mid(6, 4) + '-' + d.mid(3, 2) + '-' + d.left(2)).toStdString() +
+                                 'T' + r.Godzina.toStdString() + ':';
+    EXPECT_NE(linie[i].find(lokalnie), std::string::npos) << lokalnie;
+    if (aspekt) {
+      EXPECT_NE(linie[i].find("\"przejscie\": " + std::to_string(e.Przejscie)), std::string::npos);
+    }
+    EXPECT_NE(linie[i].find(std::string("\"wsteczny\": ") + (e.Wsteczny ? "true" : "false")),
+              std::string::npos);
+  }
 }
 
 TEST(OknoKalendarza, ZlyOkresIPrzerwanie) {

@@ -10,10 +10,12 @@
 #include "obraz_wykresu.h"
 #include "okno_podpowiedzi.h"
 #include "panstwa.h"
+#include "rysunki_wykresu.h"
 
 #include <QApplication>
 #include <QComboBox>
 #include <QDateTimeEdit>
+#include <QImage>
 #include <QLabel>
 #include <QPushButton>
 #include <QSqlQuery>
@@ -52,10 +54,17 @@ protected:
                                      const ::okna::TRysunkiDruku& r) -> kosmotyp::TStatus {
       Teksty = teksty;
       Drukowane = r.size();
+      NazwyDrukowanych.clear();
+      for (const auto& rysunek : r)
+        NazwyDrukowanych << rysunek.Nazwa;
       return {};
     };
+    druk.WybierzWykresPorown = [this](QWidget*) { return Wybor; };
     ::okna::TDialogiWykresu dialogi;
     dialogi.Komunikat = [this](QWidget*, const QString& t) { Komunikaty << t; };
+    dialogi.PlikDoZapisu = [this](QWidget*, const podstawa::TZapytaniePliku&) {
+      return podstawa::TWybranyPlik{PlikZapisu, 1};
+    };
     Okno = std::make_unique<TFormWykresTranzytowy>(Mag.get(), druk, dialogi);
     Okno->ZegarTeraz = [] { return Mjd(2027, 4, 21, 19, 33); };
     wykres::TDaneKosmotypuUrodz u;
@@ -74,6 +83,9 @@ protected:
   tranzyty::okna::TDaneTranzytu Dane;
   std::array<QString, 6> Teksty;
   std::size_t Drukowane = 0;
+  QStringList NazwyDrukowanych;
+  int Wybor = 0;      // the drawing picked for saving
+  QString PlikZapisu; // and where it goes (PNG)
   QStringList Komunikaty;
 };
 
@@ -129,6 +141,41 @@ TEST_F(OknoTranzytu, KrokiTerazIPodpowiedz) {
   EXPECT_EQ(Drukowane, 12u);
   EXPECT_EQ(Teksty[3], "Tranzyty");
   EXPECT_TRUE(Teksty[5].startsWith("21.04.2027"));
+  EXPECT_TRUE(Komunikaty.isEmpty()) << Komunikaty.join('\n').toStdString();
+  // The slots as the drawing table has them: the controls' sizes, the
+  // drawings' names in the report's column order, three of them on screen.
+  const auto tablica = grafika::TablicaRysunkowTranzytu();
+  ASSERT_EQ(tablica.size(), 12u);
+  ASSERT_EQ(NazwyDrukowanych.size(), 12);
+  for (int n = 1; n <= 12; ++n) {
+    SCOPED_TRACE(n);
+    const auto& opis = tablica[std::size_t(n - 1)];
+    EXPECT_EQ(Okno->ObrazSlotu(n)->size(), opis.Piksele);
+    EXPECT_EQ(NazwyDrukowanych[opis.Kolumna - 1], QString::fromLatin1(opis.Nazwa));
+    EXPECT_EQ(Okno->ObrazSlotu(n)->isVisible(), n == 1 || n == 2 || n == 4);
+  }
+  EXPECT_EQ(NazwyDrukowanych[1], "aspekty_tranzytow");
+  EXPECT_EQ(Okno->ObrazSlotu(2)->objectName(), "ImageTabelaAspektow");
+  EXPECT_EQ(Okno->ObrazSlotu(2)->pos(), QPoint(8, 144));
+}
+
+// Each of the three drawings offered for saving comes with its picture, the
+// natal-aspect grid (printed, not shown in the window) included.
+TEST_F(OknoTranzytu, ZapisKazdegoRysunku) {
+  ASSERT_TRUE(Okno->Przygotuj(Dane, Mjd(2027, 4, 21, 19, 33)).Ok());
+  for (Wybor = 1; Wybor <= 3; ++Wybor) {
+    SCOPED_TRACE(Wybor);
+    PlikZapisu = Katalog.filePath(QStringLiteral("rysunek%1.png").arg(Wybor));
+    Okno->ZapiszWykres();
+    QImage obraz(PlikZapisu);
+    ASSERT_FALSE(obraz.isNull());
+    EXPECT_EQ(obraz.size(), Okno->ObrazSlotu(Wybor)->size());
+    int ciemne = 0;
+    for (int y = 0; y < obraz.height(); ++y)
+      for (int x = 0; x < obraz.width(); ++x)
+        ciemne += qGray(obraz.pixel(x, y)) < 128 ? 1 : 0;
+    EXPECT_GT(ciemne, obraz.width() * obraz.height() / 100);
+  }
   EXPECT_TRUE(Komunikaty.isEmpty()) << Komunikaty.join('\n').toStdString();
 }
 

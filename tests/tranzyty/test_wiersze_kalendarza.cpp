@@ -2,7 +2,10 @@
 // the filters and the descriptions from the transit tables.
 #include "wiersze_kalendarza.h"
 
+#include "druk_kalendarza.h"
+#include "efemeryda_silnika.h"
 #include "model_kalendarza.h"
+#include "zapytanie_wykresu.h"
 
 #include "zdarzenia_testowe.h"
 
@@ -13,6 +16,9 @@
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
+
+#include <cstdio>
+#include <map>
 
 namespace {
 
@@ -97,7 +103,7 @@ TEST(ModelKalendarza, WierszeFiltrIPodpowiedz) {
   EXPECT_EQ(model.data(model.index(1, tranzyty::KolPrzejscie)).toString(), "2 z 3");
   EXPECT_EQ(model.data(model.index(1, tranzyty::KolOrb)).toString(),
             QString::fromUtf8("01.02.2027 – 01.02.2028"));
-  EXPECT_TRUE(model.data(model.index(1, 0), Qt::ToolTipRole).toString().startsWith("Saturn:"));
+  EXPECT_TRUE(model.data(model.index(1, 0), Qt::ToolTipRole).toString().startsWith("<p>Saturn:"));
   EXPECT_EQ(model.Widoczne().size(), 3u);
   EXPECT_FALSE(model.data(model.index(5, 0)).isValid());
   model.UstawFiltr({});
@@ -140,6 +146,84 @@ TEST_F(OpisyTranzytow, KluczeTabelWedlugZdarzenia) {
     ASSERT_TRUE(opis.Ok()) << opis.Blad().Komunikat;
     EXPECT_EQ(*opis, QString::fromUtf8(tekst));
   }
+}
+
+// The hover of a list row: the heading, the stay in the orb and the text of
+// the transit tables, as rich text that wraps; an event without a text keeps
+// its heading alone.
+TEST_F(OpisyTranzytow, PodpowiedzWierszaZOpisem) {
+  tranzyty::TModelKalendarza model;
+  model.UstawWiersze(tranzyty::WierszeKalendarza(Zdarzenia(), Polska));
+  model.UstawMagazyn(Mag.get());
+  const auto podpowiedz = [&](int wiersz) {
+    return model.data(model.index(wiersz, tranzyty::KolPunkt), Qt::ToolTipRole).toString();
+  };
+  EXPECT_EQ(podpowiedz(0),
+            QString::fromUtf8("<p>Saturn: koniunkcja do Słońca, przejście 1 z 3<br>W orbie: "
+                              "01.02.2027 – 01.02.2028<br><br>Saturn na Słońcu.</p>"));
+  EXPECT_EQ(podpowiedz(1), QString::fromUtf8("<p>Jowisz wchodzi w znak: Lew</p>"));
+  EXPECT_TRUE(podpowiedz(7).endsWith(QString::fromUtf8("<br><br>Pluton w domu czwartym.</p>")));
+  // Markup in a text is shown as it is written.
+  QSqlQuery q(Mag->Baza());
+  ASSERT_TRUE(q.exec("UPDATE TranzytyDomy SET Opis = 'Dom <b>4</b> & rodzina.'"));
+  EXPECT_TRUE(podpowiedz(7).endsWith("Dom &lt;b&gt;4&lt;/b&gt; &amp; rodzina.</p>"));
+}
+
+// The program's own texts over a year of a real chart, the Moon and a minor
+// kind included: every aspect of the transiting Sun, Mercury … Pluto to a
+// natal planet, the Ascendant or the MC in a major kind, and every house
+// ingress of those planets, has its description. The tables hold none for
+// the Moon, the node as a natal point, the minor kinds, sign ingresses and
+// stations.
+TEST(OpisyDostarczone, KazdeZdarzenieZTabelMaTekst) {
+  QTemporaryDir katalog;
+  kartoteka::TOpcjeMagazynu opcje;
+  opcje.Zasiej = false;
+  auto mag = kartoteka::OtworzMagazyn(katalog.filePath("dane"), opcje);
+  ASSERT_TRUE(mag.Ok()) << mag.Blad().Komunikat;
+  wykres::TDaneKosmotypuUrodz d;
+  d.DataCzas = obliczenia::ZakodujDateCzas({1980, 5, 17}, {14, 25});
+  d.PrzesGMT = 120;
+  d.Dlug = -1197;
+  d.Szer = 3004;
+  auto aspekty = prognozy::AspektyTranzytowDomyslne();
+  aspekty.push_back({14, 150.0, 1.0});
+  const auto w =
+      prognozy::WyszukiwanieWykresu(d, wykres::UstawieniaDomyslne(), Mjd(2027, 1, 1),
+                                    Mjd(2028, 1, 1), {1, 2, 3, 4, 5, 6, 7, 8, 9, 10}, aspekty);
+  ASSERT_TRUE(w.Ok());
+  std::map<TRodzajZdarzenia, std::pair<int, int>> zTekstem; // with a text, of all
+  for (const TZdarzenie& e :
+       prognozy::SzukajZdarzen(w->Zapytanie, prognozy::EfemerydaSilnika(true))) {
+    const auto opis = tranzyty::OpisZdarzenia(**mag, e);
+    ASSERT_TRUE(opis.Ok()) << opis.Blad().Komunikat;
+    const bool wTabeli =
+        e.Planeta != 2 && (e.Rodzaj == TRodzajZdarzenia::Dom ||
+                           (e.Rodzaj == TRodzajZdarzenia::Aspekt && e.Punkt != 11 &&
+                            tranzyty::AspektGlowny(e.RodzajAspektu)));
+    EXPECT_EQ(!opis->isEmpty(), wTabeli) << "planeta " << e.Planeta << ", rodzaj " << int(e.Rodzaj)
+                                         << ", punkt " << e.Punkt << ", aspekt " << e.RodzajAspektu;
+    auto& [z, wszystkich] = zTekstem[e.Rodzaj];
+    z += opis->isEmpty() ? 0 : 1;
+    ++wszystkich;
+  }
+  for (const auto& [rodzaj, liczby] : zTekstem)
+    std::printf("rodzaj %d: %d z %d zdarzeń z tekstem\n", int(rodzaj), liczby.first, liczby.second);
+  EXPECT_EQ(zTekstem.size(), 4u);
+}
+
+// A local time the zone rules cannot settle keeps the birth's offset and is
+// marked, in the list and in the printed list, with the note that explains it.
+TEST(WierszeKalendarza, CzasZUrodzeniaOznaczony) {
+  const TStrefaMiejsca nieznana{TStrefaMiejsca::Iana, "Nie/Istnieje", 60};
+  const auto w = tranzyty::WierszeKalendarza(Zdarzenia(), nieznana);
+  EXPECT_EQ(w[0].Godzina, "23:00*");
+  const auto z = tranzyty::WierszeKalendarza(Zdarzenia(), Polska);
+  EXPECT_EQ(z[0].Godzina, "23:00");
+  EXPECT_FALSE(tranzyty::JestCzasZUrodzenia({&z[0], &z[1]}));
+  EXPECT_TRUE(tranzyty::JestCzasZUrodzenia({&z[0], &w[1]}));
+  EXPECT_TRUE(tranzyty::TekstListy({&w[0]}).endsWith(tranzyty::ObjasnienieCzasuZUrodzenia()));
+  EXPECT_FALSE(tranzyty::TekstListy({&z[0]}).contains(tranzyty::ZnakCzasuZUrodzenia));
 }
 
 } // namespace

@@ -17,7 +17,7 @@ inline double Mjd(int rok, int miesiac, int dzien, int godzina = 0) {
 }
 
 inline TZdarzenie Aspekt(int planeta, int punkt, int rodzaj, double moment, double wejscie,
-                         int przejscie, bool wsteczny = false) {
+                         int przejscie, int zPrzejsc, bool wsteczny = false) {
   TZdarzenie e;
   e.Planeta = planeta;
   e.Punkt = punkt;
@@ -26,6 +26,7 @@ inline TZdarzenie Aspekt(int planeta, int punkt, int rodzaj, double moment, doub
   e.Wejscie = wejscie;
   e.Wyjscie = Mjd(2028, 2, 1);
   e.Przejscie = przejscie;
+  e.LiczbaPrzejsc = zPrzejsc;
   e.Wsteczny = wsteczny;
   return e;
 }
@@ -44,13 +45,13 @@ inline TZdarzenie Inne(TRodzajZdarzenia rodzaj, int planeta, int punkt, double m
 inline std::vector<TZdarzenie> Zdarzenia() {
   const double wejscie = Mjd(2027, 2, 1);
   return {
-      Aspekt(7, 1, 0, Mjd(2027, 3, 1, 22), wejscie, 1),
+      Aspekt(7, 1, 0, Mjd(2027, 3, 1, 22), wejscie, 1, 3),
       Inne(TRodzajZdarzenia::Znak, 6, 5, Mjd(2027, 4, 10, 6)),
-      Aspekt(7, 1, 0, Mjd(2027, 7, 1, 12), wejscie, 2, true),
+      Aspekt(7, 1, 0, Mjd(2027, 7, 1, 12), wejscie, 2, 3, true),
       Inne(TRodzajZdarzenia::Postoj, 7, 0, Mjd(2027, 8, 1)),
-      Aspekt(7, 1, 0, Mjd(2027, 11, 2, 12), wejscie, 3),
-      Aspekt(5, 15, 9, Mjd(2027, 11, 3), Mjd(2027, 11, 1), 1),
-      Aspekt(4, 3, 14, Mjd(2027, 11, 4), Mjd(2027, 11, 3), 1),
+      Aspekt(7, 1, 0, Mjd(2027, 11, 2, 12), wejscie, 3, 3),
+      Aspekt(5, 15, 9, Mjd(2027, 11, 3), Mjd(2027, 11, 1), 1, 1),
+      Aspekt(4, 3, 14, Mjd(2027, 11, 4), Mjd(2027, 11, 3), 1, 1),
       Inne(TRodzajZdarzenia::Dom, 10, 4, Mjd(2027, 12, 1)),
   };
 }

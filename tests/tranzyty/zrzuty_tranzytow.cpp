@@ -7,11 +7,19 @@
 #include "okno_wykresu_tranzytowego.h"
 
 #include <QApplication>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDateEdit>
+#include <QDateTimeEdit>
 #include <QDir>
+#include <QHelpEvent>
+#include <QProgressBar>
 #include <QScreen>
 #include <QSignalSpy>
+#include <QTableView>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QToolTip>
 
 #include <cstdio>
 
@@ -66,5 +74,73 @@ int main(int argc, char** argv) {
   (void)QTest::qWaitForWindowExposed(&kalendarz);
   QTest::qWait(500);
   kalendarz.screen()->grabWindow(0).save(cel.filePath("kalendarz_tranzytow.png"));
+
+  // The hover of a list row, as the view shows it: the first aspect with a text.
+  const auto zapisz = [&](const char* plik) {
+    QTest::qWait(700);
+    kalendarz.screen()->grabWindow(0).save(cel.filePath(QString::fromLatin1(plik)));
+  };
+  for (int r = 0; r < kalendarz.Model->rowCount(); ++r) {
+    const auto* w = kalendarz.Model->Wiersz(r);
+    if (w->Zdarzenie.Rodzaj != prognozy::TRodzajZdarzenia::Aspekt || w->Zdarzenie.Planeta < 6)
+      continue;
+    const QModelIndex i = kalendarz.Model->index(r, tranzyty::KolPunkt);
+    kalendarz.Lista->scrollTo(i);
+    const QPoint p = kalendarz.Lista->visualRect(i).center();
+    QHelpEvent podpowiedz(QEvent::ToolTip, p, kalendarz.Lista->viewport()->mapToGlobal(p));
+    QApplication::sendEvent(kalendarz.Lista->viewport(), &podpowiedz);
+    zapisz("kalendarz_podpowiedz.png");
+    QToolTip::hideText();
+    break;
+  }
+
+  // A year the zone rules cannot settle alone (several areas in 1941): the
+  // times keep the birth's offset and are marked.
+  kalendarz.EditOd->setDate(QDate(1941, 1, 1));
+  kalendarz.EditDo->setDate(QDate(1941, 12, 31));
+  kalendarz.Szukaj();
+  if (kalendarz.Wyszukiwanie->Trwa())
+    gotowe.wait(30000);
+  zapisz("kalendarz_1941.png");
+
+  // A century with the Moon: the progress a third of the way.
+  kalendarz.EditOd->setDate(QDate(1950, 1, 1));
+  kalendarz.EditDo->setDate(QDate(2049, 12, 31));
+  kalendarz.CheckKsiezyc->setChecked(true);
+  kalendarz.Szukaj();
+  (void)QTest::qWaitFor([&] { return kalendarz.PasekPostepu->value() >= 30; }, 60000);
+  kalendarz.screen()->grabWindow(0).save(cel.filePath("kalendarz_postep.png"));
+  kalendarz.Przerwij();
+  QSignalSpy anulowane(kalendarz.Wyszukiwanie, &tranzyty::TSzukanieWTle::Anulowane);
+  if (kalendarz.Wyszukiwanie->Trwa())
+    anulowane.wait(30000);
+  kalendarz.close();
+
+  // Saturn's loop of 2027–28 over a natal Sun at 24° Aries: three passes.
+  wykres::TDaneKosmotypuUrodz w62;
+  w62.Nazwa = "Katarzyna Małgorzata Przybyszewska-Dąbrowska";
+  w62.Miejsce = "Warszawa";
+  w62.DataCzas = obliczenia::ZakodujDateCzas({1962, 4, 14}, {8, 40});
+  w62.PrzesGMT = 60;
+  w62.Dlug = -1260;
+  w62.Szer = 3134;
+  uslugi.Teraz = [] { return obliczenia::ObliczMJD(1, 4, 2027, 10.0); };
+  tranzyty::okna::TFormKalendarzTranzytow petla(uslugi);
+  petla.show();
+  petla.Przygotuj({w62, strefa, wykres::UstawieniaDomyslne()});
+  QSignalSpy gotowePetli(petla.Wyszukiwanie, &tranzyty::TSzukanieWTle::Gotowe);
+  if (petla.Wyszukiwanie->Trwa())
+    gotowePetli.wait(30000);
+  petla.ComboPlaneta->setCurrentIndex(petla.ComboPlaneta->findData(7));
+  petla.ComboPunkt->setCurrentIndex(petla.ComboPunkt->findData(1));
+  QTest::qWait(500);
+  petla.screen()->grabWindow(0).save(cel.filePath("kalendarz_petla_saturna.png"));
+  petla.close();
+
+  // The transit chart of a moment in 1941: its offset kept from the birth, marked.
+  wykres.EditChwila->setDateTime(QDateTime(QDate(1941, 6, 1), QTime(12, 0)));
+  wykres.PokazChwile();
+  QTest::qWait(300);
+  wykres.screen()->grabWindow(0).save(cel.filePath("kosmotyp_tranzytowy_1941.png"));
   return 0;
 }

@@ -84,7 +84,7 @@ void TPoleOsi::mouseMoveEvent(QMouseEvent* e) {
   if (tekst.isEmpty())
     QToolTip::hideText();
   else
-    QToolTip::showText(e->globalPosition().toPoint(), tekst, this);
+    QToolTip::showText(e->globalPosition().toPoint(), PodpowiedzHtml(tekst), this);
 }
 
 void TPoleOsi::wheelEvent(QWheelEvent* e) {
@@ -236,16 +236,9 @@ TFormKalendarzTranzytow::TFormKalendarzTranzytow(TUslugiKalendarza uslugi, QWidg
   for (QComboBox* c : {ComboPlaneta, ComboPunkt})
     connect(c, &QComboBox::currentIndexChanged, this, [this] { Filtruj(); });
   connect(CheckGlowne, &QCheckBox::toggled, this, [this] { Filtruj(); });
+  Model->UstawMagazyn(Uslugi_.Magazyn);
   Os->TekstPaska = [this](const TPasekOsi& p) {
-    if (!p.Pierwszy)
-      return QString();
-    QString tekst =
-        TytulZdarzenia(*p.Pierwszy) + QString::fromUtf8("\nW orbie: ") + p.Pierwszy->Orb;
-    if (Uslugi_.Magazyn)
-      if (const auto opis = OpisZdarzenia(*Uslugi_.Magazyn, p.Pierwszy->Zdarzenie);
-          opis && !opis->isEmpty())
-        tekst += "\n\n" + *opis;
-    return tekst;
+    return p.Pierwszy ? PodpowiedzZdarzenia(Uslugi_.Magazyn, *p.Pierwszy) : QString();
   };
   ButtonPrzerwij->setEnabled(false);
 }
@@ -343,10 +336,13 @@ void TFormKalendarzTranzytow::Filtruj() {
   f.Punkt = ComboPunkt->currentData().toInt();
   f.TylkoGlowne = CheckGlowne->isChecked();
   Model->UstawFiltr(f);
-  LabelStan->setText(QString::fromUtf8("Zdarzeń: %1 (wszystkich w okresie: %2). Czas lokalny "
-                                       "miejsca urodzenia.")
-                         .arg(Model->rowCount())
-                         .arg(Model->Wszystkie().size()));
+  QString stan = QString::fromUtf8("Zdarzeń: %1 (wszystkich w okresie: %2). Czas lokalny "
+                                   "miejsca urodzenia.")
+                     .arg(Model->rowCount())
+                     .arg(Model->Wszystkie().size());
+  if (JestCzasZUrodzenia(Model->Widoczne()))
+    stan += '\n' + ObjasnienieCzasuZUrodzenia();
+  LabelStan->setText(stan);
   OdswiezOs();
 }
 

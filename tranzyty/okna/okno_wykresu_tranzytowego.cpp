@@ -8,14 +8,16 @@
 #include "naglowek_wydruku.h"
 #include "naglowek_wykresu.h"
 #include "obraz_wykresu.h"
+#include "okno_wykresu_porown.h"
 #include "opisy_tranzytu.h"
 #include "plik_interpretacji.h"
 #include "podpowiedzi_tranzytu.h"
 #include "rozklady.h"
+#include "rysunki_wykresu.h"
 #include "strefy_czas.h"
 #include "teksty_opisow.h"
+#include "wiersze_kalendarza.h"
 #include "wspolne_okien_wykresu.h"
-#include "wybor_wykresu.h"
 
 #include "czas.h"
 
@@ -42,7 +44,7 @@ const ::okna::TOpisOknaWykresu Opis{QStringLiteral("FormWykresTranzytowy"),
                                     {1300, 950},
                                     QStringLiteral("BMP (*.bmp)"),
                                     QStringLiteral("kosmotyp tranzytowy"),
-                                    {},
+                                    grafika::TablicaRysunkowTranzytu(),
                                     3};
 
 constexpr podstawa::TMiejsce Geometria[] = {
@@ -65,31 +67,21 @@ constexpr podstawa::TMiejsce Geometria[] = {
     {"Bevel", {0, 96, 913, 2}},
     {"LabelSiatka", {8, 108, 0, 0}},
     {"LabelSiatka2", {8, 122, 0, 0}},
+    {"ImageWykresKolowy", {408, 104, 0, 0}},
+    {"ImageTabelaAspektow", {8, 144, 0, 0}},
+    {"ImageTabelaAspektowSuma", {340, 470, 0, 0}},
+    {"ImageTabelaAspektowUrodz", {0, 0, 0, 0}}, // printed only
 };
 const ::okna::TPrzyciskiOknaWykresu Przyciski{{464, 612}, {640, 612}, {792, 686, 75, 25}};
 
-struct TSlot {
-  const char* Nazwa;
-  QRect Miejsce;
-  const char* Plik;
-};
-// The drawings of the comparison renderer in its order; the wheel, the cross
-// grid and the aspect count are shown, the rest only printed.
-const TSlot Sloty[12] = {
-    {"ImageWykresKolowy", {408, 104, 500, 500}, "kolo"},
-    {"ImageTabelaAspektow", {8, 144, 353, 231}, "aspekty_tranzytow"},
-    {"ImageTabelaAspektowUrodz", {0, 0, 353, 257}, "aspekty_urodz"},
-    {"ImageTabelaAspektowSuma", {340, 470, 73, 125}, "suma_aspektow"},
-    {"ImageTabelaPlanet1", {0, 0, 116, 223}, "planety1"},
-    {"ImageTabelaPlanet2", {0, 0, 116, 223}, "planety2"},
-    {"ImageTabelaDomow1", {0, 0, 89, 105}, "domy1"},
-    {"ImageTabelaDomow2", {0, 0, 89, 105}, "domy2"},
-    {"ImageTabelaPWZ1", {0, 0, 193, 85}, "pwz1"},
-    {"ImageTabelaPWZ2", {0, 0, 193, 85}, "pwz2"},
-    {"ImageTabelaPWD1", {0, 0, 193, 85}, "pwd1"},
-    {"ImageTabelaPWD2", {0, 0, 193, 85}, "pwd2"},
-};
+// The image controls of slots 1..4: the wheel, the cross grid and the aspect
+// count are shown, the natal grid only printed (as slots 5..12,
+// ObrazyPorownDoDruku).
+constexpr std::string_view ObrazySlotow[::okna::PierwszySlotDoDruku - 1] = {
+    "ImageWykresKolowy", "ImageTabelaAspektow", "ImageTabelaAspektowUrodz",
+    "ImageTabelaAspektowSuma"};
 constexpr int SlotyWidoczne[] = {1, 2, 4};
+constexpr int SlotSiatkiUrodz = 3; // offered for saving, though not shown
 
 struct TKrokPrzycisku {
   const char* Nazwa;
@@ -179,12 +171,16 @@ TFormWykresTranzytowy::TFormWykresTranzytowy(const kartoteka::TMagazyn* magazyn,
       QString::fromUtf8("wiersze — punkty urodzeniowe, kolumny — planety tranzytujące"));
   siatka2->adjustSize();
 
-  for (int n = 1; n <= 12; ++n) {
-    const TSlot& s = Sloty[n - 1];
-    Obrazy_[std::size_t(n - 1)] = ::okna::Obraz(tlo, QString::fromLatin1(s.Nazwa), s.Miejsce);
+  Rysunki_.resize(Opis_.Rysunki.size());
+  for (int n = 1; n < ::okna::PierwszySlotDoDruku; ++n) {
+    TObrazWykresu* o = DodajObraz(n, Geometria, ObrazySlotow[n - 1]);
     if (std::find(std::begin(SlotyWidoczne), std::end(SlotyWidoczne), n) == std::end(SlotyWidoczne))
-      Obrazy_[std::size_t(n - 1)]->hide();
+      o->hide();
   }
+  for (const podstawa::TMiejsce& m : ::okna::ObrazyPorownDoDruku)
+    DodajObraz(::okna::PierwszySlotDoDruku + int(&m - ::okna::ObrazyPorownDoDruku),
+               ::okna::ObrazyPorownDoDruku, m.Nazwa)
+        ->hide();
   ObrazSlotu(1)->lower();
   DodajPrzyciski(Przyciski);
   Podpowiadaj(ObrazSlotu(1), &TFormWykresTranzytowy::ImageWykresKolowyMouseMove);
@@ -193,9 +189,10 @@ TFormWykresTranzytowy::TFormWykresTranzytowy(const kartoteka::TMagazyn* magazyn,
 
 QString TFormWykresTranzytowy::TekstChwili() const {
   const TCzasLokalny c = CzasLokalny(Dane_.Strefa, Moment_);
-  return QStringLiteral("%1  %2  (GMT %3)")
+  return QStringLiteral("%1  %2  (GMT %3%4)")
       .arg(TekstDaty(c.Czas), TekstGodziny(c.Czas),
-           QString::fromStdString(strefy::TekstPrzesuniecia(c.Przes)));
+           QString::fromStdString(strefy::TekstPrzesuniecia(c.Przes)),
+           c.ZReguly ? QString() : ZnakCzasuZUrodzenia);
 }
 
 kosmotyp::TStatus TFormWykresTranzytowy::Przelicz() {
@@ -208,6 +205,8 @@ kosmotyp::TStatus TFormWykresTranzytowy::Przelicz() {
   for (int n : SlotyWidoczne)
     WstawObraz(ObrazSlotu(n), Rysunki_[std::size_t(n - 1)]);
   LabelChwila->setText(TekstChwili());
+  LabelChwila->setToolTip(
+      CzasLokalny(Dane_.Strefa, Moment_).ZReguly ? QString() : ObjasnienieCzasuZUrodzenia());
   LabelChwila->adjustSize();
   EditChwila->setDateTime(ChwilaQt(CzasLokalny(Dane_.Strefa, Moment_).Czas));
   OstatniSymbol_ = 0;
@@ -322,11 +321,11 @@ void TFormWykresTranzytowy::RysujWykresy(int tryb) {
     const auto wszystkie = grafika::RysunkiPorown(Stan_, a, b, Wykres_.AspektyPorown);
     for (std::size_t i = 0; i < Rysunki_.size() && i < wszystkie.size(); ++i) {
       Rysunki_[i] = wszystkie[i];
-      Rysunki_[i].Piksele = Obrazy_[i]->size();
+      Rysunki_[i].Piksele = ObrazSlotu(int(i) + 1)->size();
     }
   }
   const auto rysunek = [this](int n, QPicture obraz, QSize plotno) {
-    Rysunki_[std::size_t(n - 1)] = {QString::fromLatin1(Sloty[n - 1].Plik),
+    Rysunki_[std::size_t(n - 1)] = {QString::fromLatin1(Opis_.Rysunki[std::size_t(n - 1)].Nazwa),
                                     std::move(obraz),
                                     plotno,
                                     ObrazSlotu(n)->size(),
@@ -348,16 +347,21 @@ void TFormWykresTranzytowy::RysujWykresy(int tryb) {
           podwojny4);
 }
 
-TObrazWykresu* TFormWykresTranzytowy::Obraz(int n) const {
-  return n >= 1 && n <= 3 ? ObrazSlotu(n) : nullptr;
-}
-
-TObrazWykresu* TFormWykresTranzytowy::ObrazSlotu(int n) const {
-  return n >= 1 && n <= 12 ? Obrazy_[std::size_t(n - 1)] : nullptr;
-}
-
 int TFormWykresTranzytowy::WybierzRysunek() {
-  return Druk_.WybierzWykresPorown ? Druk_.WybierzWykresPorown(this) : 0;
+  const int n = Druk_.WybierzWykresPorown ? Druk_.WybierzWykresPorown(this) : 0;
+  if (n == SlotSiatkiUrodz) {
+    // The natal-aspect grid is not shown: drawn now, in the screen's colours,
+    // for the file.
+    UstawPaleteTrybu(Stan_.Paleta, 0);
+    TObrazWykresu* obraz = ObrazSlotu(n);
+    const QSize plotno = obraz->size() * 2;
+    long double kolumna = 0, wiersz = 0;
+    Rysunki_[std::size_t(n - 1)].Obraz = grafika::RysujTabeleAspektowUrodz(
+        Stan_, Wykres_.Wykres1, Wykres_.Wykres2, plotno.width(), plotno.height(), kolumna, wiersz);
+    Rysunki_[std::size_t(n - 1)].Plotno = plotno;
+    WstawObraz(obraz, Rysunki_[std::size_t(n - 1)]);
+  }
+  return n;
 }
 
 QString TFormWykresTranzytowy::NazwaPliku() const {
@@ -367,7 +371,8 @@ QString TFormWykresTranzytowy::NazwaPliku() const {
 
 QString TFormWykresTranzytowy::TytulRysunku(int n) const {
   return QString::fromUtf8("%1 – kosmotyp tranzytowy: %2, %3")
-      .arg(wydruki::NazwyRysunkowPorown().value(n - 1), LabelNazwa->text(), TekstChwili());
+      .arg(grafika::TytulyRysunkow(Opis_.Rysunki, Opis_.RysunkiDoWyboru).value(n - 1),
+           LabelNazwa->text(), TekstChwili());
 }
 
 kosmotyp::TStatus TFormWykresTranzytowy::DrukujRysunki() {
@@ -379,7 +384,7 @@ kosmotyp::TStatus TFormWykresTranzytowy::DrukujRysunki() {
       {ObetnijNaglowek(LabelNazwa->text()), ObetnijNaglowek(LabelMiejsce->text()),
        ObetnijNaglowek(LabelDataCzas->text()), QStringLiteral("Tranzyty"),
        ObetnijNaglowek(LabelMiejsceTranzytu->text()), ObetnijNaglowek(TekstChwili())},
-      ::okna::TRysunkiDruku(Rysunki_.begin(), Rysunki_.end()));
+      RysunkiDoDruku());
 }
 
 kosmotyp::TWynik<::okna::TInterpretacjaOkna> TFormWykresTranzytowy::InterpretacjaOkna() const {

@@ -61,8 +61,6 @@ public:
   std::function<double()> ZegarTeraz; // unset: this computer's clock
 
   void RysujWykresy(int tryb) override;
-  ::okna::TObrazWykresu* Obraz(int n) const override;
-  ::okna::TObrazWykresu* ObrazSlotu(int n) const;
   const wykres::TWykresPorown& Wykres() const { return Wykres_; }
   const ::okna::TSiatka& SiatkaAspektow() const { return Siatka_; }
 
@@ -99,11 +97,9 @@ private:
   wykres::TDaneKosmotypuUrodz Chwila_;
   wykres::TWykresPorown Wykres_;
   grafika::TStanGrafikiPorown Stan_;
-  std::array<grafika::TRysunek, 12> Rysunki_;
   grafika::TProstokatySymboliPorown ProstokatySymboli_{};
   grafika::TProstokatyKropekPorown ProstokatyKropek_{};
   ::okna::TSiatka Siatka_;
-  std::array<::okna::TObrazWykresu*, 12> Obrazy_{};
 };
 
 } // namespace tranzyty::okna
