@@ -14,18 +14,31 @@ namespace {
 
 constexpr double Minuty33 = 33.0 / 1440.0;
 
-double WschodzacyPunkt(double ramc, double eps, double szer) {
-  return ZakresDwaPi(
-      Atan2(std::cos(ramc), -(std::sin(eps) * Tangens(szer) + std::sin(ramc) * std::cos(eps))));
+struct TSinCos {
+  double Sin, Cos;
+};
+
+TSinCos SinCos(double x) {
+  return {std::sin(x), std::cos(x)};
 }
 
-double Srodek(double ramc, double eps) {
-  return ZakresDwaPi(Atan2(std::sin(ramc), std::cos(ramc) * std::cos(eps)));
+// The obliquity with its sine and cosine: every cusp of a moment needs them,
+// so they are computed once, not once per cusp.
+struct TNachylenie {
+  double Eps, Sin, Cos;
+};
+
+double WschodzacyPunkt(const TSinCos& ramc, const TNachylenie& e, double szer) {
+  return ZakresDwaPi(Atan2(ramc.Cos, -(e.Sin * Tangens(szer) + ramc.Sin * e.Cos)));
+}
+
+double Srodek(const TSinCos& ramc, const TNachylenie& e) {
+  return ZakresDwaPi(Atan2(ramc.Sin, ramc.Cos * e.Cos));
 }
 
 // Longitude of the ecliptic point with right ascension r.
-double DlugoscZRektascensji(double r, double eps) {
-  return ZakresDwaPi(Atan2(std::sin(r), std::cos(r) * std::cos(eps)));
+double DlugoscZRektascensji(double r, const TNachylenie& e) {
+  return ZakresDwaPi(Atan2(std::sin(r), std::cos(r) * e.Cos));
 }
 
 double OdlegloscKatow(double a, double b) {
@@ -94,11 +107,11 @@ std::optional<double> PlacidusNewtonem(double ramc, double k, const TWierszPlaci
   return std::nullopt;
 }
 
-std::optional<TCztery> Placidus(double ramc, double eps, double szer) {
+std::optional<TCztery> Placidus(double ramc, const TNachylenie& e, double szer) {
   if (szer == 0.0) {
     szer = 1e-9;
   }
-  const double k = std::tan(eps) * Tangens(szer);
+  const double k = std::tan(e.Eps) * Tangens(szer);
   const TWierszPlacidusa wiersze[4] = {{NaRadiany(120.0), 1.5, false},
                                        {NaRadiany(150.0), 3.0, false},
                                        {NaRadiany(30.0), 3.0, true},
@@ -115,50 +128,51 @@ std::optional<TCztery> Placidus(double ramc, double eps, double szer) {
     if (!r) {
       return std::nullopt;
     }
-    wynik[i] = DlugoscZRektascensji(*r, eps);
+    wynik[i] = DlugoscZRektascensji(*r, e);
   }
   return TCztery{wynik[0], wynik[1], wynik[2], wynik[3]};
 }
 
-double KlinPolozenia(double s, double h, double szer, double eps) {
-  return ZakresDwaPi(Atan2(std::sin(s), std::cos(s) * std::cos(eps) -
-                                            std::sin(h) * Tangens(szer) * std::sin(eps)));
+double KlinPolozenia(double s, double h, double tanSzer, const TNachylenie& e) {
+  return ZakresDwaPi(Atan2(std::sin(s), std::cos(s) * e.Cos - std::sin(h) * tanSzer * e.Sin));
 }
 
-TCztery Regiomontanus(double ramc, double eps, double szer) {
+TCztery Regiomontanus(double ramc, const TNachylenie& e, double szer) {
   if (szer == 0.0) {
     szer = 1e-8;
   }
+  const double tanSzer = Tangens(szer);
   auto klin = [&](double stopnie) {
     const double h = NaRadiany(stopnie);
-    return KlinPolozenia(ramc + h, h, szer, eps);
+    return KlinPolozenia(ramc + h, h, tanSzer, e);
   };
   return {klin(120.0), klin(150.0), klin(30.0), klin(60.0)};
 }
 
-TCztery Campanus(double ramc, double eps, double szer) {
+TCztery Campanus(double ramc, const TNachylenie& e, double szer) {
   if (szer == 0.0) {
     szer = 1e-8;
   }
+  const double cosSzer = std::cos(szer), tanSzer = Tangens(szer);
   auto klin = [&](double stopnie) {
     const double h = NaRadiany(stopnie);
-    double a = std::atan(Tangens(h) * std::cos(szer));
+    double a = std::atan(Tangens(h) * cosSzer);
     if (a < 0.0) {
       a += Pi;
     }
     const double s = ramc + a;
-    return ZakresDwaPi(Atan2(std::sin(s), std::cos(s) * std::cos(eps) -
-                                              std::sin(a) * Tangens(szer) * std::sin(eps)));
+    return ZakresDwaPi(Atan2(std::sin(s), std::cos(s) * e.Cos - std::sin(a) * tanSzer * e.Sin));
   };
   return {klin(120.0), klin(150.0), klin(30.0), klin(60.0)};
 }
 
-std::optional<TCztery> Koch(double ramc, double eps, double szer) {
+std::optional<TCztery> Koch(double ramc, const TNachylenie& e, double szer) {
   if (szer == 0.0) {
     szer = 1e-8;
   }
-  const double m = Srodek(ramc, eps);
-  const double delta = ArcSin(std::sin(eps) * std::sin(m));
+  const TSinCos r = SinCos(ramc);
+  const double m = Srodek(r, e);
+  const double delta = ArcSin(e.Sin * std::sin(m));
   const double x = Tangens(szer) * Tangens(delta);
   if (!(std::fabs(x) <= 1.0)) {
     return std::nullopt;
@@ -166,11 +180,11 @@ std::optional<TCztery> Koch(double ramc, double eps, double szer) {
   const double ad = ArcSin(x);
   const double st30 = NaRadiany(30.0);
   const double st60 = NaRadiany(60.0);
-  TCztery c{WschodzacyPunkt(ramc + st30 + ad / 3.0, eps, szer),
-            WschodzacyPunkt(ramc + st60 + 2.0 * ad / 3.0, eps, szer),
-            WschodzacyPunkt(ramc - st60 - 2.0 * ad / 3.0, eps, szer),
-            WschodzacyPunkt(ramc - st30 - ad / 3.0, eps, szer)};
-  const double asc = WschodzacyPunkt(ramc, eps, szer);
+  TCztery c{WschodzacyPunkt(SinCos(ramc + st30 + ad / 3.0), e, szer),
+            WschodzacyPunkt(SinCos(ramc + st60 + 2.0 * ad / 3.0), e, szer),
+            WschodzacyPunkt(SinCos(ramc - st60 - 2.0 * ad / 3.0), e, szer),
+            WschodzacyPunkt(SinCos(ramc - st30 - ad / 3.0), e, szer)};
+  const double asc = WschodzacyPunkt(r, e, szer);
   if (OdlegloscKatow(c.c11, m) > Pi / 2.0) {
     c.c11 = ZakresDwaPi(c.c11 + Pi);
   }
@@ -187,9 +201,9 @@ std::optional<TCztery> Koch(double ramc, double eps, double szer) {
 }
 
 // Porphyry: each quadrant of the ecliptic between the angles cut in three.
-TCztery Porfiriusz(double ramc, double eps, double szer) {
-  const double asc = WschodzacyPunkt(ramc, eps, szer);
-  const double mc = Srodek(ramc, eps);
+TCztery Porfiriusz(const TSinCos& ramc, const TNachylenie& e, double szer) {
+  const double asc = WschodzacyPunkt(ramc, e, szer);
+  const double mc = Srodek(ramc, e);
   const double gorna = ZakresDwaPi(asc - mc);      // MC -> Ascendant
   const double dolna = ZakresDwaPi(mc + Pi - asc); // Ascendant -> IC
   return {ZakresDwaPi(asc + dolna / 3.0), ZakresDwaPi(asc + 2.0 * dolna / 3.0),
@@ -198,12 +212,13 @@ TCztery Porfiriusz(double ramc, double eps, double szer) {
 
 // Equal houses: thirty degrees each from the Ascendant; whole signs: from the
 // beginning of the Ascendant's sign. The Midheaven keeps its own place.
-TWierzcholkiDomow DomyRowne(double ramc, double eps, double szer, bool caleZnaki) {
-  const double asc = WschodzacyPunkt(ramc, eps, szer);
+TWierzcholkiDomow DomyRowne(const TSinCos& ramc, const TNachylenie& e, double szer,
+                            bool caleZnaki) {
+  const double asc = WschodzacyPunkt(ramc, e, szer);
   const double znak = Pi / 6.0;
   const double pierwszy = caleZnaki ? std::floor(asc / znak) * znak : asc;
   TWierzcholkiDomow w;
-  w.MC = Srodek(ramc, eps);
+  w.MC = Srodek(ramc, e);
   w.Asc = asc;
   for (int i = 1; i <= 12; ++i) {
     w.Dom[static_cast<std::size_t>(i)] = ZakresDwaPi(pierwszy + (i - 1) * znak);
@@ -254,25 +269,27 @@ double NachylenieDomow(double t) {
 
 std::optional<TWierzcholkiDomow> WierzcholkiDomow(double ramc, double eps, double szer,
                                                   char system) {
+  const TNachylenie e{eps, std::sin(eps), std::cos(eps)};
+  const TSinCos r = SinCos(ramc);
   if (system == 'E' || system == 'W') {
-    return DomyRowne(ramc, eps, szer, system == 'W');
+    return DomyRowne(r, e, szer, system == 'W');
   }
   std::optional<TCztery> c;
   switch (system) {
   case 'P':
-    c = Placidus(ramc, eps, szer);
+    c = Placidus(ramc, e, szer);
     break;
   case 'K':
-    c = Koch(ramc, eps, szer);
+    c = Koch(ramc, e, szer);
     break;
   case 'R':
-    c = Regiomontanus(ramc, eps, szer);
+    c = Regiomontanus(ramc, e, szer);
     break;
   case 'C':
-    c = Campanus(ramc, eps, szer);
+    c = Campanus(ramc, e, szer);
     break;
   case 'O':
-    c = Porfiriusz(ramc, eps, szer);
+    c = Porfiriusz(r, e, szer);
     break;
   default:
     break;
@@ -281,8 +298,8 @@ std::optional<TWierzcholkiDomow> WierzcholkiDomow(double ramc, double eps, doubl
     return std::nullopt;
   }
   TWierzcholkiDomow w;
-  const double asc = WschodzacyPunkt(ramc, eps, szer);
-  w.MC = Srodek(ramc, eps);
+  const double asc = WschodzacyPunkt(r, e, szer);
+  w.MC = Srodek(r, e);
   w.Asc = asc;
   const double polowa[6] = {asc,
                             c->c2,

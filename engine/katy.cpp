@@ -30,7 +30,16 @@ double Modulo360(double stopnie) {
 double ZakresDwaPi(double radiany) {
   if (radiany >= 0.0 && radiany < DwaPi) // fmod would return it unchanged
     return radiany;
-  double r = std::fmod(radiany, DwaPi);
+  // Within a turn of the range (an angle plus or minus pi, mostly) fmod's
+  // exact result is known without it: the angle itself below zero, and one
+  // turn less above, a difference that is exact (Sterbenz's lemma).
+  double r;
+  if (radiany > -DwaPi && radiany < 0.0)
+    r = radiany;
+  else if (radiany >= DwaPi && radiany < 2.0 * DwaPi)
+    r = radiany - DwaPi;
+  else
+    r = std::fmod(radiany, DwaPi);
   if (r < 0.0) {
     r += DwaPi;
   }

@@ -15,6 +15,8 @@ constexpr double MinutyPozniej = 0.0375; // 54 minutes in days
 
 bool CzyRetro(double dlug1, double dlug2) {
   auto zakres = [](double s) {
+    if (s >= 0.0 && s < 360.0) // fmod would return it unchanged
+      return s;
     s = std::fmod(s, 360.0);
     return s < 0.0 ? s + 360.0 : s;
   };

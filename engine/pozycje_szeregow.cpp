@@ -178,8 +178,9 @@ TDeklinacjaPunktu DeklinacjaPunktu(double lambda, double /*T*/, const TObrotyDat
   // enters the rotations. So the point itself goes through the chart's
   // rotations (nutation in longitude, true obliquity): the same result within
   // 2" as searching the Sun's series for that moment, without the search.
-  const TPozornePolozenie p = Pozornie(obroty, Kartezjanskie(1.0, 0.0, lambda));
-  return {p.Deklinacja, p.Szer};
+  // Pozornie's steps, without the longitude and distance it would throw away.
+  const TWektor rown = Nutacja(obroty, EklNaRown(obroty, Kartezjanskie(1.0, 0.0, lambda)));
+  return {SzerokoscKierunku(rown), SzerokoscKierunku(RownNaEkl(obroty, rown))};
 }
 
 TDeklinacjaPunktu DeklinacjaPunktu(double lambda, double T) {

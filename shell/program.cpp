@@ -155,9 +155,10 @@ void TProgram::UtworzOkna() {
         k, ZnajdzKsiazke(opis, FolderyKsiazek(Ustawienia_.FolderProgramu)),
         Ustawienia_.FolderKopiiPomocy);
     okno->setAttribute(Qt::WA_QuitOnClose, false);
-    connect(
-        okno.get(), &TFormPomoc::OtworzInnaKsiazke, this,
-        [this](TKsiazka ksiazka, const QString& strona) { (void)OtworzPomoc(ksiazka, strona); });
+    connect(okno.get(), &TFormPomoc::OtworzInnaKsiazke, this,
+            [this](TKsiazka ksiazka, const QString& strona) {
+              (void)OtworzPomocObokOkna(ksiazka, strona);
+            });
     Pomoc_[static_cast<std::size_t>(k)] = std::move(okno);
   }
 }
@@ -257,12 +258,13 @@ bool TProgram::eventFilter(QObject* obiekt, QEvent* zdarzenie) {
           StanMenu_.PowrotZOknaPomocy();
     OstatnieAktywne_ = okno;
   }
-  // The modal window a help window was lent to closes: the help window
-  // becomes a window of its own again, still open if the user left it open.
+  // The modal window the help windows were lent to closes: each becomes a
+  // window of its own again, still open if the user left it open.
   if (zdarzenie->type() == QEvent::Hide && PomocUOkna_ && obiekt == PomocUOkna_.data()) {
-    TFormPomoc* pomoc = Pomoc(TKsiazka::Pomoc);
     PomocUOkna_ = nullptr;
-    if (pomoc && pomoc->parentWidget() == obiekt) {
+    for (const auto& pomoc : Pomoc_) {
+      if (!pomoc || pomoc->parentWidget() != obiekt)
+        continue;
       const bool otwarta = !pomoc->testAttribute(Qt::WA_WState_Hidden);
       const QRect miejsce = pomoc->geometry();
       pomoc->setParent(nullptr, pomoc->windowFlags());
@@ -365,9 +367,13 @@ void TProgram::PomocDoOkna(QWidget* okno) {
   for (const auto& p : Pomoc_)
     if (p.get() == w)
       return;
-  TFormPomoc* pomoc = Pomoc(TKsiazka::Pomoc);
+  (void)OtworzPomocObokOkna(TKsiazka::Pomoc, StronaPomocyOkna(w ? w->objectName() : QString()));
+}
+
+kosmotyp::TStatus TProgram::OtworzPomocObokOkna(TKsiazka ksiazka, const QString& strona) {
+  TFormPomoc* pomoc = Pomoc(ksiazka);
   if (!pomoc)
-    return;
+    return {};
   // A modal window blocks every window but its own children: the help
   // window is lent to it while it is open, so it can be read and scrolled.
   QWidget* modalne = QApplication::activeModalWidget();
@@ -379,7 +385,7 @@ void TProgram::PomocDoOkna(QWidget* okno) {
       pomoc->setGeometry(miejsce);
     PomocUOkna_ = modalne;
   }
-  (void)OtworzPomoc(TKsiazka::Pomoc, StronaPomocyOkna(w ? w->objectName() : QString()));
+  return OtworzPomoc(ksiazka, strona);
 }
 
 void TProgram::Pokaz() {

@@ -91,6 +91,9 @@ public:
   // F1: the book "Pomoc" at the page about the window `okno` belongs to,
   // usable beside that window even when it is modal.
   void PomocDoOkna(QWidget* okno);
+  // A help book at a page, usable beside the modal window open at the time
+  // (lent to it until it closes): what F1 and a link between books open.
+  kosmotyp::TStatus OtworzPomocObokOkna(TKsiazka ksiazka, const QString& strona);
 
   TFormOknoGlowne* OknoGlowne() const { return OknoGlowne_.get(); }
   TFormMenu* Menu() const { return Menu_; }
@@ -136,7 +139,7 @@ private:
   TStanMenuStartowego StanMenu_;
   // The window that was active before the one active now.
   QPointer<QWidget> OstatnieAktywne_;
-  // The modal window a help window was lent to (see PomocDoOkna).
+  // The modal window the help windows were lent to (see OtworzPomocObokOkna).
   QPointer<QWidget> PomocUOkna_;
   // The store outlives the windows that read it (members die in reverse order).
   std::unique_ptr<TFormOknoGlowne> OknoGlowne_;

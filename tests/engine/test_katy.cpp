@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstring>
+#include <vector>
 
 using namespace obliczenia;
 
@@ -35,6 +37,31 @@ TEST(Katy, Redukcje) {
   EXPECT_DOUBLE_EQ(Frac(-0.25), 0.75);
   EXPECT_DOUBLE_EQ(Frac(2.25), 0.25);
   EXPECT_DOUBLE_EQ(Frac(-3.0), 0.0);
+}
+
+// The shortcuts within a turn of the range give fmod's very bits: every
+// chart passes through them, and its files must not change by a bit.
+TEST(Katy, ZakresDwaPiJakFmod) {
+  const auto przez_fmod = [](double r) {
+    double w = std::fmod(r, DwaPi);
+    if (w < 0.0)
+      w += DwaPi;
+    return w >= DwaPi ? 0.0 : w;
+  };
+  std::vector<double> katy;
+  for (double granica : {-2.0 * DwaPi, -DwaPi, 0.0, DwaPi, 2.0 * DwaPi}) {
+    double w = granica, n = granica;
+    for (int i = 0; i < 40; ++i) {
+      katy.push_back(w = std::nextafter(w, -1e300));
+      katy.push_back(n = std::nextafter(n, 1e300));
+    }
+  }
+  for (double r = -13.0; r < 13.0; r += 0.0123456789)
+    katy.push_back(r);
+  for (double r : katy) {
+    const double oczekiwane = przez_fmod(r), wynik = ZakresDwaPi(r);
+    EXPECT_EQ(std::memcmp(&oczekiwane, &wynik, sizeof wynik), 0) << r;
+  }
 }
 
 TEST(Katy, FunkcjeOdwrotne) {

@@ -310,6 +310,33 @@ TEST_F(TOknaPowloki, ALinkToAPageOfAnotherBookOpensThatBooksWindowAtThePage) {
   samouczek->close();
 }
 
+TEST_F(TOknaPowloki, ALinkToAnotherBookFromAModalWindowsHelpOpensBesideThatWindow) {
+  TFormPomoc* pomoc = Program->Pomoc(TKsiazka::Pomoc);
+  TFormPomoc* samouczek = Program->Pomoc(TKsiazka::Samouczek);
+  QWidget* rodzicSamouczka = nullptr;
+  QWidget* lista = nullptr;
+  QTimer::singleShot(0, [&] {
+    lista = QApplication::activeModalWidget();
+    ASSERT_NE(lista, nullptr);
+    QTest::keyClick(lista, Qt::Key_F1);
+    emit pomoc->Przegladarka->anchorClicked(
+        QUrl(QStringLiteral("qthelp://pl.kosmotyp.samouczek/doc/tranzyty.html")));
+    // Lent to the modal list too: the list would block it otherwise.
+    rodzicSamouczka = samouczek->parentWidget();
+    lista->close();
+  });
+  Program->OknoGlowne()->MenuSolariusz->trigger();
+  EXPECT_EQ(rodzicSamouczka, lista);
+  EXPECT_EQ(samouczek->Strona().fileName(), "tranzyty.html");
+  // Both given back once the list closed, still open.
+  EXPECT_EQ(samouczek->parentWidget(), nullptr);
+  EXPECT_EQ(pomoc->parentWidget(), nullptr);
+  EXPECT_TRUE(samouczek->isVisible());
+  EXPECT_TRUE(pomoc->isVisible());
+  pomoc->close();
+  samouczek->close();
+}
+
 TEST_F(TOknaPowloki, F1InTheMainWindowOpensItsPageWhileTheMenuItemOpensTheBook) {
   TFormOknoGlowne& o = *Program->OknoGlowne();
   TFormPomoc* pomoc = Program->Pomoc(TKsiazka::Pomoc);
