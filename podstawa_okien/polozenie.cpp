@@ -31,21 +31,17 @@ QRect MiejsceOkna(QSize rozmiar, QSize najmniejszy, const QRect& obszar, const Q
 
 namespace {
 
-// The window manager's frame around a window: its own once it was shown,
-// else the parent's (shown, so framed already); without either, a title bar
-// of the style's height.
+// The window manager's frame around a window, taken from the parent's own
+// (shown, so framed already); without it, a title bar of the style's height.
 QMargins RamkaOkna(const QWidget& okno) {
-  for (const QWidget* w : {&okno, static_cast<const QWidget*>(okno.parentWidget())}) {
-    if (!w || !w->testAttribute(Qt::WA_WState_Created))
-      continue;
-    const QRect g = w->geometry(), f = w->frameGeometry();
+  if (const QWidget* r = okno.parentWidget(); r && r->isVisible()) {
+    const QRect g = r->geometry(), f = r->frameGeometry();
     const QMargins m(g.left() - f.left(), g.top() - f.top(), f.right() - g.right(),
                      f.bottom() - g.bottom());
     if (m.top() > 0)
       return m;
   }
-  const int brzeg = okno.style()->pixelMetric(QStyle::PM_MdiSubWindowFrameWidth);
-  return {brzeg, okno.style()->pixelMetric(QStyle::PM_TitleBarHeight), brzeg, brzeg};
+  return {0, okno.style()->pixelMetric(QStyle::PM_TitleBarHeight), 0, 0};
 }
 
 } // namespace
@@ -64,8 +60,10 @@ void RozmiarIPolozenie(QWidget& okno, QSize rozmiar) {
     okno.setMinimumSize(okno.minimumSize().boundedTo(miesci));
   const QPoint srodek =
       rodzic && rodzic->isVisible() ? rodzic->frameGeometry().center() : obszar.center();
-  // The client's rectangle: the window manager puts the frame around it.
-  okno.setGeometry(MiejsceOkna(rozmiar, okno.minimumSize(), obszar, ramka, srodek));
+  const QRect miejsce = MiejsceOkna(rozmiar, okno.minimumSize(), obszar, ramka, srodek);
+  okno.resize(miejsce.size());
+  // A window's position is that of its frame.
+  okno.move(miejsce.topLeft() - QPoint(ramka.left(), ramka.top()));
 }
 
 } // namespace podstawa
