@@ -264,4 +264,29 @@ TEST_F(ObliczeniePowrotu, ModelListy) {
   EXPECT_EQ(model.data(model.index(w40, TModelProgresji::Wiek)).toString(),
             p->Wiersze[static_cast<std::size_t>(w40)].Wiek);
   EXPECT_EQ(model.WierszWieku(200.0), model.rowCount() - 1);
+
+  // The exact aspect nearest to an age, for the grid's hint: of its kind of
+  // motion only, none for a pair the span never brings together.
+  ASSERT_EQ(p->Zdarzenia.size(), p->Wiersze.size());
+  const auto& e = p->Zdarzenia[static_cast<std::size_t>(w40)];
+  if (e.Rodzaj == prognozy::TRodzajProgresji::Progresja ||
+      e.Rodzaj == prognozy::TRodzajProgresji::Dyrekcja) {
+    const auto ruch = e.Rodzaj == prognozy::TRodzajProgresji::Progresja
+                          ? prognozy::TRodzajRuchu::Progresja
+                          : prognozy::TRodzajRuchu::Dyrekcja;
+    const auto i = NajblizszeDokladne(*p, ruch, e.Zdarzenie.Planeta, e.Zdarzenie.Punkt,
+                                      e.Zdarzenie.RodzajAspektu, e.Wiek + 0.001);
+    ASSERT_TRUE(i);
+    EXPECT_EQ(*i, static_cast<std::size_t>(w40));
+  }
+  for (std::size_t k = 0; k < p->Zdarzenia.size(); ++k) {
+    const auto& z1 = p->Zdarzenia[k];
+    if (z1.Rodzaj != prognozy::TRodzajProgresji::Progresja)
+      continue;
+    const auto i = NajblizszeDokladne(*p, prognozy::TRodzajRuchu::Progresja, z1.Zdarzenie.Planeta,
+                                      z1.Zdarzenie.Punkt, z1.Zdarzenie.RodzajAspektu, z1.Wiek);
+    ASSERT_TRUE(i);
+    EXPECT_NEAR(p->Zdarzenia[*i].Wiek, z1.Wiek, 1e-9);
+  }
+  EXPECT_FALSE(NajblizszeDokladne(*p, prognozy::TRodzajRuchu::Progresja, 10, 10, 0, 40.0));
 }

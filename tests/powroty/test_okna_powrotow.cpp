@@ -21,6 +21,8 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <algorithm>
+
 #include <gtest/gtest.h>
 
 using namespace powroty;
@@ -138,8 +140,12 @@ TEST_F(OknaPowrotow, SolariuszKrokiMiejsceIUklad) {
       << Tekst(okno, "LabelDataCzas").toStdString();
 
   // Inside the natal chart: a bi-wheel, printed as a comparison with the return inside.
+  EXPECT_FALSE(okno.findChild<QLabel*>("LabelSiatkaKolumny")->isVisible());
   okno.findChild<QComboBox*>("ComboBoxUklad")->setCurrentIndex(1);
   ASSERT_TRUE(okno.Powrot().Porown.has_value());
+  EXPECT_TRUE(okno.findChild<QLabel*>("LabelSiatkaKolumny")->isVisible());
+  EXPECT_EQ(Tekst(okno, "LabelSiatkaKolumny"), "B: Jan Kowalski");
+  EXPECT_EQ(Tekst(okno, "LabelSiatkaWiersze"), "A: Solariusz 2026");
   QTest::mouseClick(okno.findChild<QPushButton*>("ButtonDrukujWykres"), Qt::LeftButton);
   ASSERT_EQ(Skrypt.Teksty.size(), 6);
   EXPECT_EQ(Skrypt.Teksty[0], "Solariusz 2026 – Jan Kowalski");
@@ -258,6 +264,31 @@ TEST_F(OknaPowrotow, ProgresjeListaIDruk) {
   ASSERT_TRUE(okno.Podpowiedz()->isVisible());
   EXPECT_TRUE(okno.Podpowiedz()->text().startsWith("Progresywny Księżyc w"));
 
+  // The cross grid says whose points its rows and columns hold, and over an
+  // aspect it names the two points, the orb and the exact date.
+  EXPECT_EQ(Tekst(okno, "LabelSiatkaKolumny"), "B: progresje wtórne na 17.05.2020");
+  EXPECT_EQ(Tekst(okno, "LabelSiatkaWiersze"), "A: Jan Kowalski");
+  okna::TObrazWykresu* siatka = okno.Obraz(2);
+  const auto& lista = okno.ListaPorown();
+  const auto wpis = std::find_if(lista.begin(), lista.end(), [](const auto& w) {
+    const int rodzaj = w.RodzajPlus1 - 1; // the list holds the major aspects
+    return w.PunktA >= 1 && w.PunktA <= 10 && w.PunktB >= 1 && w.PunktB <= 10 &&
+           (rodzaj == 0 || rodzaj == 7 || rodzaj == 9 || rodzaj == 11 || rodzaj == 15);
+  });
+  ASSERT_NE(wpis, lista.end());
+  const okna::TSiatka& s = okno.SiatkaPorown();
+  const QPoint komorka(int((wpis->PunktB + 0.5) * siatka->width() * double(s.UlamekKolumny)),
+                       int((wpis->PunktA + 0.5) * siatka->height() * double(s.UlamekWiersza)));
+  QTest::mouseMove(siatka, komorka);
+  ASSERT_TRUE(okno.Podpowiedz()->isVisible());
+  const QString hint = okno.Podpowiedz()->text();
+  EXPECT_TRUE(hint.contains(" (progresja) - ")) << hint.toStdString();
+  EXPECT_TRUE(hint.contains(" (urodzenie)")) << hint.toStdString();
+  EXPECT_TRUE(hint.contains("orb ")) << hint.toStdString();
+  EXPECT_TRUE(hint.contains("dokładny ")) << hint.toStdString();
+  QTest::mouseMove(siatka, {2, 2}); // the corner cell: nothing
+  EXPECT_FALSE(okno.Podpowiedz()->isVisible());
+
   // Directions: the list stays, the outer chart moves by the solar arc.
   okno.findChild<QComboBox*>("ComboBoxRuch")->setCurrentIndex(1);
   EXPECT_EQ(okno.Zadanie().Rodzaj, prognozy::TRodzajRuchu::Dyrekcja);
@@ -268,6 +299,7 @@ TEST_F(OknaPowrotow, ProgresjeListaIDruk) {
   QTest::mouseClick(okno.findChild<QPushButton*>("ButtonDrukujWykres"), Qt::LeftButton);
   ASSERT_EQ(Skrypt.Teksty.size(), 6);
   EXPECT_TRUE(Skrypt.Teksty[3].contains("dyrekcje łukiem słonecznym"));
+  EXPECT_EQ(Tekst(okno, "LabelSiatkaKolumny"), "B: dyrekcje na 17.05.2020");
 
   // A date before birth: refused with a message, the shown date kept.
   okno.findChild<QDateEdit*>("DateEditNaDzien")->setDate(QDate(1970, 1, 1));
