@@ -7,6 +7,7 @@
 #include "naglowek_wydruku.h"
 #include "obraz_wykresu.h"
 #include "plik_interpretacji.h"
+#include "rysunki_wykresu.h"
 
 #include <QFrame>
 #include <QLabel>
@@ -144,14 +145,20 @@ TOknoPrognozy::InterpretacjaPorown(const wykres::TWykresPorown& w) const {
 
 kosmotyp::TStatus TOknoPrognozy::DrukujPorown(const interpretacja::TNaglowekOsoby& a,
                                               const interpretacja::TNaglowekOsoby& b) {
-  if (!Druk_.DrukujWykresPorown)
+  if (!Druk_.DrukujWykresPorown || !Porown_)
     return {};
+  // Every drawing of the comparison report, not only the two on the screen:
+  // its natal grids, tables and counts would else be printed empty.
+  grafika::TStanGrafikiPorown stan;
+  UstawPaleteTrybu(stan.Paleta, 1);
+  const grafika::TRysunkiWykresuPorown w =
+      grafika::RysujWykresPorown(stan, Porown_->Wykres1, Porown_->Wykres2, Porown_->AspektyPorown);
   using wydruki::ObetnijNaglowek;
-  return Druk_.DrukujWykresPorown(this,
-                                  {ObetnijNaglowek(a.Nazwa), ObetnijNaglowek(a.Miejsce),
-                                   ObetnijNaglowek(a.DataCzas), ObetnijNaglowek(b.Nazwa),
-                                   ObetnijNaglowek(b.Miejsce), ObetnijNaglowek(b.DataCzas)},
-                                  {Rysunki_[0], Rysunki_[1]});
+  return Druk_.DrukujWykresPorown(
+      this,
+      {ObetnijNaglowek(a.Nazwa), ObetnijNaglowek(a.Miejsce), ObetnijNaglowek(a.DataCzas),
+       ObetnijNaglowek(b.Nazwa), ObetnijNaglowek(b.Miejsce), ObetnijNaglowek(b.DataCzas)},
+      grafika::WKolejnosciKolumn(w.Rysunki, grafika::TablicaRysunkowPorown()));
 }
 
 okna::TInterpretacjaOkna TOknoPrognozy::InterpretacjaRekordu(

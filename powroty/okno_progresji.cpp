@@ -273,7 +273,10 @@ QString TFormProgresje::DopisekKomorki(int punkt1, int punkt2, int rodzaj) const
   if (!i)
     return {};
   const interpretacja::TWierszProgresji& w = Progresje_.Wiersze[*i];
-  return QStringLiteral("dokładny %1 (wiek %2)").arg(w.Data, w.Wiek);
+  return QStringLiteral("aspekt %1 dokładny %2 (wiek %3)")
+      .arg(Progresje_.Zdarzenia[*i].Wiek < Wiek() ? QStringLiteral("był")
+                                                  : QStringLiteral("będzie"),
+           w.Data, w.Wiek);
 }
 
 void TFormProgresje::ImageWykresKolowyMouseMove(QPoint punkt) {

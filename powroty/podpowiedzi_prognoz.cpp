@@ -35,11 +35,10 @@ okna::TPodpowiedz PodpowiedzSiatkiPrognozy(int& ostatni, const okna::TSiatka& si
                     interpretacja::NazwaAspektu(rodzaj) + " - " +
                     interpretacja::NazwaPunktuPorown(a) + " (" + role.Wiersze + ")";
     const wykres::TAspekt& aspekt = w.AspektyPorown[(a - 1) * 12 + b];
+    // No "applying" here: a comparison's is worked out with both charts
+    // moving, and the natal chart of a forecast does not move.
     if (aspekt.Rodzaj == rodzaj)
-      tekst += LFCR + QStringLiteral("orb %1, aspekt %2")
-                          .arg(Orb(aspekt.Odchylenie), aspekt.Zbliza
-                                                           ? QStringLiteral("zbliżający się")
-                                                           : QStringLiteral("rozchodzący się"));
+      tekst += LFCR + QStringLiteral("orb %1").arg(Orb(aspekt.Odchylenie));
     if (dopisek)
       if (const QString d =
               dopisek(wykres::PunktyPorown[a - 1], wykres::PunktyPorown[b - 1], rodzaj);

@@ -19,8 +19,8 @@ struct TRoleWykresow {
   QString NazwaWierszy, NazwaKolumn; // over the grid: "Jan Kowalski", "Progresje na 21.04.2027"
 };
 
-// "SŁOŃCE (progresja) - TRYGON - MERKURY (urodzenie)", then "orb 0°23′,
-// aspekt zbliżający się" and the line `dopisek(punkt1, punkt2, rodzaj)` gives
+// "SŁOŃCE (progresja) - TRYGON - MERKURY (urodzenie)", then "orb 0°23′"
+// and the line `dopisek(punkt1, punkt2, rodzaj)` gives
 // (chart point numbers, the kind 0..15), when it gives one.
 okna::TPodpowiedz
 PodpowiedzSiatkiPrognozy(int& ostatni, const okna::TSiatka& siatka, QSize obraz, QPoint punkt,

@@ -195,9 +195,9 @@ TEST_F(ObliczeniePowrotu, OpisyZTabel) {
   ASSERT_TRUE(w);
   const auto o = OpisySolariusza(*Magazyn, w->Wykres, true);
   ASSERT_TRUE(o) << o.Blad().Komunikat;
-  for (const auto& [tekst, naglowek] : {std::pair{o->Ascendent, "Ascendent solariusza w "},
-                                        std::pair{o->Slonce, "Słońce solariusza w domu "},
-                                        std::pair{o->Ksiezyc, "Księżyc solariusza w domu "}}) {
+  for (const auto& [tekst, naglowek] : {std::pair{o->Ascendent, "ASCENDENT SOLARIUSZA W "},
+                                        std::pair{o->Slonce, "SŁOŃCE SOLARIUSZA W DOMU "},
+                                        std::pair{o->Ksiezyc, "KSIĘŻYC SOLARIUSZA W DOMU "}}) {
     EXPECT_TRUE(tekst.startsWith(QString::fromUtf8(naglowek))) << tekst.left(60).toStdString();
     EXPECT_GT(tekst.size(), 100) << naglowek;
   }
@@ -213,8 +213,8 @@ TEST_F(ObliczeniePowrotu, OpisyZTabel) {
   const auto ol = OpisyLunariusza(*Magazyn, l->Wykres, true);
   ASSERT_TRUE(ol) << ol.Blad().Komunikat;
   EXPECT_TRUE(ol->Slonce.isEmpty());
-  for (const auto& [tekst, naglowek] : {std::pair{ol->Ascendent, "Ascendent lunariusza w "},
-                                        std::pair{ol->Ksiezyc, "Księżyc lunariusza w domu "}}) {
+  for (const auto& [tekst, naglowek] : {std::pair{ol->Ascendent, "ASCENDENT LUNARIUSZA W "},
+                                        std::pair{ol->Ksiezyc, "KSIĘŻYC LUNARIUSZA W DOMU "}}) {
     EXPECT_TRUE(tekst.startsWith(QString::fromUtf8(naglowek))) << tekst.left(60).toStdString();
     EXPECT_GT(tekst.size(), 100) << naglowek;
   }
@@ -229,11 +229,11 @@ TEST_F(ObliczeniePowrotu, OpisyZTabel) {
   ASSERT_TRUE(p);
   const auto op = OpisyProgresji(*Magazyn, p->Wykres.Porown, true);
   ASSERT_TRUE(op);
-  EXPECT_TRUE(op->Ksiezyc.startsWith("Progresywny Księżyc w "));
-  EXPECT_TRUE(op->Ksiezyc.contains(" domu urodzeniowym"));
+  EXPECT_TRUE(op->Ksiezyc.startsWith("PROGRESYWNY KSIĘŻYC W "));
+  EXPECT_TRUE(op->Ksiezyc.contains(" DOMU URODZENIOWYM"));
   const auto opBez = OpisyProgresji(*Magazyn, p->Wykres.Porown, false);
   ASSERT_TRUE(opBez);
-  EXPECT_FALSE(opBez->Ksiezyc.contains(" domu urodzeniowym"));
+  EXPECT_FALSE(opBez->Ksiezyc.contains(" DOMU URODZENIOWYM"));
   EXPECT_FALSE(opBez->Ksiezyc.isEmpty());
 
   // Houses by the cusps, across 0° Aries included.

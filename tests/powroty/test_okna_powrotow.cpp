@@ -7,6 +7,7 @@
 #include "okno_podpowiedzi.h"
 #include "okno_powrotu.h"
 #include "okno_progresji.h"
+#include "rysunki_wykresu.h"
 #include "trafienia.h"
 #include "wspolne_powrotow.h"
 #include "zrodlo_opisow.h"
@@ -150,6 +151,8 @@ TEST_F(OknaPowrotow, SolariuszKrokiMiejsceIUklad) {
   ASSERT_EQ(Skrypt.Teksty.size(), 6);
   EXPECT_EQ(Skrypt.Teksty[0], "Solariusz 2026 – Jan Kowalski");
   EXPECT_EQ(Skrypt.Teksty[3], "Jan Kowalski");
+  // All the drawings of the comparison report, none left empty.
+  EXPECT_EQ(Skrypt.Rysunki.size(), grafika::TablicaRysunkowPorown().size());
   // Alone: the natal chart report with the return's captions.
   okno.findChild<QComboBox*>("ComboBoxUklad")->setCurrentIndex(0);
   QTest::mouseClick(okno.findChild<QPushButton*>("ButtonDrukujWykres"), Qt::LeftButton);
@@ -159,7 +162,7 @@ TEST_F(OknaPowrotow, SolariuszKrokiMiejsceIUklad) {
   // The texts printed through their own report.
   QTest::mouseClick(okno.findChild<QPushButton*>("ButtonDrukujInterpretacje"), Qt::LeftButton);
   ASSERT_TRUE(Skrypt.Druk);
-  EXPECT_TRUE(Skrypt.Druk->OpisPlanet.contains("Słońce solariusza w domu"));
+  EXPECT_TRUE(Skrypt.Druk->OpisPlanet.contains("SŁOŃCE SOLARIUSZA W DOMU"));
   EXPECT_TRUE(Skrypt.Komunikaty.isEmpty()) << Skrypt.Komunikaty.join('\n').toStdString();
   EXPECT_EQ(Skrypt.Pytania, 0);
 
@@ -186,11 +189,11 @@ TEST_F(OknaPowrotow, PodpowiedziSolariusza) {
   QTest::mouseMove(
       kolo, WolnyPiksel(okno.ProstokatyKropek(), okno.ProstokatySymboli(), 1, false, kolo->size()));
   ASSERT_TRUE(hint->isVisible());
-  EXPECT_TRUE(hint->text().startsWith("Słońce solariusza w domu")) << hint->text().toStdString();
+  EXPECT_TRUE(hint->text().startsWith("SŁOŃCE SOLARIUSZA W DOMU")) << hint->text().toStdString();
   QTest::mouseMove(
       kolo, WolnyPiksel(okno.ProstokatyKropek(), okno.ProstokatySymboli(), 5, false, kolo->size()));
   ASSERT_TRUE(hint->isVisible());
-  EXPECT_FALSE(hint->text().contains("solariusza"));
+  EXPECT_FALSE(hint->text().contains("solariusza", Qt::CaseInsensitive));
 }
 
 TEST_F(OknaPowrotow, LunariuszKolejneMiesiace) {
@@ -229,13 +232,13 @@ TEST_F(OknaPowrotow, OpisyLunariusza) {
   QTest::mouseMove(
       kolo, WolnyPiksel(okno.ProstokatyKropek(), okno.ProstokatySymboli(), 2, false, kolo->size()));
   ASSERT_TRUE(okno.Podpowiedz()->isVisible());
-  EXPECT_TRUE(okno.Podpowiedz()->text().startsWith("Księżyc lunariusza w domu"))
+  EXPECT_TRUE(okno.Podpowiedz()->text().startsWith("KSIĘŻYC LUNARIUSZA W DOMU"))
       << okno.Podpowiedz()->text().toStdString();
   QTest::mouseClick(okno.findChild<QPushButton*>("ButtonDrukujInterpretacje"), Qt::LeftButton);
   ASSERT_TRUE(Skrypt.Druk);
   EXPECT_TRUE(Skrypt.Druk->Nazwa.startsWith("Lunariusz 01.2027"));
-  EXPECT_TRUE(Skrypt.Druk->OpisPlanet.startsWith("Ascendent lunariusza w "));
-  EXPECT_TRUE(Skrypt.Druk->OpisPlanet.contains("Księżyc lunariusza w domu "));
+  EXPECT_TRUE(Skrypt.Druk->OpisPlanet.startsWith("ASCENDENT LUNARIUSZA W "));
+  EXPECT_TRUE(Skrypt.Druk->OpisPlanet.contains("KSIĘŻYC LUNARIUSZA W DOMU "));
   EXPECT_TRUE(Skrypt.Komunikaty.isEmpty()) << Skrypt.Komunikaty.join('\n').toStdString();
 }
 
@@ -262,7 +265,7 @@ TEST_F(OknaPowrotow, ProgresjeListaIDruk) {
   QTest::mouseMove(kolo, WolnyPiksel(okno.ProstokatyKropek(), okno.ProstokatySymboli(), 14, false,
                                      kolo->size()));
   ASSERT_TRUE(okno.Podpowiedz()->isVisible());
-  EXPECT_TRUE(okno.Podpowiedz()->text().startsWith("Progresywny Księżyc w"));
+  EXPECT_TRUE(okno.Podpowiedz()->text().startsWith("PROGRESYWNY KSIĘŻYC W"));
 
   // The cross grid says whose points its rows and columns hold, and over an
   // aspect it names the two points, the orb and the exact date.
