@@ -92,7 +92,8 @@ TAnalizaWykresu AnalizujWykres(const TStanOrbow& orby, const TOknaAspektow& okna
       static_assert(KontraParalela == Paralela + 1 && BrakAspektu == -1);
       const int rodzaj = Paralela + !taStrona;
       w.ParalelePar[slot].Rodzaj = rodzaj | (static_cast<int>(wOrbie) - 1);
-      w.ParalelePar[slot].Odchylenie = wOrbie ? p : 0.0;
+      // p is finite and not negative: times 1 itself, times 0 gives +0.
+      w.ParalelePar[slot].Odchylenie = static_cast<double>(p) * static_cast<double>(wOrbie);
       w.ParalelePar[slot].Zbliza = wOrbie & (p > pp);
     }
   }
