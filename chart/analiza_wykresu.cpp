@@ -75,8 +75,14 @@ TAnalizaWykresu AnalizujWykres(const TStanOrbow& orby, const TOknaAspektow& okna
     for (int b = a + 1; b <= 16; ++b, ++slot) {
       if (b > ostatni)
         continue;
-      w.AspektyPar[slot] = SzukajAspektuPary(okna, orby, DodatekPary(orby, a, b),
-                                             OdlegloscF(dl[a], dl[b]), OdlegloscF(dlp[a], dlp[b]));
+      const TAspekt aspekt =
+          SzukajAspektuPary(okna, orby, DodatekPary(orby, a, b), OdlegloscF(dl[a], dl[b]),
+                            OdlegloscF(dlp[a], dlp[b]));
+      // Field by field: copied whole, the answer went through a temporary
+      // stored in parts and read back in one piece, which stalls every pair.
+      w.AspektyPar[slot].Rodzaj = aspekt.Rodzaj;
+      w.AspektyPar[slot].Odchylenie = aspekt.Odchylenie;
+      w.AspektyPar[slot].Zbliza = aspekt.Zbliza;
       const float p = std::fabs(std::fabs(de[a]) - std::fabs(de[b]));
       const float pp = std::fabs(std::fabs(dep[a]) - std::fabs(dep[b]));
       const bool taStrona = ((de[a] >= 0) & (de[b] >= 0)) | ((de[a] <= 0) & (de[b] <= 0));
