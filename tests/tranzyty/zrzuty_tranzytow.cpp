@@ -87,11 +87,13 @@ int main(int argc, char** argv) {
         continue;
       const QModelIndex i = kalendarz.Model->index(r, tranzyty::KolPunkt);
       kalendarz.Lista->scrollTo(i);
+      QTest::qWait(300); // the scroll hides a hint shown before it
       const QPoint p = kalendarz.Lista->visualRect(i).center();
       QHelpEvent podpowiedz(QEvent::ToolTip, p, kalendarz.Lista->viewport()->mapToGlobal(p));
       QApplication::sendEvent(kalendarz.Lista->viewport(), &podpowiedz);
       zapisz(plik);
       QToolTip::hideText();
+      QTest::qWait(300);
       return;
     }
   };
