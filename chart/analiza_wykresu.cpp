@@ -87,9 +87,13 @@ TAnalizaWykresu AnalizujWykres(const TStanOrbow& orby, const TOknaAspektow& okna
       const float pp = std::fabs(std::fabs(dep[a]) - std::fabs(dep[b]));
       const bool taStrona = ((de[a] >= 0) & (de[b] >= 0)) | ((de[a] <= 0) & (de[b] <= 0));
       const bool wOrbie = p <= orbDeklinacji;
-      // Chosen without a branch: whether a pair is parallel is data.
-      w.ParalelePar[slot].Rodzaj = wOrbie ? (taStrona ? Paralela : KontraParalela) : BrakAspektu;
-      w.ParalelePar[slot].Odchylenie = wOrbie ? p : 0.0;
+      // Chosen by arithmetic, not a branch: whether a pair is parallel is data
+      // (the plain choice became a branch).
+      static_assert(KontraParalela == Paralela + 1 && BrakAspektu == -1);
+      const int rodzaj = Paralela + !taStrona;
+      w.ParalelePar[slot].Rodzaj = rodzaj | (static_cast<int>(wOrbie) - 1);
+      // p is finite and not negative: times 1 itself, times 0 gives +0.
+      w.ParalelePar[slot].Odchylenie = static_cast<double>(p) * static_cast<double>(wOrbie);
       w.ParalelePar[slot].Zbliza = wOrbie & (p > pp);
     }
   }
