@@ -179,6 +179,9 @@ TFormKalendarzTranzytow::TFormKalendarzTranzytow(TUslugiKalendarza uslugi, QWidg
   filtry->addWidget(ComboPunkt);
   CheckGlowne = new QCheckBox(QString::fromUtf8("Tylko aspekty główne"), this);
   CheckGlowne->setObjectName(QStringLiteral("CheckGlowne"));
+  // The search covers every kind the settings show (all sixteen by default);
+  // the list opens on the five major ones and shows the rest on request.
+  CheckGlowne->setChecked(true);
   filtry->addWidget(CheckGlowne);
   filtry->addStretch(1);
   uklad->addLayout(filtry);
