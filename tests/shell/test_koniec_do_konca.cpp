@@ -150,6 +150,7 @@ TEST(KoniecDoKonca, NewPersonsChartsPrintInterpretationComparisonAndRestart) {
     w->raise();
     w->activateWindow();
   });
+  int ruchy = 0;
   const auto najedzNaSlonce = [&] {
     auto* w = program->WykresUrodz();
     if (!w->isActiveWindow()) {
@@ -160,7 +161,9 @@ TEST(KoniecDoKonca, NewPersonsChartsPrintInterpretationComparisonAndRestart) {
       return true;
     auto* kolo = w->findChild<QWidget*>("ImageWykresKolowy");
     const auto& r = w->ProstokatySymboli()[1];
-    const QPoint slonce(qRound(static_cast<double>((r.X1 + r.X2) / 2) * kolo->width()),
+    // A pixel to and fro: a move to where the pointer already is is no move.
+    const QPoint slonce(qRound(static_cast<double>((r.X1 + r.X2) / 2) * kolo->width()) +
+                            ruchy++ % 2,
                         qRound(static_cast<double>((r.Y1 + r.Y2) / 2) * kolo->height()));
     QCursor::setPos(kolo->mapToGlobal(slonce));
     QTest::mouseMove(kolo, slonce);
