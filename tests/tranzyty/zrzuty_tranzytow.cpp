@@ -9,6 +9,7 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QCursor>
 #include <QDateEdit>
 #include <QDateTimeEdit>
 #include <QDir>
@@ -89,6 +90,9 @@ int main(int argc, char** argv) {
       kalendarz.Lista->scrollTo(i);
       QTest::qWait(300); // the scroll hides a hint shown before it
       const QPoint p = kalendarz.Lista->visualRect(i).center();
+      // The cursor over the cell first: a hint leaves as the cursor leaves its cell.
+      QCursor::setPos(kalendarz.Lista->viewport()->mapToGlobal(p));
+      QTest::qWait(200);
       QHelpEvent podpowiedz(QEvent::ToolTip, p, kalendarz.Lista->viewport()->mapToGlobal(p));
       QApplication::sendEvent(kalendarz.Lista->viewport(), &podpowiedz);
       zapisz(plik);
