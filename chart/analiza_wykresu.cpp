@@ -75,15 +75,25 @@ TAnalizaWykresu AnalizujWykres(const TStanOrbow& orby, const TOknaAspektow& okna
     for (int b = a + 1; b <= 16; ++b, ++slot) {
       if (b > ostatni)
         continue;
-      w.AspektyPar[slot] = SzukajAspektuPary(okna, orby, DodatekPary(orby, a, b),
-                                             OdlegloscF(dl[a], dl[b]), OdlegloscF(dlp[a], dlp[b]));
+      const TAspekt aspekt =
+          SzukajAspektuPary(okna, orby, DodatekPary(orby, a, b), OdlegloscF(dl[a], dl[b]),
+                            OdlegloscF(dlp[a], dlp[b]));
+      // Field by field: copied whole, the answer went through a temporary
+      // stored in parts and read back in one piece, which stalls every pair.
+      w.AspektyPar[slot].Rodzaj = aspekt.Rodzaj;
+      w.AspektyPar[slot].Odchylenie = aspekt.Odchylenie;
+      w.AspektyPar[slot].Zbliza = aspekt.Zbliza;
       const float p = std::fabs(std::fabs(de[a]) - std::fabs(de[b]));
       const float pp = std::fabs(std::fabs(dep[a]) - std::fabs(dep[b]));
       const bool taStrona = ((de[a] >= 0) & (de[b] >= 0)) | ((de[a] <= 0) & (de[b] <= 0));
       const bool wOrbie = p <= orbDeklinacji;
-      // Chosen without a branch: whether a pair is parallel is data.
-      w.ParalelePar[slot].Rodzaj = wOrbie ? (taStrona ? Paralela : KontraParalela) : BrakAspektu;
-      w.ParalelePar[slot].Odchylenie = wOrbie ? p : 0.0;
+      // Chosen by arithmetic, not a branch: whether a pair is parallel is data
+      // (the plain choice became a branch).
+      static_assert(KontraParalela == Paralela + 1 && BrakAspektu == -1);
+      const int rodzaj = Paralela + !taStrona;
+      w.ParalelePar[slot].Rodzaj = rodzaj | (static_cast<int>(wOrbie) - 1);
+      // p is finite and not negative: times 1 itself, times 0 gives +0.
+      w.ParalelePar[slot].Odchylenie = static_cast<double>(p) * static_cast<double>(wOrbie);
       w.ParalelePar[slot].Zbliza = wOrbie & (p > pp);
     }
   }

@@ -83,51 +83,29 @@ TOknaAspektow OknaAspektow(const TStanOrbow& orby, double dodatek) {
   return o;
 }
 
-namespace {
-TAspekt Aspekt(int k, double c, double cPozniej) {
-  const double kat = TablicaKatow[static_cast<std::size_t>(k)].Kat;
-  const double odchylenie = std::fabs(c - kat);
-  return {k, odchylenie, odchylenie > std::fabs(cPozniej - kat)};
-}
-} // namespace
+namespace szczegoly {
 
-TAspekt SzukajAspektu(const TOknaAspektow& okna, double c, double cPozniej) {
-  if (c >= 0.0 && c < 181.0) { // the distances of two points: only the kinds near c
-    const unsigned rodzaje = okna.RodzajeStopnia[static_cast<std::size_t>(c)];
-    if ((rodzaje & (rodzaje - 1)) == 0) {
-      // At most one kind near c (nearly every degree): the answer is chosen
-      // without a branch, since whether a pair makes an aspect is data.
-      const int k = std::countr_zero(rodzaje | (1u << (LiczbaRodzajowKatowych - 1)));
-      const bool trafia = (rodzaje != 0) & (okna.Od[k] <= c) & (c <= okna.Do[k]);
-      const TAspekt a = Aspekt(k, c, cPozniej);
-      TAspekt wynik;
-      wynik.Rodzaj = trafia ? a.Rodzaj : BrakAspektu;
-      wynik.Odchylenie = trafia ? a.Odchylenie : 0.0;
-      wynik.Zbliza = trafia & a.Zbliza;
-      return wynik;
-    }
-    for (unsigned m = rodzaje; m != 0; m &= m - 1) {
-      const int k = std::countr_zero(m);
-      if (okna.Od[k] <= c && c <= okna.Do[k])
-        return Aspekt(k, c, cPozniej);
-    }
-    return {};
-  }
-  for (int k = 0; k < LiczbaRodzajowKatowych; ++k) {
-    if (c < okna.NajnizszeOd[k]) // no later window can hold c
-      break;
+TAspekt SzukajWsrodRodzajow(const TOknaAspektow& okna, unsigned rodzaje, double c,
+                            double cPozniej) {
+  for (unsigned m = rodzaje; m != 0; m &= m - 1) {
+    const int k = std::countr_zero(m);
     if (okna.Od[k] <= c && c <= okna.Do[k])
-      return Aspekt(k, c, cPozniej);
+      return AspektRodzaju(k, c, cPozniej);
   }
   return {};
 }
 
-TAspekt SzukajAspektuPary(const TOknaAspektow& okna, const TStanOrbow& orby, double dodatek,
-                          double c, double cPozniej) {
-  if (dodatek == 0.0)
-    return SzukajAspektu(okna, c, cPozniej);
-  return SzukajAspektu(OknaAspektow(orby, dodatek), c, cPozniej);
+TAspekt SzukajPoKolei(const TOknaAspektow& okna, double c, double cPozniej) {
+  for (int k = 0; k < LiczbaRodzajowKatowych; ++k) {
+    if (c < okna.NajnizszeOd[k]) // no later window can hold c
+      break;
+    if (okna.Od[k] <= c && c <= okna.Do[k])
+      return AspektRodzaju(k, c, cPozniej);
+  }
+  return {};
 }
+
+} // namespace szczegoly
 
 TAspekt SzukajAspektu(const TStanOrbow& orby, double c, double cPozniej) {
   return SzukajAspektu(OknaAspektow(orby), c, cPozniej);

@@ -4,6 +4,8 @@
 #include "rekordy_wykresu.h"
 
 #include <array>
+#include <bit>
+#include <cmath>
 #include <cstdint>
 #include <string_view>
 
@@ -60,12 +62,51 @@ struct TOknaAspektow {
 TOknaAspektow OknaAspektow(const TStanOrbow& orby, double dodatek = 0.0);
 // The orb a pair of points adds to every kind.
 double DodatekPary(const TStanOrbow& orby, int a, int b);
-// The same rule as SzukajAspektu(orby, …), with the windows prepared.
-TAspekt SzukajAspektu(const TOknaAspektow& okna, double c, double cPozniej);
+
+namespace szczegoly {
+inline TAspekt AspektRodzaju(int k, double c, double cPozniej) {
+  const double kat = TablicaKatow[static_cast<std::size_t>(k)].Kat;
+  const double odchylenie = std::fabs(c - kat);
+  return {k, odchylenie, odchylenie > std::fabs(cPozniej - kat)};
+}
+// The rare cases: several kinds near c, or c outside 0..181.
+TAspekt SzukajWsrodRodzajow(const TOknaAspektow& okna, unsigned rodzaje, double c, double cPozniej);
+TAspekt SzukajPoKolei(const TOknaAspektow& okna, double c, double cPozniej);
+} // namespace szczegoly
+
+// The same rule as SzukajAspektu(orby, …), with the windows prepared. Inline:
+// a chart asks it for every pair, and its answer returned through memory and
+// read back whole stalled the caller on each of them.
+inline TAspekt SzukajAspektu(const TOknaAspektow& okna, double c, double cPozniej) {
+  if (!(c >= 0.0 && c < 181.0))
+    return szczegoly::SzukajPoKolei(okna, c, cPozniej);
+  // The distances of two points: only the kinds near c.
+  const unsigned rodzaje = okna.RodzajeStopnia[static_cast<std::size_t>(c)];
+  if ((rodzaje & (rodzaje - 1)) != 0)
+    return szczegoly::SzukajWsrodRodzajow(okna, rodzaje, c, cPozniej);
+  // At most one kind near c (nearly every degree): the answer is chosen by
+  // arithmetic, since whether a pair makes an aspect is data and the
+  // compiler turned the plain choice into a branch (the orb is finite and
+  // not negative: times 0 gives +0, times 1 itself).
+  const int k = std::countr_zero(rodzaje | (1u << (LiczbaRodzajowKatowych - 1)));
+  const bool trafia = (rodzaje != 0) & (okna.Od[k] <= c) & (c <= okna.Do[k]);
+  const TAspekt a = szczegoly::AspektRodzaju(k, c, cPozniej);
+  TAspekt wynik;
+  static_assert(BrakAspektu == -1);
+  wynik.Rodzaj = a.Rodzaj | (static_cast<int>(trafia) - 1);
+  wynik.Odchylenie = a.Odchylenie * static_cast<double>(trafia);
+  wynik.Zbliza = trafia & a.Zbliza;
+  return wynik;
+}
+
 // The same for a pair whose points add `dodatek` to every orb: `okna`, made
 // without it, serve the pairs that add nothing (nearly all).
-TAspekt SzukajAspektuPary(const TOknaAspektow& okna, const TStanOrbow& orby, double dodatek,
-                          double c, double cPozniej);
+inline TAspekt SzukajAspektuPary(const TOknaAspektow& okna, const TStanOrbow& orby, double dodatek,
+                                 double c, double cPozniej) {
+  if (dodatek == 0.0)
+    return SzukajAspektu(okna, c, cPozniej);
+  return SzukajAspektu(OknaAspektow(orby, dodatek), c, cPozniej);
+}
 
 // Angular distance of two longitudes folded into 0..180.
 inline double OdlegloscKatowa(double a, double b) {

@@ -71,11 +71,12 @@ struct TPisarz {
   void Znak(char c) { *p++ = c; }
   void Liczba(double x) { p = PiszLiczbeJson(p, x); }
   void Calkowita(long long x) { p = PiszCalkowitaJson(p, x); }
+  // One word stored, not a branch taken: which way a flag goes is data. The
+  // bytes past the word are written over by what follows.
   void Logiczna(bool b) {
-    if (b)
-      Tekst("true");
-    else
-      Tekst("false");
+    static constexpr char Slowa[2][8] = {"false", "true"};
+    std::memcpy(p, Slowa[b], 8);
+    p += 5 - b;
   }
   void Pozycja(const TPozycjaWZnaku& z) {
     Tekst("{\"Znak\":");

@@ -1,6 +1,7 @@
 #include "klucze_opisow.h"
 
 #include "aspekty.h"
+#include "opisy.h"
 #include "rekordy_silnika.h"
 #include "wykres_porown.h"
 #include "znaki.h"
@@ -110,6 +111,31 @@ std::vector<TKluczOpisu> KluczeTabeli(std::string_view tabela) {
     for (int t : PlanetyTranzytow())
       for (int d = 1; d <= obliczenia::LiczbaDomow; ++d)
         k.push_back({t, d});
+  } else if (tabela == "TranzytyZnaki") {
+    for (int t : PlanetyTranzytow())
+      for (int z = 1; z <= LiczbaZnakow; ++z)
+        k.push_back({t, z});
+  } else if (tabela == "TranzytyPostoje") {
+    // The Sun never stands still; 1 turning retrograde, 2 turning direct.
+    for (int t : PlanetyTranzytow())
+      if (t != obliczenia::Slonce)
+        for (int r : {kartoteka::PostojWsteczny, kartoteka::PostojProsty})
+          k.push_back({t, r});
+  } else if (tabela == "TranzytyWezla") {
+    for (int t : PlanetyTranzytow())
+      k.push_back({t});
+  } else if (tabela == "TranzytyKsiezyca") {
+    // The transiting Moon: in a sign, in a natal house, and its conjunction,
+    // easy and hard aspects to the natal points (the node among them).
+    for (int r : {kartoteka::KsiezycWZnaku, kartoteka::KsiezycWDomu})
+      for (int x = 1; x <= 12; ++x)
+        k.push_back({r, x});
+    auto punkty = PunktyTranzytow();
+    punkty.push_back(obliczenia::WezelPolnocny);
+    for (int r :
+         {kartoteka::KsiezycKoniunkcja, kartoteka::KsiezycHarmonijny, kartoteka::KsiezycNapiety})
+      for (int n : punkty)
+        k.push_back({r, n});
   } else if (tabela == "Solariusz" || tabela == "Progresje" || tabela == "Lunariusz") {
     // Solar return: 1 its Ascendant in a sign, 2 its Sun and 3 its Moon in a
     // house; progressions: 1 the Moon in a sign, 2 in a house; lunar return:

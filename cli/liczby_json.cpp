@@ -78,14 +78,14 @@ void Osiem(char* cel, std::uint64_t cyfry) {
 }
 
 // A seventeenth digit goes first on its own; v keeps the other sixteen.
+// Without a branch: whether a number has 17 digits is data (a third of them).
 char* PierwszaZSiedemnastu(char* cel, std::uint64_t& v, int& n) {
-  if (n == 17) {
-    const std::uint64_t pierwsza = v / Potegi10[16];
-    *cel++ = static_cast<char>('0' + pierwsza);
-    v -= pierwsza * Potegi10[16];
-    n = 16;
-  }
-  return cel;
+  const std::uint64_t pierwsza = v / Potegi10[16]; // 0 below 17 digits
+  const bool siedemnascie = n == 17;
+  *cel = static_cast<char>('0' + pierwsza);
+  v -= pierwsza * Potegi10[16];
+  n -= siedemnascie;
+  return cel + siedemnascie;
 }
 
 // The n digits of v (n <= 17) at cel, with '0' after them up to the
@@ -196,13 +196,10 @@ char* PiszLiczbeJson(char* p, double x) {
 }
 
 char* PiszCalkowitaJson(char* p, long long x) {
-  if (x >= 0 && x < 10) { // signs, houses, kinds
-    *p = static_cast<char>('0' + x);
-    return p + 1;
-  }
-  if (x >= 10 && x < 100) {
-    std::memcpy(p, DwieCyfry + 2 * x, 2);
-    return p + 2;
+  if (x >= 0 && x < 100) { // signs, houses, kinds: one digit or two, without a branch
+    const bool dwie = x >= 10;
+    std::memcpy(p, DwieCyfry + 2 * x + !dwie, 2);
+    return p + 1 + dwie;
   }
   return std::to_chars(p, p + 24, x).ptr;
 }

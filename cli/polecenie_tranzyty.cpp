@@ -65,9 +65,11 @@ std::string PomocTranzyty() {
          "                    3 Merkury … 10 Pluton); domyślnie 1,3,4,5,6,7,8,9,10\n"
          "  --aspekty LISTA   rodzaje aspektów po przecinku: koniunkcja, półsekstyl,\n"
          "                    półkwadrat, sekstyl, kwadratura, trygon, półtorakwadrat,\n"
-         "                    kwinkunks, opozycja; domyślnie koniunkcja, sekstyl,\n"
-         "                    kwadratura, trygon, opozycja; orby z zestawu tranzytów\n"
-         "                    (domyślnie 2°, sekstyl 1,5°, drobne 1°; zob. --orb)\n" +
+         "                    kwinkunks, opozycja; domyślnie rodzaje pokazywane w\n"
+         "                    ustawieniach obliczeń (domyślnie wszystkie szesnaście);\n"
+         "                    orby z zestawu tranzytów (domyślnie 2°, sekstyl 1,5°,\n"
+         "                    pozostałe 1°; zob. --orb) z orbem dodanym punktom\n"
+         "                    (większy z dodatków planety i punktu urodzeniowego)\n" +
          PomocOpcjiUstawien(TZestawOrbow::Tranzyty, true) +
          "Przy czasie dynamicznym chwile zdarzeń liczone są z efemerydy w czasie ziemskim,\n"
          "a wypisywane w UT.\n\n"

@@ -205,7 +205,7 @@ TSprawdzenieTabeli SprawdzTabele(const QString& nazwa, const TWierszeOpisow& wie
     if (k.size() > 1)
       s.Powtorzone.push_back(std::move(k));
   for (const auto& [f, n] : frazy)
-    if (n > NajwiekszyUdzialFrazy * s.Tekstow)
+    if (n >= NajmniejTekstowFrazy && n > NajwiekszyUdzialFrazy * s.Tekstow)
       s.CzesteFrazy.push_back({f, n});
   const auto formuly = [&s](const std::map<QString, int>& liczby) {
     std::vector<TCzestaFraza> czeste;

@@ -37,8 +37,11 @@ struct TPisownia {
   double Udzial() const { return Slow == 0 ? 0.0 : double(Nieznane.size()) / Slow; }
 };
 
-// At most this share of a table's texts may hold one four-word phrase.
+// At most this share of a table's texts may hold one four-word phrase; a
+// phrase of one text repeats nothing (in a table under twenty texts every
+// phrase would otherwise be more than the share).
 inline constexpr double NajwiekszyUdzialFrazy = 0.05;
+inline constexpr int NajmniejTekstowFrazy = 2;
 // A text's opening and its closing: the first two words of its first and of
 // its last sentence. One of them may start at most this share of a table's
 // texts, counted from this many texts up (in a table of twenty texts two

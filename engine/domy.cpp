@@ -257,7 +257,7 @@ std::string OpisBrakuDomow(char system, double szerokosc, double granica) {
          StopnieIMinuty(szerokosc) + (szerokosc < 0.0 ? " S" : " N") +
          ". Ten system działa tylko do szerokości " + StopnieIMinuty(granica) +
          " na północ i na południe od równika; poza kołami podbiegunowymi wierzchołki "
-         "jego domów nie istnieją. Tam wyznaczają domy systemy Regiomontana, Kampanusa i "
+         "jego domów nie istnieją. Tam wyznaczają domy systemy Regiomontanusa, Campanusa i "
          "Porfiriusza, domy równe oraz domy całych znaków.";
 }
 

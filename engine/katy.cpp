@@ -1,6 +1,8 @@
 #include "katy.h"
 
+#include <bit>
 #include <cmath>
+#include <cstdint>
 
 namespace obliczenia {
 
@@ -76,10 +78,9 @@ double Atan2(double y, double x) {
   if (x < 0.0) {
     phi = Pi - phi;
   }
-  if (y < 0.0) {
-    phi = -phi;
-  }
-  return phi;
+  // The sign by the sign bit, not a branch: which way y points is data.
+  const auto bity = std::bit_cast<std::uint64_t>(phi) ^ (std::uint64_t{y < 0.0} << 63);
+  return std::bit_cast<double>(bity);
 }
 
 TWektor Kartezjanskie(double r, double szer, double dlug) {

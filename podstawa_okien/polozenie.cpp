@@ -14,6 +14,21 @@ void WysrodkujNaEkranie(QWidget& okno) {
     okno.move(ekran->availableGeometry().center() - okno.rect().center());
 }
 
+QRect MiejsceOkna(QSize rozmiar, QSize najmniejszy, const QRect& obszar, const QMargins& ramka,
+                  QPoint srodek) {
+  const QSize miesci(obszar.width() - ramka.left() - ramka.right(),
+                     obszar.height() - ramka.top() - ramka.bottom());
+  QRect calosc(QPoint(0, 0), rozmiar.boundedTo(miesci).expandedTo(najmniejszy).grownBy(ramka));
+  calosc.moveCenter(srodek);
+  // Right and bottom edges in first, then the left and top ones: a frame
+  // larger than the work area overhangs at the right and bottom only.
+  calosc.moveLeft(
+      std::max(obszar.left(), std::min(calosc.left(), obszar.right() + 1 - calosc.width())));
+  calosc.moveTop(
+      std::max(obszar.top(), std::min(calosc.top(), obszar.bottom() + 1 - calosc.height())));
+  return calosc.marginsRemoved(ramka);
+}
+
 namespace {
 
 // The window manager's frame around a window, taken from the parent's own
@@ -37,16 +52,18 @@ void RozmiarIPolozenie(QWidget& okno, QSize rozmiar) {
   if (!ekran)
     ekran = QGuiApplication::primaryScreen();
   const QRect obszar = ekran ? ekran->availableGeometry() : QRect(QPoint(0, 0), rozmiar);
-  // The window with its frame fits the work area.
   const QMargins ramka = RamkaOkna(okno);
-  okno.resize(std::min(rozmiar.width(), obszar.width() - ramka.left() - ramka.right()),
-              std::min(rozmiar.height(), obszar.height() - ramka.top() - ramka.bottom()));
-  QRect calosc(QPoint(0, 0), okno.size().grownBy(ramka));
-  calosc.moveCenter(rodzic ? rodzic->frameGeometry().center() : obszar.center());
-  calosc.moveLeft(std::clamp(calosc.left(), obszar.left(), obszar.right() + 1 - calosc.width()));
-  calosc.moveTop(std::clamp(calosc.top(), obszar.top(), obszar.bottom() + 1 - calosc.height()));
+  // A window whose smallest size exceeds a small or magnified screen may
+  // be made as small as the screen: its contents scroll or close up.
+  const QSize miesci = obszar.size().shrunkBy(ramka);
+  if (okno.minimumWidth() > miesci.width() || okno.minimumHeight() > miesci.height())
+    okno.setMinimumSize(okno.minimumSize().boundedTo(miesci));
+  const QPoint srodek =
+      rodzic && rodzic->isVisible() ? rodzic->frameGeometry().center() : obszar.center();
+  const QRect miejsce = MiejsceOkna(rozmiar, okno.minimumSize(), obszar, ramka, srodek);
+  okno.resize(miejsce.size());
   // A window's position is that of its frame.
-  okno.move(calosc.topLeft());
+  okno.move(miejsce.topLeft() - QPoint(ramka.left(), ramka.top()));
 }
 
 } // namespace podstawa

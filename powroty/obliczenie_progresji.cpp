@@ -5,6 +5,8 @@
 #include "lista_progresji.h"
 #include "wykres_urodz.h"
 
+#include <cmath>
+
 namespace powroty {
 
 double PolnocDnia(const obliczenia::TDataKalendarzowa& dzien, std::int32_t przesGMT) {
@@ -43,9 +45,8 @@ kosmotyp::TWynik<TProgresje> ObliczProgresje(const TZadanieProgresji& z,
     zl.DlugNatalne[i] = natalny->Pozycje.DlugEkl[i];
   for (int d = 1; d <= 12; ++d)
     zl.DomyNatalne[d] = natalny->Pozycje.Domy[d];
-  p.Wiersze = interpretacja::WierszeProgresji(
-      prognozy::ListaProgresji(zl, prognozy::EfemerydaSilnika(ustawienia.CzasDynamiczny)),
-      z.Osoba.PrzesGMT);
+  p.Zdarzenia = prognozy::ListaProgresji(zl, prognozy::EfemerydaSilnika(ustawienia.CzasDynamiczny));
+  p.Wiersze = interpretacja::WierszeProgresji(p.Zdarzenia, z.Osoba.PrzesGMT);
 
   p.Naglowek.Nazwa = interpretacja::TytulProgresji(z.Osoba, z.NaDzien, z.Osoba.PrzesGMT);
   p.Naglowek.DataCzas = QStringLiteral("ur. ") +
@@ -56,6 +57,23 @@ kosmotyp::TWynik<TProgresje> ObliczProgresje(const TZadanieProgresji& z,
   if (z.Osoba.CzasNieznany)
     p.Uwaga = UwagaProgresjiBezGodziny;
   return p;
+}
+
+std::optional<std::size_t> NajblizszeDokladne(const TProgresje& p, prognozy::TRodzajRuchu ruch,
+                                              int ruchomy, int natalny, int rodzaj, double wiek) {
+  const prognozy::TRodzajProgresji szukany = ruch == prognozy::TRodzajRuchu::Progresja
+                                                 ? prognozy::TRodzajProgresji::Progresja
+                                                 : prognozy::TRodzajProgresji::Dyrekcja;
+  std::optional<std::size_t> najblizszy;
+  for (std::size_t i = 0; i < p.Zdarzenia.size(); ++i) {
+    const prognozy::TZdarzenieProgresji& e = p.Zdarzenia[i];
+    if (e.Rodzaj != szukany || e.Zdarzenie.Planeta != ruchomy || e.Zdarzenie.Punkt != natalny ||
+        e.Zdarzenie.RodzajAspektu != rodzaj)
+      continue;
+    if (!najblizszy || std::abs(e.Wiek - wiek) < std::abs(p.Zdarzenia[*najblizszy].Wiek - wiek))
+      najblizszy = i;
+  }
+  return najblizszy;
 }
 
 } // namespace powroty

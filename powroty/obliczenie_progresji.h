@@ -6,6 +6,8 @@
 #include "ustawienia_obliczen.h"
 #include "wykres_progresji.h"
 
+#include <optional>
+
 namespace powroty {
 
 struct TZadanieProgresji {
@@ -19,8 +21,9 @@ struct TZadanieProgresji {
 struct TProgresje {
   prognozy::TWykresProgresji Wykres;
   std::vector<interpretacja::TWierszProgresji> Wiersze;
-  interpretacja::TNaglowekOsoby Naglowek; // the date line holds the solar arc
-  QString Uwaga;                          // set when the birth time is unknown
+  std::vector<prognozy::TZdarzenieProgresji> Zdarzenia; // Wiersze[i] shows Zdarzenia[i]
+  interpretacja::TNaglowekOsoby Naglowek;               // the date line holds the solar arc
+  QString Uwaga;                                        // set when the birth time is unknown
 };
 
 inline const QString UwagaProgresjiBezGodziny = QStringLiteral(
@@ -34,5 +37,12 @@ double PolnocDnia(const obliczenia::TDataKalendarzowa& dzien, std::int32_t przes
 // 2050, "WiekDo" for a span of no length or beyond 120 years.
 kosmotyp::TWynik<TProgresje> ObliczProgresje(const TZadanieProgresji& z,
                                              const wykres::TUstawieniaObliczen& ustawienia);
+
+// The list row of the exact aspect of the moving point `ruchomy` to the natal
+// point `natalny` of the kind 0..15 (chart point numbers) nearest to the age
+// (years) among the events of the kind of motion; nullopt when the span of
+// the list holds none.
+std::optional<std::size_t> NajblizszeDokladne(const TProgresje& p, prognozy::TRodzajRuchu ruch,
+                                              int ruchomy, int natalny, int rodzaj, double wiek);
 
 } // namespace powroty

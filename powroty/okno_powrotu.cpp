@@ -13,6 +13,7 @@
 #include "ustawienia.h"
 #include "wybor_wykresu.h"
 
+#include <QAbstractItemView>
 #include <QComboBox>
 #include <QCompleter>
 #include <QDateEdit>
@@ -21,7 +22,9 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QSpinBox>
+#include <QStyle>
 
+#include <algorithm>
 #include <memory>
 
 namespace powroty {
@@ -42,10 +45,6 @@ okna::TOpisOknaWykresu Opis(TRodzajPowrotu rodzaj) {
 }
 
 constexpr podstawa::TMiejsce Geometria[] = {
-    {"LabelNazwa", {18, 0, 0, 0}},
-    {"LabelDataCzas", {18, 16, 0, 0}},
-    {"LabelMiejsce", {18, 32, 0, 0}},
-    {"LabelUwaga", {18, 48, 0, 0}},
     {"LabelOkres", {18, 74, 0, 0}},
     {"SpinEditRok", {76, 70, 64, 22}},
     {"DateEditMiesiac", {76, 70, 84, 22}},
@@ -55,7 +54,6 @@ constexpr podstawa::TMiejsce Geometria[] = {
     {"ComboBoxUklad", {550, 70, 240, 22}},
     {"ButtonPoprzedni", {798, 69, 76, 24}},
     {"ButtonNastepny", {880, 69, 76, 24}},
-    {"Bevel2", {10, 100, 940, 2}},
     {"ImageTabelaPlanet", {16, 112, 116, 223}},
     {"ImageTabelaDomow", {154, 112, 89, 195}},
     {"ImageTabelaAspektow", {8, 400, 376, 231}},
@@ -65,6 +63,11 @@ const okna::TPrzyciskiOknaWykresu Przyciski{{408, 622}, {582, 622}, {878, 694, 7
 
 const QString LFCR = QStringLiteral("\n\r");
 constexpr int SzerokoscOpisu = 750;
+
+QString Nazwa(TRodzajPowrotu rodzaj) {
+  return rodzaj == TRodzajPowrotu::Solariusz ? QStringLiteral("solariusz")
+                                             : QStringLiteral("lunariusz");
+}
 
 } // namespace
 
@@ -91,18 +94,13 @@ TFormPowrot::TFormPowrot(TRodzajPowrotu rodzaj, const kartoteka::TMagazyn& magaz
                          interpretacja::TZrodloOpisow opisy, okna::TDrukWykresow druk,
                          TDrukPowrotow drukPowrotow, okna::TDialogiWykresu dialogi,
                          strefy::TDialogiStref dialogiStref, QWidget* rodzic)
-    : TOknoWykresu(Opis(rodzaj), std::move(opisy), std::move(druk), std::move(dialogi), rodzic),
-      Rodzaj_(rodzaj), Magazyn_(magazyn), DrukPowrotow_(std::move(drukPowrotow)),
-      DialogiStref_(std::move(dialogiStref)) {
+    : TOknoPrognozy(Opis(rodzaj), magazyn, std::move(opisy), std::move(druk),
+                    std::move(drukPowrotow), std::move(dialogi), rodzic),
+      Rodzaj_(rodzaj), DialogiStref_(std::move(dialogiStref)) {
   using podstawa::Etykieta;
   using podstawa::Utworz;
   QWidget* tlo = Tlo();
   const bool slonce = rodzaj == TRodzajPowrotu::Solariusz;
-  LabelNazwa = Etykieta(tlo, Geometria, "LabelNazwa", true);
-  LabelDataCzas = Etykieta(tlo, Geometria, "LabelDataCzas");
-  LabelMiejsce = Etykieta(tlo, Geometria, "LabelMiejsce");
-  LabelUwaga = Etykieta(tlo, Geometria, "LabelUwaga");
-  LabelUwaga->setStyleSheet(QStringLiteral("color: #a00000"));
   LabelOkres = Etykieta(tlo, Geometria, "LabelOkres");
   LabelOkres->setText(slonce ? QStringLiteral("&Rok:") : QStringLiteral("&Miesiąc:"));
   LabelOkres->adjustSize();
@@ -129,11 +127,13 @@ TFormPowrot::TFormPowrot(TRodzajPowrotu rodzaj, const kartoteka::TMagazyn& magaz
   ComboBoxMiejsce->completer()->setCompletionMode(QCompleter::PopupCompletion);
   LabelMiejscePowrotu->setBuddy(ComboBoxMiejsce);
   connect(ComboBoxMiejsce, &QComboBox::currentIndexChanged, this, &TFormPowrot::ZmianaWyboru);
+  // A long place name chosen is cut by the field; its hint shows it whole.
+  connect(ComboBoxMiejsce, &QComboBox::currentTextChanged, ComboBoxMiejsce, &QWidget::setToolTip);
   LabelUklad = Etykieta(tlo, Geometria, "LabelUklad");
   LabelUklad->setText(QStringLiteral("&Wykres:"));
   LabelUklad->adjustSize();
   ComboBoxUklad = Utworz<QComboBox>(tlo, Geometria, "ComboBoxUklad");
-  const QString nazwa = slonce ? QStringLiteral("solariusz") : QStringLiteral("lunariusz");
+  const QString nazwa = Nazwa(rodzaj);
   ComboBoxUklad->addItems({QStringLiteral("sam %1").arg(nazwa),
                            QStringLiteral("%1 w kosmotypie urodzeniowym").arg(nazwa),
                            QStringLiteral("%1 wokół kosmotypu urodzeniowego").arg(nazwa)});
@@ -148,13 +148,13 @@ TFormPowrot::TFormPowrot(TRodzajPowrotu rodzaj, const kartoteka::TMagazyn& magaz
     b->setAutoDefault(false);
   connect(ButtonPoprzedni, &QPushButton::clicked, this, &TFormPowrot::Poprzedni);
   connect(ButtonNastepny, &QPushButton::clicked, this, &TFormPowrot::Nastepny);
-  Bevel2 = podstawa::LiniaWklesla(tlo, Geometria, "Bevel2");
 
   ImageTabelaPlanet = Utworz<okna::TObrazWykresu>(tlo, Geometria, "ImageTabelaPlanet");
   ImageTabelaDomow = Utworz<okna::TObrazWykresu>(tlo, Geometria, "ImageTabelaDomow");
   ImageTabelaAspektow = Utworz<okna::TObrazWykresu>(tlo, Geometria, "ImageTabelaAspektow");
   ImageWykresKolowy = Utworz<okna::TObrazWykresu>(tlo, Geometria, "ImageWykresKolowy");
   ImageWykresKolowy->lower();
+  UstawObrazy({ImageWykresKolowy, ImageTabelaAspektow, ImageTabelaDomow, ImageTabelaPlanet});
 
   DodajPrzyciski(Przyciski);
   Podpowiadaj(ImageWykresKolowy, &TFormPowrot::ImageWykresKolowyMouseMove);
@@ -173,11 +173,21 @@ kosmotyp::TStatus TFormPowrot::Przygotuj(const TZadaniePowrotu& zadanie) {
     auto miejsca = MiejscaDoWyboru(Magazyn_, zadanie.Osoba);
     if (!miejsca)
       return miejsca.Blad();
-    Ustawianie_ = true;
-    ComboBoxMiejsce->clear();
-    for (const TWyborMiejsca& m : *miejsca)
-      ComboBoxMiejsce->addItem(m.Opis, m.IdMiejsca);
-    Ustawianie_ = false;
+    int najszersza = 0;
+    BezZmian([&] {
+      ComboBoxMiejsce->clear();
+      const QFontMetrics miara = ComboBoxMiejsce->fontMetrics();
+      for (const TWyborMiejsca& m : *miejsca) {
+        ComboBoxMiejsce->addItem(m.Opis, m.IdMiejsca);
+        najszersza = std::max(najszersza, miara.horizontalAdvance(m.Opis));
+      }
+    });
+    // Foreign places with their country are longer than the field: the list
+    // opens as wide as its longest entry, so every name can be read whole.
+    ComboBoxMiejsce->view()->setMinimumWidth(
+        najszersza + 4 * ComboBoxMiejsce->view()->frameWidth() + 8 +
+        ComboBoxMiejsce->style()->pixelMetric(QStyle::PM_ScrollBarExtent));
+    ComboBoxMiejsce->completer()->popup()->setMinimumWidth(ComboBoxMiejsce->view()->minimumWidth());
   }
   auto w = ObliczPowrot(zadanie, Magazyn_, ustawienia->Ustawienia, DialogiStref_);
   if (!w)
@@ -192,33 +202,28 @@ kosmotyp::TStatus TFormPowrot::Przygotuj(const TZadaniePowrotu& zadanie) {
   OpisyPunktow_ = *opisy;
   UstawKontrolki();
   RysujWykresy(0);
-  for (int n = 1; n <= 4; ++n)
-    WstawObraz(Obraz(n), Rysunki_[std::size_t(n - 1)]);
-  LabelNazwa->setText(Powrot_.Naglowek.Nazwa);
-  LabelDataCzas->setText(Powrot_.Naglowek.DataCzas);
-  LabelMiejsce->setText(Powrot_.Naglowek.Miejsce);
-  LabelUwaga->setText(Powrot_.Uwaga);
-  for (QLabel* l : {LabelNazwa, LabelDataCzas, LabelMiejsce, LabelUwaga})
-    l->adjustSize();
+  PokazRysunki();
+  UstawNaglowek(Powrot_.Naglowek, Powrot_.Uwaga);
+  PodpiszSiatke(Porownanie());
   PoObliczeniu();
   return {};
 }
 
 void TFormPowrot::UstawKontrolki() {
-  Ustawianie_ = true;
-  const obliczenia::TDataKalendarzowa d = obliczenia::RozkodujDate(Powrot_.Dane.DataCzas);
-  if (SpinEditRok)
-    SpinEditRok->setValue(Zadanie_.Rok);
-  if (DateEditMiesiac)
-    DateEditMiesiac->setDate(QDate(d.Rok, d.Miesiac, 1));
-  const int indeks = ComboBoxMiejsce->findData(Zadanie_.IdMiejsca);
-  ComboBoxMiejsce->setCurrentIndex(indeks < 0 ? 0 : indeks);
-  ComboBoxUklad->setCurrentIndex(static_cast<int>(Zadanie_.Uklad));
-  Ustawianie_ = false;
+  BezZmian([this] {
+    const obliczenia::TDataKalendarzowa d = obliczenia::RozkodujDate(Powrot_.Dane.DataCzas);
+    if (SpinEditRok)
+      SpinEditRok->setValue(Zadanie_.Rok);
+    if (DateEditMiesiac)
+      DateEditMiesiac->setDate(QDate(d.Rok, d.Miesiac, 1));
+    const int indeks = ComboBoxMiejsce->findData(Zadanie_.IdMiejsca);
+    ComboBoxMiejsce->setCurrentIndex(indeks < 0 ? 0 : indeks);
+    ComboBoxUklad->setCurrentIndex(static_cast<int>(Zadanie_.Uklad));
+  });
 }
 
 void TFormPowrot::ZmianaWyboru() {
-  if (Ustawianie_ || ComboBoxMiejsce->count() == 0)
+  if (Ustawianie() || ComboBoxMiejsce->count() == 0)
     return;
   TZadaniePowrotu z = Zadanie_;
   if (SpinEditRok)
@@ -230,25 +235,19 @@ void TFormPowrot::ZmianaWyboru() {
   if (ComboBoxMiejsce->currentIndex() >= 0)
     z.IdMiejsca = ComboBoxMiejsce->currentData().toInt();
   z.Uklad = static_cast<TUkladPowrotu>(std::max(0, ComboBoxUklad->currentIndex()));
-  if (!podstawa::Zglos(this, Dialogi_, Przygotuj(z)))
-    UstawKontrolki(); // back to what is shown
+  PoZmianie(Przygotuj(z));
 }
 
 void TFormPowrot::Poprzedni() {
-  if (!podstawa::Zglos(this, Dialogi_, Przygotuj(ZadanieSasiednie(Zadanie_, Powrot_, -1))))
-    UstawKontrolki();
+  PoZmianie(Przygotuj(ZadanieSasiednie(Zadanie_, Powrot_, -1)));
 }
 
 void TFormPowrot::Nastepny() {
-  if (!podstawa::Zglos(this, Dialogi_, Przygotuj(ZadanieSasiednie(Zadanie_, Powrot_, +1))))
-    UstawKontrolki();
+  PoZmianie(Przygotuj(ZadanieSasiednie(Zadanie_, Powrot_, +1)));
 }
 
 void TFormPowrot::RysujWykresy(int tryb) {
-  const bool druk = tryb == 1;
-  const int rodzajDruku = druk && Druk_.RodzajDruku ? Druk_.RodzajDruku() : grafika::DrukKolorowy;
-  grafika::UstawPalete(Stan_.Paleta, druk, rodzajDruku);
-  grafika::UstawPalete(StanPorown_.Paleta, druk, rodzajDruku);
+  UstawPaleteTrybu(Stan_.Paleta, tryb);
   const grafika::TPaletaWykresu& p = Stan_.Paleta;
   const auto tabela = [](const char* nazwa, QPicture obraz, const okna::TObrazWykresu* o) {
     return grafika::TRysunek{
@@ -256,31 +255,26 @@ void TFormPowrot::RysujWykresy(int tryb) {
   };
   const auto w2 = [](const okna::TObrazWykresu* o) { return o->width() * 2; };
   const auto h2 = [](const okna::TObrazWykresu* o) { return o->height() * 2; };
-  const QSize kolo(grafika::RozmiarKola, grafika::RozmiarKola);
   if (Porownanie()) {
-    const wykres::TWykresPorown& w = *Powrot_.Porown;
-    Rysunki_[0] = {QStringLiteral("kolo"),
-                   grafika::RysujKoloPorown(StanPorown_, w.Wykres1, w.Wykres2, w.AspektyPorown,
-                                            ProstokatySymboliPorown_, ProstokatyKropekPorown_),
-                   kolo,
-                   ImageWykresKolowy->size(),
-                   {}};
-    Rysunki_[1] = tabela("aspekty",
-                         grafika::RysujTabeleAspektowPorown(
-                             StanPorown_, w.AspektyPorown, w2(ImageTabelaAspektow),
-                             h2(ImageTabelaAspektow), Siatka_.UlamekKolumny, Siatka_.UlamekWiersza),
-                         ImageTabelaAspektow);
-    ListaPorown_ = interpretacja::ListaPorownZRysunku(StanPorown_);
+    // The natal chart is named by its person, the return by its title.
+    const bool wewnatrz = Zadanie_.Uklad == TUkladPowrotu::WUrodzeniowym;
+    const QString urodz = QString::fromStdString(Zadanie_.Osoba.Nazwa).trimmed();
+    const QString powrot = interpretacja::TytulPowrotu(Rodzaj_, Powrot_.Dane);
+    const QString rola = Nazwa(Rodzaj_), rolaUrodz = QStringLiteral("urodzenie");
+    RysujPorown(tryb, *Powrot_.Porown,
+                wewnatrz ? TRoleWykresow{rola, rolaUrodz, powrot, urodz}
+                         : TRoleWykresow{rolaUrodz, rola, urodz, powrot});
   } else {
+    Porown_ = nullptr;
     Rysunki_[0] = {QStringLiteral("kolo"),
                    grafika::RysujKolo(Stan_, Powrot_.Wykres, ProstokatySymboli_, ProstokatyKropek_),
-                   kolo,
+                   QSize(grafika::RozmiarKola, grafika::RozmiarKola),
                    ImageWykresKolowy->size(),
                    {}};
     Rysunki_[1] = tabela("aspekty",
-                         grafika::RysujTabeleAspektow(p, Powrot_.Wykres, w2(ImageTabelaAspektow),
-                                                      h2(ImageTabelaAspektow), Pokazane_,
-                                                      Siatka_.UlamekKolumny, Siatka_.UlamekWiersza),
+                         grafika::RysujTabeleAspektow(
+                             p, Powrot_.Wykres, w2(ImageTabelaAspektow), h2(ImageTabelaAspektow),
+                             Pokazane_, SiatkaUrodz_.UlamekKolumny, SiatkaUrodz_.UlamekWiersza),
                          ImageTabelaAspektow);
   }
   Rysunki_[2] = tabela(
@@ -291,21 +285,6 @@ void TFormPowrot::RysujWykresy(int tryb) {
       "planety",
       grafika::RysujTabelePlanet(p, Powrot_.Wykres, w2(ImageTabelaPlanet), h2(ImageTabelaPlanet)),
       ImageTabelaPlanet);
-}
-
-okna::TObrazWykresu* TFormPowrot::Obraz(int n) const {
-  switch (n) {
-  case 1:
-    return ImageWykresKolowy;
-  case 2:
-    return ImageTabelaAspektow;
-  case 3:
-    return ImageTabelaDomow;
-  case 4:
-    return ImageTabelaPlanet;
-  default:
-    return nullptr;
-  }
 }
 
 interpretacja::TInterpretacjaUrodz TFormPowrot::InterpretacjaUrodz() const {
@@ -320,10 +299,6 @@ int TFormPowrot::WybierzRysunek() {
   return n >= 1 && n <= 4 ? n : 0;
 }
 
-QString TFormPowrot::NazwaPliku() const {
-  return LabelNazwa->text();
-}
-
 QString TFormPowrot::TytulRysunku(int n) const {
   static const char* const nazwy[] = {"Wykres kołowy", "Tabela aspektów", "Tabela domów",
                                       "Tabela planet"};
@@ -333,23 +308,13 @@ QString TFormPowrot::TytulRysunku(int n) const {
 
 kosmotyp::TStatus TFormPowrot::DrukujRysunki() {
   const auto r = [this](int n) { return Rysunki_[std::size_t(n - 1)]; };
-  const auto naglowek = [](const QString& t) { return t.left(wydruki::DlugoscNaglowka); };
+  using wydruki::ObetnijNaglowek;
   if (Porownanie()) {
-    if (!Druk_.DrukujWykresPorown)
-      return {};
-    // The return and the natal chart, inner person first, as the comparison report takes them.
-    const wykres::TWykresUrodz& natal = Zadanie_.Uklad == TUkladPowrotu::WUrodzeniowym
-                                            ? Powrot_.Porown->Wykres2
-                                            : Powrot_.Porown->Wykres1;
-    const interpretacja::TNaglowekOsoby urodz = interpretacja::NaglowekOsoby(Zadanie_.Osoba, natal);
-    const interpretacja::TNaglowekOsoby& powrot = Powrot_.Naglowek;
+    // The return and the natal chart, inner chart first, as the comparison report takes them.
     const bool wewnatrz = Zadanie_.Uklad == TUkladPowrotu::WUrodzeniowym;
-    const interpretacja::TNaglowekOsoby& a = wewnatrz ? powrot : urodz;
-    const interpretacja::TNaglowekOsoby& b = wewnatrz ? urodz : powrot;
-    return Druk_.DrukujWykresPorown(this,
-                                    {naglowek(a.Nazwa), naglowek(a.Miejsce), naglowek(a.DataCzas),
-                                     naglowek(b.Nazwa), naglowek(b.Miejsce), naglowek(b.DataCzas)},
-                                    {r(1), r(2)});
+    const interpretacja::TNaglowekOsoby urodz = interpretacja::NaglowekOsoby(
+        Zadanie_.Osoba, wewnatrz ? Powrot_.Porown->Wykres2 : Powrot_.Porown->Wykres1);
+    return wewnatrz ? DrukujPorown(Powrot_.Naglowek, urodz) : DrukujPorown(urodz, Powrot_.Naglowek);
   }
   if (!Druk_.DrukujWykresUrodz)
     return {};
@@ -361,8 +326,8 @@ kosmotyp::TStatus TFormPowrot::DrukujRysunki() {
   };
   const grafika::TPaletaWykresu& p = Stan_.Paleta;
   return Druk_.DrukujWykresUrodz(
-      this, naglowek(LabelNazwa->text()), naglowek(LabelMiejsce->text()),
-      naglowek(LabelDataCzas->text()),
+      this, ObetnijNaglowek(LabelNazwa->text()), ObetnijNaglowek(LabelMiejsce->text()),
+      ObetnijNaglowek(LabelDataCzas->text()),
       {r(1), r(4), r(3), r(2),
        dodatkowa("planety_w_domach", grafika::RysujPlanetyWDomach(p, Powrot_.Wykres, 386, 170)),
        dodatkowa("planety_w_znakach", grafika::RysujPlanetyWZnakach(p, Powrot_.Wykres, 386, 170))});
@@ -378,28 +343,16 @@ kosmotyp::TWynik<okna::TInterpretacjaOkna> TFormPowrot::InterpretacjaOkna() cons
     if (!t->isEmpty())
       czesci << *t;
   d.OpisPlanet = czesci.isEmpty() ? Powrot_.Uwaga : czesci.join(LFCR + LFCR);
-  const auto dane = std::make_shared<const wydruki::TDaneWydrukInterpret>(std::move(d));
-  okna::TInterpretacjaOkna w;
-  w.TytulCzytania = QStringLiteral("Opisy – %1").arg(dane->Nazwa);
-  w.Zapisz = [dane](const QString& sciezka, interpretacja::TKodowaniePliku kodowanie) {
-    return interpretacja::ZapiszInterpretacje(sciezka, *dane, kodowanie);
-  };
-  if (DrukPowrotow_.DrukujOpisy)
-    w.Drukuj = [dane, druk = DrukPowrotow_.DrukujOpisy](QWidget* rodzic) {
-      return druk(rodzic, *dane);
-    };
-  w.Akapity = [dane] { return interpretacja::AkapityInterpretacji(*dane); };
-  return w;
+  const QString tytul = QStringLiteral("Opisy – %1").arg(d.Nazwa);
+  return InterpretacjaRekordu(std::move(d), tytul, DrukPowrotow_.DrukujOpisy);
 }
 
 void TFormPowrot::ImageWykresKolowyMouseMove(QPoint punkt) {
   if (Porownanie()) {
     const wykres::TWykresPorown& w = *Powrot_.Porown;
-    ZastosujPodpowiedz(okna::PodpowiedzKolaPorown(OstatniSymbol_, ProstokatyKropekPorown_,
-                                                  ProstokatySymboliPorown_,
-                                                  ImageWykresKolowy->size(), punkt,
-                                                  {w.Wykres1, w.Wykres2, ListaPorown_, ListaUrodz1_,
-                                                   ListaUrodz2_, Opisy_}),
+    ZastosujPodpowiedz(okna::PodpowiedzKolaPorown(
+                           OstatniSymbol_, ProstokatyKropekPorown_, ProstokatySymboliPorown_,
+                           ImageWykresKolowy->size(), punkt, InterpretacjaPorown(w)),
                        *ImageWykresKolowy);
     return;
   }
@@ -407,6 +360,13 @@ void TFormPowrot::ImageWykresKolowyMouseMove(QPoint punkt) {
                                            ImageWykresKolowy->size(), punkt, OpisyPunktow_,
                                            InterpretacjaUrodz()),
                      *ImageWykresKolowy);
+}
+
+okna::TPodpowiedz TFormPowrot::PodpowiedzSiatki(QPoint punkt) {
+  if (Porownanie())
+    return TOknoPrognozy::PodpowiedzSiatki(punkt);
+  return okna::PodpowiedzSiatkiUrodz(OstatniSymbol_, SiatkaUrodz_, ImageTabelaAspektow->size(),
+                                     punkt, InterpretacjaUrodz());
 }
 
 } // namespace powroty

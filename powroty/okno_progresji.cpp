@@ -35,10 +35,6 @@ const okna::TOpisOknaWykresu Opis{QStringLiteral("FormProgresje"),
                                   0};
 
 constexpr podstawa::TMiejsce Geometria[] = {
-    {"LabelNazwa", {18, 0, 0, 0}},
-    {"LabelDataCzas", {18, 16, 0, 0}},
-    {"LabelMiejsce", {18, 32, 0, 0}},
-    {"LabelUwaga", {18, 48, 0, 0}},
     {"LabelNaDzien", {18, 74, 0, 0}},
     {"DateEditNaDzien", {80, 70, 96, 22}},
     {"LabelRuch", {190, 74, 0, 0}},
@@ -48,11 +44,11 @@ constexpr podstawa::TMiejsce Geometria[] = {
     {"SpinEditWiekDo", {576, 70, 50, 22}},
     {"LabelOrb", {642, 74, 0, 0}},
     {"SpinEditOrb", {712, 70, 60, 22}},
-    {"Bevel2", {10, 100, 980, 2}},
     {"ImageWykresKolowy", {8, 108, 440, 440}},
-    {"ImageTabelaAspektow", {460, 108, 353, 231}},
-    {"LabelLista", {460, 346, 0, 0}},
-    {"TableViewLista", {460, 364, 530, 320}},
+    // The grid under its labels (see TOknoPrognozy), the list below it.
+    {"ImageTabelaAspektow", {460, 156, 353, 231}},
+    {"LabelLista", {460, 394, 0, 0}},
+    {"TableViewLista", {460, 412, 530, 272}},
 };
 const okna::TPrzyciskiOknaWykresu Przyciski{{8, 560}, {182, 560}, {915, 694, 75, 25}};
 
@@ -83,16 +79,11 @@ TFormProgresje::TFormProgresje(const kartoteka::TMagazyn& magazyn,
                                interpretacja::TZrodloOpisow opisy, okna::TDrukWykresow druk,
                                TDrukPowrotow drukPowrotow, okna::TDialogiWykresu dialogi,
                                QWidget* rodzic)
-    : TOknoWykresu(Opis, std::move(opisy), std::move(druk), std::move(dialogi), rodzic),
-      Magazyn_(magazyn), DrukPowrotow_(std::move(drukPowrotow)) {
+    : TOknoPrognozy(Opis, magazyn, std::move(opisy), std::move(druk), std::move(drukPowrotow),
+                    std::move(dialogi), rodzic) {
   using podstawa::Etykieta;
   using podstawa::Utworz;
   QWidget* tlo = Tlo();
-  LabelNazwa = Etykieta(tlo, Geometria, "LabelNazwa", true);
-  LabelDataCzas = Etykieta(tlo, Geometria, "LabelDataCzas");
-  LabelMiejsce = Etykieta(tlo, Geometria, "LabelMiejsce");
-  LabelUwaga = Etykieta(tlo, Geometria, "LabelUwaga");
-  LabelUwaga->setStyleSheet(QStringLiteral("color: #a00000"));
   const auto podpis = [](QLabel* l, const QString& t, QWidget* kontrolka) {
     l->setText(t);
     l->adjustSize();
@@ -121,9 +112,9 @@ TFormProgresje::TFormProgresje(const kartoteka::TMagazyn& magazyn,
   SpinEditOrb->setDecimals(1);
   SpinEditOrb->setSuffix(QStringLiteral("°"));
   podpis(LabelOrb, QStringLiteral("&Orb:"), SpinEditOrb);
-  Bevel2 = podstawa::LiniaWklesla(tlo, Geometria, "Bevel2");
   ImageWykresKolowy = Utworz<okna::TObrazWykresu>(tlo, Geometria, "ImageWykresKolowy");
   ImageTabelaAspektow = Utworz<okna::TObrazWykresu>(tlo, Geometria, "ImageTabelaAspektow");
+  UstawObrazy({ImageWykresKolowy, ImageTabelaAspektow});
   LabelLista = Etykieta(tlo, Geometria, "LabelLista", true);
   TableViewLista = Utworz<QTableView>(tlo, Geometria, "TableViewLista");
   Model_ = new TModelProgresji(this);
@@ -170,26 +161,23 @@ kosmotyp::TStatus TFormProgresje::Przygotuj(const TZadanieProgresji& zadanie) {
   OpisyPunktow_ = *opisy;
   UstawKontrolki();
   RysujWykresy(0);
-  for (int n = 1; n <= 2; ++n)
-    WstawObraz(Obraz(n), Rysunki_[std::size_t(n - 1)]);
+  PokazRysunki();
   Model_->Ustaw(Progresje_.Wiersze);
   TableViewLista->resizeColumnsToContents();
   PrzewinListe();
-  LabelNazwa->setText(Progresje_.Naglowek.Nazwa);
-  LabelDataCzas->setText(Progresje_.Naglowek.DataCzas);
-  LabelMiejsce->setText(Progresje_.Naglowek.Miejsce);
-  LabelUwaga->setText(Progresje_.Uwaga);
-  for (QLabel* l : {LabelNazwa, LabelDataCzas, LabelMiejsce, LabelUwaga})
-    l->adjustSize();
+  UstawNaglowek(Progresje_.Naglowek, Progresje_.Uwaga);
+  PodpiszSiatke(true);
   PoObliczeniu();
   return {};
 }
 
+double TFormProgresje::Wiek() const {
+  return (Zadanie_.NaDzien - prognozy::MjdUrodzenia(Zadanie_.Osoba)) / prognozy::RokZwrotnikowy;
+}
+
 void TFormProgresje::PrzewinListe() {
-  const double wiek =
-      (Zadanie_.NaDzien - prognozy::MjdUrodzenia(Zadanie_.Osoba)) / prognozy::RokZwrotnikowy;
   if (Model_->rowCount() > 0)
-    TableViewLista->scrollTo(Model_->index(Model_->WierszWieku(wiek), 0),
+    TableViewLista->scrollTo(Model_->index(Model_->WierszWieku(Wiek()), 0),
                              QAbstractItemView::PositionAtTop);
 }
 
@@ -200,19 +188,19 @@ void TFormProgresje::showEvent(QShowEvent* e) {
 }
 
 void TFormProgresje::UstawKontrolki() {
-  Ustawianie_ = true;
-  const obliczenia::TDataUT d =
-      obliczenia::DataZMJD(Zadanie_.NaDzien + Zadanie_.Osoba.PrzesGMT / 1440.0);
-  DateEditNaDzien->setDate(QDate(d.Rok, d.Miesiac, d.Dzien));
-  ComboBoxRuch->setCurrentIndex(Zadanie_.Rodzaj == prognozy::TRodzajRuchu::Progresja ? 0 : 1);
-  SpinEditWiekOd->setValue(static_cast<int>(Zadanie_.WiekOd));
-  SpinEditWiekDo->setValue(static_cast<int>(Zadanie_.WiekDo));
-  SpinEditOrb->setValue(Zadanie_.Orb);
-  Ustawianie_ = false;
+  BezZmian([this] {
+    const obliczenia::TDataUT d =
+        obliczenia::DataZMJD(Zadanie_.NaDzien + Zadanie_.Osoba.PrzesGMT / 1440.0);
+    DateEditNaDzien->setDate(QDate(d.Rok, d.Miesiac, d.Dzien));
+    ComboBoxRuch->setCurrentIndex(Zadanie_.Rodzaj == prognozy::TRodzajRuchu::Progresja ? 0 : 1);
+    SpinEditWiekOd->setValue(static_cast<int>(Zadanie_.WiekOd));
+    SpinEditWiekDo->setValue(static_cast<int>(Zadanie_.WiekDo));
+    SpinEditOrb->setValue(Zadanie_.Orb);
+  });
 }
 
 void TFormProgresje::ZmianaWyboru() {
-  if (Ustawianie_)
+  if (Ustawianie())
     return;
   TZadanieProgresji z = Zadanie_;
   const QDate d = DateEditNaDzien->date();
@@ -222,34 +210,20 @@ void TFormProgresje::ZmianaWyboru() {
   z.WiekOd = SpinEditWiekOd->value();
   z.WiekDo = SpinEditWiekDo->value();
   z.Orb = SpinEditOrb->value();
-  if (!podstawa::Zglos(this, Dialogi_, Przygotuj(z)))
-    UstawKontrolki();
+  PoZmianie(Przygotuj(z));
 }
 
 void TFormProgresje::RysujWykresy(int tryb) {
-  const bool druk = tryb == 1;
-  grafika::UstawPalete(Stan_.Paleta, druk,
-                       druk && Druk_.RodzajDruku ? Druk_.RodzajDruku() : grafika::DrukKolorowy);
-  const wykres::TWykresPorown& w = Progresje_.Wykres.Porown;
-  Rysunki_[0] = {QStringLiteral("kolo"),
-                 grafika::RysujKoloPorown(Stan_, w.Wykres1, w.Wykres2, w.AspektyPorown,
-                                          ProstokatySymboli_, ProstokatyKropek_),
-                 QSize(grafika::RozmiarKola, grafika::RozmiarKola),
-                 ImageWykresKolowy->size(),
-                 {}};
-  Rysunki_[1] = {QStringLiteral("aspekty"),
-                 grafika::RysujTabeleAspektowPorown(Stan_, w.AspektyPorown,
-                                                    ImageTabelaAspektow->width() * 2,
-                                                    ImageTabelaAspektow->height() * 2,
-                                                    Siatka_.UlamekKolumny, Siatka_.UlamekWiersza),
-                 ImageTabelaAspektow->size() * 2,
-                 ImageTabelaAspektow->size(),
-                 {}};
-  ListaPorown_ = interpretacja::ListaPorownZRysunku(Stan_);
-}
-
-okna::TObrazWykresu* TFormProgresje::Obraz(int n) const {
-  return n == 1 ? ImageWykresKolowy : n == 2 ? ImageTabelaAspektow : nullptr;
+  const bool progresja = Zadanie_.Rodzaj == prognozy::TRodzajRuchu::Progresja;
+  const obliczenia::TDataUT d =
+      obliczenia::DataZMJD(Zadanie_.NaDzien + Zadanie_.Osoba.PrzesGMT / 1440.0);
+  const QString naDzien = QString::asprintf(" na %.2d.%.2d.%.4d", d.Dzien, d.Miesiac, d.Rok);
+  RysujPorown(
+      tryb, Progresje_.Wykres.Porown,
+      {QStringLiteral("urodzenie"),
+       progresja ? QStringLiteral("progresja") : QStringLiteral("dyrekcja"),
+       QString::fromStdString(Zadanie_.Osoba.Nazwa).trimmed(),
+       (progresja ? QStringLiteral("progresje wtórne") : QStringLiteral("dyrekcje")) + naDzien});
 }
 
 int TFormProgresje::WybierzRysunek() {
@@ -260,10 +234,6 @@ int TFormProgresje::WybierzRysunek() {
   return n >= 1 && n <= 2 ? n : 0;
 }
 
-QString TFormProgresje::NazwaPliku() const {
-  return LabelNazwa->text();
-}
-
 QString TFormProgresje::TytulRysunku(int n) const {
   return QStringLiteral("%1 – %2").arg(n == 1 ? QStringLiteral("Wykres kołowy")
                                               : QStringLiteral("Aspekty do punktów urodzeniowych"),
@@ -271,22 +241,16 @@ QString TFormProgresje::TytulRysunku(int n) const {
 }
 
 kosmotyp::TStatus TFormProgresje::DrukujRysunki() {
-  if (!Druk_.DrukujWykresPorown)
-    return {};
-  const auto naglowek = [](const QString& t) { return t.left(wydruki::DlugoscNaglowka); };
   const interpretacja::TNaglowekOsoby urodz =
       interpretacja::NaglowekOsoby(Zadanie_.Osoba, Progresje_.Wykres.Porown.Wykres1);
-  const interpretacja::TNaglowekOsoby ruch =
-      interpretacja::NaglowekOsoby(Progresje_.Wykres.DaneRuchu, Progresje_.Wykres.Porown.Wykres2);
   const QString rodzaj = Zadanie_.Rodzaj == prognozy::TRodzajRuchu::Progresja
                              ? QStringLiteral("wykres progresywny")
                              : QStringLiteral("dyrekcje łukiem słonecznym");
-  return Druk_.DrukujWykresPorown(this,
-                                  {naglowek(urodz.Nazwa), naglowek(urodz.Miejsce),
-                                   naglowek(urodz.DataCzas),
-                                   naglowek(LabelNazwa->text() + " (" + rodzaj + ")"),
-                                   naglowek(LabelMiejsce->text()), naglowek(ruch.DataCzas)},
-                                  {Rysunki_[0], Rysunki_[1]});
+  const interpretacja::TNaglowekOsoby ruch{
+      LabelNazwa->text() + " (" + rodzaj + ")", LabelMiejsce->text(),
+      interpretacja::NaglowekOsoby(Progresje_.Wykres.DaneRuchu, Progresje_.Wykres.Porown.Wykres2)
+          .DataCzas};
+  return DrukujPorown(urodz, ruch);
 }
 
 kosmotyp::TWynik<okna::TInterpretacjaOkna> TFormProgresje::InterpretacjaOkna() const {
@@ -300,26 +264,26 @@ kosmotyp::TWynik<okna::TInterpretacjaOkna> TFormProgresje::InterpretacjaOkna() c
   d.OpisAspektow = OpisyPunktow_.Ksiezyc.isEmpty()
                        ? lista.Ksiezyc
                        : OpisyPunktow_.Ksiezyc + LFCR + LFCR + lista.Ksiezyc;
-  const auto dane = std::make_shared<const wydruki::TDaneWydrukInterpret>(std::move(d));
-  okna::TInterpretacjaOkna w;
-  w.TytulCzytania = dane->Nazwa;
-  w.Zapisz = [dane](const QString& sciezka, interpretacja::TKodowaniePliku kodowanie) {
-    return interpretacja::ZapiszInterpretacje(sciezka, *dane, kodowanie);
-  };
-  if (DrukPowrotow_.DrukujListe)
-    w.Drukuj = [dane, druk = DrukPowrotow_.DrukujListe](QWidget* rodzic) {
-      return druk(rodzic, *dane);
-    };
-  w.Akapity = [dane] { return interpretacja::AkapityInterpretacji(*dane); };
-  return w;
+  const QString tytul = d.Nazwa;
+  return InterpretacjaRekordu(std::move(d), tytul, DrukPowrotow_.DrukujListe);
+}
+
+QString TFormProgresje::DopisekKomorki(int punkt1, int punkt2, int rodzaj) const {
+  const auto i = NajblizszeDokladne(Progresje_, Zadanie_.Rodzaj, punkt2, punkt1, rodzaj, Wiek());
+  if (!i)
+    return {};
+  const interpretacja::TWierszProgresji& w = Progresje_.Wiersze[*i];
+  return QStringLiteral("aspekt %1 dokładny %2 (wiek %3)")
+      .arg(Progresje_.Zdarzenia[*i].Wiek < Wiek() ? QStringLiteral("był")
+                                                  : QStringLiteral("będzie"),
+           w.Data, w.Wiek);
 }
 
 void TFormProgresje::ImageWykresKolowyMouseMove(QPoint punkt) {
-  const wykres::TWykresPorown& w = Progresje_.Wykres.Porown;
-  ZastosujPodpowiedz(PodpowiedzKolaProgresji(
-                         OstatniSymbol_, ProstokatyKropek_, ProstokatySymboli_,
-                         ImageWykresKolowy->size(), punkt, OpisyPunktow_,
-                         {w.Wykres1, w.Wykres2, ListaPorown_, ListaUrodz1_, ListaUrodz2_, Opisy_}),
+  ZastosujPodpowiedz(PodpowiedzKolaProgresji(OstatniSymbol_, ProstokatyKropekPorown_,
+                                             ProstokatySymboliPorown_, ImageWykresKolowy->size(),
+                                             punkt, OpisyPunktow_,
+                                             InterpretacjaPorown(Progresje_.Wykres.Porown)),
                      *ImageWykresKolowy);
 }
 

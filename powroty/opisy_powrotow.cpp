@@ -44,7 +44,7 @@ kosmotyp::TStatus Dolacz(const kartoteka::TMagazyn& mag, std::initializer_list<T
     if (!opis)
       return opis.Blad();
     if (*opis && !(*opis)->trimmed().isEmpty())
-      *p.Cel = p.Naglowek + LFCR + **opis;
+      *p.Cel = p.Naglowek.toUpper() + LFCR + **opis; // a heading as the natal texts have them
   }
   return {};
 }

@@ -3,7 +3,9 @@
 // the solar return's Ascendant in its sign, its Sun and Moon in their houses;
 // the lunar return's Ascendant in its sign and its Moon in its house;
 // the progressed Moon in its sign and in the natal house it passes through.
-// Each text comes with the heading the hover and the reading show above it.
+// Each text comes with the heading the hover and the reading show above it,
+// in capitals as the natal texts' headings ("ASCENDENT SOLARIUSZA W RAKU"):
+// the print and the reading window set such a heading apart.
 #include "magazyn.h"
 #include "wykres_porown.h"
 

@@ -6,6 +6,24 @@
 #include "wykres_urodz.h"
 
 namespace prognozy {
+namespace {
+
+// The orb the settings add to a point (chart numbering: 11 the node, 13 the
+// Ascendant, 15 the Midheaven).
+double Dodatek(const wykres::TUstawieniaObliczen& u, int punkt) {
+  return u.DodatekPunktu[static_cast<std::size_t>(punkt)];
+}
+
+} // namespace
+
+std::vector<TAspektTranzytu> AspektyWlaczone(const wykres::TUstawieniaObliczen& ustawienia) {
+  std::vector<TAspektTranzytu> aspekty;
+  for (int k = 0; k < wykres::LiczbaRodzajowKatowych; ++k)
+    if (ustawienia.Wlaczony[static_cast<std::size_t>(k)])
+      aspekty.push_back({k, wykres::TablicaKatow[static_cast<std::size_t>(k)].Kat,
+                         ustawienia.OrbyTranzytow[static_cast<std::size_t>(k)]});
+  return aspekty;
+}
 
 kosmotyp::TWynik<TWyszukiwanieWykresu>
 WyszukiwanieWykresu(const wykres::TDaneKosmotypuUrodz& dane,
@@ -20,17 +38,19 @@ WyszukiwanieWykresu(const wykres::TDaneKosmotypuUrodz& dane,
   z.Od = od;
   z.Do = doMomentu;
   z.Planety = planety;
-  z.Aspekty = aspekty ? std::move(*aspekty) : AspektyTranzytowDomyslne();
+  z.Aspekty = aspekty ? std::move(*aspekty) : AspektyWlaczone(ustawienia);
   for (TAspektTranzytu& a : z.Aspekty)
     a.Orb = ustawienia.OrbyTranzytow[static_cast<std::size_t>(a.Rodzaj)];
+  for (int planeta : planety)
+    z.DodatekOrbu[static_cast<std::size_t>(planeta - 1)] = Dodatek(ustawienia, planeta);
   const obliczenia::TPozycjeCial& p = natalny->Pozycje;
   for (int punkt = 1; punkt <= 11; ++punkt)
-    z.Punkty.push_back({punkt, p.DlugEkl[punkt]});
+    z.Punkty.push_back({punkt, p.DlugEkl[punkt], Dodatek(ustawienia, punkt)});
   if (dane.CzasNieznany) {
     w.Pominiete = KomunikatBezGodziny;
   } else {
-    z.Punkty.push_back({13, p.DlugEkl[13]});
-    z.Punkty.push_back({PunktMCWykresu, p.DlugEkl[PunktMCWykresu]});
+    for (int punkt : {13, PunktMCWykresu})
+      z.Punkty.push_back({punkt, p.DlugEkl[punkt], Dodatek(ustawienia, punkt)});
     for (int dom = 1; dom <= 12; ++dom)
       z.Domy.push_back(p.Domy[dom]);
   }

@@ -31,8 +31,14 @@ struct TWyszukiwanieWykresu {
   std::string Pominiete;
 };
 
-// The search of od..do (MJD UT). Without aspekty the five major kinds; every
-// kind takes the transit orb of the settings. Fails as the natal chart does.
+// The kinds the settings show, each with its transit orb (a kind whose orb
+// and additions are all zero finds nothing).
+std::vector<TAspektTranzytu> AspektyWlaczone(const wykres::TUstawieniaObliczen& ustawienia);
+
+// The search of od..do (MJD UT). Without aspekty the kinds the settings show;
+// every kind takes the transit orb of the settings, and every pair of a
+// transiting planet and a natal point the larger of the two points' added
+// orbs, as the transit chart's cross grid does. Fails as the natal chart does.
 kosmotyp::TWynik<TWyszukiwanieWykresu>
 WyszukiwanieWykresu(const wykres::TDaneKosmotypuUrodz& dane,
                     const wykres::TUstawieniaObliczen& ustawienia, double od, double doMomentu,

@@ -24,7 +24,9 @@ double Zakres360(double x) {
 bool DodajAspekty(const TPrzebieg& p, const TZapytanieTranzytow& z, int planeta,
                   const TPunktNatalny& punkt, const TAspektTranzytu& a,
                   std::vector<TZdarzenie>& wynik) {
-  const double orb = a.Orb + z.DodatekOrbu[planeta - 1];
+  const double orb = a.Orb + std::max(z.DodatekOrbu[planeta - 1], punkt.Dodatek);
+  if (orb <= 0.0)
+    return true; // a kind without an orb is not looked for
   const double od = p.Probki.front().Moment, doM = p.Probki.back().Moment;
   const bool jedenCel = a.Kat == 0.0 || a.Kat == 180.0;
   for (double znak : {1.0, -1.0}) {

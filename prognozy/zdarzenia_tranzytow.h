@@ -35,7 +35,8 @@ struct TZdarzenie {
 
 struct TPunktNatalny {
   int Punkt = 0;
-  double Dlug = 0.0; // degrees
+  double Dlug = 0.0;    // degrees
+  double Dodatek = 0.0; // the orb added to this natal point, degrees
 };
 
 struct TAspektTranzytu {
@@ -49,8 +50,10 @@ struct TZapytanieTranzytow {
   std::vector<int> Planety;  // point numbers 1..10
   std::vector<TPunktNatalny> Punkty;
   std::vector<TAspektTranzytu> Aspekty;
-  std::array<double, 16> DodatekOrbu{}; // added orb of a transiting planet, [point - 1]
-  std::vector<double> Domy;             // the natal cusps 1..12 in degrees, or empty
+  // Added orb of a transiting planet, [point - 1]; a pair takes the larger of
+  // the planet's and the natal point's addition, as the chart's cross grid does.
+  std::array<double, 16> DodatekOrbu{};
+  std::vector<double> Domy; // the natal cusps 1..12 in degrees, or empty
   bool Znaki = true;
   bool Postoje = true;
   // Days of the period per day of the bodies' motion: 1 for transits, a

@@ -9,25 +9,29 @@
 #include <QApplication>
 #include <QLabel>
 #include <QPushButton>
+#include <QShowEvent>
 
 namespace kartoteka::okna {
 
-QLabel* Etykieta(QWidget* rodzic, const char* nazwa, const QString& tekst, QRect miejsce) {
-  auto* e = Utworz<QLabel>(rodzic, nazwa, miejsce);
+QLabel* EtykietaPola(QWidget* rodzic, podstawa::TGeometria geometria, std::string_view nazwa,
+                     const QString& tekst) {
+  auto* e = podstawa::Utworz<QLabel>(rodzic, geometria, nazwa);
   e->setText(tekst);
   return e;
 }
 
-TEdytorKartoteki::TEdytorKartoteki(TMagazyn& magazyn, const QString& tytul, QSize rozmiar,
-                                   TPoleKartoteki pierwsze, QWidget* rodzic)
+TEdytorKartoteki::TEdytorKartoteki(TMagazyn& magazyn, const QString& tytul,
+                                   podstawa::TGeometria geometria, TPoleKartoteki pierwsze,
+                                   QWidget* rodzic)
     : QDialog(rodzic), Magazyn(magazyn), Pierwsze(pierwsze) {
   Zmiany = new TZmianyUzytkownika(*this);
+  const QSize rozmiar = podstawa::Miejsce(geometria, "Okno").size();
   podstawa::UstawDialog(*this, tytul, rozmiar.width(), rozmiar.height());
 }
 
-void TEdytorKartoteki::UtworzPrzyciski(QPoint ok) {
-  const QSize rozmiar(75, 25);
-  const auto para = podstawa::PrzyciskiEdytora(*this, {ok, rozmiar}, {ok + QPoint(81, 0), rozmiar});
+void TEdytorKartoteki::UtworzPrzyciski(podstawa::TGeometria geometria) {
+  const auto para = podstawa::PrzyciskiEdytora(*this, podstawa::Miejsce(geometria, "ButtonOK"),
+                                               podstawa::Miejsce(geometria, "ButtonAnuluj"));
   ButtonOK = para.Ok;
   ButtonAnuluj = para.Anuluj;
   connect(ButtonOK, &QPushButton::clicked, this, [this] { NacisnietoOK(); });
@@ -39,7 +43,6 @@ std::optional<std::int32_t> TEdytorKartoteki::Dodaj() {
 }
 
 std::optional<std::int32_t> TEdytorKartoteki::Pokaz() {
-  podstawa::WysrodkujNaEkranie(*this);
   if (exec() != QDialog::Accepted)
     return std::nullopt;
   return IdOstatniego_;
@@ -82,6 +85,8 @@ void TEdytorKartoteki::UstawFokus(TPoleKartoteki pole) {
 
 void TEdytorKartoteki::showEvent(QShowEvent* zdarzenie) {
   QDialog::showEvent(zdarzenie);
+  if (!zdarzenie->spontaneous())
+    podstawa::RozmiarIPolozenie(*this, size());
   UstawFokus(Pierwsze);
 }
 

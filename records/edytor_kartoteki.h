@@ -4,6 +4,7 @@
 // it shows, a failure shown with the focus put on its field, and a question
 // before typed changes are dropped. The editors a list drives also edit and
 // delete an existing row.
+#include "geometria.h"
 #include "magazyn.h"
 #include "okna_kartoteki.h"
 #include "pola_kartoteki.h"
@@ -18,14 +19,9 @@ class QPushButton;
 
 namespace kartoteka::okna {
 
-// An editor's control, named as the tests and the help find it, at its place.
-template <class T> T* Utworz(QWidget* rodzic, const char* nazwa, QRect miejsce) {
-  auto* w = new T(rodzic);
-  w->setObjectName(nazwa);
-  w->setGeometry(miejsce);
-  return w;
-}
-QLabel* Etykieta(QWidget* rodzic, const char* nazwa, const QString& tekst, QRect miejsce);
+// An editor's label with its text, named and placed from the editor's table.
+QLabel* EtykietaPola(QWidget* rodzic, podstawa::TGeometria geometria, std::string_view nazwa,
+                     const QString& tekst);
 
 class TEdytorKartoteki : public QDialog {
   Q_OBJECT
@@ -45,17 +41,19 @@ public:
   void reject() override;
 
 protected:
-  // A fixed dialog of the client size given; pierwsze: the field focused
-  // whenever the editor shows.
-  TEdytorKartoteki(TMagazyn& magazyn, const QString& tytul, QSize rozmiar, TPoleKartoteki pierwsze,
-                   QWidget* rodzic);
-  // "OK" at ok (75×25), "&Anuluj" beside it; neither takes Enter by default.
-  void UtworzPrzyciski(QPoint ok);
+  // A fixed dialog of the client size the table gives under the name
+  // "Okno"; pierwsze: the field focused whenever the editor shows.
+  TEdytorKartoteki(TMagazyn& magazyn, const QString& tytul, podstawa::TGeometria geometria,
+                   TPoleKartoteki pierwsze, QWidget* rodzic);
+  // "OK" and "&Anuluj" at their places in the table ("ButtonOK",
+  // "ButtonAnuluj"); neither takes Enter by default.
+  void UtworzPrzyciski(podstawa::TGeometria geometria);
   virtual void NacisnietoOK() = 0;
   // The control of a field, or nothing.
   virtual QWidget* Kontrolka(TPoleKartoteki pole) const = 0;
 
-  // The modal showing, centred on the screen: the row written, or nothing.
+  // The modal showing: the row written, or nothing. Each showing centres
+  // the editor on the window it was opened from, its frame on the screen.
   std::optional<std::int32_t> Pokaz();
   // The row is written: the editor closes with OK.
   void Zapisano(std::int32_t id);

@@ -23,8 +23,9 @@ namespace kartoteka::okna {
 namespace {
 
 // Degree and minute edits take digits only.
-QLineEdit* PoleCyfr(QWidget* rodzic, const char* nazwa, QRect miejsce, int cyfr) {
-  auto* e = Utworz<QLineEdit>(rodzic, nazwa, miejsce);
+QLineEdit* PoleCyfr(QWidget* rodzic, podstawa::TGeometria geometria, std::string_view nazwa,
+                    int cyfr) {
+  auto* e = podstawa::Utworz<QLineEdit>(rodzic, geometria, nazwa);
   e->setMaxLength(cyfr);
   e->setAlignment(Qt::AlignRight);
   e->setValidator(
@@ -36,23 +37,53 @@ constexpr int SzerokoscKomorki = 40;
 constexpr int WysokoscKomorki = 25;
 constexpr int WidoczneKomorki = 8;
 
+// The coordinates, where both editors have them.
+constexpr podstawa::TMiejsce GeometriaWspolrzednych[] = {
+    {"LabelNazwa", {16, 18, 130, 17}},      {"LabelDlugosc", {16, 50, 130, 17}},
+    {"EditDlugStopnie", {150, 46, 36, 22}}, {"EditDlugMinuty", {192, 46, 28, 22}},
+    {"LabelSzerokosc", {16, 82, 130, 17}},  {"EditSzerStopnie", {150, 78, 36, 22}},
+    {"EditSzerMinuty", {192, 78, 28, 22}},
+};
+
+constexpr podstawa::TMiejsce GeometriaPolskiej[] = {
+    {"Okno", {0, 0, 276, 166}},       {"DBEditNazwa", {150, 14, 110, 22}},
+    {"LabelE", {228, 50, 20, 17}},    {"LabelN", {228, 82, 20, 17}},
+    {"ButtonOK", {104, 128, 75, 25}}, {"ButtonAnuluj", {185, 128, 75, 25}},
+};
+
+constexpr podstawa::TMiejsce GeometriaZagranicznej[] = {
+    {"Okno", {0, 0, 355, 288}},
+    {"DBEditNazwa", {150, 14, 190, 22}},
+    {"ComboBoxDlug", {226, 46, 48, 22}},
+    {"ComboBoxSzer", {226, 78, 48, 22}},
+    {"LabelPanstwo", {16, 114, 130, 17}},
+    // Country names run to forty-odd letters: the list has a row of its own.
+    {"DBLookupComboBoxPanstwo", {16, 138, 324, 22}},
+    {"ButtonDodajPanstwo", {276, 108, 64, 25}},
+    {"LabelPrzesuniecia", {16, 172, 250, 17}},
+    {"DBCtrlGridPrzes", {16, 190, 0, 0}}, // sized to its cells
+    {"ButtonOK", {184, 252, 75, 25}},
+    {"ButtonAnuluj", {265, 252, 75, 25}},
+};
+
 } // namespace
 
-TEdytorMiejsca::TEdytorMiejsca(TMagazyn& magazyn, QSize rozmiar, QPoint ok, QWidget* rodzic)
-    : TEdytorListy(magazyn, "Miejscowość", rozmiar, TPoleKartoteki::Nazwa, rodzic) {
-  LabelNazwa = Etykieta(this, "LabelNazwa", "&Nazwa:", {16, 18, 130, 17});
-  DBEditNazwa = Utworz<QLineEdit>(this, "DBEditNazwa", {150, 14, 110, 22});
+TEdytorMiejsca::TEdytorMiejsca(TMagazyn& magazyn, podstawa::TGeometria geometria, QWidget* rodzic)
+    : TEdytorListy(magazyn, "Miejscowość", geometria, TPoleKartoteki::Nazwa, rodzic) {
+  const podstawa::TGeometria w = GeometriaWspolrzednych;
+  LabelNazwa = EtykietaPola(this, w, "LabelNazwa", "&Nazwa:");
+  DBEditNazwa = podstawa::Utworz<QLineEdit>(this, geometria, "DBEditNazwa");
   DBEditNazwa->setMaxLength(50);
-  LabelDlugosc = Etykieta(this, "LabelDlugosc", "&Długość geograficzna:", {16, 50, 130, 17});
-  EditDlugStopnie = PoleCyfr(this, "EditDlugStopnie", {150, 46, 36, 22}, 3);
-  EditDlugMinuty = PoleCyfr(this, "EditDlugMinuty", {192, 46, 28, 22}, 2);
-  LabelSzerokosc = Etykieta(this, "LabelSzerokosc", "&Szerokość geograficzna:", {16, 82, 130, 17});
-  EditSzerStopnie = PoleCyfr(this, "EditSzerStopnie", {150, 78, 36, 22}, 3);
-  EditSzerMinuty = PoleCyfr(this, "EditSzerMinuty", {192, 78, 28, 22}, 2);
+  LabelDlugosc = EtykietaPola(this, w, "LabelDlugosc", "&Długość geograficzna:");
+  EditDlugStopnie = PoleCyfr(this, w, "EditDlugStopnie", 3);
+  EditDlugMinuty = PoleCyfr(this, w, "EditDlugMinuty", 2);
+  LabelSzerokosc = EtykietaPola(this, w, "LabelSzerokosc", "&Szerokość geograficzna:");
+  EditSzerStopnie = PoleCyfr(this, w, "EditSzerStopnie", 3);
+  EditSzerMinuty = PoleCyfr(this, w, "EditSzerMinuty", 2);
   LabelNazwa->setBuddy(DBEditNazwa);
   LabelDlugosc->setBuddy(EditDlugStopnie);
   LabelSzerokosc->setBuddy(EditSzerStopnie);
-  UtworzPrzyciski(ok);
+  UtworzPrzyciski(geometria);
 }
 
 QString TEdytorMiejsca::PytanieOUsuniecie(std::int32_t idMiejsca) const {
@@ -143,10 +174,10 @@ std::optional<TMiejsce> TEdytorMiejsca::Sprawdzone(const TWynik<TMiejsce>& spraw
 }
 
 TFormMiejsce::TFormMiejsce(TMagazyn& magazyn, QWidget* rodzic)
-    : TEdytorMiejsca(magazyn, {276, 166}, {104, 128}, rodzic) {
+    : TEdytorMiejsca(magazyn, GeometriaPolskiej, rodzic) {
   setObjectName("FormMiejsce");
-  LabelE = Etykieta(this, "LabelE", "E", {228, 50, 20, 17});
-  LabelN = Etykieta(this, "LabelN", "N", {228, 82, 20, 17});
+  LabelE = EtykietaPola(this, GeometriaPolskiej, "LabelE", "E");
+  LabelN = EtykietaPola(this, GeometriaPolskiej, "LabelN", "N");
   setTabOrder(DBEditNazwa, EditDlugStopnie);
   setTabOrder(EditDlugStopnie, EditDlugMinuty);
   setTabOrder(EditDlugMinuty, EditSzerStopnie);
@@ -176,26 +207,25 @@ void TFormMiejsce::NacisnietoOK() {
 }
 
 TFormMiejsceZagr::TFormMiejsceZagr(TMagazyn& magazyn, TFormPanstwo& nowePanstwo, QWidget* rodzic)
-    : TEdytorMiejsca(magazyn, {355, 288}, {184, 252}, rodzic), NowePanstwo(nowePanstwo) {
+    : TEdytorMiejsca(magazyn, GeometriaZagranicznej, rodzic), NowePanstwo(nowePanstwo) {
   setObjectName("FormMiejsceZagr");
-  DBEditNazwa->setGeometry(150, 14, 190, 22);
-  ComboBoxDlug = Utworz<QComboBox>(this, "ComboBoxDlug", {226, 46, 48, 22});
+  const podstawa::TGeometria g = GeometriaZagranicznej;
+  ComboBoxDlug = podstawa::Utworz<QComboBox>(this, g, "ComboBoxDlug");
   ComboBoxDlug->addItems({"E", "W"});
-  ComboBoxSzer = Utworz<QComboBox>(this, "ComboBoxSzer", {226, 78, 48, 22});
+  ComboBoxSzer = podstawa::Utworz<QComboBox>(this, g, "ComboBoxSzer");
   ComboBoxSzer->addItems({"S", "N"});
   PolkulaDlug = ComboBoxDlug;
   PolkulaSzer = ComboBoxSzer;
-  LabelPanstwo = Etykieta(this, "LabelPanstwo", "&Państwo:", {16, 114, 130, 17});
-  // Country names run to forty-odd letters: the list has a row of its own.
-  DBLookupComboBoxPanstwo = Utworz<QComboBox>(this, "DBLookupComboBoxPanstwo", {16, 138, 324, 22});
+  LabelPanstwo = EtykietaPola(this, g, "LabelPanstwo", "&Państwo:");
+  DBLookupComboBoxPanstwo = podstawa::Utworz<QComboBox>(this, g, "DBLookupComboBoxPanstwo");
   DBLookupComboBoxPanstwo->setMaxVisibleItems(16);
   Panstwo = DBLookupComboBoxPanstwo;
-  ButtonDodajPanstwo = Utworz<QPushButton>(this, "ButtonDodajPanstwo", {276, 108, 64, 25});
+  ButtonDodajPanstwo = podstawa::Utworz<QPushButton>(this, g, "ButtonDodajPanstwo");
   ButtonDodajPanstwo->setText("D&odaj...");
   ButtonDodajPanstwo->setAutoDefault(false);
   LabelPrzesuniecia =
-      Etykieta(this, "LabelPrzesuniecia", "P&rzesunięcia względem czasu GMT:", {16, 172, 250, 17});
-  DBCtrlGridPrzes = Utworz<QTableWidget>(this, "DBCtrlGridPrzes", {16, 190, 0, 0});
+      EtykietaPola(this, g, "LabelPrzesuniecia", "P&rzesunięcia względem czasu GMT:");
+  DBCtrlGridPrzes = podstawa::Utworz<QTableWidget>(this, g, "DBCtrlGridPrzes");
   LabelPanstwo->setBuddy(DBLookupComboBoxPanstwo);
   LabelPrzesuniecia->setBuddy(DBCtrlGridPrzes);
   DBCtrlGridPrzes->setRowCount(1);
@@ -210,9 +240,9 @@ TFormMiejsceZagr::TFormMiejsceZagr(TMagazyn& magazyn, TFormPanstwo& nowePanstwo,
   DBCtrlGridPrzes->setToolTip(
       "Przesunięcia w godzinach (np. 1 lub 5,75). Insert dodaje przesunięcie, Delete usuwa.");
   const int ramka = 2 * DBCtrlGridPrzes->frameWidth();
-  DBCtrlGridPrzes->setGeometry(16, 190, WidoczneKomorki * SzerokoscKomorki + ramka,
-                               WysokoscKomorki + ramka +
-                                   DBCtrlGridPrzes->horizontalScrollBar()->sizeHint().height());
+  DBCtrlGridPrzes->resize(WidoczneKomorki * SzerokoscKomorki + ramka,
+                          WysokoscKomorki + ramka +
+                              DBCtrlGridPrzes->horizontalScrollBar()->sizeHint().height());
   DBCtrlGridPrzes->installEventFilter(this);
   setTabOrder(DBEditNazwa, EditDlugStopnie);
   setTabOrder(EditDlugStopnie, EditDlugMinuty);

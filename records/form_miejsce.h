@@ -31,8 +31,9 @@ public:
   QLineEdit* EditSzerMinuty;
 
 protected:
-  // A "Miejscowość" dialog of the client size given, OK at ok.
-  TEdytorMiejsca(TMagazyn& magazyn, QSize rozmiar, QPoint ok, QWidget* rodzic);
+  // A "Miejscowość" dialog: the coordinates where both editors have them;
+  // the window, the name edit and the buttons from the editor's own table.
+  TEdytorMiejsca(TMagazyn& magazyn, podstawa::TGeometria geometria, QWidget* rodzic);
   virtual void Wczytaj(const TMiejsce& m);
   // A new place of the kind: no name, empty coordinates.
   void WczytajNowe(int rodzaj);

@@ -30,49 +30,79 @@ const QString PodpowiedzMiejsca =
     "Aby szybko wybrać miejscowość, kliknij na liście miejscowości, a następnie wciskaj kolejno "
     "początkowe litery miejscowości.";
 
+constexpr podstawa::TMiejsce Geometria[] = {
+    {"Okno", {0, 0, 376, 279}},
+    {"LabelNazwisko", {16, 14, 80, 17}},
+    {"DBEditNazwisko", {104, 10, 257, 22}},
+    {"LabelImie", {16, 40, 80, 17}},
+    {"DBEditImie", {104, 36, 257, 22}},
+    {"GroupBoxMiejsce", {8, 64, 360, 76}},
+    {"GroupBoxData", {8, 146, 360, 96}},
+    {"ButtonOK", {212, 248, 75, 25}},
+    {"ButtonAnuluj", {293, 248, 75, 25}},
+};
+
+// Inside the group "Miejsce urodzenia".
+constexpr podstawa::TMiejsce GeometriaMiejsca[] = {
+    {"LabelMiejscowosc", {8, 22, 88, 17}},          {"RadioButtonPolska", {96, 20, 80, 20}},
+    {"RadioButtonZagraniczna", {184, 20, 110, 20}}, {"LabelNazwa", {8, 48, 88, 17}},
+    {"DBLookupComboBoxMiejsce", {96, 44, 257, 22}},
+};
+
+// Inside the group "Data i czas urodzenia"; the offset is shown either
+// read-only or as a choice, at the same place.
+constexpr podstawa::TMiejsce GeometriaDaty[] = {
+    {"LabelData", {8, 22, 88, 17}},         {"DBEditData", {96, 18, 80, 22}},
+    {"LabelFormatDaty", {184, 22, 90, 17}}, {"LabelGodzina", {8, 48, 88, 17}},
+    {"DBEditCzas", {96, 44, 48, 22}},       {"LabelPrzesGMT", {160, 48, 112, 17}},
+    {"EditPrzesGMT", {276, 44, 76, 22}},    {"DBLookupComboBoxPrzesGMT", {276, 44, 76, 22}},
+    {"LabelStrefa", {8, 72, 344, 17}},
+};
+
 } // namespace
 
 TFormOsoba::TFormOsoba(TMagazyn& magazyn, strefy::TDialogiStref dialogi, QWidget* rodzic)
-    : TEdytorListy(magazyn, "Osoba", {376, 279}, TPoleKartoteki::Nazwisko, rodzic),
+    : TEdytorListy(magazyn, "Osoba", Geometria, TPoleKartoteki::Nazwisko, rodzic),
       Dialogi(std::move(dialogi)) {
   setObjectName("FormOsoba");
 
-  LabelNazwisko = Etykieta(this, "LabelNazwisko", "&Nazwisko:", {16, 14, 80, 17});
-  EditNazwisko = Utworz<QLineEdit>(this, "DBEditNazwisko", {104, 10, 257, 22});
+  LabelNazwisko = EtykietaPola(this, Geometria, "LabelNazwisko", "&Nazwisko:");
+  EditNazwisko = podstawa::Utworz<QLineEdit>(this, Geometria, "DBEditNazwisko");
   EditNazwisko->setMaxLength(DlugoscNazwiska);
-  LabelImie = Etykieta(this, "LabelImie", "&Imię:", {16, 40, 80, 17});
-  EditImie = Utworz<QLineEdit>(this, "DBEditImie", {104, 36, 257, 22});
+  LabelImie = EtykietaPola(this, Geometria, "LabelImie", "&Imię:");
+  EditImie = podstawa::Utworz<QLineEdit>(this, Geometria, "DBEditImie");
   EditImie->setMaxLength(DlugoscImienia);
 
-  GroupBoxMiejsce = Utworz<QGroupBox>(this, "GroupBoxMiejsce", {8, 64, 360, 76});
+  GroupBoxMiejsce = podstawa::Utworz<QGroupBox>(this, Geometria, "GroupBoxMiejsce");
   GroupBoxMiejsce->setTitle(" Miejsce urodzenia ");
   LabelMiejscowosc =
-      Etykieta(GroupBoxMiejsce, "LabelMiejscowosc", "&Miejscowość:", {8, 22, 88, 17});
-  RadioButtonPolska = Utworz<QRadioButton>(GroupBoxMiejsce, "RadioButtonPolska", {96, 20, 80, 20});
+      EtykietaPola(GroupBoxMiejsce, GeometriaMiejsca, "LabelMiejscowosc", "&Miejscowość:");
+  RadioButtonPolska =
+      podstawa::Utworz<QRadioButton>(GroupBoxMiejsce, GeometriaMiejsca, "RadioButtonPolska");
   RadioButtonPolska->setText("&polska");
   RadioButtonZagraniczna =
-      Utworz<QRadioButton>(GroupBoxMiejsce, "RadioButtonZagraniczna", {184, 20, 110, 20});
+      podstawa::Utworz<QRadioButton>(GroupBoxMiejsce, GeometriaMiejsca, "RadioButtonZagraniczna");
   RadioButtonZagraniczna->setText("&zagraniczna");
   GrupaRodzaju = new QButtonGroup(this);
   GrupaRodzaju->addButton(RadioButtonPolska, RodzajPolski);
   GrupaRodzaju->addButton(RadioButtonZagraniczna, RodzajZagraniczny);
-  LabelNazwa = Etykieta(GroupBoxMiejsce, "LabelNazwa", "Naz&wa:", {8, 48, 88, 17});
+  LabelNazwa = EtykietaPola(GroupBoxMiejsce, GeometriaMiejsca, "LabelNazwa", "Naz&wa:");
   DBLookupComboBoxMiejsce =
-      Utworz<QComboBox>(GroupBoxMiejsce, "DBLookupComboBoxMiejsce", {96, 44, 257, 22});
+      podstawa::Utworz<QComboBox>(GroupBoxMiejsce, GeometriaMiejsca, "DBLookupComboBoxMiejsce");
   DBLookupComboBoxMiejsce->setToolTip(PodpowiedzMiejsca);
   DBLookupComboBoxMiejsce->setMaxVisibleItems(16);
 
-  GroupBoxData = Utworz<QGroupBox>(this, "GroupBoxData", {8, 146, 360, 96});
+  GroupBoxData = podstawa::Utworz<QGroupBox>(this, Geometria, "GroupBoxData");
   GroupBoxData->setTitle(" Data i czas urodzenia ");
-  LabelData = Etykieta(GroupBoxData, "LabelData", "&Data:", {8, 22, 88, 17});
-  DBEditData = Utworz<QLineEdit>(GroupBoxData, "DBEditData", {96, 18, 80, 22});
+  LabelData = EtykietaPola(GroupBoxData, GeometriaDaty, "LabelData", "&Data:");
+  DBEditData = podstawa::Utworz<QLineEdit>(GroupBoxData, GeometriaDaty, "DBEditData");
   DBEditData->setInputMask("9999-99-99;_");
-  LabelFormatDaty = Etykieta(GroupBoxData, "LabelFormatDaty", "(rrrr-mm-dd)", {184, 22, 90, 17});
-  LabelGodzina = Etykieta(GroupBoxData, "LabelGodzina", "&Godzina:", {8, 48, 88, 17});
-  DBEditCzas = Utworz<QLineEdit>(GroupBoxData, "DBEditCzas", {96, 44, 48, 22});
+  LabelFormatDaty = EtykietaPola(GroupBoxData, GeometriaDaty, "LabelFormatDaty", "(rrrr-mm-dd)");
+  LabelGodzina = EtykietaPola(GroupBoxData, GeometriaDaty, "LabelGodzina", "&Godzina:");
+  DBEditCzas = podstawa::Utworz<QLineEdit>(GroupBoxData, GeometriaDaty, "DBEditCzas");
   DBEditCzas->setInputMask("09:99;_");
-  LabelPrzesGMT = Etykieta(GroupBoxData, "LabelPrzesGMT", "P&rzesunięcie GMT:", {160, 48, 112, 17});
-  EditPrzesGMT = Utworz<QLineEdit>(GroupBoxData, "EditPrzesGMT", {276, 44, 76, 22});
+  LabelPrzesGMT = EtykietaPola(GroupBoxData, GeometriaDaty, "LabelPrzesGMT", "P&rzesunięcie GMT:");
+  EditPrzesGMT = podstawa::Utworz<QLineEdit>(GroupBoxData, GeometriaDaty, "EditPrzesGMT");
   EditPrzesGMT->setReadOnly(true);
   EditPrzesGMT->setFocusPolicy(Qt::NoFocus);
   EditPrzesGMT->setAlignment(Qt::AlignRight);
@@ -82,10 +112,10 @@ TFormOsoba::TFormOsoba(TMagazyn& magazyn, strefy::TDialogiStref dialogi, QWidget
     EditPrzesGMT->setPalette(p);
   }
   DBLookupComboBoxPrzesGMT =
-      Utworz<QComboBox>(GroupBoxData, "DBLookupComboBoxPrzesGMT", {276, 44, 76, 22});
-  LabelStrefa = Etykieta(GroupBoxData, "LabelStrefa", {}, {8, 72, 344, 17});
+      podstawa::Utworz<QComboBox>(GroupBoxData, GeometriaDaty, "DBLookupComboBoxPrzesGMT");
+  LabelStrefa = EtykietaPola(GroupBoxData, GeometriaDaty, "LabelStrefa", {});
 
-  UtworzPrzyciski({212, 248});
+  UtworzPrzyciski(Geometria);
 
   // Alt and the underlined letter reach each field.
   LabelNazwisko->setBuddy(EditNazwisko);

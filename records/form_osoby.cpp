@@ -81,12 +81,25 @@ TListaWykresu::TListaWykresu(TMagazyn& magazyn, TFormOsoba& edytor, const QStrin
   connect(ButtonAnuluj, &QPushButton::clicked, this, &QDialog::reject);
 }
 
-QVBoxLayout* TListaWykresu::Uloz(QWidget* siatka, int rozciagniecie, Qt::Alignment wyrownanie) {
+QVBoxLayout* TListaWykresu::Uloz(int wPrawymMarginesie) {
   auto* uklad = new QVBoxLayout(this);
   uklad->setMenuBar(MainMenu);
-  uklad->addWidget(LabelInstrukcja);
-  uklad->addWidget(siatka, rozciagniecie, wyrownanie);
-  uklad->addLayout(RzadPrzyciskow({ButtonOblicz, ButtonAnuluj}));
+  const QMargins m = uklad->contentsMargins();
+  uklad->setContentsMargins(m.left(), m.top(), m.right() - wPrawymMarginesie, m.bottom());
+  const QMargins boki(0, 0, wPrawymMarginesie, 0);
+  auto* instrukcja = new QHBoxLayout;
+  instrukcja->setContentsMargins(boki);
+  instrukcja->addWidget(LabelInstrukcja);
+  uklad->addLayout(instrukcja);
+  // The grid centred when the window is wider than the grid may be.
+  auto* siatka = new QHBoxLayout;
+  siatka->addStretch(0);
+  siatka->addWidget(Panel, 1);
+  siatka->addStretch(0);
+  uklad->addLayout(siatka, 1);
+  QHBoxLayout* przyciski = RzadPrzyciskow({ButtonOblicz, ButtonAnuluj});
+  przyciski->setContentsMargins(boki);
+  uklad->addLayout(przyciski);
   return uklad;
 }
 
@@ -104,12 +117,13 @@ TFormOsobyUrodz::TFormOsobyUrodz(TMagazyn& magazyn, TFormOsoba& edytor, QWidget*
   setObjectName("FormOsobyUrodz");
   UstawOknoListy(*this, "Kosmotyp urodzeniowy");
   ButtonOK = ButtonOblicz;
-  // The grid keeps 700×400 however large the window is made.
-  Panel->setFixedSize(700, 400 + Panel->EditFiltr->sizeHint().height() + 4);
-  Uloz(Panel, 0, Qt::AlignHCenter)->addStretch(1);
-  setMinimumSize(720, 540);
+  // The grid is 700×400 on a large screen however large the window is made,
+  // reaching into the window's right margin; on a small screen it takes the
+  // loss.
+  Panel->setMaximumSize(700, 400 + Panel->EditFiltr->sizeHint().height() + 4);
+  Uloz(2)->addStretch(0);
   setMaximumSize(1720, 1540);
-  resize(720, 540);
+  UstawProjekt({720, 540});
 }
 
 void TFormOsobyUrodz::ObliczKosmotyp() {
@@ -152,8 +166,9 @@ TFormOsobyPorown::TFormOsobyPorown(TMagazyn& magazyn, TFormOsoba& edytor, QWidge
   Panel->Siatka->setSelectionMode(QAbstractItemView::ExtendedSelection);
   connect(Panel->Siatka->selectionModel(), &QItemSelectionModel::selectionChanged, this,
           &TFormOsobyPorown::ZmienionoZaznaczenie);
-  Uloz(Panel, 1);
-  setFixedSize(720, 540);
+  Uloz();
+  setMaximumSize(720, 540);
+  UstawProjekt({720, 540});
 }
 
 void TFormOsobyPorown::showEvent(QShowEvent* zdarzenie) {

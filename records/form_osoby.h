@@ -69,8 +69,9 @@ protected:
   TListaWykresu(TMagazyn& magazyn, TFormOsoba& edytor, const QString& instrukcja,
                 const char* nazwaOblicz, const QString& tekstOblicz, QWidget* rodzic);
   // The menu bar and the instruction over the grid, the buttons' row with
-  // the computing button and "Anuluj" below it.
-  QVBoxLayout* Uloz(QWidget* siatka, int rozciagniecie, Qt::Alignment wyrownanie = {});
+  // the computing button and "Anuluj" below it; the grid takes what height
+  // there is and reaches wPrawymMarginesie pixels into the right margin.
+  QVBoxLayout* Uloz(int wPrawymMarginesie = 0);
 };
 
 class TFormOsobyUrodz : public TListaWykresu {

@@ -8,18 +8,24 @@
 
 namespace kartoteka::okna {
 
+namespace {
+
+constexpr podstawa::TMiejsce Geometria[] = {
+    {"Okno", {0, 0, 328, 96}},           {"LabelNazwa", {16, 18, 50, 17}},
+    {"DBEditNazwa", {72, 14, 240, 22}},  {"ButtonOK", {156, 60, 75, 25}},
+    {"ButtonAnuluj", {237, 60, 75, 25}},
+};
+
+} // namespace
+
 TFormPanstwo::TFormPanstwo(TMagazyn& magazyn, QWidget* rodzic)
-    : TEdytorKartoteki(magazyn, "Państwo", {328, 96}, TPoleKartoteki::Nazwa, rodzic) {
+    : TEdytorKartoteki(magazyn, "Państwo", Geometria, TPoleKartoteki::Nazwa, rodzic) {
   setObjectName("FormPanstwo");
-  LabelNazwa = new QLabel("&Nazwa:", this);
-  LabelNazwa->setObjectName("LabelNazwa");
-  LabelNazwa->setGeometry(16, 18, 50, 17);
-  DBEditNazwa = new QLineEdit(this);
-  DBEditNazwa->setObjectName("DBEditNazwa");
-  DBEditNazwa->setGeometry(72, 14, 240, 22);
+  LabelNazwa = EtykietaPola(this, Geometria, "LabelNazwa", "&Nazwa:");
+  DBEditNazwa = podstawa::Utworz<QLineEdit>(this, Geometria, "DBEditNazwa");
   DBEditNazwa->setMaxLength(DlugoscNazwyPanstwa);
   LabelNazwa->setBuddy(DBEditNazwa);
-  UtworzPrzyciski({156, 60});
+  UtworzPrzyciski(Geometria);
   (new TEnterJakTab(*this))->Zainstaluj();
 }
 

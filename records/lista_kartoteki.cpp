@@ -1,6 +1,7 @@
 #include "lista_kartoteki.h"
 
 #include "okna_wynik.h"
+#include "polozenie.h"
 
 #include <QHBoxLayout>
 #include <QHeaderView>
@@ -8,6 +9,7 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QPushButton>
+#include <QShowEvent>
 #include <QVBoxLayout>
 
 namespace kartoteka::okna {
@@ -40,8 +42,15 @@ QPushButton* TOknoListy::Przycisk(const char* nazwa, const QString& tekst) {
   return p;
 }
 
+void TOknoListy::UstawProjekt(QSize rozmiar) {
+  Projekt_ = rozmiar;
+  resize(rozmiar);
+}
+
 void TOknoListy::showEvent(QShowEvent* zdarzenie) {
   QDialog::showEvent(zdarzenie);
+  if (!zdarzenie->spontaneous() && Projekt_.isValid())
+    podstawa::RozmiarIPolozenie(*this, Projekt_);
   Odswiez();
 }
 
@@ -100,7 +109,7 @@ void TOknoListy::UlozProsto(QSize rozmiar, QWidget* obokPrzyciskow) {
   }
   uklad->addLayout(rzad);
   uklad->addWidget(Panel, 1);
-  resize(rozmiar);
+  UstawProjekt(rozmiar);
 }
 
 QMenuBar* TOknoListy::MenuEdycji(const QString& tytul, QMenu*& menu) {

@@ -98,7 +98,11 @@ protected:
   // Reads the rows into the model; a model that narrows itself reads them
   // when the panel filters, and has nothing to do here.
   virtual TStatus Wczytaj() { return {}; }
+  // Each showing opens the list at its design size, made smaller where the
+  // screen's work area is: the grid takes the loss and scrolls, the buttons
+  // stay on the screen.
   void showEvent(QShowEvent* zdarzenie) override;
+  void UstawProjekt(QSize rozmiar);
 
   // The list's plain layout: the buttons' row (then obokPrzyciskow) over the
   // panel, at the size given.
@@ -111,6 +115,9 @@ protected:
 
   TMagazyn& Magazyn;
   TEdytorListy& Edytor;
+
+private:
+  QSize Projekt_;
 };
 
 // A list of rows held whole (read at once, narrowed in memory).

@@ -78,4 +78,23 @@ TOpis OpisLunariusza(const TMagazyn& mag, int rodzaj, int numer) {
               {{":a", rodzaj}, {":b", numer}});
 }
 
+TOpis OpisWejsciaWZnak(const TMagazyn& mag, int planeta, int znak) {
+  return Opis(mag, "SELECT Opis FROM TranzytyZnaki WHERE Planeta = :a AND Znak = :b",
+              {{":a", planeta}, {":b", znak}});
+}
+
+TOpis OpisPostoju(const TMagazyn& mag, int planeta, int ruch) {
+  return Opis(mag, "SELECT Opis FROM TranzytyPostoje WHERE Planeta = :a AND Ruch = :b",
+              {{":a", planeta}, {":b", ruch}});
+}
+
+TOpis OpisTranzytuWezla(const TMagazyn& mag, int planeta) {
+  return Opis(mag, "SELECT Opis FROM TranzytyWezla WHERE Planeta = :a", {{":a", planeta}});
+}
+
+TOpis OpisTranzytuKsiezyca(const TMagazyn& mag, int rodzaj, int numer) {
+  return Opis(mag, "SELECT Opis FROM TranzytyKsiezyca WHERE Rodzaj = :a AND Numer = :b",
+              {{":a", rodzaj}, {":b", numer}});
+}
+
 } // namespace kartoteka

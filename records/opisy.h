@@ -37,6 +37,19 @@ inline constexpr int SolariuszSlonceWDomu = 2;
 inline constexpr int SolariuszKsiezycWDomu = 3;
 inline constexpr int ProgresjaKsiezycWZnaku = 1;
 inline constexpr int ProgresjaKsiezycWDomu = 2;
+// The other events of the transit calendar: a transiting planet (1, 3..10)
+// entering sign 1..12; its station (ruch 1 turning retrograde, 2 direct);
+// any aspect of it to the natal node; the transiting Moon by rodzaj (below)
+// and numer (a sign, a house, or a natal point as in OpisTranzytu, 11 the node).
+TOpis OpisWejsciaWZnak(const TMagazyn& mag, int planeta, int znak);
+TOpis OpisPostoju(const TMagazyn& mag, int planeta, int ruch);
+TOpis OpisTranzytuWezla(const TMagazyn& mag, int planeta);
+TOpis OpisTranzytuKsiezyca(const TMagazyn& mag, int rodzaj, int numer);
+
+inline constexpr int PostojWsteczny = 1, PostojProsty = 2;
+inline constexpr int KsiezycWZnaku = 1, KsiezycWDomu = 2, KsiezycKoniunkcja = 3,
+                     KsiezycHarmonijny = 4, KsiezycNapiety = 5;
+
 inline constexpr int LunariuszAscendentWZnaku = 1;
 inline constexpr int LunariuszKsiezycWDomu = 2;
 

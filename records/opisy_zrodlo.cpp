@@ -28,13 +28,20 @@ QString BladKlucza(const TTabelaOpisowDef& def, const TKluczOpisu& k) {
   }
   if (nazwa == "APorown" && k[0] > k[1])
     return "w tabeli APorown pierwszy punkt nie może mieć wyższego numeru";
-  if ((nazwa == "Tranzyty" || nazwa == "TranzytyDomy") && k[0] == 2)
+  if ((nazwa == "Tranzyty" || nazwa == "TranzytyDomy" || nazwa == "TranzytyZnaki" ||
+       nazwa == "TranzytyWezla") &&
+      k[0] == 2)
     return QString("w tabeli %1 nie ma tranzytu Księżyca").arg(nazwa);
   if (nazwa == "Tranzyty" && (k[1] == 11 || k[1] == 12))
     return "w tabeli Tranzyty punktem urodzeniowym jest planeta 1..10, 13 (Ascendent) albo 14 (MC)";
   if (nazwa == "Tranzyty" && k[2] != 1 && k[2] != 8 && k[2] != 10 && k[2] != 12 && k[2] != 16)
     return "w tabeli Tranzyty aspekt to 1, 8, 10, 12 albo 16 (koniunkcja, sekstyl, kwadratura, "
            "trygon, opozycja)";
+  if (nazwa == "TranzytyKsiezyca" && k[0] <= 2 && k[1] > 12)
+    return "w tabeli TranzytyKsiezyca znak lub dom ma numer 1..12";
+  if (nazwa == "TranzytyKsiezyca" && k[0] >= 3 && k[1] == 12)
+    return "w tabeli TranzytyKsiezyca punktem urodzeniowym jest planeta 1..10, 11 (węzeł), 13 "
+           "(Ascendent) albo 14 (MC)";
   return {};
 }
 

@@ -37,9 +37,13 @@ struct TTabelaOpisowDef {
 // transits to natal points (transiting planet, natal point, aspect kind + 1),
 // transits through natal houses, the solar return (1 its Ascendant in a sign,
 // 2 its Sun in a house, 3 its Moon in a house), the progressed Moon (1 in a
-// sign, 2 in a house) and the lunar return (1 its Ascendant in a sign, 2 its
-// Moon in a house).
-inline constexpr std::array<TTabelaOpisowDef, 11> TabeleOpisow{{
+// sign, 2 in a house), the lunar return (1 its Ascendant in a sign, 2 its
+// Moon in a house), and the other events of the transit calendar: a
+// transiting planet entering a sign, its stations (1 turning retrograde, 2
+// turning direct), its aspects to the natal node (any kind), and the
+// transiting Moon (1 in a sign, 2 in a natal house, 3 its conjunction, 4 an
+// easy and 5 a hard aspect to natal point Numer).
+inline constexpr std::array<TTabelaOpisowDef, 15> TabeleOpisow{{
     {"Stopnie", 1, {"Stopien"}, {{{0, 359}}}, true},
     {"pwz", 2, {"IdPlanety", "NrZnaku"}, {{{1, 10}, {1, 12}}}},
     {"pwd", 2, {"IdPlanety", "NrDomu"}, {{{1, 10}, {1, 12}}}},
@@ -51,6 +55,10 @@ inline constexpr std::array<TTabelaOpisowDef, 11> TabeleOpisow{{
     {"Solariusz", 2, {"Rodzaj", "Numer"}, {{{1, 3}, {1, 12}}}},
     {"Progresje", 2, {"Rodzaj", "Numer"}, {{{1, 2}, {1, 12}}}},
     {"Lunariusz", 2, {"Rodzaj", "Numer"}, {{{1, 2}, {1, 12}}}},
+    {"TranzytyZnaki", 2, {"Planeta", "Znak"}, {{{1, 10}, {1, 12}}}},
+    {"TranzytyPostoje", 2, {"Planeta", "Ruch"}, {{{3, 10}, {1, 2}}}},
+    {"TranzytyWezla", 1, {"Planeta"}, {{{1, 10}}}},
+    {"TranzytyKsiezyca", 2, {"Rodzaj", "Numer"}, {{{1, 5}, {1, 14}}}},
 }};
 
 using TKluczOpisu = std::vector<int>;

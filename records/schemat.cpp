@@ -168,6 +168,26 @@ const QStringList Wersja9 = {
     "DELETE FROM WersjaOpisow",
 };
 
+// Version 10: the texts of the transit calendar's other events (sign
+// ingresses, stations, the natal node, the transiting Moon); filled as in 9.
+const QStringList Wersja10 = {
+    R"(CREATE TABLE TranzytyZnaki (
+  Planeta INTEGER NOT NULL, Znak INTEGER NOT NULL, Opis TEXT,
+  PRIMARY KEY (Planeta, Znak)
+) WITHOUT ROWID)",
+    R"(CREATE TABLE TranzytyPostoje (
+  Planeta INTEGER NOT NULL, Ruch INTEGER NOT NULL, Opis TEXT,
+  PRIMARY KEY (Planeta, Ruch)
+) WITHOUT ROWID)",
+    R"(CREATE TABLE TranzytyWezla (
+  Planeta INTEGER NOT NULL PRIMARY KEY, Opis TEXT
+))",
+    R"(CREATE TABLE TranzytyKsiezyca (
+  Rodzaj INTEGER NOT NULL, Numer INTEGER NOT NULL, Opis TEXT,
+  PRIMARY KEY (Rodzaj, Numer)
+) WITHOUT ROWID)", "DELETE FROM WersjaOpisow",
+};
+
 TWynik<QString> WersjaKluczyWBazie(QSqlDatabase& db) {
   QSqlQuery q(db);
   if (!q.exec("SELECT Wersja FROM WersjaKluczy"))
@@ -207,15 +227,34 @@ QStringList KrokiMigracji(int doWersji) {
     return Wersja8;
   case 9:
     return Wersja9;
+  case 10:
+    return Wersja10;
   default:
     return {};
   }
 }
 
 QStringList NazwyTabel() {
-  return {"Osoby",     "Miejsca",   "Panstwa",   "PrzesGMT",   "Stopnie",  "pwz",
-          "pwd",       "Aspekty",   "APorown",   "DomyPorown", "Tranzyty", "TranzytyDomy",
-          "Solariusz", "Progresje", "Lunariusz", "Ustawienia"};
+  return {"Osoby",
+          "Miejsca",
+          "Panstwa",
+          "PrzesGMT",
+          "Stopnie",
+          "pwz",
+          "pwd",
+          "Aspekty",
+          "APorown",
+          "DomyPorown",
+          "Tranzyty",
+          "TranzytyDomy",
+          "Solariusz",
+          "Progresje",
+          "Lunariusz",
+          "TranzytyZnaki",
+          "TranzytyPostoje",
+          "TranzytyWezla",
+          "TranzytyKsiezyca",
+          "Ustawienia"};
 }
 
 namespace {

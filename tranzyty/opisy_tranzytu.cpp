@@ -1,6 +1,5 @@
 #include "opisy_tranzytu.h"
 
-#include "opisy.h"
 #include "wiersze_kalendarza.h"
 #include "zapytanie_wykresu.h"
 
@@ -29,13 +28,14 @@ double Dlugosc(const wykres::TPozycjaWZnaku& p) {
   return 30.0 * (p.Znak - 1) + p.Stopien;
 }
 
-// Only the transiting Sun and Mercury … Pluto have texts.
-bool MaOpis(int planeta) {
-  return planeta >= 1 && planeta <= 10 && planeta != 2;
-}
-
-QString Obetnij(const QString& s) {
-  return s.trimmed();
+// The heading with the event's description under it, when the tables hold one.
+kosmotyp::TWynik<TTekstTranzytu> ZOpisem(const kartoteka::TMagazyn& mag, const QString& naglowek,
+                                         const prognozy::TZdarzenie& e) {
+  const auto opis = OpisZdarzenia(mag, e);
+  if (!opis)
+    return opis.Blad();
+  const QString czysty = opis->trimmed();
+  return TTekstTranzytu{true, czysty.isEmpty() ? naglowek : naglowek + LFCR + LFCR + czysty};
 }
 
 } // namespace
@@ -68,14 +68,12 @@ kosmotyp::TWynik<TTekstTranzytu> OpisKomorkiTranzytu(const kartoteka::TMagazyn& 
           .arg(NazwaPunktu(b), NazwaAspektu(asp.Rodzaj), QString::fromUtf8(Dopelniacz[natalny - 1]),
                QString::number(asp.Odchylenie, 'f', 1).replace('.', ','));
   tekst += asp.Zbliza ? QString::fromUtf8(", zbliża się") : QString::fromUtf8(", oddala się");
-  if (MaOpis(b)) {
-    const auto opis = kartoteka::OpisTranzytu(mag, b, prognozy::PunktDoOpisu(a), asp.Rodzaj + 1);
-    if (!opis)
-      return opis.Blad();
-    if (opis->has_value())
-      tekst += LFCR + LFCR + Obetnij(**opis);
-  }
-  return TTekstTranzytu{true, tekst};
+  // The cell's text is the one the calendar shows for the same aspect.
+  prognozy::TZdarzenie e;
+  e.Planeta = b;
+  e.Punkt = a;
+  e.RodzajAspektu = asp.Rodzaj;
+  return ZOpisem(mag, tekst, e);
 }
 
 kosmotyp::TWynik<TTekstTranzytu> OpisPlanetyTranzytu(const kartoteka::TMagazyn& mag,
@@ -89,14 +87,11 @@ kosmotyp::TWynik<TTekstTranzytu> OpisPlanetyTranzytu(const kartoteka::TMagazyn& 
                       .arg(NazwaPunktu(planeta))
                       .arg(dom)
                       .arg(QString::fromUtf8(Porzadkowe[dom - 1]));
-  if (MaOpis(planeta)) {
-    const auto opis = kartoteka::OpisTranzytuPrzezDom(mag, planeta, dom);
-    if (!opis)
-      return opis.Blad();
-    if (opis->has_value())
-      tekst += LFCR + LFCR + Obetnij(**opis);
-  }
-  return TTekstTranzytu{true, tekst};
+  prognozy::TZdarzenie e;
+  e.Rodzaj = prognozy::TRodzajZdarzenia::Dom;
+  e.Planeta = planeta;
+  e.Punkt = dom;
+  return ZOpisem(mag, tekst, e);
 }
 
 kosmotyp::TWynik<TInterpretacjaTranzytu> InterpretacjaTranzytu(const kartoteka::TMagazyn& mag,

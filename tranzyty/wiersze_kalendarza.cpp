@@ -166,9 +166,15 @@ QString TytulZdarzenia(const TWierszKalendarza& w) {
     return t;
   }
   case TRodzajZdarzenia::Znak:
-    return QString("%1 wchodzi w znak: %2").arg(w.Planeta, w.Punkt);
-  case TRodzajZdarzenia::Dom:
-    return QString("%1 wchodzi w %2").arg(w.Planeta, w.Punkt);
+  case TRodzajZdarzenia::Dom: {
+    QString t = e.Rodzaj == TRodzajZdarzenia::Znak
+                    ? QString("%1 wchodzi w znak: %2").arg(w.Planeta, w.Punkt)
+                    : QString("%1 wchodzi w %2").arg(w.Planeta, w.Punkt);
+    // Back into the sign or house it has just left, in a retrograde loop.
+    if (e.Wsteczny)
+      t += QString::fromUtf8(" (ruchem wstecznym)");
+    return t;
+  }
   case TRodzajZdarzenia::Postoj:
     return QString("%1: postój, %2")
         .arg(w.Planeta, e.Wsteczny ? "początek ruchu wstecznego" : "powrót do ruchu prostego");
@@ -176,13 +182,78 @@ QString TytulZdarzenia(const TWierszKalendarza& w) {
   return {};
 }
 
+int RodzinaAspektu(int rodzaj) {
+  switch (rodzaj) {
+  case 5:  // półkwadrat
+  case 12: // półtorakwadrat
+  case 14: // kwinkunks
+    return 9;
+  case 0:
+  case 7:
+  case 9:
+  case 11:
+  case 15:
+    return rodzaj;
+  default:
+    return rodzaj >= 0 && rodzaj < 16 ? 7 : -1;
+  }
+}
+
+namespace {
+
+// The transiting Moon's texts: in a sign, in a house, and its aspects to a
+// natal point read as the conjunction, the easy or the hard aspects.
+kartoteka::TOpis OpisKsiezyca(const kartoteka::TMagazyn& mag, const TZdarzenie& e) {
+  switch (e.Rodzaj) {
+  case TRodzajZdarzenia::Znak:
+    return kartoteka::OpisTranzytuKsiezyca(mag, kartoteka::KsiezycWZnaku, e.Punkt);
+  case TRodzajZdarzenia::Dom:
+    return kartoteka::OpisTranzytuKsiezyca(mag, kartoteka::KsiezycWDomu, e.Punkt);
+  case TRodzajZdarzenia::Aspekt: {
+    const int rodzina = RodzinaAspektu(e.RodzajAspektu);
+    const int rodzaj = rodzina == 0                    ? kartoteka::KsiezycKoniunkcja
+                       : rodzina == 7 || rodzina == 11 ? kartoteka::KsiezycHarmonijny
+                                                       : kartoteka::KsiezycNapiety;
+    return kartoteka::OpisTranzytuKsiezyca(mag, rodzaj, prognozy::PunktDoOpisu(e.Punkt));
+  }
+  case TRodzajZdarzenia::Postoj:
+    break;
+  }
+  return std::optional<QString>();
+}
+
+// A minor aspect has no text of its own: the text of its family's major
+// aspect, under a line that says so.
+QString ZRodziny(int rodzaj, const QString& opis) {
+  if (opis.isEmpty() || AspektGlowny(rodzaj))
+    return opis;
+  return QString::fromUtf8("Aspekt drobny: czytaj go jak %1, aspekt z tej samej rodziny, "
+                           "ale słabszy i zwykle krótszy.\n\r")
+             .arg(RodzinaAspektu(rodzaj) == 9 ? QString::fromUtf8("kwadraturę")
+                                              : QStringLiteral("sekstyl")) +
+         opis;
+}
+
+} // namespace
+
 kosmotyp::TWynik<QString> OpisZdarzenia(const kartoteka::TMagazyn& mag, const TZdarzenie& e) {
   kartoteka::TOpis opis = std::optional<QString>();
-  if (e.Rodzaj == TRodzajZdarzenia::Aspekt)
+  if (e.Planeta == 2)
+    opis = OpisKsiezyca(mag, e);
+  else if (e.Rodzaj == TRodzajZdarzenia::Aspekt && e.Punkt == 11)
+    opis = kartoteka::OpisTranzytuWezla(mag, e.Planeta);
+  else if (e.Rodzaj == TRodzajZdarzenia::Aspekt) {
     opis = kartoteka::OpisTranzytu(mag, e.Planeta, prognozy::PunktDoOpisu(e.Punkt),
-                                   e.RodzajAspektu + 1);
-  else if (e.Rodzaj == TRodzajZdarzenia::Dom)
+                                   RodzinaAspektu(e.RodzajAspektu) + 1);
+    if (opis && opis->has_value())
+      opis = std::optional<QString>(ZRodziny(e.RodzajAspektu, (*opis)->trimmed()));
+  } else if (e.Rodzaj == TRodzajZdarzenia::Dom)
     opis = kartoteka::OpisTranzytuPrzezDom(mag, e.Planeta, e.Punkt);
+  else if (e.Rodzaj == TRodzajZdarzenia::Znak)
+    opis = kartoteka::OpisWejsciaWZnak(mag, e.Planeta, e.Punkt);
+  else if (e.Rodzaj == TRodzajZdarzenia::Postoj)
+    opis = kartoteka::OpisPostoju(mag, e.Planeta,
+                                  e.Wsteczny ? kartoteka::PostojWsteczny : kartoteka::PostojProsty);
   if (!opis)
     return opis.Blad();
   return opis->value_or(QString());

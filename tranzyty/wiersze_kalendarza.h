@@ -55,8 +55,15 @@ bool AspektGlowny(int rodzaj);
 
 // The heading of an event, "Saturn: kwadratura do Słońca, przejście 2 z 3".
 QString TytulZdarzenia(const TWierszKalendarza& w);
-// The description of an aspect or a house ingress from the transit tables;
-// empty when the tables hold none (or the event has no text, as a station).
+// The major aspect whose text a kind 0..15 borrows: the major kinds their
+// own; the semi-square, sesquiquadrate and quincunx the square's; the other
+// minor kinds the sextile's. -1 outside 0..15.
+int RodzinaAspektu(int rodzaj);
+// The description of an event from the transit tables: an aspect by its
+// family (a minor one under a line that says whose text it borrows), an
+// aspect to the natal node from the node's table, a sign or house ingress,
+// a station, and the transiting Moon's events from the Moon's table; empty
+// when the tables hold none.
 kosmotyp::TWynik<QString> OpisZdarzenia(const kartoteka::TMagazyn& mag,
                                         const prognozy::TZdarzenie& e);
 

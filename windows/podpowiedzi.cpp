@@ -35,13 +35,16 @@ int Znacznik(const TTrafienieKola& t) {
   return t.NaKropce ? t.Punkt : PrzesuniecieSymbolu + t.Punkt;
 }
 
-// A grid cell in pixels of the image.
+} // namespace
+
 QRect ProstokatKomorki(QSize obraz, const TSiatka& s, TKomorka k) {
   const long double w = obraz.width() * s.UlamekKolumny, h = obraz.height() * s.UlamekWiersza;
   const auto px = [](long double v) { return int(std::floor(static_cast<double>(v))); };
   return QRect(QPoint(px((k.Kolumna - 1) * w), px((k.Wiersz - 1) * h)),
                QPoint(px(k.Kolumna * w), px(k.Wiersz * h)));
 }
+
+namespace {
 
 // Gap between the free box and the hint.
 constexpr int Odstep = 12;

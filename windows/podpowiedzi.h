@@ -39,6 +39,8 @@ struct TSiatka {
   long double UlamekKolumny = 0;
   long double UlamekWiersza = 0;
 };
+// A grid cell in pixels of the image.
+QRect ProstokatKomorki(QSize obraz, const TSiatka& s, TKomorka k);
 
 TPodpowiedz PodpowiedzKolaUrodz(int& ostatni, const grafika::TProstokatyKropek& kropki,
                                 const grafika::TProstokatySymboli& symbole, QSize obraz,

@@ -1,12 +1,14 @@
 // The transit search as users meet it: the built kosmotyp-oblicz started as a
 // process with "tranzyty" for one person, a year and a century of events (all
-// bodies but the Moon, 13 natal points, the five major aspects); the time is
-// the child's CPU time (user + system). Beside it the search alone, in-process.
+// bodies but the Moon, 13 natal points, the kinds the default settings show:
+// all sixteen); the time is the child's CPU time (user + system). Beside it
+// the search alone, in-process, with the five major kinds and with all sixteen.
 //
 //   bench_tranzyty --benchmark_repetitions=3
 #include "czas_procesu.h"
 #include "efemeryda_silnika.h"
 #include "wykres_urodz.h"
+#include "zapytanie_wykresu.h"
 #include "zdarzenia_tranzytow.h"
 
 #include <benchmark/benchmark.h>
@@ -38,7 +40,7 @@ BENCHMARK_CAPTURE(BM_Polecenie, stulecie, "2049-12-31")
     ->Iterations(1)
     ->Unit(benchmark::kMillisecond);
 
-void BM_Szukanie(benchmark::State& stan) {
+void BM_Szukanie(benchmark::State& stan, bool wszystkieRodzaje) {
   wykres::TDaneKosmotypuUrodz dane;
   dane.DataCzas = obliczenia::ZakodujDateCzas({1980, 5, 17}, {14, 25});
   dane.PrzesGMT = 120;
@@ -50,7 +52,8 @@ void BM_Szukanie(benchmark::State& stan) {
   z.Od = 61406.0; // 2027-01-01
   z.Do = z.Od + 365.0;
   z.Planety = {1, 3, 4, 5, 6, 7, 8, 9, 10};
-  z.Aspekty = prognozy::AspektyTranzytowDomyslne();
+  z.Aspekty = wszystkieRodzaje ? prognozy::AspektyWlaczone(wykres::UstawieniaDomyslne())
+                               : prognozy::AspektyTranzytowDomyslne();
   for (int p : {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 13, 15})
     z.Punkty.push_back({p, natalny->Pozycje.DlugEkl[p]});
   for (int d = 1; d <= 12; ++d)
@@ -64,7 +67,12 @@ void BM_Szukanie(benchmark::State& stan) {
   }
   stan.counters["zdarzenia"] = static_cast<double>(liczba);
 }
-BENCHMARK(BM_Szukanie)->Name("szukanie zdarzeń, 1 rok, w procesie")->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_Szukanie, glowne, false)
+    ->Name("szukanie zdarzeń, 1 rok, w procesie, aspekty główne")
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_Szukanie, wszystkie, true)
+    ->Name("szukanie zdarzeń, 1 rok, w procesie, szesnaście rodzajów")
+    ->Unit(benchmark::kMillisecond);
 
 } // namespace
 

@@ -87,6 +87,13 @@ TEST(TekstyOpisow, KluczeZNumeracjiWykresu) {
   EXPECT_EQ(KluczeTabeli("Solariusz").size(), 36u);
   EXPECT_EQ(KluczeTabeli("Progresje").size(), 24u);
   EXPECT_EQ(KluczeTabeli("Lunariusz").size(), 24u);
+  // The calendar's other events: nine planets × twelve signs; Mercury … Pluto
+  // turning both ways; nine planets to the node; the Moon in 12 signs, 12
+  // houses and three kinds of aspect to 13 natal points.
+  EXPECT_EQ(KluczeTabeli("TranzytyZnaki").size(), 108u);
+  EXPECT_EQ(KluczeTabeli("TranzytyPostoje").size(), 16u);
+  EXPECT_EQ(KluczeTabeli("TranzytyWezla").size(), 9u);
+  EXPECT_EQ(KluczeTabeli("TranzytyKsiezyca").size(), 63u);
   // Every key a source may name is within what the program asks for.
   for (const auto& def : kartoteka::TabeleOpisow) {
     const auto k = KluczeTabeli(def.Nazwa);
@@ -354,6 +361,21 @@ TEST(RegulyLektury, FrazaWPonadPieciuProcentachTekstowBezNazw) {
   // words across a sentence's end, do not count.
   EXPECT_EQ(frazy.join("; ").toStdString(), "dobrze sprawdzasz się w 3");
   EXPECT_FALSE(s.BezUwag());
+
+  // Nine texts (the node's table): a phrase of one text repeats nothing, one
+  // in two texts is over the share.
+  TWierszeOpisow male;
+  const char* const slowa[] = {"Jeden", "Dwa",    "Trzy",  "Cztery",  "Pięć",
+                               "Sześć", "Siedem", "Osiem", "Dziewięć"};
+  for (int t = 1; t <= 9; ++t)
+    male[{t}] = QString::fromUtf8(slowa[t - 1]) + QStringLiteral(" śpi.");
+  EXPECT_TRUE(SprawdzTabele("TranzytyWezla", male).CzesteFrazy.empty());
+  male[{2}] += " Warto mówić wprost o tym.";
+  male[{3}] += " Warto mówić wprost o sobie.";
+  const auto m = SprawdzTabele("TranzytyWezla", male);
+  ASSERT_EQ(m.CzesteFrazy.size(), 1u);
+  EXPECT_EQ(m.CzesteFrazy[0].Fraza.toStdString(), "warto mówić wprost o");
+  EXPECT_EQ(m.CzesteFrazy[0].Tekstow, 2);
 }
 
 TEST(RegulyLektury, OtwarcieIZamkniecieWPonadPieciuProcentachTekstow) {

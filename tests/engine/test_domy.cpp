@@ -132,7 +132,7 @@ TEST(ObliczDomy, ZaKolemPodbiegunowym) {
     TPozycjeCial p;
     const auto s = ObliczDomy(m, p, system);
     ASSERT_FALSE(s.Ok());
-    EXPECT_NE(s.Blad().Komunikat.find("Regiomontana, Kampanusa i Porfiriusza, domy równe oraz "
+    EXPECT_NE(s.Blad().Komunikat.find("Regiomontanusa, Campanusa i Porfiriusza, domy równe oraz "
                                       "domy całych znaków"),
               std::string::npos);
   }

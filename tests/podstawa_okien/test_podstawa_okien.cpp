@@ -4,6 +4,7 @@
 #include "dialogi.h"
 #include "geometria.h"
 #include "kontrolki.h"
+#include "polozenie.h"
 #include "przyciski.h"
 
 #include <QDialog>
@@ -140,6 +141,75 @@ TEST(PrzyciskiOkAnuluj, RzadWUkladzie) {
   QTimer::singleShot(0, zeSprawdzeniem.Para.Ok, &QPushButton::click);
   EXPECT_EQ(sprawdzany.exec(), 7);
   EXPECT_EQ(sprawdzenia, 1);
+}
+
+// Where a window opens, over the screens it is used on: its frame (title
+// bar included) inside the work area, the size capped to it but never below
+// the window's smallest, a window larger than the screen keeping its title
+// bar on it.
+TEST(PolozenieOkna, RamkaWObszarzeRoboczymKazdegoEkranu) {
+  const QMargins openbox(1, 22, 1, 1), openbox2x(1, 13, 1, 1);
+  const struct {
+    const char* Opis;
+    QSize Rozmiar, Najmniejszy;
+    QRect Obszar;
+    QMargins Ramka;
+    QPoint Srodek;
+    QRect Miejsce;
+  } przypadki[] = {
+      {"1366 x 768: a list at its design size over the main window",
+       {720, 540},
+       {},
+       {0, 0, 1366, 768},
+       openbox,
+       {683, 384},
+       {324, 125, 720, 540}},
+      {"1366 x 768 at double scale: the list capped, the title bar on the screen",
+       {720, 540},
+       {300, 200},
+       {0, 0, 683, 384},
+       openbox2x,
+       {341, 192},
+       {1, 13, 681, 370}},
+      {"1024 x 768: a chart window capped",
+       {1300, 744},
+       {540, 380},
+       {0, 0, 1024, 768},
+       openbox,
+       {512, 384},
+       {1, 23, 1022, 744}},
+      {"a smallest size larger than the screen: title bar and left edge stay on it",
+       {720, 540},
+       {700, 400},
+       {0, 0, 640, 360},
+       openbox,
+       {320, 180},
+       {1, 22, 700, 400}},
+      {"a panel above the work area, the main window near the top",
+       {600, 450},
+       {},
+       {0, 40, 1366, 728},
+       openbox,
+       {683, 100},
+       {384, 62, 600, 450}},
+      {"a second screen on the right",
+       {355, 288},
+       {},
+       {1366, 0, 1024, 768},
+       openbox,
+       {1878, 384},
+       {1701, 251, 355, 288}},
+  };
+  for (const auto& p : przypadki) {
+    const QRect m = podstawa::MiejsceOkna(p.Rozmiar, p.Najmniejszy, p.Obszar, p.Ramka, p.Srodek);
+    EXPECT_EQ(m, p.Miejsce) << p.Opis;
+    const QRect ramka = m.marginsAdded(p.Ramka);
+    if (ramka.width() <= p.Obszar.width() && ramka.height() <= p.Obszar.height()) {
+      EXPECT_TRUE(p.Obszar.contains(ramka)) << p.Opis;
+    } else {
+      EXPECT_EQ(ramka.topLeft(), p.Obszar.topLeft()) << p.Opis;
+    }
+  }
 }
 
 } // namespace

@@ -195,9 +195,9 @@ TEST_F(ObliczeniePowrotu, OpisyZTabel) {
   ASSERT_TRUE(w);
   const auto o = OpisySolariusza(*Magazyn, w->Wykres, true);
   ASSERT_TRUE(o) << o.Blad().Komunikat;
-  for (const auto& [tekst, naglowek] : {std::pair{o->Ascendent, "Ascendent solariusza w "},
-                                        std::pair{o->Slonce, "Słońce solariusza w domu "},
-                                        std::pair{o->Ksiezyc, "Księżyc solariusza w domu "}}) {
+  for (const auto& [tekst, naglowek] : {std::pair{o->Ascendent, "ASCENDENT SOLARIUSZA W "},
+                                        std::pair{o->Slonce, "SŁOŃCE SOLARIUSZA W DOMU "},
+                                        std::pair{o->Ksiezyc, "KSIĘŻYC SOLARIUSZA W DOMU "}}) {
     EXPECT_TRUE(tekst.startsWith(QString::fromUtf8(naglowek))) << tekst.left(60).toStdString();
     EXPECT_GT(tekst.size(), 100) << naglowek;
   }
@@ -213,8 +213,8 @@ TEST_F(ObliczeniePowrotu, OpisyZTabel) {
   const auto ol = OpisyLunariusza(*Magazyn, l->Wykres, true);
   ASSERT_TRUE(ol) << ol.Blad().Komunikat;
   EXPECT_TRUE(ol->Slonce.isEmpty());
-  for (const auto& [tekst, naglowek] : {std::pair{ol->Ascendent, "Ascendent lunariusza w "},
-                                        std::pair{ol->Ksiezyc, "Księżyc lunariusza w domu "}}) {
+  for (const auto& [tekst, naglowek] : {std::pair{ol->Ascendent, "ASCENDENT LUNARIUSZA W "},
+                                        std::pair{ol->Ksiezyc, "KSIĘŻYC LUNARIUSZA W DOMU "}}) {
     EXPECT_TRUE(tekst.startsWith(QString::fromUtf8(naglowek))) << tekst.left(60).toStdString();
     EXPECT_GT(tekst.size(), 100) << naglowek;
   }
@@ -229,11 +229,11 @@ TEST_F(ObliczeniePowrotu, OpisyZTabel) {
   ASSERT_TRUE(p);
   const auto op = OpisyProgresji(*Magazyn, p->Wykres.Porown, true);
   ASSERT_TRUE(op);
-  EXPECT_TRUE(op->Ksiezyc.startsWith("Progresywny Księżyc w "));
-  EXPECT_TRUE(op->Ksiezyc.contains(" domu urodzeniowym"));
+  EXPECT_TRUE(op->Ksiezyc.startsWith("PROGRESYWNY KSIĘŻYC W "));
+  EXPECT_TRUE(op->Ksiezyc.contains(" DOMU URODZENIOWYM"));
   const auto opBez = OpisyProgresji(*Magazyn, p->Wykres.Porown, false);
   ASSERT_TRUE(opBez);
-  EXPECT_FALSE(opBez->Ksiezyc.contains(" domu urodzeniowym"));
+  EXPECT_FALSE(opBez->Ksiezyc.contains(" DOMU URODZENIOWYM"));
   EXPECT_FALSE(opBez->Ksiezyc.isEmpty());
 
   // Houses by the cusps, across 0° Aries included.
@@ -264,4 +264,29 @@ TEST_F(ObliczeniePowrotu, ModelListy) {
   EXPECT_EQ(model.data(model.index(w40, TModelProgresji::Wiek)).toString(),
             p->Wiersze[static_cast<std::size_t>(w40)].Wiek);
   EXPECT_EQ(model.WierszWieku(200.0), model.rowCount() - 1);
+
+  // The exact aspect nearest to an age, for the grid's hint: of its kind of
+  // motion only, none for a pair the span never brings together.
+  ASSERT_EQ(p->Zdarzenia.size(), p->Wiersze.size());
+  const auto& e = p->Zdarzenia[static_cast<std::size_t>(w40)];
+  if (e.Rodzaj == prognozy::TRodzajProgresji::Progresja ||
+      e.Rodzaj == prognozy::TRodzajProgresji::Dyrekcja) {
+    const auto ruch = e.Rodzaj == prognozy::TRodzajProgresji::Progresja
+                          ? prognozy::TRodzajRuchu::Progresja
+                          : prognozy::TRodzajRuchu::Dyrekcja;
+    const auto i = NajblizszeDokladne(*p, ruch, e.Zdarzenie.Planeta, e.Zdarzenie.Punkt,
+                                      e.Zdarzenie.RodzajAspektu, e.Wiek + 0.001);
+    ASSERT_TRUE(i);
+    EXPECT_EQ(*i, static_cast<std::size_t>(w40));
+  }
+  for (std::size_t k = 0; k < p->Zdarzenia.size(); ++k) {
+    const auto& z1 = p->Zdarzenia[k];
+    if (z1.Rodzaj != prognozy::TRodzajProgresji::Progresja)
+      continue;
+    const auto i = NajblizszeDokladne(*p, prognozy::TRodzajRuchu::Progresja, z1.Zdarzenie.Planeta,
+                                      z1.Zdarzenie.Punkt, z1.Zdarzenie.RodzajAspektu, z1.Wiek);
+    ASSERT_TRUE(i);
+    EXPECT_NEAR(p->Zdarzenia[*i].Wiek, z1.Wiek, 1e-9);
+  }
+  EXPECT_FALSE(NajblizszeDokladne(*p, prognozy::TRodzajRuchu::Progresja, 10, 10, 0, 40.0));
 }

@@ -7,6 +7,7 @@
 #include "okno_podpowiedzi.h"
 #include "okno_powrotu.h"
 #include "okno_progresji.h"
+#include "rysunki_wykresu.h"
 #include "trafienia.h"
 #include "wspolne_powrotow.h"
 #include "zrodlo_opisow.h"
@@ -20,6 +21,8 @@
 #include <QTableView>
 #include <QTemporaryDir>
 #include <QTest>
+
+#include <algorithm>
 
 #include <gtest/gtest.h>
 
@@ -138,12 +141,18 @@ TEST_F(OknaPowrotow, SolariuszKrokiMiejsceIUklad) {
       << Tekst(okno, "LabelDataCzas").toStdString();
 
   // Inside the natal chart: a bi-wheel, printed as a comparison with the return inside.
+  EXPECT_FALSE(okno.findChild<QLabel*>("LabelSiatkaKolumny")->isVisible());
   okno.findChild<QComboBox*>("ComboBoxUklad")->setCurrentIndex(1);
   ASSERT_TRUE(okno.Powrot().Porown.has_value());
+  EXPECT_TRUE(okno.findChild<QLabel*>("LabelSiatkaKolumny")->isVisible());
+  EXPECT_EQ(Tekst(okno, "LabelSiatkaKolumny"), "B: Jan Kowalski");
+  EXPECT_EQ(Tekst(okno, "LabelSiatkaWiersze"), "A: Solariusz 2026");
   QTest::mouseClick(okno.findChild<QPushButton*>("ButtonDrukujWykres"), Qt::LeftButton);
   ASSERT_EQ(Skrypt.Teksty.size(), 6);
   EXPECT_EQ(Skrypt.Teksty[0], "Solariusz 2026 – Jan Kowalski");
   EXPECT_EQ(Skrypt.Teksty[3], "Jan Kowalski");
+  // All the drawings of the comparison report, none left empty.
+  EXPECT_EQ(Skrypt.Rysunki.size(), grafika::TablicaRysunkowPorown().size());
   // Alone: the natal chart report with the return's captions.
   okno.findChild<QComboBox*>("ComboBoxUklad")->setCurrentIndex(0);
   QTest::mouseClick(okno.findChild<QPushButton*>("ButtonDrukujWykres"), Qt::LeftButton);
@@ -153,7 +162,7 @@ TEST_F(OknaPowrotow, SolariuszKrokiMiejsceIUklad) {
   // The texts printed through their own report.
   QTest::mouseClick(okno.findChild<QPushButton*>("ButtonDrukujInterpretacje"), Qt::LeftButton);
   ASSERT_TRUE(Skrypt.Druk);
-  EXPECT_TRUE(Skrypt.Druk->OpisPlanet.contains("Słońce solariusza w domu"));
+  EXPECT_TRUE(Skrypt.Druk->OpisPlanet.contains("SŁOŃCE SOLARIUSZA W DOMU"));
   EXPECT_TRUE(Skrypt.Komunikaty.isEmpty()) << Skrypt.Komunikaty.join('\n').toStdString();
   EXPECT_EQ(Skrypt.Pytania, 0);
 
@@ -180,11 +189,11 @@ TEST_F(OknaPowrotow, PodpowiedziSolariusza) {
   QTest::mouseMove(
       kolo, WolnyPiksel(okno.ProstokatyKropek(), okno.ProstokatySymboli(), 1, false, kolo->size()));
   ASSERT_TRUE(hint->isVisible());
-  EXPECT_TRUE(hint->text().startsWith("Słońce solariusza w domu")) << hint->text().toStdString();
+  EXPECT_TRUE(hint->text().startsWith("SŁOŃCE SOLARIUSZA W DOMU")) << hint->text().toStdString();
   QTest::mouseMove(
       kolo, WolnyPiksel(okno.ProstokatyKropek(), okno.ProstokatySymboli(), 5, false, kolo->size()));
   ASSERT_TRUE(hint->isVisible());
-  EXPECT_FALSE(hint->text().contains("solariusza"));
+  EXPECT_FALSE(hint->text().contains("solariusza", Qt::CaseInsensitive));
 }
 
 TEST_F(OknaPowrotow, LunariuszKolejneMiesiace) {
@@ -223,13 +232,13 @@ TEST_F(OknaPowrotow, OpisyLunariusza) {
   QTest::mouseMove(
       kolo, WolnyPiksel(okno.ProstokatyKropek(), okno.ProstokatySymboli(), 2, false, kolo->size()));
   ASSERT_TRUE(okno.Podpowiedz()->isVisible());
-  EXPECT_TRUE(okno.Podpowiedz()->text().startsWith("Księżyc lunariusza w domu"))
+  EXPECT_TRUE(okno.Podpowiedz()->text().startsWith("KSIĘŻYC LUNARIUSZA W DOMU"))
       << okno.Podpowiedz()->text().toStdString();
   QTest::mouseClick(okno.findChild<QPushButton*>("ButtonDrukujInterpretacje"), Qt::LeftButton);
   ASSERT_TRUE(Skrypt.Druk);
   EXPECT_TRUE(Skrypt.Druk->Nazwa.startsWith("Lunariusz 01.2027"));
-  EXPECT_TRUE(Skrypt.Druk->OpisPlanet.startsWith("Ascendent lunariusza w "));
-  EXPECT_TRUE(Skrypt.Druk->OpisPlanet.contains("Księżyc lunariusza w domu "));
+  EXPECT_TRUE(Skrypt.Druk->OpisPlanet.startsWith("ASCENDENT LUNARIUSZA W "));
+  EXPECT_TRUE(Skrypt.Druk->OpisPlanet.contains("KSIĘŻYC LUNARIUSZA W DOMU "));
   EXPECT_TRUE(Skrypt.Komunikaty.isEmpty()) << Skrypt.Komunikaty.join('\n').toStdString();
 }
 
@@ -256,7 +265,32 @@ TEST_F(OknaPowrotow, ProgresjeListaIDruk) {
   QTest::mouseMove(kolo, WolnyPiksel(okno.ProstokatyKropek(), okno.ProstokatySymboli(), 14, false,
                                      kolo->size()));
   ASSERT_TRUE(okno.Podpowiedz()->isVisible());
-  EXPECT_TRUE(okno.Podpowiedz()->text().startsWith("Progresywny Księżyc w"));
+  EXPECT_TRUE(okno.Podpowiedz()->text().startsWith("PROGRESYWNY KSIĘŻYC W"));
+
+  // The cross grid says whose points its rows and columns hold, and over an
+  // aspect it names the two points, the orb and the exact date.
+  EXPECT_EQ(Tekst(okno, "LabelSiatkaKolumny"), "B: progresje wtórne na 17.05.2020");
+  EXPECT_EQ(Tekst(okno, "LabelSiatkaWiersze"), "A: Jan Kowalski");
+  okna::TObrazWykresu* siatka = okno.Obraz(2);
+  const auto& lista = okno.ListaPorown();
+  const auto wpis = std::find_if(lista.begin(), lista.end(), [](const auto& w) {
+    const int rodzaj = w.RodzajPlus1 - 1; // the list holds the major aspects
+    return w.PunktA >= 1 && w.PunktA <= 10 && w.PunktB >= 1 && w.PunktB <= 10 &&
+           (rodzaj == 0 || rodzaj == 7 || rodzaj == 9 || rodzaj == 11 || rodzaj == 15);
+  });
+  ASSERT_NE(wpis, lista.end());
+  const okna::TSiatka& s = okno.SiatkaPorown();
+  const QPoint komorka(int((wpis->PunktB + 0.5) * siatka->width() * double(s.UlamekKolumny)),
+                       int((wpis->PunktA + 0.5) * siatka->height() * double(s.UlamekWiersza)));
+  QTest::mouseMove(siatka, komorka);
+  ASSERT_TRUE(okno.Podpowiedz()->isVisible());
+  const QString hint = okno.Podpowiedz()->text();
+  EXPECT_TRUE(hint.contains(" (progresja) - ")) << hint.toStdString();
+  EXPECT_TRUE(hint.contains(" (urodzenie)")) << hint.toStdString();
+  EXPECT_TRUE(hint.contains("orb ")) << hint.toStdString();
+  EXPECT_TRUE(hint.contains("dokładny ")) << hint.toStdString();
+  QTest::mouseMove(siatka, {2, 2}); // the corner cell: nothing
+  EXPECT_FALSE(okno.Podpowiedz()->isVisible());
 
   // Directions: the list stays, the outer chart moves by the solar arc.
   okno.findChild<QComboBox*>("ComboBoxRuch")->setCurrentIndex(1);
@@ -268,6 +302,7 @@ TEST_F(OknaPowrotow, ProgresjeListaIDruk) {
   QTest::mouseClick(okno.findChild<QPushButton*>("ButtonDrukujWykres"), Qt::LeftButton);
   ASSERT_EQ(Skrypt.Teksty.size(), 6);
   EXPECT_TRUE(Skrypt.Teksty[3].contains("dyrekcje łukiem słonecznym"));
+  EXPECT_EQ(Tekst(okno, "LabelSiatkaKolumny"), "B: dyrekcje na 17.05.2020");
 
   // A date before birth: refused with a message, the shown date kept.
   okno.findChild<QDateEdit*>("DateEditNaDzien")->setDate(QDate(1970, 1, 1));

@@ -247,7 +247,8 @@ TPorownanie Porownaj(const TPrzypadek& p, std::vector<TZdarzenie>* zdarzeniaWy =
             nasze.push_back({e->Moment, cel});
             // The stay in the orb: entered and left where the reference is
             // the orb away from the exact aspect (within eps), around it.
-            const double orb = a.Orb + z.DodatekOrbu[std::size_t(planeta - 1)];
+            const double orb =
+                a.Orb + std::max(z.DodatekOrbu[std::size_t(planeta - 1)], punkt.Dodatek);
             EXPECT_LE(e->Wejscie, e->Moment);
             EXPECT_GE(e->Wyjscie, e->Moment);
             for (double t : {e->Wejscie, e->Wyjscie}) {

@@ -88,6 +88,12 @@ TEST(ZrodloOpisow, BledyZapisuWskazujaWiersz) {
       {"Progresje", "@ 3 1\nTekst.\n", "klucz Rodzaj spoza zakresu 1..2"},
       {"Progresje", "@ 1 13\nTekst.\n", "klucz Numer spoza zakresu 1..12"},
       {"Lunariusz", "@ 3 1\nTekst.\n", "klucz Rodzaj spoza zakresu 1..2"},
+      {"TranzytyZnaki", "@ 2 1\nTekst.\n", "nie ma tranzytu Księżyca"},
+      {"TranzytyPostoje", "@ 1 1\nTekst.\n", "klucz Planeta spoza zakresu 3..10"},
+      {"TranzytyPostoje", "@ 5 3\nTekst.\n", "klucz Ruch spoza zakresu 1..2"},
+      {"TranzytyWezla", "@ 2\nTekst.\n", "nie ma tranzytu Księżyca"},
+      {"TranzytyKsiezyca", "@ 1 13\nTekst.\n", "znak lub dom ma numer 1..12"},
+      {"TranzytyKsiezyca", "@ 4 12\nTekst.\n", "punktem urodzeniowym"},
       {"pwz", "@ 1 1\nZ\xff\xfe.\n", "UTF-8"},
   };
   for (const TPrzypadek& p : przypadki) {
@@ -166,6 +172,10 @@ TZbiorOpisow Zbior(const QByteArray& skrot, const QString& slowo) {
   z.Tabele[8].Rekordy = {{{3, 12}, slowo + " solariusza.", ""}};
   z.Tabele[9].Rekordy = {{{2, 8}, slowo + " progresji.", ""}};
   z.Tabele[10].Rekordy = {{{1, 4}, slowo + " lunariusza.", ""}};
+  z.Tabele[11].Rekordy = {{{8, 11}, slowo + " wejścia w znak.", ""}};
+  z.Tabele[12].Rekordy = {{{9, 1}, slowo + " postoju.", ""}};
+  z.Tabele[13].Rekordy = {{{6}, slowo + " węzła.", ""}};
+  z.Tabele[14].Rekordy = {{{5, 11}, slowo + " Księżyca.", ""}};
   z.Skrot = skrot;
   return z;
 }
@@ -194,6 +204,9 @@ class MagazynOpisow : public testy::TKatalogTestowy {};
 
 // The tables the fourth version of the schema adds.
 const char* const TabeleWersji4[] = {"Tranzyty", "TranzytyDomy", "Solariusz", "Progresje"};
+// And those of the tenth: the transit calendar's other events.
+const char* const TabeleWersji10[] = {"TranzytyZnaki", "TranzytyPostoje", "TranzytyWezla",
+                                      "TranzytyKsiezyca"};
 
 TEST_F(MagazynOpisow, PierwszyStartWypelniaNowszaWersjaZastepujeOsobyZostaja) {
   const TZbiorOpisow stare = Zbior("a1", "Stary opis");
@@ -283,6 +296,8 @@ TEST_F(MagazynOpisow, BazaWersjiPierwszejDostajeOpisyPrzyMigracji) {
     ASSERT_TRUE(q.exec("DROP TABLE Ustawienia"));   // of version 6
     ASSERT_TRUE(q.exec("DROP TABLE WersjaKluczy")); // of version 8
     ASSERT_TRUE(q.exec("DROP TABLE Lunariusz"));    // of version 9
+    for (const char* t : TabeleWersji10)
+      ASSERT_TRUE(q.exec(QString("DROP TABLE %1").arg(t)));
     ASSERT_TRUE(q.exec("PRAGMA user_version = 1"));
   }
   auto mag = OtworzZ(Katalog(), Zbior("a1", "Opis"));
@@ -318,8 +333,10 @@ TEST_F(MagazynOpisow, StarszaBazaDostajeNoweTabeleWMiejscu) {
        {"Tranzyty", "TranzytyDomy", "Solariusz", "Progresje", // of version 4
         "Ustawienia",                                         // of version 6
         "WersjaKluczy",                                       // of version 8
-        "Lunariusz"}},                                        // of version 9
-      {8, {"Lunariusz"}}};
+        "Lunariusz",                                          // of version 9
+        "TranzytyZnaki", "TranzytyPostoje", "TranzytyWezla", "TranzytyKsiezyca"}},
+      {8, {"Lunariusz", "TranzytyZnaki", "TranzytyPostoje", "TranzytyWezla", "TranzytyKsiezyca"}},
+      {9, {"TranzytyZnaki", "TranzytyPostoje", "TranzytyWezla", "TranzytyKsiezyca"}}};
   for (const auto& [wersja, nowsze] : bazy) {
     SCOPED_TRACE(wersja);
     QTemporaryDir tmp;
@@ -337,6 +354,10 @@ TEST_F(MagazynOpisow, StarszaBazaDostajeNoweTabeleWMiejscu) {
     EXPECT_EQ(Opis(OpisSolariusza(*mag, 3, 12)), "Opis solariusza.");
     EXPECT_EQ(Opis(OpisProgresji(*mag, 2, 8)), "Opis progresji.");
     EXPECT_EQ(Opis(OpisLunariusza(*mag, LunariuszAscendentWZnaku, 4)), "Opis lunariusza.");
+    EXPECT_EQ(Opis(OpisWejsciaWZnak(*mag, 8, 11)), "Opis wejścia w znak.");
+    EXPECT_EQ(Opis(OpisPostoju(*mag, 9, PostojWsteczny)), "Opis postoju.");
+    EXPECT_EQ(Opis(OpisTranzytuWezla(*mag, 6)), "Opis węzła.");
+    EXPECT_EQ(Opis(OpisTranzytuKsiezyca(*mag, KsiezycNapiety, 11)), "Opis Księżyca.");
     mag.reset();
     // Opened once more, nothing is replaced.
     auto znowu = OtworzZ(katalog, z);

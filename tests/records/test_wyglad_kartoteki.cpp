@@ -15,9 +15,12 @@
 #include <QHeaderView>
 #include <QLabel>
 #include <QPixmap>
+#include <QPushButton>
 #include <QRadioButton>
 
 #include <gtest/gtest.h>
+
+#include <string>
 
 using namespace kartoteka;
 using namespace kartoteka::okna;
@@ -166,6 +169,57 @@ TEST_F(WygladKartoteki, MiejscowosciIPanstwa) {
   Zdarzenia();
   Zrzut(zagraniczne, "miejsca-zagr-grupami");
   sprawdz(zagraniczne);
+}
+
+// Every list opens at its design size where the screen has room for it; on
+// a magnified or small screen it can be made as small as the work area, the
+// grid takes the loss (scrolling rather than cutting its texts) and every
+// button stays inside the window.
+TEST_F(WygladKartoteki, ListyMieszczaSieNaMalymEkranie) {
+  Osoba("Grzegorzewska-Żółtowska", "Małgorzata Łucja", Krakow, {1957, 11, 23},
+        obliczenia::TCzasZegarowy{23, 45, 0, 0}, 60);
+  TFormOsoba osoba(*Mag, Dialogi());
+  TFormMiejsce miejsce(*Mag);
+  TFormPanstwo panstwo(*Mag);
+  TFormMiejsceZagr zagr(*Mag, panstwo);
+  TFormOsoby osoby(*Mag, osoba);
+  TFormOsobyUrodz urodz(*Mag, osoba);
+  TFormOsobyPorown porown(*Mag, osoba);
+  TFormMiejsca miejsca(*Mag, miejsce);
+  TFormMiejscaZagr zagraniczne(*Mag, zagr);
+  const struct {
+    TOknoListy* Okno;
+    QSize Projekt;
+  } listy[] = {{&osoby, {693, 470}},
+               {&urodz, {720, 540}},
+               {&porown, {720, 540}},
+               {&miejsca, {600, 450}},
+               {&zagraniczne, {760, 450}}};
+  // The client area a window gets: 1366 x 768 at double scale, 1024 x 768,
+  // 800 x 600, each less a window manager's frame.
+  const QSize ekrany[] = {{681, 370}, {1022, 745}, {798, 575}};
+  for (const auto& l : listy) {
+    TOknoListy& okno = *l.Okno;
+    okno.show();
+    Zdarzenia();
+    EXPECT_EQ(okno.size(), l.Projekt) << okno.objectName().toStdString();
+    for (const QSize ekran : ekrany) {
+      const QSize rozmiar = l.Projekt.boundedTo(ekran);
+      okno.resize(rozmiar);
+      Zdarzenia();
+      const std::string opis = okno.objectName().toStdString() + " na " +
+                               std::to_string(ekran.width()) + "x" + std::to_string(ekran.height());
+      EXPECT_EQ(okno.size(), rozmiar) << opis;
+      for (QPushButton* b : okno.findChildren<QPushButton*>())
+        EXPECT_TRUE(okno.rect().contains(QRect(b->mapTo(&okno, QPoint(0, 0)), b->size())))
+            << opis << ": " << b->objectName().toStdString();
+      EXPECT_GE(okno.Panel->Siatka->viewport()->height(), 100) << opis;
+      // The last column keeps what its texts need; the grid scrolls instead.
+      const auto bledy = testy_okien::TekstyNieMieszczaceSie(okno);
+      EXPECT_TRUE(bledy.empty()) << opis << "\n" << testy_okien::Opis(bledy);
+    }
+    okno.hide();
+  }
 }
 
 } // namespace

@@ -20,6 +20,7 @@
 #include <QAbstractItemView>
 #include <QComboBox>
 #include <QCompleter>
+#include <QCursor>
 #include <QDialogButtonBox>
 #include <QFile>
 #include <QFileDialog>
@@ -138,23 +139,41 @@ TEST(KoniecDoKonca, NewPersonsChartsPrintInterpretationComparisonAndRestart) {
         TScenariusz::Kliknij(l->ButtonOK);
       });
 
-  // The natal chart: hover the Sun's glyph on the wheel.
+  // The natal chart: the Sun's glyph on the wheel hovered until its hint
+  // shows, as a user keeps the pointer there. Under a real window manager
+  // the window is made active first, as the user's click on it would (a
+  // window manager need not activate a window that synthetic clicks opened),
+  // and the real pointer goes there too: the hint hides in an inactive
+  // window, when the window moves and when the pointer leaves the drawing.
   s.Gdy<okna::TFormWykresUrodz>("the natal chart window", [&](okna::TFormWykresUrodz* w) {
     EXPECT_FALSE(program->Menu()->isVisible()) << "a chart closes the start menu";
-    auto* kolo = w->findChild<QWidget*>("ImageWykresKolowy");
-    ASSERT_NE(kolo, nullptr);
-    const auto& r = w->ProstokatySymboli()[1];
-    const QPoint slonce(qRound(static_cast<double>((r.X1 + r.X2) / 2) * kolo->width()),
-                        qRound(static_cast<double>((r.Y1 + r.Y2) / 2) * kolo->height()));
-    QTest::mouseMove(kolo, slonce);
+    w->raise();
+    w->activateWindow();
   });
-  s.Krok(
-      "the hint under the mouse", [&] { return program->WykresUrodz()->Podpowiedz()->isVisible(); },
-      [&] {
-        auto* w = program->WykresUrodz();
-        podpowiedz = w->Podpowiedz()->text();
-        TScenariusz::Kliknij(w->findChild<QPushButton*>("ButtonDrukujWykres"));
-      });
+  int ruchy = 0;
+  const auto najedzNaSlonce = [&] {
+    auto* w = program->WykresUrodz();
+    if (!w->isActiveWindow()) {
+      w->activateWindow();
+      return false;
+    }
+    if (w->Podpowiedz()->isVisible())
+      return true;
+    auto* kolo = w->findChild<QWidget*>("ImageWykresKolowy");
+    const auto& r = w->ProstokatySymboli()[1];
+    // A pixel to and fro: a move to where the pointer already is is no move.
+    const QPoint slonce(qRound(static_cast<double>((r.X1 + r.X2) / 2) * kolo->width()) +
+                            ruchy++ % 2,
+                        qRound(static_cast<double>((r.Y1 + r.Y2) / 2) * kolo->height()));
+    QCursor::setPos(kolo->mapToGlobal(slonce));
+    QTest::mouseMove(kolo, slonce);
+    return false;
+  };
+  s.Krok("the hint under the mouse", najedzNaSlonce, [&] {
+    auto* w = program->WykresUrodz();
+    podpowiedz = w->Podpowiedz()->text();
+    TScenariusz::Kliknij(w->findChild<QPushButton*>("ButtonDrukujWykres"));
+  });
   // The print dialog: to a PDF file whose name the user types.
   s.Gdy<wydruki::TFormUstawieniaWydruku>("the print dialog", [&](QDialog* d) {
     QTest::mouseClick(d->findChild<QRadioButton*>("RadioPlik"), Qt::LeftButton);

@@ -1,6 +1,7 @@
 // Not a test: builds the whole program on a fresh data folder with a few
 // persons, opens every window one after another as the user would see it,
-// saves each as a PNG and lists the texts that do not fit their controls.
+// saves each as a PNG and lists the texts that do not fit their controls and,
+// on a real screen, the windows whose frame leaves the work area.
 // Usage: zrzuty_programu FOLDER_ZRZUTOW [NAJWIEKSZA_SZEROKOSC]
 // (under Xvfb, or offscreen). With a width, wider pictures are scaled down to
 // it, as the help book shows them beside its contents.
@@ -55,6 +56,7 @@
 
 #include <cstdio>
 #include <cstdlib>
+#include <string>
 
 namespace {
 
@@ -85,6 +87,12 @@ QRect ZasiegKontrolek(QWidget& okno) {
   return QRect(QPoint(0, 0), zasieg.bottomRight() + QPoint(8, 8)) & okno.rect();
 }
 
+// The whole screen, as the user sees it.
+void ZrzutEkranu(const char* nazwa) {
+  const QPixmap ekran = QGuiApplication::primaryScreen()->grabWindow(0);
+  Zapisz(ekran, nazwa);
+}
+
 // `zawartosc`: only as far as the controls reach (a maximised chart window
 // keeps its drawings at their design places and leaves the rest empty).
 void Zrzut(QWidget& okno, const char* nazwa, bool ukryj = true, bool zawartosc = false) {
@@ -93,20 +101,27 @@ void Zrzut(QWidget& okno, const char* nazwa, bool ukryj = true, bool zawartosc =
   QTest::qWait(150);
   Zapisz(zawartosc ? okno.grab(ZasiegKontrolek(okno)) : okno.grab(), nazwa);
   const auto bledy = testy_okien::TekstyNieMieszczaceSie(okno);
+  // On a real screen the window with its frame, title bar included, stays
+  // within the work area; the whole screen is kept to look at.
+  const bool ekran = QGuiApplication::platformName() != QLatin1String("offscreen");
+  if (ekran)
+    (void)QTest::qWaitFor([&] { return okno.frameGeometry() != okno.geometry(); }, 1000);
+  const QRect obszar = okno.screen()->availableGeometry(), ramka = okno.frameGeometry();
+  const bool naEkranie = !ekran || obszar.contains(ramka);
+  if (ekran)
+    ZrzutEkranu(("ekran_" + std::string(nazwa)).c_str());
   std::printf("%-22s %4dx%-4d %s\n", nazwa, okno.width(), okno.height(),
-              bledy.empty() ? "ok" : "NIE MIESZCZĄ SIĘ:");
-  if (!bledy.empty()) {
+              bledy.empty() && naEkranie ? "ok" : "NIE MIESZCZĄ SIĘ:");
+  if (!naEkranie)
+    std::printf("okno %d,%d z ramką %d,%d %dx%d poza obszarem roboczym %d,%d %dx%d\n", okno.x(),
+                okno.geometry().y(), ramka.x(), ramka.y(), ramka.width(), ramka.height(),
+                obszar.x(), obszar.y(), obszar.width(), obszar.height());
+  if (!bledy.empty() || !naEkranie) {
     ++Bledy;
     std::printf("%s\n", testy_okien::Opis(bledy).c_str());
   }
   if (ukryj)
     okno.hide();
-}
-
-// The whole screen, as the user sees it.
-void ZrzutEkranu(const char* nazwa) {
-  const QPixmap ekran = QGuiApplication::primaryScreen()->grabWindow(0);
-  Zapisz(ekran, nazwa);
 }
 
 wykres::TDaneKosmotypuUrodz Dane(const char* nazwa, const char* miejsce, int r, int m, int d, int g,

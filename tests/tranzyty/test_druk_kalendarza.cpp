@@ -40,12 +40,20 @@ TEST(DrukKalendarza, ListaIOsWPdf) {
                      "(7, 1, 1, 'Saturn na Słońcu.')"));
   ASSERT_TRUE(q.exec("INSERT INTO TranzytyDomy (Planeta, Dom, Opis) VALUES "
                      "(10, 4, 'Pluton w domu czwartym.')"));
+  ASSERT_TRUE(q.exec("INSERT INTO TranzytyZnaki (Planeta, Znak, Opis) VALUES "
+                     "(6, 5, 'Jowisz w Lwie.')"));
+  ASSERT_TRUE(q.exec("INSERT INTO TranzytyPostoje (Planeta, Ruch, Opis) VALUES "
+                     "(7, 2, 'Saturn rusza.')"));
   const auto opisy = tranzyty::OpisyListy(**mag, dane.Wiersze);
   ASSERT_TRUE(opisy.Ok());
-  // Saturn's stay once (at its first pass), the house ingress; nothing else has a text.
+  // Saturn's stay once (at its first pass), the sign ingress, the station, the
+  // house ingress; the tables hold nothing for the others.
   EXPECT_EQ(*opisy,
             QString::fromUtf8("01.03.2027  SATURN: KONIUNKCJA DO SŁOŃCA, PRZEJŚCIE 1 Z 3 "
                               "(W ORBIE 01.02.2027 – 01.02.2028)\nSaturn na Słońcu.\n\n"
+                              "10.04.2027  JOWISZ WCHODZI W ZNAK: LEW\nJowisz w Lwie.\n\n"
+                              "01.08.2027  SATURN: POSTÓJ, POWRÓT DO RUCHU PROSTEGO\nSaturn "
+                              "rusza.\n\n"
                               "01.12.2027  PLUTON WCHODZI W DOM 4\nPluton w domu czwartym."));
   dane.Opisy = *opisy;
 

@@ -6,7 +6,10 @@
 #include "czas.h"
 #include "czcionki.h"
 #include "efemeryda_silnika.h"
+#include "magazyn.h"
+#include "opcje_prognoz.h"
 #include "uruchom_polecenie.h"
+#include "ustawienia.h"
 #include "zapytanie_wykresu.h"
 
 #include <QApplication>
@@ -22,6 +25,7 @@
 
 #include <gtest/gtest.h>
 
+#include <set>
 #include <sstream>
 
 namespace {
@@ -93,8 +97,19 @@ TEST(OknoKalendarza, RokOdDzisiajFiltryIOs) {
   EXPECT_LT(saturna, wszystkie);
   for (const auto* r : f.Model->Widoczne())
     EXPECT_EQ(r->Zdarzenie.Planeta, 7);
-  QTest::mouseClick(f.CheckGlowne, Qt::LeftButton, {}, QPoint(5, f.CheckGlowne->height() / 2));
+  // The list opens on the major aspects; the search holds every kind the
+  // settings show, and unticking the box brings in Saturn's minor ones.
   EXPECT_TRUE(f.CheckGlowne->isChecked());
+  for (const auto* r : f.Model->Widoczne()) {
+    if (r->Zdarzenie.Rodzaj == prognozy::TRodzajZdarzenia::Aspekt) {
+      EXPECT_TRUE(tranzyty::AspektGlowny(r->Zdarzenie.RodzajAspektu));
+    }
+  }
+  QTest::mouseClick(f.CheckGlowne, Qt::LeftButton, {}, QPoint(5, f.CheckGlowne->height() / 2));
+  EXPECT_FALSE(f.CheckGlowne->isChecked());
+  EXPECT_GT(f.Model->rowCount(), saturna);
+  QTest::mouseClick(f.CheckGlowne, Qt::LeftButton, {}, QPoint(5, f.CheckGlowne->height() / 2));
+  EXPECT_EQ(f.Model->rowCount(), saturna);
   EXPECT_TRUE(f.LabelStan->text().startsWith("Zdarzeń: "));
 
   // The timeline: a bar per stay, its hover the event's heading.
@@ -127,46 +142,84 @@ TEST(OknoKalendarza, RokOdDzisiajFiltryIOs) {
 
 // What the window lists is what `kosmotyp-oblicz tranzyty` writes for the same
 // person, period and settings: event for event, in the same order, with the
-// same local date and minute, pass and direction.
+// same local date and minute, pass and direction. Once with the default
+// settings, once with settings of the data folder that hide most kinds, widen
+// one transit orb and add orbs to a transiting planet and to a natal point.
 TEST(OknoKalendarza, TeSameZdarzeniaCoWierszPolecen) {
-  TOkno o;
-  TDaneKalendarza dane = Anna();
-  dane.Strefa = {tranzyty::TStrefaMiejsca::Stala, {}, 120}; // as the command line's bare offset
-  o.Forma->Przygotuj(dane);
-  ASSERT_TRUE(o.Czekaj());
-  const auto w = testy_cli::UruchomPolecenie({"tranzyty", "--data", "1980-05-17", "--czas", "14:25",
-                                              "--przes", "120", "--dlug", "-1197", "--szer", "3004",
-                                              "--od", "2027-01-01", "--do", "2027-12-31"});
-  ASSERT_EQ(w.Kod, 0) << w.Bledy;
-  std::vector<std::string> linie;
-  std::istringstream wy(w.Wy);
-  for (std::string l; std::getline(wy, l);)
-    linie.push_back(l);
-  const auto& wiersze = o.Forma->Model->Wszystkie();
-  ASSERT_EQ(linie.size(), wiersze.size());
-  static constexpr const char* rodzaje[] = {"aspekt", "znak", "dom", "postoj"};
-  for (std::size_t i = 0; i < linie.size(); ++i) {
-    SCOPED_TRACE(linie[i]);
-    const auto& r = wiersze[i];
-    const auto& e = r.Zdarzenie;
-    const bool aspekt = e.Rodzaj == prognozy::TRodzajZdarzenia::Aspekt;
-    std::string poczatek = std::string("{\"rodzaj\": \"") + rodzaje[int(e.Rodzaj)] +
-                           "\", \"planeta\": " + std::to_string(e.Planeta) + ", \"punkt\": " +
-                           std::to_string(aspekt ? prognozy::PunktDoOpisu(e.Punkt) : e.Punkt);
-    if (aspekt)
-      poczatek += ", \"kat\": " + std::to_string(int(e.Kat));
-    EXPECT_EQ(linie[i].rfind(poczatek, 0), 0u) << poczatek;
-    // "17.05.2027" and "14:25" against "2027-05-17T14:25:..".
-    const QString d = r.Data;
-    const std::string lokalnie = "\"lokalnie\": \"" +
-                                 (d.mid(6, 4) + '-' + d.mid(3, 2) + '-' + d.left(2)).toStdString() +
-                                 'T' + r.Godzina.toStdString() + ':';
-    EXPECT_NE(linie[i].find(lokalnie), std::string::npos) << lokalnie;
-    if (aspekt) {
-      EXPECT_NE(linie[i].find("\"przejscie\": " + std::to_string(e.Przejscie)), std::string::npos);
+  auto wlasne = wykres::UstawieniaDomyslne();
+  wlasne.Wlaczony.fill(false);
+  for (int k : {0, 9, 14}) // conjunction, square, quincunx
+    wlasne.Wlaczony[std::size_t(k)] = true;
+  wlasne.OrbyTranzytow[9] = 3.0;
+  wlasne.DodatekPunktu[7] = 1.0;  // Saturn
+  wlasne.DodatekPunktu[13] = 2.0; // the Ascendant
+  for (const bool domyslne : {true, false}) {
+    SCOPED_TRACE(domyslne ? "ustawienia domyślne" : "ustawienia katalogu danych");
+    QTemporaryDir katalog;
+    std::vector<std::string> argumenty = {"tranzyty",   "--data",  "1980-05-17", "--czas",
+                                          "14:25",      "--przes", "120",        "--dlug",
+                                          "-1197",      "--szer",  "3004",       "--od",
+                                          "2027-01-01", "--do",    "2027-12-31"};
+    TDaneKalendarza dane = Anna();
+    dane.Strefa = {tranzyty::TStrefaMiejsca::Stala, {}, 120}; // as the command line's bare offset
+    if (!domyslne) {
+      kartoteka::TOpcjeMagazynu om;
+      om.Zasiej = false;
+      om.Opisy = false;
+      const auto mag = kartoteka::OtworzMagazyn(katalog.filePath("dane"), om);
+      ASSERT_TRUE(mag) << mag.Blad().Komunikat;
+      ASSERT_TRUE(kartoteka::ZapiszUstawienia(**mag, wlasne));
+      argumenty.insert(argumenty.end(), {"--dane", katalog.filePath("dane").toStdString()});
+      dane.Ustawienia = wlasne;
     }
-    EXPECT_NE(linie[i].find(std::string("\"wsteczny\": ") + (e.Wsteczny ? "true" : "false")),
-              std::string::npos);
+    TOkno o;
+    o.Forma->Przygotuj(dane);
+    ASSERT_TRUE(o.Czekaj());
+    const auto w = testy_cli::UruchomPolecenie(argumenty);
+    ASSERT_EQ(w.Kod, 0) << w.Bledy;
+    std::vector<std::string> linie;
+    std::istringstream wy(w.Wy);
+    for (std::string l; std::getline(wy, l);)
+      linie.push_back(l);
+    const auto& wiersze = o.Forma->Model->Wszystkie();
+    ASSERT_EQ(linie.size(), wiersze.size());
+    std::set<int> rodzaje;
+    static constexpr const char* nazwy[] = {"aspekt", "znak", "dom", "postoj"};
+    for (std::size_t i = 0; i < linie.size(); ++i) {
+      SCOPED_TRACE(linie[i]);
+      const auto& r = wiersze[i];
+      const auto& e = r.Zdarzenie;
+      const bool aspekt = e.Rodzaj == prognozy::TRodzajZdarzenia::Aspekt;
+      if (aspekt)
+        rodzaje.insert(e.RodzajAspektu);
+      std::string poczatek = std::string("{\"rodzaj\": \"") + nazwy[int(e.Rodzaj)] +
+                             "\", \"planeta\": " + std::to_string(e.Planeta) + ", \"punkt\": " +
+                             std::to_string(aspekt ? prognozy::PunktDoOpisu(e.Punkt) : e.Punkt);
+      if (aspekt)
+        poczatek += ", \"kat\": " + std::to_string(int(e.Kat));
+      EXPECT_EQ(linie[i].rfind(poczatek, 0), 0u) << poczatek;
+      // "17.05.2027" and "14:25" against "2027-05-17T14:25:..".
+      const QString d = r.Data;
+      const std::string lokalnie =
+          "\"lokalnie\": \"" + (d.mid(6, 4) + '-' + d.mid(3, 2) + '-' + d.left(2)).toStdString() +
+          'T' + r.Godzina.toStdString() + ':';
+      EXPECT_NE(linie[i].find(lokalnie), std::string::npos) << lokalnie;
+      if (aspekt) {
+        EXPECT_NE(linie[i].find("\"przejscie\": " + std::to_string(e.Przejscie)),
+                  std::string::npos);
+        EXPECT_NE(
+            linie[i].find("\"wejscie\": \"" + wiersz_polecen::TekstMomentu(e.Wejscie, 0, "Z")),
+            std::string::npos);
+      }
+      EXPECT_NE(linie[i].find(std::string("\"wsteczny\": ") + (e.Wsteczny ? "true" : "false")),
+                std::string::npos);
+    }
+    // The kinds searched are those the settings show, minor ones included.
+    if (domyslne) {
+      EXPECT_GT(rodzaje.size(), 5u);
+    } else {
+      EXPECT_EQ(rodzaje, (std::set<int>{0, 9, 14}));
+    }
   }
 }
 

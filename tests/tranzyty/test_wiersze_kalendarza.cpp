@@ -130,22 +130,71 @@ protected:
   std::unique_ptr<kartoteka::TMagazyn> Mag;
 };
 
+// Each kind of event finds its text by its own key: the aspects by the
+// family of their kind (a minor one under a line naming the major aspect it
+// borrows from), the natal node in the node's table, sign ingresses, stations
+// by direction, and every event of the transiting Moon in the Moon's table.
 TEST_F(OpisyTranzytow, KluczeTabelWedlugZdarzenia) {
+  QSqlQuery q(Mag->Baza());
+  ASSERT_TRUE(q.exec("INSERT INTO Tranzyty (Planeta, Punkt, Aspekt, Opis) VALUES "
+                     "(4, 3, 10, 'Wenus w kwadraturze do Merkurego.'), "
+                     "(4, 3, 8, 'Wenus w sekstylu do Merkurego.')"));
+  ASSERT_TRUE(q.exec("INSERT INTO TranzytyZnaki (Planeta, Znak, Opis) VALUES "
+                     "(6, 5, 'Jowisz wchodzi w Lwa.')"));
+  ASSERT_TRUE(q.exec("INSERT INTO TranzytyPostoje (Planeta, Ruch, Opis) VALUES "
+                     "(7, 1, 'Saturn staje i cofa się.'), (7, 2, 'Saturn rusza naprzód.')"));
+  ASSERT_TRUE(q.exec("INSERT INTO TranzytyWezla (Planeta, Opis) VALUES (8, 'Uran na węźle.')"));
+  ASSERT_TRUE(q.exec("INSERT INTO TranzytyKsiezyca (Rodzaj, Numer, Opis) VALUES "
+                     "(1, 2, 'Księżyc w Byku.'), (2, 7, 'Księżyc w domu siódmym.'), "
+                     "(3, 14, 'Księżyc na MC.'), (4, 11, 'Księżyc łagodnie do węzła.'), "
+                     "(5, 1, 'Księżyc ostro do Słońca.')"));
   const auto z = Zdarzenia();
-  const std::pair<std::size_t, const char*> przypadki[] = {
-      {0, "Saturn na Słońcu."},
+  auto wsteczny = z[3];
+  wsteczny.Wsteczny = true;
+  const auto polkwadrat = Aspekt(4, 3, 5, Mjd(2027, 5, 1), Mjd(2027, 5, 1), 1, 1);
+  const auto kwintyl = Aspekt(4, 3, 8, Mjd(2027, 5, 1), Mjd(2027, 5, 1), 1, 1);
+  const struct {
+    const char* Nazwa;
+    TZdarzenie Zdarzenie;
+    const char* Tekst;
+  } przypadki[] = {
+      {"koniunkcja", z[0], "Saturn na Słońcu."},
       // The chart's MC (15) is 14 in the table; the aspect kind is kind + 1.
-      {5, "Mars w kwadraturze do MC."},
-      {7, "Pluton w domu czwartym."},
-      {6, ""}, // no row for the quincunx
-      {1, ""}, // sign ingresses have no text
+      {"MC", z[5], "Mars w kwadraturze do MC."},
+      {"dom", z[7], "Pluton w domu czwartym."},
+      {"kwinkunks: kwadratura", z[6],
+       "Aspekt drobny: czytaj go jak kwadraturę, aspekt z tej samej rodziny, ale słabszy i zwykle "
+       "krótszy.\n\rWenus w kwadraturze do Merkurego."},
+      {"półkwadrat: kwadratura", polkwadrat, "kwadraturę"},
+      {"kwintyl: sekstyl", kwintyl, "czytaj go jak sekstyl"},
+      {"znak", z[1], "Jowisz wchodzi w Lwa."},
+      {"postój prosty", z[3], "Saturn rusza naprzód."},
+      {"postój wsteczny", wsteczny, "Saturn staje i cofa się."},
+      {"węzeł", Aspekt(8, 11, 11, Mjd(2027, 5, 1), Mjd(2027, 5, 1), 1, 1), "Uran na węźle."},
+      {"węzeł bez tekstu", Aspekt(9, 11, 0, Mjd(2027, 5, 1), Mjd(2027, 5, 1), 1, 1), ""},
+      {"Księżyc w znaku", Inne(TRodzajZdarzenia::Znak, 2, 2, Mjd(2027, 5, 1)), "Księżyc w Byku."},
+      {"Księżyc w domu", Inne(TRodzajZdarzenia::Dom, 2, 7, Mjd(2027, 5, 1)),
+       "Księżyc w domu siódmym."},
+      {"Księżyc koniunkcja MC", Aspekt(2, 15, 0, Mjd(2027, 5, 1), Mjd(2027, 5, 1), 1, 1),
+       "Księżyc na MC."},
+      {"Księżyc trygon węzła", Aspekt(2, 11, 11, Mjd(2027, 5, 1), Mjd(2027, 5, 1), 1, 1),
+       "Księżyc łagodnie do węzła."},
+      {"Księżyc półtorakwadrat Słońca", Aspekt(2, 1, 12, Mjd(2027, 5, 1), Mjd(2027, 5, 1), 1, 1),
+       "Księżyc ostro do Słońca."},
   };
-  for (const auto& [i, tekst] : przypadki) {
-    SCOPED_TRACE(i);
-    const auto opis = tranzyty::OpisZdarzenia(*Mag, z[i]);
+  for (const auto& p : przypadki) {
+    SCOPED_TRACE(p.Nazwa);
+    const auto opis = tranzyty::OpisZdarzenia(*Mag, p.Zdarzenie);
     ASSERT_TRUE(opis.Ok()) << opis.Blad().Komunikat;
-    EXPECT_EQ(*opis, QString::fromUtf8(tekst));
+    const QString tekst = QString::fromUtf8(p.Tekst);
+    if (tekst.isEmpty() || tekst.endsWith('.'))
+      EXPECT_EQ(*opis, tekst);
+    else
+      EXPECT_TRUE(opis->contains(tekst)) << opis->toStdString();
   }
+  EXPECT_EQ(tranzyty::RodzinaAspektu(15), 15);
+  EXPECT_EQ(tranzyty::RodzinaAspektu(2), 7);
+  EXPECT_EQ(tranzyty::RodzinaAspektu(16), -1);
 }
 
 // The hover of a list row: the heading, the stay in the orb and the text of
@@ -161,7 +210,7 @@ TEST_F(OpisyTranzytow, PodpowiedzWierszaZOpisem) {
   EXPECT_EQ(podpowiedz(0),
             QString::fromUtf8("<p>Saturn: koniunkcja do Słońca, przejście 1 z 3<br>W orbie: "
                               "01.02.2027 – 01.02.2028<br><br>Saturn na Słońcu.</p>"));
-  EXPECT_EQ(podpowiedz(1), QString::fromUtf8("<p>Jowisz wchodzi w znak: Lew</p>"));
+  EXPECT_EQ(podpowiedz(3), QString::fromUtf8("<p>Saturn: postój, powrót do ruchu prostego</p>"));
   EXPECT_TRUE(podpowiedz(7).endsWith(QString::fromUtf8("<br><br>Pluton w domu czwartym.</p>")));
   // Markup in a text is shown as it is written.
   QSqlQuery q(Mag->Baza());
@@ -169,12 +218,9 @@ TEST_F(OpisyTranzytow, PodpowiedzWierszaZOpisem) {
   EXPECT_TRUE(podpowiedz(7).endsWith("Dom &lt;b&gt;4&lt;/b&gt; &amp; rodzina.</p>"));
 }
 
-// The program's own texts over a year of a real chart, the Moon and a minor
-// kind included: every aspect of the transiting Sun, Mercury … Pluto to a
-// natal planet, the Ascendant or the MC in a major kind, and every house
-// ingress of those planets, has its description. The tables hold none for
-// the Moon, the node as a natal point, the minor kinds, sign ingresses and
-// stations.
+// The program's own texts over a year of a real chart, with the Moon and with
+// every kind the default settings show: every event the calendar lists, of
+// every planet, has its description.
 TEST(OpisyDostarczone, KazdeZdarzenieZTabelMaTekst) {
   QTemporaryDir katalog;
   kartoteka::TOpcjeMagazynu opcje;
@@ -186,23 +232,16 @@ TEST(OpisyDostarczone, KazdeZdarzenieZTabelMaTekst) {
   d.PrzesGMT = 120;
   d.Dlug = -1197;
   d.Szer = 3004;
-  auto aspekty = prognozy::AspektyTranzytowDomyslne();
-  aspekty.push_back({14, 150.0, 1.0});
-  const auto w =
-      prognozy::WyszukiwanieWykresu(d, wykres::UstawieniaDomyslne(), Mjd(2027, 1, 1),
-                                    Mjd(2028, 1, 1), {1, 2, 3, 4, 5, 6, 7, 8, 9, 10}, aspekty);
+  const auto w = prognozy::WyszukiwanieWykresu(d, wykres::UstawieniaDomyslne(), Mjd(2027, 1, 1),
+                                               Mjd(2028, 1, 1), {1, 2, 3, 4, 5, 6, 7, 8, 9, 10});
   ASSERT_TRUE(w.Ok());
   std::map<TRodzajZdarzenia, std::pair<int, int>> zTekstem; // with a text, of all
   for (const TZdarzenie& e :
        prognozy::SzukajZdarzen(w->Zapytanie, prognozy::EfemerydaSilnika(true))) {
     const auto opis = tranzyty::OpisZdarzenia(**mag, e);
     ASSERT_TRUE(opis.Ok()) << opis.Blad().Komunikat;
-    const bool wTabeli =
-        e.Planeta != 2 && (e.Rodzaj == TRodzajZdarzenia::Dom ||
-                           (e.Rodzaj == TRodzajZdarzenia::Aspekt && e.Punkt != 11 &&
-                            tranzyty::AspektGlowny(e.RodzajAspektu)));
-    EXPECT_EQ(!opis->isEmpty(), wTabeli) << "planeta " << e.Planeta << ", rodzaj " << int(e.Rodzaj)
-                                         << ", punkt " << e.Punkt << ", aspekt " << e.RodzajAspektu;
+    EXPECT_FALSE(opis->isEmpty()) << "planeta " << e.Planeta << ", rodzaj " << int(e.Rodzaj)
+                                  << ", punkt " << e.Punkt << ", aspekt " << e.RodzajAspektu;
     auto& [z, wszystkich] = zTekstem[e.Rodzaj];
     z += opis->isEmpty() ? 0 : 1;
     ++wszystkich;

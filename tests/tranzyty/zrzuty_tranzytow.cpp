@@ -9,6 +9,7 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QCursor>
 #include <QDateEdit>
 #include <QDateTimeEdit>
 #include <QDir>
@@ -75,24 +76,41 @@ int main(int argc, char** argv) {
   QTest::qWait(500);
   kalendarz.screen()->grabWindow(0).save(cel.filePath("kalendarz_tranzytow.png"));
 
-  // The hover of a list row, as the view shows it: the first aspect with a text.
+  // The hover of a list row, as the view shows it: the first row of a kind
+  // (an aspect of an outer planet, a sign ingress, a station).
   const auto zapisz = [&](const char* plik) {
     QTest::qWait(700);
     kalendarz.screen()->grabWindow(0).save(cel.filePath(QString::fromLatin1(plik)));
   };
-  for (int r = 0; r < kalendarz.Model->rowCount(); ++r) {
-    const auto* w = kalendarz.Model->Wiersz(r);
-    if (w->Zdarzenie.Rodzaj != prognozy::TRodzajZdarzenia::Aspekt || w->Zdarzenie.Planeta < 6)
-      continue;
-    const QModelIndex i = kalendarz.Model->index(r, tranzyty::KolPunkt);
-    kalendarz.Lista->scrollTo(i);
-    const QPoint p = kalendarz.Lista->visualRect(i).center();
-    QHelpEvent podpowiedz(QEvent::ToolTip, p, kalendarz.Lista->viewport()->mapToGlobal(p));
-    QApplication::sendEvent(kalendarz.Lista->viewport(), &podpowiedz);
-    zapisz("kalendarz_podpowiedz.png");
-    QToolTip::hideText();
-    break;
-  }
+  const auto najedz = [&](auto pasuje, const char* plik) {
+    for (int r = 0; r < kalendarz.Model->rowCount(); ++r) {
+      if (!pasuje(kalendarz.Model->Wiersz(r)->Zdarzenie))
+        continue;
+      const QModelIndex i = kalendarz.Model->index(r, tranzyty::KolPunkt);
+      kalendarz.Lista->scrollTo(i);
+      QTest::qWait(300); // the scroll hides a hint shown before it
+      const QPoint p = kalendarz.Lista->visualRect(i).center();
+      // The cursor over the cell first: a hint leaves as the cursor leaves its cell.
+      QCursor::setPos(kalendarz.Lista->viewport()->mapToGlobal(p));
+      QTest::qWait(200);
+      QHelpEvent podpowiedz(QEvent::ToolTip, p, kalendarz.Lista->viewport()->mapToGlobal(p));
+      QApplication::sendEvent(kalendarz.Lista->viewport(), &podpowiedz);
+      zapisz(plik);
+      QToolTip::hideText();
+      QTest::qWait(300);
+      return;
+    }
+  };
+  using prognozy::TRodzajZdarzenia;
+  najedz(
+      [](const prognozy::TZdarzenie& e) {
+        return e.Rodzaj == TRodzajZdarzenia::Aspekt && e.Planeta >= 6;
+      },
+      "kalendarz_podpowiedz.png");
+  najedz([](const prognozy::TZdarzenie& e) { return e.Rodzaj == TRodzajZdarzenia::Znak; },
+         "kalendarz_podpowiedz_znak.png");
+  najedz([](const prognozy::TZdarzenie& e) { return e.Rodzaj == TRodzajZdarzenia::Postoj; },
+         "kalendarz_podpowiedz_postoj.png");
 
   // A year the zone rules cannot settle alone (several areas in 1941): the
   // times keep the birth's offset and are marked.

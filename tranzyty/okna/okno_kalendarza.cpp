@@ -19,10 +19,12 @@
 #include <QPushButton>
 #include <QScrollArea>
 #include <QSplitter>
+#include <QStyle>
 #include <QTableView>
 #include <QToolTip>
 #include <QVBoxLayout>
 
+#include <algorithm>
 #include <cmath>
 
 namespace tranzyty::okna {
@@ -43,6 +45,24 @@ obliczenia::TDataKalendarzowa Data(const QDate& d) {
 QDate DataQt(double mjd) {
   const auto d = obliczenia::DataZMJD(mjd);
   return QDate(d.Rok, d.Miesiac, d.Dzien);
+}
+
+// Each column as wide as its widest text: the cells' as the view measures
+// them, the header's caption with the margin a cell's text has on either
+// side (or the header's own, if larger).
+void DopasujKolumny(QTableView& lista) {
+  lista.resizeColumnsToContents();
+  QHeaderView& naglowek = *lista.horizontalHeader();
+  const QStyle& styl = *naglowek.style();
+  const int margines =
+      std::max(styl.pixelMetric(QStyle::PM_HeaderMargin, nullptr, &naglowek),
+               styl.pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, &lista) + 1);
+  for (int k = 0; k < lista.model()->columnCount(); ++k) {
+    const QString tekst = lista.model()->headerData(k, Qt::Horizontal).toString();
+    const int potrzeba = naglowek.fontMetrics().horizontalAdvance(tekst) + 2 * margines;
+    if (naglowek.sectionSize(k) < potrzeba)
+      naglowek.resizeSection(k, potrzeba);
+  }
 }
 
 QPushButton* Przycisk(const QString& tekst, const char* nazwa, QWidget* rodzic) {
@@ -159,6 +179,9 @@ TFormKalendarzTranzytow::TFormKalendarzTranzytow(TUslugiKalendarza uslugi, QWidg
   filtry->addWidget(ComboPunkt);
   CheckGlowne = new QCheckBox(QString::fromUtf8("Tylko aspekty główne"), this);
   CheckGlowne->setObjectName(QStringLiteral("CheckGlowne"));
+  // The search covers every kind the settings show (all sixteen by default);
+  // the list opens on the five major ones and shows the rest on request.
+  CheckGlowne->setChecked(true);
   filtry->addWidget(CheckGlowne);
   filtry->addStretch(1);
   uklad->addLayout(filtry);
@@ -326,7 +349,7 @@ void TFormKalendarzTranzytow::PoWyszukaniu() {
   ButtonSzukaj->setEnabled(true);
   ButtonPrzerwij->setEnabled(false);
   Model->UstawWiersze(WierszeKalendarza(Wyszukiwanie->Zdarzenia(), Dane_.Strefa));
-  Lista->resizeColumnsToContents();
+  DopasujKolumny(*Lista);
   Filtruj();
 }
 

@@ -1,0 +1,181 @@
+#include "okno_prognozy.h"
+
+#include "bledy_okien.h"
+#include "czytanie_interpretacji.h"
+#include "kontrolki.h"
+#include "listy_z_rysunkow.h"
+#include "naglowek_wydruku.h"
+#include "obraz_wykresu.h"
+#include "plik_interpretacji.h"
+#include "rysunki_wykresu.h"
+
+#include <QFrame>
+#include <QLabel>
+
+namespace powroty {
+namespace {
+
+constexpr podstawa::TMiejsce Geometria[] = {
+    {"LabelNazwa", {18, 0, 0, 0}},        {"LabelDataCzas", {18, 16, 0, 0}},
+    {"LabelMiejsce", {18, 32, 0, 0}},     {"LabelUwaga", {18, 48, 0, 0}},
+    {"Bevel2", {10, 100, 0, 0}},          // as wide as the design surface, less a margin
+    {"LabelSiatkaKolumny", {0, 0, 0, 0}}, // placed over the grid by UstawObrazy
+    {"LabelSiatkaWiersze", {0, 0, 0, 0}}, {"ShapeSiatki1", {0, 0, 0, 0}},
+    {"ShapeSiatki2", {0, 0, 0, 0}},
+};
+constexpr int GruboscKreski = 2;
+// Over the grid, from its top left corner (the comparison window's layout).
+constexpr QPoint KolumnySiatki{40, -48}, WierszeSiatki{0, -24};
+constexpr QRect Klamra1{8, -40, 1, 14}, Klamra2{8, -40, 30, 1};
+constexpr int MarginesKreski = 10;
+
+} // namespace
+
+TOknoPrognozy::TOknoPrognozy(const okna::TOpisOknaWykresu& opis, const kartoteka::TMagazyn& magazyn,
+                             interpretacja::TZrodloOpisow opisy, okna::TDrukWykresow druk,
+                             TDrukPowrotow drukPowrotow, okna::TDialogiWykresu dialogi,
+                             QWidget* rodzic)
+    : TOknoWykresu(opis, std::move(opisy), std::move(druk), std::move(dialogi), rodzic),
+      Magazyn_(magazyn), DrukPowrotow_(std::move(drukPowrotow)) {
+  using podstawa::Etykieta;
+  QWidget* tlo = Tlo();
+  LabelNazwa = Etykieta(tlo, Geometria, "LabelNazwa", true);
+  LabelDataCzas = Etykieta(tlo, Geometria, "LabelDataCzas");
+  LabelMiejsce = Etykieta(tlo, Geometria, "LabelMiejsce");
+  LabelUwaga = Etykieta(tlo, Geometria, "LabelUwaga");
+  LabelUwaga->setStyleSheet(QStringLiteral("color: #a00000"));
+  Bevel2 = podstawa::LiniaWklesla(tlo, Geometria, "Bevel2");
+  Bevel2->resize(opis.Projekt.width() - 2 * MarginesKreski, GruboscKreski);
+  LabelSiatkaKolumny = Etykieta(tlo, Geometria, "LabelSiatkaKolumny");
+  LabelSiatkaWiersze = Etykieta(tlo, Geometria, "LabelSiatkaWiersze");
+  ShapeSiatki1 = podstawa::Kreska(tlo, Geometria, "ShapeSiatki1");
+  ShapeSiatki2 = podstawa::Kreska(tlo, Geometria, "ShapeSiatki2");
+  for (QWidget* w : std::initializer_list<QWidget*>{LabelSiatkaKolumny, LabelSiatkaWiersze,
+                                                    ShapeSiatki1, ShapeSiatki2})
+    w->hide();
+}
+
+void TOknoPrognozy::UstawObrazy(std::initializer_list<okna::TObrazWykresu*> obrazy) {
+  ObrazyOkna_.assign(obrazy);
+  Rysunki_.resize(ObrazyOkna_.size());
+  const QPoint siatka = ImageTabelaAspektow->pos();
+  LabelSiatkaKolumny->move(siatka + KolumnySiatki);
+  LabelSiatkaWiersze->move(siatka + WierszeSiatki);
+  ShapeSiatki1->setGeometry(Klamra1.translated(siatka));
+  ShapeSiatki2->setGeometry(Klamra2.translated(siatka));
+  Podpowiadaj(ImageTabelaAspektow, &TOknoPrognozy::ImageTabelaAspektowMouseMove);
+}
+
+okna::TObrazWykresu* TOknoPrognozy::Obraz(int n) const {
+  return n >= 1 && n <= int(ObrazyOkna_.size()) ? ObrazyOkna_[std::size_t(n - 1)] : nullptr;
+}
+
+void TOknoPrognozy::PokazRysunki() {
+  for (std::size_t i = 0; i < ObrazyOkna_.size() && i < Rysunki_.size(); ++i)
+    WstawObraz(ObrazyOkna_[i], Rysunki_[i]);
+}
+
+void TOknoPrognozy::UstawNaglowek(const interpretacja::TNaglowekOsoby& naglowek,
+                                  const QString& uwaga) {
+  LabelNazwa->setText(naglowek.Nazwa);
+  LabelDataCzas->setText(naglowek.DataCzas);
+  LabelMiejsce->setText(naglowek.Miejsce);
+  LabelUwaga->setText(uwaga);
+  for (QLabel* l : {LabelNazwa, LabelDataCzas, LabelMiejsce, LabelUwaga})
+    l->adjustSize();
+}
+
+void TOknoPrognozy::PoZmianie(const kosmotyp::TStatus& przygotowanie) {
+  if (!podstawa::Zglos(this, Dialogi_, przygotowanie))
+    UstawKontrolki(); // back to what is shown
+}
+
+void TOknoPrognozy::RysujPorown(int tryb, const wykres::TWykresPorown& w,
+                                const TRoleWykresow& role) {
+  Porown_ = &w;
+  Role_ = role;
+  UstawPaleteTrybu(StanPorown_.Paleta, tryb);
+  Rysunki_[0] = {QStringLiteral("kolo"),
+                 grafika::RysujKoloPorown(StanPorown_, w.Wykres1, w.Wykres2, w.AspektyPorown,
+                                          ProstokatySymboliPorown_, ProstokatyKropekPorown_),
+                 QSize(grafika::RozmiarKola, grafika::RozmiarKola),
+                 ImageWykresKolowy->size(),
+                 {}};
+  Rysunki_[1] = {QStringLiteral("aspekty"),
+                 grafika::RysujTabeleAspektowPorown(
+                     StanPorown_, w.AspektyPorown, ImageTabelaAspektow->width() * 2,
+                     ImageTabelaAspektow->height() * 2, SiatkaPorown_.UlamekKolumny,
+                     SiatkaPorown_.UlamekWiersza),
+                 ImageTabelaAspektow->size() * 2,
+                 ImageTabelaAspektow->size(),
+                 {}};
+  ListaPorown_ = interpretacja::ListaPorownZRysunku(StanPorown_);
+}
+
+void TOknoPrognozy::PodpiszSiatke(bool porownanie) {
+  LabelSiatkaKolumny->setText(QStringLiteral("B: ") + Role_.NazwaKolumn);
+  LabelSiatkaWiersze->setText(QStringLiteral("A: ") + Role_.NazwaWierszy);
+  for (QLabel* l : {LabelSiatkaKolumny, LabelSiatkaWiersze})
+    l->adjustSize();
+  for (QWidget* w : std::initializer_list<QWidget*>{LabelSiatkaKolumny, LabelSiatkaWiersze,
+                                                    ShapeSiatki1, ShapeSiatki2})
+    w->setVisible(porownanie);
+}
+
+okna::TPodpowiedz TOknoPrognozy::PodpowiedzSiatki(QPoint punkt) {
+  if (!Porown_)
+    return {};
+  return PodpowiedzSiatkiPrognozy(
+      OstatniSymbol_, SiatkaPorown_, ImageTabelaAspektow->size(), punkt, ListaPorown_, *Porown_,
+      Role_, [this](int p1, int p2, int rodzaj) { return DopisekKomorki(p1, p2, rodzaj); });
+}
+
+QString TOknoPrognozy::DopisekKomorki(int, int, int) const {
+  return {};
+}
+
+void TOknoPrognozy::ImageTabelaAspektowMouseMove(QPoint punkt) {
+  ZastosujPodpowiedz(PodpowiedzSiatki(punkt), *ImageTabelaAspektow);
+}
+
+interpretacja::TInterpretacjaPorown
+TOknoPrognozy::InterpretacjaPorown(const wykres::TWykresPorown& w) const {
+  return {w.Wykres1, w.Wykres2, ListaPorown_, ListaUrodz1_, ListaUrodz2_, Opisy_};
+}
+
+kosmotyp::TStatus TOknoPrognozy::DrukujPorown(const interpretacja::TNaglowekOsoby& a,
+                                              const interpretacja::TNaglowekOsoby& b) {
+  if (!Druk_.DrukujWykresPorown || !Porown_)
+    return {};
+  // Every drawing of the comparison report, not only the two on the screen:
+  // its natal grids, tables and counts would else be printed empty.
+  grafika::TStanGrafikiPorown stan;
+  UstawPaleteTrybu(stan.Paleta, 1);
+  const grafika::TRysunkiWykresuPorown w =
+      grafika::RysujWykresPorown(stan, Porown_->Wykres1, Porown_->Wykres2, Porown_->AspektyPorown);
+  using wydruki::ObetnijNaglowek;
+  return Druk_.DrukujWykresPorown(
+      this,
+      {ObetnijNaglowek(a.Nazwa), ObetnijNaglowek(a.Miejsce), ObetnijNaglowek(a.DataCzas),
+       ObetnijNaglowek(b.Nazwa), ObetnijNaglowek(b.Miejsce), ObetnijNaglowek(b.DataCzas)},
+      grafika::WKolejnosciKolumn(w.Rysunki, grafika::TablicaRysunkowPorown()));
+}
+
+okna::TInterpretacjaOkna TOknoPrognozy::InterpretacjaRekordu(
+    wydruki::TDaneWydrukInterpret dane, QString tytulCzytania,
+    const std::function<kosmotyp::TStatus(QWidget*, const wydruki::TDaneWydrukInterpret&)>& druk)
+    const {
+  return okna::InterpretacjaZRekordu(
+      std::move(dane), std::move(tytulCzytania),
+      [](const QString& sciezka, const wydruki::TDaneWydrukInterpret& d,
+         interpretacja::TKodowaniePliku kodowanie) {
+        return interpretacja::ZapiszInterpretacje(sciezka, d, kodowanie);
+      },
+      druk);
+}
+
+QString TOknoPrognozy::NazwaPliku() const {
+  return LabelNazwa->text();
+}
+
+} // namespace powroty

@@ -1,0 +1,125 @@
+#pragma once
+// What the forecast windows ("Solariusz", "Lunariusz", "Progresje") share on
+// the chart-window base: the header of four lines over a sunken line, the
+// store they compute from and the prints of their own; the bi-wheel with the
+// natal chart and its cross grid, drawn, hovered and printed; the
+// interpretation as a report record; a changed control computed anew, or
+// taken back when the computation fails.
+#include "druk_powrotow.h"
+#include "grafika_porown.h"
+#include "interpretacja_porown.h"
+#include "magazyn.h"
+#include "okno_wykresu.h"
+#include "opisy_powrotow.h"
+#include "podpowiedzi.h"
+#include "podpowiedzi_prognoz.h"
+#include "rekordy_wydruku.h"
+
+#include <initializer_list>
+#include <vector>
+
+class QFrame;
+class QLabel;
+
+namespace powroty {
+
+class TOknoPrognozy : public okna::TOknoWykresu {
+  Q_OBJECT
+public:
+  okna::TObrazWykresu* Obraz(int n) const override;
+
+  const TOpisyPunktow& OpisyPunktow() const { return OpisyPunktow_; }
+  const grafika::TProstokatyKropekPorown& ProstokatyKropekPorown() const {
+    return ProstokatyKropekPorown_;
+  }
+  const grafika::TProstokatySymboliPorown& ProstokatySymboliPorown() const {
+    return ProstokatySymboliPorown_;
+  }
+  const okna::TSiatka& SiatkaPorown() const { return SiatkaPorown_; }
+  const interpretacja::TListaAspektowPorown& ListaPorown() const { return ListaPorown_; }
+
+  void ImageTabelaAspektowMouseMove(QPoint punkt);
+
+  QLabel* LabelNazwa;
+  QLabel* LabelDataCzas;
+  QLabel* LabelMiejsce;
+  QLabel* LabelUwaga;
+  QFrame* Bevel2;
+  okna::TObrazWykresu* ImageWykresKolowy = nullptr;
+  okna::TObrazWykresu* ImageTabelaAspektow = nullptr;
+  // Over the bi-wheel's cross grid, as the comparison window has them: whose
+  // points the columns hold (a bracket leads down to them) and whose the rows.
+  QLabel* LabelSiatkaKolumny;
+  QLabel* LabelSiatkaWiersze;
+  QFrame* ShapeSiatki1;
+  QFrame* ShapeSiatki2;
+
+protected:
+  // The header's labels on the design surface; the window then makes its own
+  // controls, its images (UstawObrazy) and calls DodajPrzyciski.
+  TOknoPrognozy(const okna::TOpisOknaWykresu& opis, const kartoteka::TMagazyn& magazyn,
+                interpretacja::TZrodloOpisow opisy, okna::TDrukWykresow druk,
+                TDrukPowrotow drukPowrotow, okna::TDialogiWykresu dialogi, QWidget* rodzic);
+
+  // The images in the order the drawing-choice dialog numbers them (1, 2, …),
+  // Rysunki_ in the same order; the first two are the wheel and the grid,
+  // which shows hints and has its labels placed over it.
+  void UstawObrazy(std::initializer_list<okna::TObrazWykresu*> obrazy);
+  // Rysunki_ into their images.
+  void PokazRysunki();
+  // The header's four lines.
+  void UstawNaglowek(const interpretacja::TNaglowekOsoby& naglowek, const QString& uwaga);
+
+  // The controls from the request shown; they report no change meanwhile.
+  virtual void UstawKontrolki() = 0;
+  bool Ustawianie() const { return Ustawianie_; }
+  template <class F> void BezZmian(F ustaw) {
+    Ustawianie_ = true;
+    ustaw();
+    Ustawianie_ = false;
+  }
+  // A control changed and the window computed anew: a failure is reported
+  // and the controls go back to what is shown.
+  void PoZmianie(const kosmotyp::TStatus& przygotowanie);
+
+  // The bi-wheel (chart 1 inside) and its cross grid into Rysunki_[0] and
+  // [1], with what their hints need; `role` names the two charts in the
+  // grid's labels and hints.
+  void RysujPorown(int tryb, const wykres::TWykresPorown& w, const TRoleWykresow& role);
+  // The grid's labels: shown with the bi-wheel's texts, hidden without it.
+  void PodpiszSiatke(bool porownanie);
+  // The hint over the grid: by default the bi-wheel's (RysujPorown drawn last).
+  virtual okna::TPodpowiedz PodpowiedzSiatki(QPoint punkt);
+  // The exact date of an aspect of the grid, when the window knows it.
+  virtual QString DopisekKomorki(int punkt1, int punkt2, int rodzaj) const;
+  interpretacja::TInterpretacjaPorown InterpretacjaPorown(const wykres::TWykresPorown& w) const;
+  // The comparison report of the bi-wheel: person 1 (inside) and person 2.
+  kosmotyp::TStatus DrukujPorown(const interpretacja::TNaglowekOsoby& osoba1,
+                                 const interpretacja::TNaglowekOsoby& osoba2);
+  // The interpretation as one report record: saved, read, and printed by `druk`.
+  okna::TInterpretacjaOkna InterpretacjaRekordu(
+      wydruki::TDaneWydrukInterpret dane, QString tytulCzytania,
+      const std::function<kosmotyp::TStatus(QWidget*, const wydruki::TDaneWydrukInterpret&)>& druk)
+      const;
+
+  QString NazwaPliku() const override;
+
+  const kartoteka::TMagazyn& Magazyn_;
+  TDrukPowrotow DrukPowrotow_;
+  TOpisyPunktow OpisyPunktow_;
+
+  grafika::TStanGrafikiPorown StanPorown_;
+  grafika::TProstokatySymboliPorown ProstokatySymboliPorown_{};
+  grafika::TProstokatyKropekPorown ProstokatyKropekPorown_{};
+  interpretacja::TListaAspektowPorown ListaPorown_{};
+  interpretacja::TListaAspektowUrodz ListaUrodz1_{}, ListaUrodz2_{};
+  okna::TSiatka SiatkaPorown_;
+  const wykres::TWykresPorown* Porown_ = nullptr; // drawn last by RysujPorown
+  TRoleWykresow Role_;
+
+private:
+  std::vector<okna::TObrazWykresu*> ObrazyOkna_;
+  bool Ustawianie_ = false;
+};
+
+} // namespace powroty

@@ -1,0 +1,31 @@
+#pragma once
+// The hint over the cross grid of a forecast bi-wheel: which point of which
+// chart makes which aspect to which, its orb and whether it is applying, and
+// what the window adds (the exact date of a progressed aspect). Pure: the
+// window only applies it.
+#include "interpretacja_porown.h"
+#include "podpowiedzi.h"
+#include "wykres_porown.h"
+
+#include <QString>
+
+#include <functional>
+
+namespace powroty {
+
+// The two charts of a bi-wheel: chart 1 (inside, the grid's rows) and chart 2.
+struct TRoleWykresow {
+  QString Wiersze, Kolumny;          // in a hint: "urodzenie", "progresja", "solariusz"
+  QString NazwaWierszy, NazwaKolumn; // over the grid: "Jan Kowalski", "Progresje na 21.04.2027"
+};
+
+// "SŁOŃCE (progresja) - TRYGON - MERKURY (urodzenie)", then "orb 0°23′"
+// and the line `dopisek(punkt1, punkt2, rodzaj)` gives
+// (chart point numbers, the kind 0..15), when it gives one.
+okna::TPodpowiedz
+PodpowiedzSiatkiPrognozy(int& ostatni, const okna::TSiatka& siatka, QSize obraz, QPoint punkt,
+                         const interpretacja::TListaAspektowPorown& lista,
+                         const wykres::TWykresPorown& w, const TRoleWykresow& role,
+                         const std::function<QString(int, int, int)>& dopisek = {});
+
+} // namespace powroty
