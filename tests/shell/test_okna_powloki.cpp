@@ -734,6 +734,44 @@ TEST_F(TOknaPowloki, CalculationSettingsRedrawTheOpenCharts) {
   porown->hide();
 }
 
+// The chart windows are modal, so the main menu cannot be reached while one
+// is open: a right click in any chart window offers the settings, which open
+// over that window and redraw it on OK.
+TEST_F(TOknaPowloki, CalculationSettingsOpenFromAChartWindowAndRedrawIt) {
+  wykres::TDaneKosmotypuUrodz d;
+  d.Nazwa = "Jan Kowalski";
+  d.DataCzas = obliczenia::ZakodujDateCzas({1980, 5, 17}, {14, 25});
+  d.PrzesGMT = 120;
+  d.Dlug = -1197;
+  d.Szer = 3004;
+  for (okna::TOknoWykresu* okno : Program->OknaWykresow()) {
+    ASSERT_TRUE(okno);
+    EXPECT_EQ(okno->contextMenuPolicy(), Qt::ActionsContextMenu)
+        << okno->objectName().toStdString();
+    EXPECT_TRUE(okno->findChild<QAction*>(QStringLiteral("ActionUstawieniaObliczen")))
+        << okno->objectName().toStdString();
+  }
+  auto* urodz = Program->WykresUrodz();
+  ASSERT_TRUE(urodz->Przygotuj(d));
+  urodz->show();
+  auto* ustawienia = Program->UstawieniaObliczen();
+  QWidget* wlasciciel = ustawienia->parentWidget();
+  QWidget* rodzicPodczas = nullptr;
+  GdyWidoczne<kartoteka::okna::TFormUstawieniaObliczen>(
+      [&](kartoteka::okna::TFormUstawieniaObliczen* u) {
+        rodzicPodczas = u->parentWidget();
+        u->ComboSystemDomow->setCurrentIndex(6); // whole signs
+        QTest::mouseClick(u->ButtonOK, Qt::LeftButton);
+      },
+      [](QDialog* o) { return o->windowTitle() == QStringLiteral("Ustawienia obliczeń"); });
+  urodz->findChild<QAction*>(QStringLiteral("ActionUstawieniaObliczen"))->trigger();
+  EXPECT_EQ(rodzicPodczas, urodz);
+  EXPECT_EQ(ustawienia->parentWidget(), wlasciciel);
+  EXPECT_EQ(urodz->Wykres().SystemDomow, 'W');
+  EXPECT_TRUE(urodz->isVisible());
+  urodz->hide();
+}
+
 TEST(OpcjeWiersza, CommandLineIsReadOrRefusedWithAReason) {
   using Z = TZadanieWiersza;
   const struct {
