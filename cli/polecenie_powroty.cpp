@@ -147,7 +147,7 @@ int WypiszPowrot(TKontekst& k, const TWejscie& w, double moment,
   json += "}";
   if (w.Dane.CzasNieznany)
     json += ", \"uwaga\": \"Godzina urodzenia nieznana: powrót liczony z położeń o północy dnia "
-            "urodzenia może się różnić o kilka godzin; domy i osie pominięto.\"";
+            "urodzenia może się różnić nawet o dobę; domy i osie pominięto.\"";
   json += ", \"wykres\": ";
   DopiszWykresUrodzJson(json, dane, *wykres);
   DopiszUstawieniaJson(json, w.Ustawienia, TZestawOrbow::Urodz, {DeltaTSekund(dane, w.Ustawienia)});

@@ -39,7 +39,7 @@ struct TPowrot {
 
 inline const QString UwagaBezGodziny = QStringLiteral(
     "Godzina urodzenia nieznana: powrót liczony z położeń o północy dnia urodzenia może się "
-    "różnić o kilka godzin; domy i osie pominięto.");
+    "różnić nawet o dobę; domy i osie pominięto.");
 
 // The request of the window's first view: the solar return of the year of
 // dzis (MJD UT), or the first lunar return from the first day of its month.

@@ -15,8 +15,11 @@
 #include <QMessageBox>
 #include <QPushButton>
 #include <QSortFilterProxyModel>
+#include <QStyle>
 #include <QTimer>
 #include <QVBoxLayout>
+
+#include <algorithm>
 
 namespace kartoteka::okna {
 
@@ -119,6 +122,35 @@ void TSiatka::keyboardSearch(const QString& szukane) {
   QTableView::keyboardSearch(szukane);
 }
 
+void TSiatka::resizeEvent(QResizeEvent* zdarzenie) {
+  QTableView::resizeEvent(zdarzenie);
+  DopasujOstatniaKolumne();
+}
+
+void TSiatka::DopasujOstatniaKolumne() {
+  QHeaderView& naglowek = *horizontalHeader();
+  const int ostatnia = model() ? model()->columnCount() - 1 : -1;
+  if (ostatnia < 0)
+    return;
+  int pozostale = viewport()->width();
+  for (int k = 0; k < ostatnia; ++k)
+    if (!isColumnHidden(k))
+      pozostale -= naglowek.sectionSize(k);
+  // The caption with a cell's margin on either side, as the cells have it.
+  const int margines = style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, this) + 1;
+  const int potrzeba =
+      std::max(sizeHintForColumn(ostatnia),
+               naglowek.fontMetrics().horizontalAdvance(
+                   model()->headerData(ostatnia, Qt::Horizontal).toString()) +
+                   2 * std::max(margines,
+                                style()->pixelMetric(QStyle::PM_HeaderMargin, nullptr, &naglowek)));
+  const bool rozciagaj = pozostale >= potrzeba;
+  if (naglowek.stretchLastSection() != rozciagaj)
+    naglowek.setStretchLastSection(rozciagaj);
+  if (!rozciagaj)
+    naglowek.resizeSection(ostatnia, potrzeba);
+}
+
 TPanelListy::TPanelListy(TModelWierszy* model, QWidget* rodzic) : QWidget(rodzic), Wiersze(model) {
   model->setParent(this);
   QAbstractItemModel* widoku = model;
@@ -202,6 +234,7 @@ void TPanelListy::Filtruj(const QString& tekst) {
     UstawBiezacy(*id);
   if (!Siatka->currentIndex().isValid() && Siatka->model()->rowCount() > 0)
     Siatka->setCurrentIndex(Siatka->model()->index(0, 0));
+  Siatka->DopasujOstatniaKolumne();
 }
 
 std::optional<std::int32_t> TPanelListy::Biezacy() const {

@@ -95,10 +95,17 @@ protected:
 
 // A read-only grid of whole rows; typing letters moves to the first row whose
 // first column starts with them.
+// The last column stretches to the grid's edge, but never below what its
+// caption and texts need: a grid too narrow for it scrolls instead.
 class TSiatka : public QTableView {
 public:
   explicit TSiatka(QWidget* rodzic = nullptr);
   void keyboardSearch(const QString& szukane) override;
+  // After the rows or the grid's width changed.
+  void DopasujOstatniaKolumne();
+
+protected:
+  void resizeEvent(QResizeEvent* zdarzenie) override;
 };
 
 // A filter box ("Szukaj:") above a grid; the box narrows the rows to those

@@ -173,8 +173,11 @@ TEST_F(WygladKartoteki, MiejscowosciIPanstwa) {
 
 // Every list opens at its design size where the screen has room for it; on
 // a magnified or small screen it can be made as small as the work area, the
-// grid takes the loss and every button stays inside the window.
+// grid takes the loss (scrolling rather than cutting its texts) and every
+// button stays inside the window.
 TEST_F(WygladKartoteki, ListyMieszczaSieNaMalymEkranie) {
+  Osoba("Grzegorzewska-Żółtowska", "Małgorzata Łucja", Krakow, {1957, 11, 23},
+        obliczenia::TCzasZegarowy{23, 45, 0, 0}, 60);
   TFormOsoba osoba(*Mag, Dialogi());
   TFormMiejsce miejsce(*Mag);
   TFormPanstwo panstwo(*Mag);
@@ -211,6 +214,9 @@ TEST_F(WygladKartoteki, ListyMieszczaSieNaMalymEkranie) {
         EXPECT_TRUE(okno.rect().contains(QRect(b->mapTo(&okno, QPoint(0, 0)), b->size())))
             << opis << ": " << b->objectName().toStdString();
       EXPECT_GE(okno.Panel->Siatka->viewport()->height(), 100) << opis;
+      // The last column keeps what its texts need; the grid scrolls instead.
+      const auto bledy = testy_okien::TekstyNieMieszczaceSie(okno);
+      EXPECT_TRUE(bledy.empty()) << opis << "\n" << testy_okien::Opis(bledy);
     }
     okno.hide();
   }

@@ -112,9 +112,15 @@ struct TZbieracz {
         c.style()
             ->subControlRect(QStyle::CC_ComboBox, &opcje, QStyle::SC_ComboBoxEditField, &c)
             .width();
+    // The chosen entry shows in the field; the others only in the opened list,
+    // which a window may make wider than the field.
+    const QAbstractItemView* widok = c.view();
+    const int miejsceListy =
+        std::max(miejsce, widok->minimumWidth() - 2 * widok->frameWidth() -
+                              c.style()->pixelMetric(QStyle::PM_ScrollBarExtent));
     for (int i = 0; i < c.count(); ++i)
-      Sprawdz(c, c.itemText(i), SzerokoscTekstu(c.fontMetrics(), c.itemText(i)), miejsce,
-              "pozycja listy rozwijanej");
+      Sprawdz(c, c.itemText(i), SzerokoscTekstu(c.fontMetrics(), c.itemText(i)),
+              i == c.currentIndex() ? miejsce : miejsceListy, "pozycja listy rozwijanej");
     Polozenie(c, c.geometry());
   }
 
