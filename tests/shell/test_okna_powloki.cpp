@@ -699,15 +699,25 @@ TEST_F(TOknaPowloki, PrintSettingsOpenFromTheMenuAndTheChartWindowsExist) {
   EXPECT_NE(Program->WykresPorown(), nullptr);
 }
 
-// Ustawienia → Obliczenia: OK stores the settings and the chart windows that
-// are open are computed and drawn again under them, in place.
-TEST_F(TOknaPowloki, CalculationSettingsRedrawTheOpenCharts) {
+namespace {
+
+// Born in Kraków, 1980-05-17 14:25 at +2:00.
+wykres::TDaneKosmotypuUrodz JanKowalski() {
   wykres::TDaneKosmotypuUrodz d;
   d.Nazwa = "Jan Kowalski";
   d.DataCzas = obliczenia::ZakodujDateCzas({1980, 5, 17}, {14, 25});
   d.PrzesGMT = 120;
   d.Dlug = -1197;
   d.Szer = 3004;
+  return d;
+}
+
+} // namespace
+
+// Ustawienia → Obliczenia: OK stores the settings and the chart windows that
+// are open are computed and drawn again under them, in place.
+TEST_F(TOknaPowloki, CalculationSettingsRedrawTheOpenCharts) {
+  const wykres::TDaneKosmotypuUrodz d = JanKowalski();
   auto* urodz = Program->WykresUrodz();
   auto* porown = Program->WykresPorown();
   ASSERT_TRUE(urodz->Przygotuj(d));
@@ -738,12 +748,7 @@ TEST_F(TOknaPowloki, CalculationSettingsRedrawTheOpenCharts) {
 // is open: a right click in any chart window offers the settings, which open
 // over that window and redraw it on OK.
 TEST_F(TOknaPowloki, CalculationSettingsOpenFromAChartWindowAndRedrawIt) {
-  wykres::TDaneKosmotypuUrodz d;
-  d.Nazwa = "Jan Kowalski";
-  d.DataCzas = obliczenia::ZakodujDateCzas({1980, 5, 17}, {14, 25});
-  d.PrzesGMT = 120;
-  d.Dlug = -1197;
-  d.Szer = 3004;
+  const wykres::TDaneKosmotypuUrodz d = JanKowalski();
   for (okna::TOknoWykresu* okno : Program->OknaWykresow()) {
     ASSERT_TRUE(okno);
     EXPECT_EQ(okno->contextMenuPolicy(), Qt::ActionsContextMenu)
