@@ -1,7 +1,13 @@
 #include "kontrolki.h"
 
+#include <QAbstractItemView>
+#include <QComboBox>
+#include <QCompleter>
 #include <QFrame>
 #include <QLabel>
+#include <QStyle>
+
+#include <algorithm>
 
 namespace podstawa {
 
@@ -27,6 +33,22 @@ QFrame* Kreska(QWidget* rodzic, TGeometria geometria, std::string_view nazwa) {
   f->setFrameStyle(QFrame::Box | QFrame::Plain);
   Poloz(*f, geometria, nazwa);
   return f;
+}
+
+void ListaNaSzerokoscPozycji(QComboBox& lista) {
+  const QFontMetrics miara = lista.fontMetrics();
+  int najszersza = 0;
+  for (int i = 0; i < lista.count(); ++i)
+    najszersza = std::max(najszersza, miara.horizontalAdvance(lista.itemText(i)));
+  QAbstractItemView* widok = lista.view();
+  const int szerokosc = najszersza + 4 * widok->frameWidth() + 8 +
+                        lista.style()->pixelMetric(QStyle::PM_ScrollBarExtent);
+  widok->setMinimumWidth(szerokosc);
+  if (QCompleter* c = lista.completer())
+    c->popup()->setMinimumWidth(szerokosc);
+  lista.setToolTip(lista.currentText());
+  QObject::connect(&lista, &QComboBox::currentTextChanged, &lista, &QWidget::setToolTip,
+                   Qt::UniqueConnection);
 }
 
 } // namespace podstawa

@@ -3,6 +3,7 @@
 // window's geometry table.
 #include "geometria.h"
 
+class QComboBox;
 class QFrame;
 class QLabel;
 
@@ -15,5 +16,9 @@ QLabel* Etykieta(QWidget* rodzic, TGeometria geometria, std::string_view nazwa,
 QFrame* LiniaWklesla(QWidget* rodzic, TGeometria geometria, std::string_view nazwa);
 // A plain one-pixel box or line.
 QFrame* Kreska(QWidget* rodzic, TGeometria geometria, std::string_view nazwa);
+// After filling a list whose entries may be longer than its field (places
+// with their country): the list opens as wide as its longest entry, its
+// completer's list too, and the field's hint shows the chosen entry whole.
+void ListaNaSzerokoscPozycji(QComboBox& lista);
 
 } // namespace podstawa

@@ -6,6 +6,9 @@
 #include <QScrollArea>
 #include <QVBoxLayout>
 
+#include <utility>
+#include <vector>
+
 namespace podstawa {
 
 QFont CzcionkaFormularza(int punkty) {
@@ -66,6 +69,19 @@ QWidget* PowierzchniaFormy(QDialog& forma, QSize projekt) {
   uklad->setContentsMargins(0, 0, 0, 0);
   uklad->addWidget(przewijanie);
   return tlo;
+}
+
+void PrzewijajDialog(QDialog& okno, QSize projekt) {
+  std::vector<std::pair<QWidget*, bool>> kontrolki;
+  for (QObject* o : okno.children())
+    if (auto* w = qobject_cast<QWidget*>(o); w && !w->isWindow())
+      kontrolki.emplace_back(w, !w->isHidden());
+  QWidget* tlo = PowierzchniaFormy(okno, projekt);
+  // Moved in their order, so the tab order stays as it was made.
+  for (const auto& [w, widoczna] : kontrolki) {
+    w->setParent(tlo);
+    w->setVisible(widoczna);
+  }
 }
 
 } // namespace podstawa

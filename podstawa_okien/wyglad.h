@@ -26,5 +26,10 @@ void UstawFormeRozciagana(QDialog& forma, const QString& tytul);
 // The surface the controls of such a form stand on at their design
 // positions: it scrolls when the window is made smaller than the design.
 QWidget* PowierzchniaFormy(QDialog& forma, QSize projekt);
+// A fixed dialog taller or wider than a small or magnified screen: the
+// controls already made on it move onto such a surface of the design size.
+// Shown with RozmiarIPolozenie(okno, projekt) it looks as before on a screen
+// that holds it, and fits and scrolls on a smaller one.
+void PrzewijajDialog(QDialog& okno, QSize projekt);
 
 } // namespace podstawa

@@ -13,7 +13,6 @@
 #include "ustawienia.h"
 #include "wybor_wykresu.h"
 
-#include <QAbstractItemView>
 #include <QComboBox>
 #include <QCompleter>
 #include <QDateEdit>
@@ -22,9 +21,7 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QSpinBox>
-#include <QStyle>
 
-#include <algorithm>
 #include <memory>
 
 namespace powroty {
@@ -127,8 +124,6 @@ TFormPowrot::TFormPowrot(TRodzajPowrotu rodzaj, const kartoteka::TMagazyn& magaz
   ComboBoxMiejsce->completer()->setCompletionMode(QCompleter::PopupCompletion);
   LabelMiejscePowrotu->setBuddy(ComboBoxMiejsce);
   connect(ComboBoxMiejsce, &QComboBox::currentIndexChanged, this, &TFormPowrot::ZmianaWyboru);
-  // A long place name chosen is cut by the field; its hint shows it whole.
-  connect(ComboBoxMiejsce, &QComboBox::currentTextChanged, ComboBoxMiejsce, &QWidget::setToolTip);
   LabelUklad = Etykieta(tlo, Geometria, "LabelUklad");
   LabelUklad->setText(QStringLiteral("&Wykres:"));
   LabelUklad->adjustSize();
@@ -173,21 +168,12 @@ kosmotyp::TStatus TFormPowrot::Przygotuj(const TZadaniePowrotu& zadanie) {
     auto miejsca = MiejscaDoWyboru(Magazyn_, zadanie.Osoba);
     if (!miejsca)
       return miejsca.Blad();
-    int najszersza = 0;
     BezZmian([&] {
       ComboBoxMiejsce->clear();
-      const QFontMetrics miara = ComboBoxMiejsce->fontMetrics();
-      for (const TWyborMiejsca& m : *miejsca) {
+      for (const TWyborMiejsca& m : *miejsca)
         ComboBoxMiejsce->addItem(m.Opis, m.IdMiejsca);
-        najszersza = std::max(najszersza, miara.horizontalAdvance(m.Opis));
-      }
     });
-    // Foreign places with their country are longer than the field: the list
-    // opens as wide as its longest entry, so every name can be read whole.
-    ComboBoxMiejsce->view()->setMinimumWidth(
-        najszersza + 4 * ComboBoxMiejsce->view()->frameWidth() + 8 +
-        ComboBoxMiejsce->style()->pixelMetric(QStyle::PM_ScrollBarExtent));
-    ComboBoxMiejsce->completer()->popup()->setMinimumWidth(ComboBoxMiejsce->view()->minimumWidth());
+    podstawa::ListaNaSzerokoscPozycji(*ComboBoxMiejsce);
   }
   auto w = ObliczPowrot(zadanie, Magazyn_, ustawienia->Ustawienia, DialogiStref_);
   if (!w)

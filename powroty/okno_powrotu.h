@@ -29,6 +29,7 @@ public:
   void PokazPowrot(const wykres::TDaneKosmotypuUrodz& osoba, double dzis);
   // Computes the request and shows it in the window (open or not).
   kosmotyp::TStatus Przygotuj(const TZadaniePowrotu& zadanie);
+  kosmotyp::TStatus PrzeliczZUstawieniami() override { return Przygotuj(Zadanie_); }
 
   void RysujWykresy(int tryb) override;
 

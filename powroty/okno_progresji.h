@@ -25,6 +25,7 @@ public:
   // The progressions of the day dzis (MJD UT), shown modally.
   void PokazProgresje(const wykres::TDaneKosmotypuUrodz& osoba, double dzis);
   kosmotyp::TStatus Przygotuj(const TZadanieProgresji& zadanie);
+  kosmotyp::TStatus PrzeliczZUstawieniami() override { return Przygotuj(Zadanie_); }
 
   void RysujWykresy(int tryb) override;
 

@@ -154,6 +154,7 @@ TFormUstawieniaObliczen::TFormUstawieniaObliczen(TMagazyn& magazyn, podstawa::TD
   disconnect(ButtonOK, nullptr, this, nullptr);
   connect(ButtonOK, &QPushButton::clicked, this, &TFormUstawieniaObliczen::NacisnietoOK);
   connect(ButtonDomyslne, &QPushButton::clicked, this, &TFormUstawieniaObliczen::PrzywrocDomyslne);
+  podstawa::PrzewijajDialog(*this, QSize(Szerokosc, Wysokosc));
 }
 
 bool TFormUstawieniaObliczen::Wczytaj() {
@@ -172,8 +173,12 @@ bool TFormUstawieniaObliczen::Pokaz() {
     return false;
   TabelaOrbow->setCurrentCell(0, 1);
   ComboSystemDomow->setFocus(Qt::OtherFocusReason);
-  podstawa::WysrodkujNaEkranie(*this);
   return exec() == QDialog::Accepted;
+}
+
+void TFormUstawieniaObliczen::showEvent(QShowEvent* zdarzenie) {
+  podstawa::RozmiarIPolozenie(*this, QSize(Szerokosc, Wysokosc));
+  QDialog::showEvent(zdarzenie);
 }
 
 TFormularzUstawien TFormUstawieniaObliczen::Formularz() const {

@@ -56,6 +56,11 @@ public:
   QPushButton* ButtonOK;
   QPushButton* ButtonAnuluj;
 
+protected:
+  // Sized to the work area each time: on a small or magnified screen the
+  // form scrolls.
+  void showEvent(QShowEvent* zdarzenie) override;
+
 private:
   void NacisnietoOK();
   void PokazPole(const TPoleFormularza& pole);

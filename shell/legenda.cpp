@@ -86,10 +86,11 @@ TFormLegenda::TFormLegenda(QWidget* rodzic) : QDialog(rodzic) {
     x += SzerokoscSymbolu + k.Szerokosc + OdstepKolumn;
   }
   setFixedSize(x + Margines - OdstepKolumn, wysokosc);
+  podstawa::PrzewijajDialog(*this, size());
 }
 
 void TFormLegenda::showEvent(QShowEvent* zdarzenie) {
-  podstawa::WysrodkujNaEkranie(*this);
+  podstawa::RozmiarIPolozenie(*this, maximumSize());
   QDialog::showEvent(zdarzenie);
 }
 

@@ -17,6 +17,7 @@
 #include "okno_ustaw_druk.h"
 #include "okno_ustawien_obliczen.h"
 #include "okno_wykresu_porown.h"
+#include "okno_wykresu_tranzytowego.h"
 #include "okno_wykresu_urodz.h"
 #include "podwojna_godzina.h"
 #include "przes_gmt.h"
@@ -146,6 +147,8 @@ void TProgram::UtworzOkna() {
   UstawDruk_ = new wydruki::TFormUstawDruk(Silnik_->UstawieniaDruku, rodzic);
   UstawieniaObliczen_ =
       new ok::TFormUstawieniaObliczen(*Magazyn_, podstawa::DialogiStandardowe(), rodzic);
+  for (okna::TOknoWykresu* okno : OknaWykresow())
+    okno->OferujUstawienia([this](QWidget* nad) { OtworzUstawieniaObliczen(nad); });
   Menu_ = new TFormMenu(rodzic);
   for (const TKsiazka k : {TKsiazka::Pomoc, TKsiazka::Samouczek, TKsiazka::Literatura}) {
     const TOpisKsiazki& opis = OpisKsiazki(k);
@@ -312,24 +315,38 @@ void TProgram::OtworzOknoRobocze(QWidget* okno) {
     dialog->exec();
 }
 
-void TProgram::OtworzUstawieniaObliczen() {
-  Menu_->ZamknijDlaOknaWykresu();
-  StanMenu_.OknoRoboczeOtwarte();
-  if (UstawieniaObliczen_->Pokaz())
+std::array<okna::TOknoWykresu*, 6> TProgram::OknaWykresow() const {
+  return {WykresUrodz_, WykresPorown_, OknaTranzytow_->Wykres(),
+          Solariusz_,   Lunariusz_,    Progresje_};
+}
+
+void TProgram::OtworzUstawieniaObliczen(QWidget* nad) {
+  if (!nad) {
+    Menu_->ZamknijDlaOknaWykresu();
+    StanMenu_.OknoRoboczeOtwarte();
+  }
+  // Over a chart window the dialog is its child for the while, so the window
+  // manager keeps the chart under it rather than raising the main window.
+  QWidget* wlasciciel = UstawieniaObliczen_->parentWidget();
+  if (nad && nad != wlasciciel)
+    UstawieniaObliczen_->setParent(nad, UstawieniaObliczen_->windowFlags());
+  const bool zmienione = UstawieniaObliczen_->Pokaz();
+  if (UstawieniaObliczen_->parentWidget() != wlasciciel)
+    UstawieniaObliczen_->setParent(wlasciciel, UstawieniaObliczen_->windowFlags());
+  if (zmienione)
     PrzeliczOtwarteWykresy();
 }
 
 void TProgram::PrzeliczOtwarteWykresy() {
-  const auto przelicz = [](QDialog* okno, const kosmotyp::TStatus& s) {
-    if (s)
-      return;
-    podstawa::PokazBlad(okno, s.Blad());
-    okno->reject();
-  };
-  if (WykresUrodz_->isVisible())
-    przelicz(WykresUrodz_, WykresUrodz_->Przelicz());
-  if (WykresPorown_->isVisible())
-    przelicz(WykresPorown_, WykresPorown_->Przelicz());
+  for (okna::TOknoWykresu* okno : OknaWykresow()) {
+    if (!okno->isVisible())
+      continue;
+    const kosmotyp::TStatus s = okno->PrzeliczZUstawieniami();
+    if (!s) {
+      podstawa::PokazBlad(okno, s.Blad());
+      okno->reject();
+    }
+  }
 }
 
 void TProgram::PokazWykresUrodz(const wykres::TDaneKosmotypuUrodz& dane) {

@@ -19,6 +19,7 @@ class TOknaTranzytow;
 }
 
 namespace okna {
+class TOknoWykresu;
 class TFormWykresPorown;
 class TFormWykresUrodz;
 } // namespace okna
@@ -110,8 +111,9 @@ public:
   kartoteka::okna::TFormUstawieniaObliczen* UstawieniaObliczen() const {
     return UstawieniaObliczen_;
   }
-  // "Ustawienia obliczeń"; after OK the open charts are computed again under them.
-  void OtworzUstawieniaObliczen();
+  // "Ustawienia obliczeń" from the main menu, or over the chart window `nad`
+  // that offered them; after OK the open charts are computed again under them.
+  void OtworzUstawieniaObliczen(QWidget* nad = nullptr);
   // Every chart window that is open, computed and drawn again in place; one
   // that cannot be computed under the new settings says why and closes.
   void PrzeliczOtwarteWykresy();
@@ -120,6 +122,8 @@ public:
   kartoteka::okna::TFormOsobyPorown* OsobyPorown() const { return OsobyPorown_; }
   kartoteka::okna::TFormMiejsca* Miejsca() const { return Miejsca_; }
   kartoteka::okna::TFormMiejscaZagr* MiejscaZagr() const { return MiejscaZagr_; }
+  // Every chart window of the program, open or not.
+  std::array<okna::TOknoWykresu*, 6> OknaWykresow() const;
 
 protected:
   bool eventFilter(QObject* obiekt, QEvent* zdarzenie) override;

@@ -8,6 +8,7 @@
 #include "wspolne_okien_wykresu.h"
 #include "wyglad.h"
 
+#include <QAction>
 #include <QGroupBox>
 #include <QPushButton>
 
@@ -56,6 +57,17 @@ void TOknoWykresu::DodajPrzyciski(const TPrzyciskiOknaWykresu& miejsca) {
   connect(ButtonCzytajInterpretacje, &QPushButton::clicked, this,
           &TOknoWykresu::CzytajInterpretacje);
   connect(ButtonZamknij, &QPushButton::clicked, this, &QDialog::accept);
+}
+
+void TOknoWykresu::OferujUstawienia(std::function<void(QWidget*)> otworz) {
+  auto* akcja = new QAction(QStringLiteral("Ustawienia obliczeń…"), this);
+  akcja->setObjectName(QStringLiteral("ActionUstawieniaObliczen"));
+  connect(akcja, &QAction::triggered, this, [this, otworz = std::move(otworz)] {
+    Schowaj();
+    otworz(this);
+  });
+  addAction(akcja);
+  setContextMenuPolicy(Qt::ActionsContextMenu);
 }
 
 TObrazWykresu* TOknoWykresu::DodajObraz(int slot, podstawa::TGeometria geometria,

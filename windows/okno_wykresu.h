@@ -103,6 +103,14 @@ public:
   // Opens the interpretation in the reading window.
   void CzytajInterpretacje();
 
+  // The open chart computed anew with the settings stored now (after the
+  // calculation settings' OK); on failure the window keeps what it shows.
+  virtual kosmotyp::TStatus PrzeliczZUstawieniami() = 0;
+  // A right click anywhere in the window offers "Ustawienia obliczeń…", so
+  // the settings can change while a chart is open; `otworz` shows them over
+  // this window.
+  void OferujUstawienia(std::function<void(QWidget*)> otworz);
+
   int OstatniSymbol() const { return OstatniSymbol_; }
   TOknoPodpowiedzi* Podpowiedz() const { return Podpowiedz_; }
   TFormCzytaj* Czytanie() const { return Czytanie_; }

@@ -44,6 +44,7 @@ public:
   // The open chart again under the settings as they are now, in place (after
   // the settings window's OK); on failure the window keeps the old chart.
   kosmotyp::TStatus Przelicz();
+  kosmotyp::TStatus PrzeliczZUstawieniami() override { return Przelicz(); }
   // How the chart is computed: the program hands in the store's settings.
   kartoteka::TLiczenieWykresow Liczenie =
       kartoteka::LiczenieZUstawien(wykres::UstawieniaDomyslne());

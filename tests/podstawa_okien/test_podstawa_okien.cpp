@@ -6,6 +6,7 @@
 #include "kontrolki.h"
 #include "polozenie.h"
 #include "przyciski.h"
+#include "wyglad.h"
 
 #include <QDialog>
 #include <QDialogButtonBox>
@@ -13,6 +14,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QScrollArea>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
@@ -61,6 +63,42 @@ TEST(GeometriaOkna, KontrolkiNazwaneIPolozoneZTabeli) {
   EXPECT_GT(etykieta->width(), 0);
   EXPECT_TRUE(etykieta->font().bold());
   EXPECT_EQ(podstawa::Miejsce(Geometria, "LabelA"), QRect(16, 8, 0, 0));
+}
+
+// A fixed dialog bigger than a magnified screen: its controls move onto a
+// scrolling surface at the same places, a hidden one stays hidden, the tab
+// order is kept, and the dialog may then be made as small as the screen.
+TEST(PrzewijanyDialog, KontrolkiNaPowierzchniPrzewijanej) {
+  QDialog okno;
+  podstawa::UstawDialog(okno, QStringLiteral("Próba"), 520, 660);
+  auto* edycja = podstawa::Utworz<QLineEdit>(&okno, Geometria, "EditA");
+  auto* ukryta = new QLabel(QStringLiteral("ostrzeżenie"), &okno);
+  ukryta->hide();
+  auto* ok = new QPushButton(QStringLiteral("OK"), &okno);
+  ok->setGeometry(420, 620, 75, 25);
+  podstawa::PrzewijajDialog(okno, QSize(520, 660));
+
+  auto* przewijanie = okno.findChild<QScrollArea*>();
+  ASSERT_TRUE(przewijanie);
+  QWidget* tlo = przewijanie->widget();
+  EXPECT_EQ(tlo->size(), QSize(520, 660));
+  for (QWidget* w :
+       {static_cast<QWidget*>(edycja), static_cast<QWidget*>(ukryta), static_cast<QWidget*>(ok)})
+    EXPECT_EQ(w->parentWidget(), tlo) << w->metaObject()->className();
+  EXPECT_EQ(edycja->geometry(), QRect(120, 4, 80, 21));
+  EXPECT_EQ(ok->geometry(), QRect(420, 620, 75, 25));
+  EXPECT_TRUE(ukryta->isHidden());
+  EXPECT_FALSE(edycja->isHidden());
+  EXPECT_FALSE(ok->isHidden());
+  EXPECT_EQ(edycja->nextInFocusChain()->window(), &okno);
+
+  okno.setMinimumSize(QSize(683, 384).boundedTo(okno.minimumSize()));
+  okno.resize(520, 384);
+  EXPECT_EQ(okno.height(), 384);
+  okno.show();
+  przewijanie->ensureWidgetVisible(ok);
+  EXPECT_TRUE(przewijanie->viewport()->rect().contains(
+      ok->mapTo(przewijanie->viewport(), ok->rect().center())));
 }
 
 TEST(BledyOkna, JedenTekstIJednoPokazanie) {

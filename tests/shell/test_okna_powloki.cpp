@@ -699,15 +699,25 @@ TEST_F(TOknaPowloki, PrintSettingsOpenFromTheMenuAndTheChartWindowsExist) {
   EXPECT_NE(Program->WykresPorown(), nullptr);
 }
 
-// Ustawienia → Obliczenia: OK stores the settings and the chart windows that
-// are open are computed and drawn again under them, in place.
-TEST_F(TOknaPowloki, CalculationSettingsRedrawTheOpenCharts) {
+namespace {
+
+// Born in Kraków, 1980-05-17 14:25 at +2:00.
+wykres::TDaneKosmotypuUrodz JanKowalski() {
   wykres::TDaneKosmotypuUrodz d;
   d.Nazwa = "Jan Kowalski";
   d.DataCzas = obliczenia::ZakodujDateCzas({1980, 5, 17}, {14, 25});
   d.PrzesGMT = 120;
   d.Dlug = -1197;
   d.Szer = 3004;
+  return d;
+}
+
+} // namespace
+
+// Ustawienia → Obliczenia: OK stores the settings and the chart windows that
+// are open are computed and drawn again under them, in place.
+TEST_F(TOknaPowloki, CalculationSettingsRedrawTheOpenCharts) {
+  const wykres::TDaneKosmotypuUrodz d = JanKowalski();
   auto* urodz = Program->WykresUrodz();
   auto* porown = Program->WykresPorown();
   ASSERT_TRUE(urodz->Przygotuj(d));
@@ -732,6 +742,39 @@ TEST_F(TOknaPowloki, CalculationSettingsRedrawTheOpenCharts) {
   EXPECT_EQ(kartoteka::CzytajUstawienia(*Program->Magazyn())->Ustawienia.SystemDomow, 'K');
   urodz->hide();
   porown->hide();
+}
+
+// The chart windows are modal, so the main menu cannot be reached while one
+// is open: a right click in any chart window offers the settings, which open
+// over that window and redraw it on OK.
+TEST_F(TOknaPowloki, CalculationSettingsOpenFromAChartWindowAndRedrawIt) {
+  const wykres::TDaneKosmotypuUrodz d = JanKowalski();
+  for (okna::TOknoWykresu* okno : Program->OknaWykresow()) {
+    ASSERT_TRUE(okno);
+    EXPECT_EQ(okno->contextMenuPolicy(), Qt::ActionsContextMenu)
+        << okno->objectName().toStdString();
+    EXPECT_TRUE(okno->findChild<QAction*>(QStringLiteral("ActionUstawieniaObliczen")))
+        << okno->objectName().toStdString();
+  }
+  auto* urodz = Program->WykresUrodz();
+  ASSERT_TRUE(urodz->Przygotuj(d));
+  urodz->show();
+  auto* ustawienia = Program->UstawieniaObliczen();
+  QWidget* wlasciciel = ustawienia->parentWidget();
+  QWidget* rodzicPodczas = nullptr;
+  GdyWidoczne<kartoteka::okna::TFormUstawieniaObliczen>(
+      [&](kartoteka::okna::TFormUstawieniaObliczen* u) {
+        rodzicPodczas = u->parentWidget();
+        u->ComboSystemDomow->setCurrentIndex(6); // whole signs
+        QTest::mouseClick(u->ButtonOK, Qt::LeftButton);
+      },
+      [](QDialog* o) { return o->windowTitle() == QStringLiteral("Ustawienia obliczeń"); });
+  urodz->findChild<QAction*>(QStringLiteral("ActionUstawieniaObliczen"))->trigger();
+  EXPECT_EQ(rodzicPodczas, urodz);
+  EXPECT_EQ(ustawienia->parentWidget(), wlasciciel);
+  EXPECT_EQ(urodz->Wykres().SystemDomow, 'W');
+  EXPECT_TRUE(urodz->isVisible());
+  urodz->hide();
 }
 
 TEST(OpcjeWiersza, CommandLineIsReadOrRefusedWithAReason) {

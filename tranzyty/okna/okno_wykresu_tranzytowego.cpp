@@ -16,6 +16,7 @@
 #include "rysunki_wykresu.h"
 #include "strefy_czas.h"
 #include "teksty_opisow.h"
+#include "ustawienia.h"
 #include "wiersze_kalendarza.h"
 #include "wspolne_okien_wykresu.h"
 
@@ -195,6 +196,16 @@ QString TFormWykresTranzytowy::TekstChwili() const {
            c.ZReguly ? QString() : ZnakCzasuZUrodzenia);
 }
 
+kosmotyp::TStatus TFormWykresTranzytowy::PrzeliczZUstawieniami() {
+  if (Magazyn_) {
+    auto ustawienia = kartoteka::CzytajUstawienia(*Magazyn_);
+    if (!ustawienia)
+      return ustawienia.Blad();
+    Dane_.Ustawienia = ustawienia->Ustawienia;
+  }
+  return Przelicz();
+}
+
 kosmotyp::TStatus TFormWykresTranzytowy::Przelicz() {
   Chwila_ = DaneChwiliMiejsca(Dane_.Strefa, Moment_, Dane_.Dlug, Dane_.Szer, Dane_.Miejsce);
   const auto w = prognozy::ObliczWykresTranzytowy(Dane_.Urodzenie, Chwila_, Dane_.Ustawienia);
@@ -242,6 +253,7 @@ void TFormWykresTranzytowy::WypelnijMiejsca() {
   if (const auto zagraniczne = kartoteka::ListaMiejscZagranicznych(*Magazyn_, false))
     for (const auto& m : *zagraniczne)
       ComboMiejsce->addItem(QStringLiteral("%1 (%2)").arg(m.Nazwa, m.NazPanstwa), m.IdMiejsca);
+  podstawa::ListaNaSzerokoscPozycji(*ComboMiejsce);
 }
 
 void TFormWykresTranzytowy::WybierzMiejsce(int indeks) {

@@ -47,6 +47,8 @@ public:
 
   // The chart of the moment (MJD UT); fails as the charts do.
   kosmotyp::TStatus Przygotuj(const TDaneTranzytu& dane, double mjdUT);
+  // The same moment under the data folder's settings as they are now.
+  kosmotyp::TStatus PrzeliczZUstawieniami() override;
   // Opens the window on this computer's "now".
   void PokazWykres(const TDaneTranzytu& dane);
 
