@@ -4,6 +4,7 @@
 #include <QDialog>
 #include <QPalette>
 #include <QScrollArea>
+#include <QStyle>
 #include <QVBoxLayout>
 
 #include <utility>
@@ -71,12 +72,38 @@ QWidget* PowierzchniaFormy(QDialog& forma, QSize projekt) {
   return tlo;
 }
 
+QVBoxLayout* UkladPrzewijany(QDialog& forma) {
+  auto* przewijanie = new QScrollArea(&forma);
+  przewijanie->setObjectName(QStringLiteral("Przewijanie"));
+  przewijanie->setFrameShape(QFrame::NoFrame);
+  przewijanie->setBackgroundRole(QPalette::Window);
+  przewijanie->setFocusPolicy(Qt::NoFocus);
+  przewijanie->setWidgetResizable(true);
+  auto* tresc = new QWidget;
+  tresc->setObjectName(QStringLiteral("Tresc"));
+  przewijanie->setWidget(tresc);
+  auto* zewnetrzny = new QVBoxLayout(&forma);
+  zewnetrzny->setContentsMargins(0, 0, 0, 0);
+  zewnetrzny->addWidget(przewijanie);
+  // The margins a layout on the window itself would have had.
+  const QStyle* s = forma.style();
+  auto* uklad = new QVBoxLayout(tresc);
+  uklad->setContentsMargins(s->pixelMetric(QStyle::PM_LayoutLeftMargin, nullptr, &forma),
+                            s->pixelMetric(QStyle::PM_LayoutTopMargin, nullptr, &forma),
+                            s->pixelMetric(QStyle::PM_LayoutRightMargin, nullptr, &forma),
+                            s->pixelMetric(QStyle::PM_LayoutBottomMargin, nullptr, &forma));
+  return uklad;
+}
+
 void PrzewijajDialog(QDialog& okno, QSize projekt) {
   std::vector<std::pair<QWidget*, bool>> kontrolki;
   for (QObject* o : okno.children())
     if (auto* w = qobject_cast<QWidget*>(o); w && !w->isWindow())
       kontrolki.emplace_back(w, !w->isHidden());
   QWidget* tlo = PowierzchniaFormy(okno, projekt);
+  // The surface is not a stop of the tab key: the first control keeps the focus.
+  okno.findChild<QScrollArea*>(QStringLiteral("Przewijanie"), Qt::FindDirectChildrenOnly)
+      ->setFocusPolicy(Qt::NoFocus);
   // Moved in their order, so the tab order stays as it was made.
   for (const auto& [w, widoczna] : kontrolki) {
     w->setParent(tlo);

@@ -7,6 +7,7 @@
 #include <QString>
 
 class QDialog;
+class QVBoxLayout;
 class QWidget;
 
 namespace podstawa {
@@ -31,5 +32,9 @@ QWidget* PowierzchniaFormy(QDialog& forma, QSize projekt);
 // Shown with RozmiarIPolozenie(okno, projekt) it looks as before on a screen
 // that holds it, and fits and scrolls on a smaller one.
 void PrzewijajDialog(QDialog& okno, QSize projekt);
+// The main layout of a form laid out by layouts, with the window's margins:
+// it fills the form and scrolls when the form is made smaller than the
+// layout's minimum (a small or magnified screen).
+QVBoxLayout* UkladPrzewijany(QDialog& forma);
 
 } // namespace podstawa

@@ -14,6 +14,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QShowEvent>
 #include <QTableWidget>
 
 #include <algorithm>
@@ -177,7 +178,8 @@ bool TFormUstawieniaObliczen::Pokaz() {
 }
 
 void TFormUstawieniaObliczen::showEvent(QShowEvent* zdarzenie) {
-  podstawa::RozmiarIPolozenie(*this, QSize(Szerokosc, Wysokosc));
+  if (!zdarzenie->spontaneous())
+    podstawa::RozmiarIPolozenie(*this, QSize(Szerokosc, Wysokosc));
   QDialog::showEvent(zdarzenie);
 }
 

@@ -6,6 +6,7 @@
 #include "wyglad.h"
 
 #include <QLabel>
+#include <QShowEvent>
 
 #include <array>
 
@@ -90,7 +91,8 @@ TFormLegenda::TFormLegenda(QWidget* rodzic) : QDialog(rodzic) {
 }
 
 void TFormLegenda::showEvent(QShowEvent* zdarzenie) {
-  podstawa::RozmiarIPolozenie(*this, maximumSize());
+  if (!zdarzenie->spontaneous())
+    podstawa::RozmiarIPolozenie(*this, maximumSize());
   QDialog::showEvent(zdarzenie);
 }
 

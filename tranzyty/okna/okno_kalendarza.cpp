@@ -4,6 +4,7 @@
 #include "chwila_tranzytu.h"
 #include "czas.h"
 #include "efemeryda_silnika.h"
+#include "polozenie.h"
 #include "wyglad.h"
 #include "zapytanie_wykresu.h"
 
@@ -18,6 +19,7 @@
 #include <QProgressBar>
 #include <QPushButton>
 #include <QScrollArea>
+#include <QShowEvent>
 #include <QSplitter>
 #include <QStyle>
 #include <QTableView>
@@ -123,7 +125,7 @@ TFormKalendarzTranzytow::TFormKalendarzTranzytow(TUslugiKalendarza uslugi, QWidg
   setMinimumSize(NajmniejszyRozmiar);
   resize(RozmiarOtwarcia);
 
-  auto* uklad = new QVBoxLayout(this);
+  QVBoxLayout* uklad = podstawa::UkladPrzewijany(*this);
   LabelOsoba = new QLabel(this);
   LabelOsoba->setObjectName(QStringLiteral("LabelOsoba"));
   LabelOsoba->setFont(podstawa::CzcionkaFormularza(10));
@@ -443,6 +445,13 @@ void TFormKalendarzTranzytow::ZapiszPdf() {
 void TFormKalendarzTranzytow::reject() {
   Wyszukiwanie->Anuluj();
   QDialog::reject();
+}
+
+void TFormKalendarzTranzytow::showEvent(QShowEvent* e) {
+  // At each opening, not when the window comes back from being minimised.
+  if (!e->spontaneous())
+    podstawa::RozmiarIPolozenie(*this, RozmiarOtwarcia);
+  QDialog::showEvent(e);
 }
 
 void TFormKalendarzTranzytow::resizeEvent(QResizeEvent* e) {

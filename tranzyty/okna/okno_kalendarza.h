@@ -119,6 +119,7 @@ public:
 
 protected:
   void reject() override;
+  void showEvent(QShowEvent* e) override;
   void resizeEvent(QResizeEvent* e) override;
 
 private:
