@@ -160,8 +160,9 @@ QString OtwarcieAkapitu(const QString& akapit) {
 
 bool TSprawdzenieTabeli::BezUwag() const {
   return Powtorzone.empty() && CzesteFrazy.empty() && CzesteOtwarcia.empty() &&
-         CzesteZamkniecia.empty() && WielkieLitery.empty() && ProgiStopni.empty() &&
-         PlanetyWStopniach.empty() && AkapityAspektow.empty() && CzesteOtwarciaAkapitow.empty() &&
+         CzesteZamkniecia.empty() && CzesteOtwarciaZdan.empty() && WielkieLitery.empty() &&
+         ProgiStopni.empty() && PlanetyWStopniach.empty() && AkapityAspektow.empty() &&
+         CzesteOtwarciaAkapitow.empty() &&
          (!Pisownia || Pisownia->Udzial() < NajwiekszyUdzialNieznanych);
 }
 
@@ -194,6 +195,19 @@ std::pair<QString, QString> OtwarcieIZamkniecie(const QString& tekst) {
   return {dwaSlowa(zdania.first()), dwaSlowa(zdania.last())};
 }
 
+std::vector<QString> OtwarciaZdan(const QString& tekst) {
+  static const QRegularExpression koniecZdania = Wzor("[.!?…\\n\\r]+");
+  static const QRegularExpression rola = Wzor("^osob");
+  std::set<QString> otwarcia;
+  for (const QString& z : tekst.split(koniecZdania, Qt::SkipEmptyParts)) {
+    const QStringList w = Slowa(z).mid(0, 2);
+    const auto nazwaLubRola = [](const QString& s) { return Nazwa(s) || s.contains(rola); };
+    if (w.size() == 2 && std::none_of(w.begin(), w.end(), nazwaLubRola))
+      otwarcia.insert(w.join(' '));
+  }
+  return {otwarcia.begin(), otwarcia.end()};
+}
+
 TSprawdzenieTabeli SprawdzTabele(const QString& nazwa, const TWierszeOpisow& wiersze) {
   TSprawdzenieTabeli s;
   s.Nazwa = nazwa;
@@ -206,7 +220,7 @@ TSprawdzenieTabeli SprawdzTabele(const QString& nazwa, const TWierszeOpisow& wie
       s.Brakujace.push_back(k);
   }
   std::map<QString, std::vector<TKluczOpisu>> wedlugTekstu;
-  std::map<QString, int> frazy, otwarcia, zamkniecia, otwarciaAkapitow;
+  std::map<QString, int> frazy, otwarcia, zamkniecia, otwarciaZdan, otwarciaAkapitow;
   const bool aspekty = nazwa == "Aspekty";
   bool pierwszy = true;
   for (const auto& [k, zapisany] : wiersze) {
@@ -235,6 +249,8 @@ TSprawdzenieTabeli SprawdzTabele(const QString& nazwa, const TWierszeOpisow& wie
       ++otwarcia[otwarcie];
     if (!zamkniecie.isEmpty())
       ++zamkniecia[zamkniecie];
+    for (const QString& o : OtwarciaZdan(tekst))
+      ++otwarciaZdan[o];
     for (const QString& w : WielkieLitery(tekst))
       s.WielkieLitery.push_back({k, w});
     if (nazwa == "Stopnie" && k.size() == 1) {
@@ -259,9 +275,10 @@ TSprawdzenieTabeli SprawdzTabele(const QString& nazwa, const TWierszeOpisow& wie
   };
   s.CzesteOtwarcia = formuly(otwarcia);
   s.CzesteZamkniecia = formuly(zamkniecia);
+  s.CzesteOtwarciaZdan = formuly(otwarciaZdan);
   s.CzesteOtwarciaAkapitow = formuly(otwarciaAkapitow);
-  for (auto* lista :
-       {&s.CzesteFrazy, &s.CzesteOtwarcia, &s.CzesteZamkniecia, &s.CzesteOtwarciaAkapitow})
+  for (auto* lista : {&s.CzesteFrazy, &s.CzesteOtwarcia, &s.CzesteZamkniecia, &s.CzesteOtwarciaZdan,
+                      &s.CzesteOtwarciaAkapitow})
     std::stable_sort(
         lista->begin(), lista->end(),
         [](const TCzestaFraza& a, const TCzestaFraza& b) { return a.Tekstow > b.Tekstow; });
@@ -365,6 +382,7 @@ QString TekstSprawdzenia(const TSprawdzenieTabeli& s) {
   };
   formuly("  tak zaczyna się więcej niż %1 % z %2 tekstów: ", s.CzesteOtwarcia);
   formuly("  tak zaczyna się ostatnie zdanie więcej niż %1 % z %2 tekstów: ", s.CzesteZamkniecia);
+  formuly("  tak zaczyna się któreś zdanie więcej niż %1 % z %2 tekstów: ", s.CzesteOtwarciaZdan);
   formuly("  tak zaczyna się akapit rodziny aspektów w więcej niż %1 % z %2 tekstów: ",
           s.CzesteOtwarciaAkapitow);
   const auto uwagi = [&t](const char* opis, const std::vector<TUwagaKlucza>& lista) {
