@@ -11,6 +11,9 @@
 #include <cmath>
 #include <cstdint>
 #include <cstring>
+#if defined(__x86_64__)
+#include <emmintrin.h>
+#endif
 
 namespace wiersz_polecen {
 
@@ -47,6 +50,47 @@ int LiczbaCyfr(std::uint64_t v) { // v >= 1
   return t - (v < Potegi10[t]) + 1;
 }
 
+// The n digits of v (n <= 16 its number of digits) followed by '0' up to
+// sixteen: v is scaled to sixteen digits first, so there is no shifting by n
+// afterwards (and a whole number's zeros come free).
+#if defined(__x86_64__)
+// All sixteen digits in one vector register: the two halves of eight digits
+// side by side, split into fours, then each four into its digits by
+// multiplications with the reciprocals of 1000, 100, 10 and 1 at once.
+struct TSzesnascieCyfr {
+  __m128i Cyfry; // the first digit in the lowest byte
+  std::uint64_t Przod() const { return static_cast<std::uint64_t>(_mm_cvtsi128_si64(Cyfry)); }
+};
+
+[[gnu::always_inline]] inline TSzesnascieCyfr SzesnascieCyfr(std::uint64_t v, int n) {
+  const std::uint64_t w = v * Potegi10[16 - n];
+  const __m128i polowy =
+      _mm_set_epi64x(static_cast<long long>(w % 100000000), static_cast<long long>(w / 100000000));
+  // Per half: abcd = x / 10000 (multiplied by 2^45 / 10^4 rounded up), efgh = x - 10000 abcd.
+  const __m128i abcd = _mm_srli_epi64(_mm_mul_epu32(polowy, _mm_set1_epi32(-776530087)), 45);
+  const __m128i efgh = _mm_sub_epi32(polowy, _mm_mul_epu32(abcd, _mm_set1_epi32(10000)));
+  // 16-bit words abcd, 0, efgh, 0 per half, times four for the reciprocals below.
+  const __m128i czworki = _mm_slli_epi32(_mm_or_si128(abcd, _mm_slli_epi64(efgh, 32)), 2);
+  // Each four in four words: abcd abcd abcd abcd efgh efgh efgh efgh.
+  const __m128i pierwsza = _mm_shuffle_epi32(_mm_unpacklo_epi16(czworki, czworki), 0xA0);
+  const __m128i druga = _mm_shuffle_epi32(_mm_unpackhi_epi16(czworki, czworki), 0xA0);
+  // a, ab, abc, abcd (the fours divided by 1000, 100, 10 and 1), then each
+  // less ten times the word before it: a, b, c, d.
+  const auto cyfry = [](__m128i x) {
+    const __m128i dzielniki = _mm_setr_epi16(8389, 5243, 13108, -32768, 8389, 5243, 13108, -32768);
+    const __m128i przesuniecia =
+        _mm_setr_epi16(1 << 7, 1 << 11, 1 << 13, -32768, 1 << 7, 1 << 11, 1 << 13, -32768);
+    const __m128i przedrostki = _mm_mulhi_epu16(_mm_mulhi_epu16(x, dzielniki), przesuniecia);
+    const __m128i dziesiatki = _mm_slli_epi64(_mm_mullo_epi16(przedrostki, _mm_set1_epi16(10)), 16);
+    return _mm_sub_epi16(przedrostki, dziesiatki);
+  };
+  return {_mm_add_epi8(_mm_packus_epi16(cyfry(pierwsza), cyfry(druga)), _mm_set1_epi8('0'))};
+}
+
+void Szesnascie(char* cel, const TSzesnascieCyfr& c) {
+  _mm_storeu_si128(reinterpret_cast<__m128i*>(cel), c.Cyfry);
+}
+#else
 // Eight decimal digits of v < 10^8 (leading zeros included) as ASCII, the
 // first in the lowest byte: the two halves of four digits, then the pairs,
 // then the single digits, each step on all parts at once in one register.
@@ -60,11 +104,10 @@ int LiczbaCyfr(std::uint64_t v) { // v >= 1
   return cyfry + 0x3030303030303030ULL;
 }
 
-// The n digits of v (n <= 16 its number of digits) followed by '0' up to
-// sixteen, in two words of eight: v is scaled to sixteen digits first, so
-// there is no shifting by n afterwards (and a whole number's zeros come free).
+// In two words of eight.
 struct TSzesnascieCyfr {
-  std::uint64_t Przod, Tyl;
+  std::uint64_t Pierwsze, Drugie;
+  std::uint64_t Przod() const { return Pierwsze; }
 };
 
 [[gnu::always_inline]] inline TSzesnascieCyfr SzesnascieCyfr(std::uint64_t v, int n) {
@@ -72,6 +115,12 @@ struct TSzesnascieCyfr {
   return {OsiemCyfr(static_cast<std::uint32_t>(w / 100000000)),
           OsiemCyfr(static_cast<std::uint32_t>(w % 100000000))};
 }
+
+void Szesnascie(char* cel, const TSzesnascieCyfr& c) {
+  std::memcpy(cel, &c.Pierwsze, 8);
+  std::memcpy(cel + 8, &c.Drugie, 8);
+}
+#endif
 
 void Osiem(char* cel, std::uint64_t cyfry) {
   std::memcpy(cel, &cyfry, 8);
@@ -92,25 +141,24 @@ char* PierwszaZSiedemnastu(char* cel, std::uint64_t& v, int& n) {
 // seventeenth place: writes 17 bytes.
 void PiszCyfry(char* cel, std::uint64_t v, int n) {
   cel = PierwszaZSiedemnastu(cel, v, n);
-  const TSzesnascieCyfr c = SzesnascieCyfr(v, n);
-  Osiem(cel, c.Przod);
-  Osiem(cel + 8, c.Tyl);
+  Szesnascie(cel, SzesnascieCyfr(v, n));
 }
 
 // d…d.d…d with k of the n digits (n <= 17) before the point, 0 < k < 8:
-// almost every angle and orb. The point goes into the first word by masks,
-// not by moving bytes one at a time. Writes 18 bytes.
+// almost every angle and orb. The digits go one place on, then the first
+// word over them with the point put in by masks, not by moving bytes one at
+// a time. Writes 18 bytes.
 char* PiszZKropka(char* p, std::uint64_t v, int n, int k) {
   char* const koniec = p + n + 1;
   const bool siedemnascie = n == 17;
   p = PierwszaZSiedemnastu(p, v, n);
   k -= siedemnascie;
   const TSzesnascieCyfr c = SzesnascieCyfr(v, n);
+  Szesnascie(p + 1, c);
+  const std::uint64_t przod = c.Przod();
   const std::uint64_t przed = (1ULL << (8 * k)) - 1; // the k bytes before the point
   const std::uint64_t za = ~0ULL << (8 * k) << 8;    // the bytes after it
-  Osiem(p, (c.Przod & przed) | (std::uint64_t{'.'} << (8 * k)) | ((c.Przod << 8) & za));
-  Osiem(p + 8, (c.Przod >> 56) | (c.Tyl << 8));
-  p[16] = static_cast<char>(c.Tyl >> 56);
+  Osiem(p, (przod & przed) | (std::uint64_t{'.'} << (8 * k)) | ((przod << 8) & za));
   return koniec;
 }
 
