@@ -1,5 +1,6 @@
 #include "wiersze_kalendarza.h"
 
+#include "aspekty.h"
 #include "opisy.h"
 #include "zapytanie_wykresu.h"
 
@@ -187,20 +188,7 @@ QString TytulZdarzenia(const TWierszKalendarza& w) {
 }
 
 int RodzinaAspektu(int rodzaj) {
-  switch (rodzaj) {
-  case 5:  // półkwadrat
-  case 12: // półtorakwadrat
-  case 14: // kwinkunks
-    return 9;
-  case 0:
-  case 7:
-  case 9:
-  case 11:
-  case 15:
-    return rodzaj;
-  default:
-    return rodzaj >= 0 && rodzaj < 16 ? 7 : -1;
-  }
+  return wykres::RodzinaAspektu(rodzaj);
 }
 
 std::optional<std::pair<int, int>> KluczOpisuKsiezyca(const TZdarzenie& e) {
