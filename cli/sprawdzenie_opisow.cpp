@@ -121,6 +121,11 @@ std::vector<QString> PlanetyWTekscie(const QString& tekst) {
   return znalezione;
 }
 
+// The tables whose texts of one sign or house a reading meets together.
+bool TabelaGrup(const QString& tabela) {
+  return tabela == "pwz" || tabela == "pwd" || tabela == "DomyPorown";
+}
+
 QString Cytat(const QString& s) {
   return QStringLiteral("„") + s + QStringLiteral("”");
 }
@@ -129,8 +134,8 @@ QString Cytat(const QString& s) {
 
 bool TSprawdzenieTabeli::BezUwag() const {
   return Powtorzone.empty() && CzesteFrazy.empty() && CzesteOtwarcia.empty() &&
-         CzesteZamkniecia.empty() && CzesteOtwarciaZdan.empty() && WielkieLitery.empty() &&
-         ProgiStopni.empty() && PlanetyWStopniach.empty() &&
+         CzesteZamkniecia.empty() && CzesteOtwarciaZdan.empty() && FormulyGrup.empty() &&
+         WielkieLitery.empty() && ProgiStopni.empty() && PlanetyWStopniach.empty() &&
          (!Pisownia || Pisownia->Udzial() < NajwiekszyUdzialNieznanych);
 }
 
@@ -188,6 +193,7 @@ TSprawdzenieTabeli SprawdzTabele(const QString& nazwa, const TWierszeOpisow& wie
   }
   std::map<QString, std::vector<TKluczOpisu>> wedlugTekstu;
   std::map<QString, int> frazy, otwarcia, zamkniecia, otwarciaZdan;
+  std::map<int, std::map<QString, int>> grupy;
   bool pierwszy = true;
   for (const auto& [k, tekst] : wiersze) {
     const int dlugosc = static_cast<int>(tekst.size());
@@ -207,6 +213,13 @@ TSprawdzenieTabeli SprawdzTabele(const QString& nazwa, const TWierszeOpisow& wie
       ++zamkniecia[zamkniecie];
     for (const QString& o : OtwarciaZdan(tekst))
       ++otwarciaZdan[o];
+    if (TabelaGrup(nazwa) && k.size() == 2) {
+      auto& grupa = grupy[k[1]];
+      for (const QString& o : OtwarciaZdan(tekst))
+        ++grupa[o];
+      for (const QString& f : FrazyTekstu(tekst))
+        ++grupa[f];
+    }
     for (const QString& w : WielkieLitery(tekst))
       s.WielkieLitery.push_back({k, w});
     if (nazwa == "Stopnie" && k.size() == 1) {
@@ -232,6 +245,10 @@ TSprawdzenieTabeli SprawdzTabele(const QString& nazwa, const TWierszeOpisow& wie
   s.CzesteOtwarcia = formuly(otwarcia);
   s.CzesteZamkniecia = formuly(zamkniecia);
   s.CzesteOtwarciaZdan = formuly(otwarciaZdan);
+  for (const auto& [grupa, liczby] : grupy)
+    for (const auto& [f, n] : liczby)
+      if (n >= NajmniejTekstowGrupy)
+        s.FormulyGrup.push_back({grupa, f, n});
   for (auto* lista :
        {&s.CzesteFrazy, &s.CzesteOtwarcia, &s.CzesteZamkniecia, &s.CzesteOtwarciaZdan})
     std::stable_sort(
@@ -338,6 +355,16 @@ QString TekstSprawdzenia(const TSprawdzenieTabeli& s) {
   formuly("  tak zaczyna się więcej niż %1 % z %2 tekstów: ", s.CzesteOtwarcia);
   formuly("  tak zaczyna się ostatnie zdanie więcej niż %1 % z %2 tekstów: ", s.CzesteZamkniecia);
   formuly("  tak zaczyna się któreś zdanie więcej niż %1 % z %2 tekstów: ", s.CzesteOtwarciaZdan);
+  if (!s.FormulyGrup.empty()) {
+    QStringList l;
+    for (const TFormulaGrupy& f : s.FormulyGrup)
+      l << QString("%1 ").arg(f.Grupa) + Cytat(f.Fraza) + QString(" (%1)").arg(f.Tekstow);
+    t += QString::fromUtf8(
+             "  w %1 lub więcej tekstach jednego znaku albo domu (czytanych razem, gdy "
+             "stoi w nim kilka planet): ")
+             .arg(NajmniejTekstowGrupy) +
+         l.join(", ") + "\n";
+  }
   const auto uwagi = [&t](const char* opis, const std::vector<TUwagaKlucza>& lista) {
     if (lista.empty())
       return;

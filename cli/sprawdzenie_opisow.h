@@ -51,6 +51,18 @@ inline constexpr int NajmniejTekstowFormuly = 3;
 // At most this share of a table's words may be unknown to the dictionary.
 inline constexpr double NajwiekszyUdzialNieznanych = 0.01;
 
+// Several planets in one sign or house are read one after another: within the
+// texts of one sign (pwz) or one house (pwd, DomyPorown) a sentence start or a
+// four-word phrase may appear in at most this many texts less one.
+inline constexpr int NajmniejTekstowGrupy = 3;
+
+// A phrase shared by the texts of one sign or house (the key's second number).
+struct TFormulaGrupy {
+  int Grupa = 0;
+  QString Fraza;
+  int Tekstow = 0;
+};
+
 struct TSprawdzenieTabeli {
   QString Nazwa;
   int Wierszy = 0;
@@ -69,6 +81,7 @@ struct TSprawdzenieTabeli {
   // several texts of one table, and "W miłości…", "Masz talent…" heard three
   // times in it are a formula wherever in the text they stand.
   std::vector<TCzestaFraza> CzesteOtwarciaZdan; // most frequent first
+  std::vector<TFormulaGrupy> FormulyGrup;       // by group
   std::vector<TUwagaKlucza> WielkieLitery;
   std::vector<TUwagaKlucza> ProgiStopni;
   // Planets named in a degree text, which is read under any point's heading.

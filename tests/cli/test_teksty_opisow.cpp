@@ -446,6 +446,35 @@ TEST(RegulyLektury, OtwarcieKazdegoZdaniaWPonadPieciuProcentachTekstow) {
             (std::vector<QString>{"masz dar", "łatwo wam"}));
 }
 
+TEST(RegulyLektury, FormulaWTekstachJednegoDomu) {
+  // Three planets in the fifth house are read one after another: a sentence
+  // start or a four-word phrase in three texts of one house is a formula,
+  // however rare in the whole table; the same in three different houses is not.
+  TWierszeOpisow w;
+  for (int p = 1; p <= 10; ++p)
+    for (int d = 1; d <= 12; ++d)
+      w[{p, d}] = QString("Słowo %1 zaczyna. Kończy %1 tekst.").arg(p * 100 + d);
+  for (int p : {1, 4, 9})
+    w[{p, 5}] += QString(" W miłości %1 bywasz czuły.").arg(p);
+  for (int p : {2, 3})
+    w[{p, 11}] += QString(" Plany %1: marzenia i plany na przyszłość.").arg(p);
+  w[{7, 11}] += " Twoje marzenia i plany na przyszłość.";
+  for (int d : {1, 2, 3})
+    w[{6, d}] += " Ciepło domu i bliskich.";
+  const auto s = SprawdzTabele("pwd", w);
+  QStringList t;
+  for (const auto& f : s.FormulyGrup)
+    t << QString("%1 %2 %3").arg(f.Grupa).arg(f.Fraza).arg(f.Tekstow);
+  EXPECT_EQ(t.join("; ").toStdString(),
+            "5 w miłości 3; 11 i plany na przyszłość 3; 11 marzenia i plany na 3");
+  EXPECT_FALSE(s.BezUwag());
+  // The aspect tables have no groups.
+  TWierszeOpisow a;
+  for (int b = 2; b <= 4; ++b)
+    a[{1, b, 1}] = "W miłości bywa ciepło.";
+  EXPECT_TRUE(SprawdzTabele("APorown", a).FormulyGrup.empty());
+}
+
 TEST(RegulyLektury, ZaimekWielkaLiteraTylkoNaPoczatkuZdania) {
   TWierszeOpisow w = {
       {{1, 1}, "Twoja wola jest silna. Ty decydujesz."},
