@@ -1,6 +1,7 @@
 #include "interpretacja_porown.h"
 
 #include "nazwy_opisow.h"
+#include "tekst_aspektu_urodz.h"
 #include "teksty_opisow.h"
 
 namespace interpretacja {
@@ -30,12 +31,14 @@ QString NaglowekAspektuPorown(int a, int b, int rodzajPlus1) {
          QStringLiteral(" - ") + NazwaPunktuPorown(a) + QStringLiteral(" osoby A");
 }
 
-// A grid cell's hint: the heading, and the description when the table has one.
-kosmotyp::TWynik<TTekstKomorki> KomorkaZOpisem(QString naglowek, const TOpis& opis) {
+// A grid cell's hint: the heading, and the description when the table has
+// one, trimmed and then shaped by `tekst`.
+template <class Tekst>
+kosmotyp::TWynik<TTekstKomorki> KomorkaZOpisem(QString naglowek, const TOpis& opis, Tekst tekst) {
   if (!opis)
     return opis.Blad();
   if (opis->has_value())
-    naglowek += LFCR + LFCR + ObetnijOpis(**opis);
+    naglowek += LFCR + LFCR + tekst(ObetnijOpis(**opis));
   return TTekstKomorki{true, naglowek};
 }
 
@@ -108,7 +111,8 @@ kosmotyp::TWynik<TTekstKomorki> OpisAspektuPorown(const TInterpretacjaPorown& i,
     TOpis opis = i.Opisy.AspektPorown(a, b, w.RodzajPlus1);
     if (opis && !opis->has_value())
       opis = i.Opisy.AspektPorown(b, a, w.RodzajPlus1);
-    return KomorkaZOpisem(NaglowekAspektuPorown(a, b, w.RodzajPlus1), opis);
+    return KomorkaZOpisem(NaglowekAspektuPorown(a, b, w.RodzajPlus1), opis,
+                          [](const QString& t) { return t; });
   }
   return TTekstKomorki{};
 }
@@ -124,7 +128,8 @@ kosmotyp::TWynik<TTekstKomorki> OpisAspektuUrodzPorown(const TInterpretacjaPorow
         NazwaPunktuSiatki(nizszy) + QStringLiteral(" - ") + NazwaAspektu(w.RodzajPlus1 - 1) +
             QStringLiteral(" - ") + NazwaPunktuSiatki(wyzszy) +
             (osoba == 1 ? QStringLiteral(" (osoba A)") : QStringLiteral(" (osoba B)")),
-        i.Opisy.Aspekt(PunktTabeliAspektow(nizszy), PunktTabeliAspektow(wyzszy)));
+        i.Opisy.Aspekt(PunktTabeliAspektow(nizszy), PunktTabeliAspektow(wyzszy)),
+        [&](const QString& t) { return TekstAspektuUrodz(t, w.RodzajPlus1 - 1, true); });
   }
   return TTekstKomorki{};
 }
