@@ -446,6 +446,30 @@ TEST(RegulyLektury, OtwarcieKazdegoZdaniaWPonadPieciuProcentachTekstow) {
             (std::vector<QString>{"masz dar", "łatwo wam"}));
 }
 
+TEST(RegulyLektury, FrazaZJednymDowolnymSlowem) {
+  // "To dobry układ dla…", "To pomyślny układ dla…": a formula whose second
+  // word changes is still one; three of forty texts are over the share, a
+  // role of the comparison or a name among the four words does not count.
+  TWierszeOpisow w;
+  for (int a = 1; a <= 4; ++a)
+    for (int b = 1; b <= 10; ++b)
+      w[{a, b, 1}] = QString("Zdanie %1 tu.").arg(a * 100 + b);
+  const char* const przymiotniki[] = {"dobry", "pomyślny", "przyjazny"};
+  for (int b = 1; b <= 3; ++b) {
+    w[{1, b, 1}] += QString(" To %1 układ dla par.").arg(QString::fromUtf8(przymiotniki[b - 1]));
+    w[{2, b, 1}] += QString(" Osoba %1 przy osobie z Marsem.").arg(b);
+    w[{3, b, 1}] += QString(" Słońce %1 świeci tu ciepło.").arg(b);
+  }
+  const auto s = SprawdzTabele("APorown", w);
+  QStringList t;
+  for (const auto& f : s.CzesteFrazyZLuka)
+    t << f.Fraza + QString(" %1").arg(f.Tekstow);
+  EXPECT_EQ(t.join("; ").toStdString(), "to … układ dla 3");
+  EXPECT_FALSE(s.BezUwag());
+  EXPECT_EQ(wiersz_polecen::FrazyZLukaTekstu("Ala ma kota, psa. Raz dwa"),
+            (std::vector<QString>{"ala … kota psa"}));
+}
+
 TEST(RegulyLektury, FormulaWTekstachJednegoDomu) {
   // Three planets in the fifth house are read one after another: a sentence
   // start or a four-word phrase in three texts of one house is a formula,
