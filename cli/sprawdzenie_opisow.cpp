@@ -63,6 +63,28 @@ QStringList Slowa(const QString& zdanie) {
   return slowa;
 }
 
+// A name, or a role of the comparison ("osoba z Marsem", "druga osoba").
+bool NazwaLubRola(const QString& slowo) {
+  static const QRegularExpression rola = Wzor("^osob");
+  return Nazwa(slowo) || slowo.contains(rola);
+}
+
+// Every four words running within a sentence, none of them `pominiete`, as
+// `fraza` writes them, each once.
+template <typename Pominiete, typename Fraza>
+std::vector<QString> CzworkiSlow(const QString& tekst, Pominiete pominiete, Fraza fraza) {
+  std::set<QString> frazy;
+  for (const QString& zdanie : Zdania(tekst)) {
+    const QStringList w = Slowa(zdanie);
+    for (qsizetype i = 0; i + 4 <= w.size(); ++i) {
+      const QStringList cztery = w.mid(i, 4);
+      if (std::none_of(cztery.begin(), cztery.end(), pominiete))
+        frazy.insert(fraza(cztery));
+    }
+  }
+  return {frazy.begin(), frazy.end()};
+}
+
 // "Ty", "Twój"… with a capital where the sentence does not begin.
 std::vector<QString> WielkieLitery(const QString& tekst) {
   static const QRegularExpression zaimki =
@@ -135,21 +157,13 @@ QString Cytat(const QString& s) {
 bool TSprawdzenieTabeli::BezUwag() const {
   return Powtorzone.empty() && CzesteFrazy.empty() && CzesteOtwarcia.empty() &&
          CzesteZamkniecia.empty() && CzesteOtwarciaZdan.empty() && FormulyGrup.empty() &&
-         WielkieLitery.empty() && ProgiStopni.empty() && PlanetyWStopniach.empty() &&
+         CzesteFrazyZLuka.empty() && WielkieLitery.empty() && ProgiStopni.empty() &&
+         PlanetyWStopniach.empty() &&
          (!Pisownia || Pisownia->Udzial() < NajwiekszyUdzialNieznanych);
 }
 
 std::vector<QString> FrazyTekstu(const QString& tekst) {
-  std::set<QString> frazy;
-  for (const QString& zdanie : Zdania(tekst)) {
-    const QStringList w = Slowa(zdanie);
-    for (qsizetype i = 0; i + 4 <= w.size(); ++i) {
-      const QStringList fraza = w.mid(i, 4);
-      if (std::none_of(fraza.begin(), fraza.end(), Nazwa))
-        frazy.insert(fraza.join(' '));
-    }
-  }
-  return {frazy.begin(), frazy.end()};
+  return CzworkiSlow(tekst, Nazwa, [](const QStringList& w) { return w.join(' '); });
 }
 
 std::pair<QString, QString> OtwarcieIZamkniecie(const QString& tekst) {
@@ -167,14 +181,18 @@ std::pair<QString, QString> OtwarcieIZamkniecie(const QString& tekst) {
   return {dwaSlowa(zdania.first()), dwaSlowa(zdania.last())};
 }
 
+std::vector<QString> FrazyZLukaTekstu(const QString& tekst) {
+  return CzworkiSlow(tekst, NazwaLubRola, [](const QStringList& w) {
+    return w[0] + QString::fromUtf8(" … ") + w[2] + ' ' + w[3];
+  });
+}
+
 std::vector<QString> OtwarciaZdan(const QString& tekst) {
   static const QRegularExpression koniecZdania = Wzor("[.!?…\\n\\r]+");
-  static const QRegularExpression rola = Wzor("^osob");
   std::set<QString> otwarcia;
   for (const QString& z : tekst.split(koniecZdania, Qt::SkipEmptyParts)) {
     const QStringList w = Slowa(z).mid(0, 2);
-    const auto nazwaLubRola = [](const QString& s) { return Nazwa(s) || s.contains(rola); };
-    if (w.size() == 2 && std::none_of(w.begin(), w.end(), nazwaLubRola))
+    if (w.size() == 2 && std::none_of(w.begin(), w.end(), NazwaLubRola))
       otwarcia.insert(w.join(' '));
   }
   return {otwarcia.begin(), otwarcia.end()};
@@ -192,7 +210,7 @@ TSprawdzenieTabeli SprawdzTabele(const QString& nazwa, const TWierszeOpisow& wie
       s.Brakujace.push_back(k);
   }
   std::map<QString, std::vector<TKluczOpisu>> wedlugTekstu;
-  std::map<QString, int> frazy, otwarcia, zamkniecia, otwarciaZdan;
+  std::map<QString, int> frazy, otwarcia, zamkniecia, otwarciaZdan, frazyZLuka;
   std::map<int, std::map<QString, int>> grupy;
   bool pierwszy = true;
   for (const auto& [k, tekst] : wiersze) {
@@ -213,6 +231,8 @@ TSprawdzenieTabeli SprawdzTabele(const QString& nazwa, const TWierszeOpisow& wie
       ++zamkniecia[zamkniecie];
     for (const QString& o : OtwarciaZdan(tekst))
       ++otwarciaZdan[o];
+    for (const QString& f : FrazyZLukaTekstu(tekst))
+      ++frazyZLuka[f];
     if (TabelaGrup(nazwa) && k.size() == 2) {
       auto& grupa = grupy[k[1]];
       for (const QString& o : OtwarciaZdan(tekst))
@@ -245,12 +265,13 @@ TSprawdzenieTabeli SprawdzTabele(const QString& nazwa, const TWierszeOpisow& wie
   s.CzesteOtwarcia = formuly(otwarcia);
   s.CzesteZamkniecia = formuly(zamkniecia);
   s.CzesteOtwarciaZdan = formuly(otwarciaZdan);
+  s.CzesteFrazyZLuka = formuly(frazyZLuka);
   for (const auto& [grupa, liczby] : grupy)
     for (const auto& [f, n] : liczby)
       if (n >= NajmniejTekstowGrupy)
         s.FormulyGrup.push_back({grupa, f, n});
-  for (auto* lista :
-       {&s.CzesteFrazy, &s.CzesteOtwarcia, &s.CzesteZamkniecia, &s.CzesteOtwarciaZdan})
+  for (auto* lista : {&s.CzesteFrazy, &s.CzesteOtwarcia, &s.CzesteZamkniecia, &s.CzesteOtwarciaZdan,
+                      &s.CzesteFrazyZLuka})
     std::stable_sort(
         lista->begin(), lista->end(),
         [](const TCzestaFraza& a, const TCzestaFraza& b) { return a.Tekstow > b.Tekstow; });
@@ -355,6 +376,7 @@ QString TekstSprawdzenia(const TSprawdzenieTabeli& s) {
   formuly("  tak zaczyna się więcej niż %1 % z %2 tekstów: ", s.CzesteOtwarcia);
   formuly("  tak zaczyna się ostatnie zdanie więcej niż %1 % z %2 tekstów: ", s.CzesteZamkniecia);
   formuly("  tak zaczyna się któreś zdanie więcej niż %1 % z %2 tekstów: ", s.CzesteOtwarciaZdan);
+  formuly("  fraza z jednym dowolnym słowem w więcej niż %1 % z %2 tekstów: ", s.CzesteFrazyZLuka);
   if (!s.FormulyGrup.empty()) {
     QStringList l;
     for (const TFormulaGrupy& f : s.FormulyGrup)

@@ -82,6 +82,9 @@ struct TSprawdzenieTabeli {
   // times in it are a formula wherever in the text they stand.
   std::vector<TCzestaFraza> CzesteOtwarciaZdan; // most frequent first
   std::vector<TFormulaGrupy> FormulyGrup;       // by group
+  // Four words with any word second ("to … układ dla"): a formula whose
+  // adjective changes from text to text, counted as the four-word phrases.
+  std::vector<TCzestaFraza> CzesteFrazyZLuka; // most frequent first
   std::vector<TUwagaKlucza> WielkieLitery;
   std::vector<TUwagaKlucza> ProgiStopni;
   // Planets named in a degree text, which is read under any point's heading.
@@ -102,6 +105,11 @@ std::vector<QString> FrazyTekstu(const QString& tekst);
 // The opening and the closing of a text (two words each, lower case); empty
 // where a name of the key is among them, since every text names its own key.
 std::pair<QString, QString> OtwarcieIZamkniecie(const QString& tekst);
+
+// The same as gapped phrases "to … układ dla": the first, third and fourth of
+// every four words; none with a name of the key or a role of the comparison
+// among the four.
+std::vector<QString> FrazyZLukaTekstu(const QString& tekst);
 
 // The openings of all its sentences (two words each, lower case, once each);
 // none with a name of the key or a role of the comparison ("osoba z…",
