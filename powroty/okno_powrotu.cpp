@@ -59,7 +59,6 @@ constexpr podstawa::TMiejsce Geometria[] = {
 const okna::TPrzyciskiOknaWykresu Przyciski{{408, 622}, {582, 622}, {878, 694, 75, 25}};
 
 const QString LFCR = QStringLiteral("\n\r");
-constexpr int SzerokoscOpisu = 750;
 
 QString Nazwa(TRodzajPowrotu rodzaj) {
   return rodzaj == TRodzajPowrotu::Solariusz ? QStringLiteral("solariusz")
@@ -80,11 +79,8 @@ okna::TPodpowiedz PodpowiedzKolaPowrotu(int& ostatni, const grafika::TProstokaty
                                                         : nullptr;
   if (!wlasny || wlasny->isEmpty())
     return okna::PodpowiedzKolaUrodz(ostatni, kropki, symbole, obraz, punkt, i);
-  const int znacznik = 100 + t.Punkt; // apart from the natal hint's marks
-  if (znacznik == ostatni)
-    return {okna::TPodpowiedz::TAkcja::BezZmian, {}, 0, {}};
-  ostatni = znacznik;
-  return {okna::TPodpowiedz::TAkcja::Pokaz, *wlasny, SzerokoscOpisu, t.Pudelko};
+  // Marked apart from the natal hint's symbols.
+  return okna::PodpowiedzSymbolu(ostatni, 100 + t.Punkt, *wlasny, okna::SzerokoscOpisu, t.Pudelko);
 }
 
 TFormPowrot::TFormPowrot(TRodzajPowrotu rodzaj, const kartoteka::TMagazyn& magazyn,
@@ -95,44 +91,39 @@ TFormPowrot::TFormPowrot(TRodzajPowrotu rodzaj, const kartoteka::TMagazyn& magaz
                     std::move(drukPowrotow), std::move(dialogi), rodzic),
       Rodzaj_(rodzaj), DialogiStref_(std::move(dialogiStref)) {
   using podstawa::Etykieta;
+  using podstawa::Podpisz;
   using podstawa::Utworz;
   QWidget* tlo = Tlo();
   const bool slonce = rodzaj == TRodzajPowrotu::Solariusz;
   LabelOkres = Etykieta(tlo, Geometria, "LabelOkres");
-  LabelOkres->setText(slonce ? QStringLiteral("&Rok:") : QStringLiteral("&Miesiąc:"));
-  LabelOkres->adjustSize();
   if (slonce) {
     SpinEditRok = Utworz<QSpinBox>(tlo, Geometria, "SpinEditRok");
     SpinEditRok->setRange(1900, 2050);
-    LabelOkres->setBuddy(SpinEditRok);
+    Podpisz(*LabelOkres, QStringLiteral("&Rok:"), SpinEditRok);
     connect(SpinEditRok, &QSpinBox::valueChanged, this, &TFormPowrot::ZmianaWyboru);
   } else {
     DateEditMiesiac = Utworz<QDateEdit>(tlo, Geometria, "DateEditMiesiac");
     DateEditMiesiac->setDisplayFormat(QStringLiteral("MM.yyyy"));
     DateEditMiesiac->setDateRange(QDate(1900, 1, 1), QDate(2050, 12, 1));
-    LabelOkres->setBuddy(DateEditMiesiac);
+    Podpisz(*LabelOkres, QStringLiteral("&Miesiąc:"), DateEditMiesiac);
     connect(DateEditMiesiac, &QDateEdit::dateChanged, this, &TFormPowrot::ZmianaWyboru);
   }
   LabelMiejscePowrotu = Etykieta(tlo, Geometria, "LabelMiejscePowrotu");
-  LabelMiejscePowrotu->setText(QStringLiteral("Miejsce &powrotu:"));
-  LabelMiejscePowrotu->adjustSize();
   ComboBoxMiejsce = Utworz<QComboBox>(tlo, Geometria, "ComboBoxMiejsce");
   ComboBoxMiejsce->setEditable(true);
   ComboBoxMiejsce->setInsertPolicy(QComboBox::NoInsert);
   ComboBoxMiejsce->completer()->setFilterMode(Qt::MatchContains);
   ComboBoxMiejsce->completer()->setCaseSensitivity(Qt::CaseInsensitive);
   ComboBoxMiejsce->completer()->setCompletionMode(QCompleter::PopupCompletion);
-  LabelMiejscePowrotu->setBuddy(ComboBoxMiejsce);
+  Podpisz(*LabelMiejscePowrotu, QStringLiteral("Miejsce &powrotu:"), ComboBoxMiejsce);
   connect(ComboBoxMiejsce, &QComboBox::currentIndexChanged, this, &TFormPowrot::ZmianaWyboru);
   LabelUklad = Etykieta(tlo, Geometria, "LabelUklad");
-  LabelUklad->setText(QStringLiteral("&Wykres:"));
-  LabelUklad->adjustSize();
   ComboBoxUklad = Utworz<QComboBox>(tlo, Geometria, "ComboBoxUklad");
   const QString nazwa = Nazwa(rodzaj);
   ComboBoxUklad->addItems({QStringLiteral("sam %1").arg(nazwa),
                            QStringLiteral("%1 w kosmotypie urodzeniowym").arg(nazwa),
                            QStringLiteral("%1 wokół kosmotypu urodzeniowego").arg(nazwa)});
-  LabelUklad->setBuddy(ComboBoxUklad);
+  Podpisz(*LabelUklad, QStringLiteral("&Wykres:"), ComboBoxUklad);
   connect(ComboBoxUklad, &QComboBox::currentIndexChanged, this, &TFormPowrot::ZmianaWyboru);
   ButtonPoprzedni = Utworz<QPushButton>(tlo, Geometria, "ButtonPoprzedni");
   ButtonPoprzedni->setText(QStringLiteral("P&oprzedni"));

@@ -304,6 +304,26 @@ const QStringList WyjatkiMeskie = {
     "Ogień Barana znajduje tu sens poza samym sobą", // the fire of the sign
 };
 
+// The comparison texts speak of the other person as "druga osoba" or "druga
+// strona"; "partner" would make every reader's partner a man.
+TEST(TekstyOpisow, PorownanieBezPartneraWRodzajuMeskim) {
+  const QRegularExpression partner(QStringLiteral("\\bpartner(?:a|owi|em|ze)?\\b"),
+                                   QRegularExpression::CaseInsensitiveOption);
+  ASSERT_TRUE(QStringLiteral("bywa dla partnera oparciem").contains(partner));
+  ASSERT_FALSE(QStringLiteral("miejsce partnerstwa, partnerka").contains(partner));
+  int sprawdzonych = 0;
+  for (const auto& t : Dostarczone().Tabele) {
+    if (t.Nazwa != "APorown" && t.Nazwa != "DomyPorown")
+      continue;
+    for (const auto& r : t.Rekordy) {
+      ++sprawdzonych;
+      const auto m = partner.match(r.Tekst);
+      EXPECT_FALSE(m.hasMatch()) << r.Miejsce.toStdString() << " " << m.captured(0).toStdString();
+    }
+  }
+  EXPECT_EQ(sprawdzonych, 702 + 144);
+}
+
 TEST(TekstyOpisow, CzytelnikBezFormMeskich) {
   int wyjatkowUzytych = 0;
   for (const auto& t : Dostarczone().Tabele) {
@@ -332,6 +352,14 @@ QStringList Klucze(const std::vector<wiersz_polecen::TUwagaKlucza>& uwagi) {
   for (const auto& u : uwagi)
     l << TekstKlucza(u.Klucz) + " " + u.Tresc;
   return l;
+}
+
+// Frequent phrases as "phrase count; phrase count".
+std::string TekstFraz(const std::vector<wiersz_polecen::TCzestaFraza>& lista) {
+  QStringList t;
+  for (const auto& f : lista)
+    t << f.Fraza + QString(" %1").arg(f.Tekstow);
+  return t.join("; ").toStdString();
 }
 
 TEST(RegulyLektury, FrazaWPonadPieciuProcentachTekstowBezNazw) {
@@ -394,12 +422,7 @@ TEST(RegulyLektury, OtwarcieIZamkniecieWPonadPieciuProcentachTekstow) {
   w[{4, 2}] = "Druga osoba słucha, zawsze. Ten czas minie.";
   const auto s = SprawdzTabele("APorown", w);
   ASSERT_EQ(s.Tekstow, 40);
-  const auto opis = [](const std::vector<wiersz_polecen::TCzestaFraza>& l) {
-    QStringList t;
-    for (const auto& f : l)
-      t << f.Fraza + QString(" %1").arg(f.Tekstow);
-    return t.join("; ").toStdString();
-  };
+  const auto opis = TekstFraz;
   // "zdanie numer" opens all the others; "inny koniec" closes them.
   EXPECT_EQ(opis(s.CzesteOtwarcia), "zdanie numer 29; osoba z 3");
   EXPECT_EQ(opis(s.CzesteZamkniecia), "inny koniec 29; trwa to 3");
@@ -436,10 +459,7 @@ TEST(RegulyLektury, OtwarcieKazdegoZdaniaWPonadPieciuProcentachTekstow) {
   w[{1, 5}] += " Masz talent do liczb.";
   w[{1, 6}] += " Masz talent do słów.";
   const auto s = SprawdzTabele("APorown", w);
-  QStringList t;
-  for (const auto& f : s.CzesteOtwarciaZdan)
-    t << f.Fraza + QString(" %1").arg(f.Tekstow);
-  EXPECT_EQ(t.join("; ").toStdString(), "w miłości 4");
+  EXPECT_EQ(TekstFraz(s.CzesteOtwarciaZdan), "w miłości 4");
   EXPECT_FALSE(s.BezUwag());
   EXPECT_EQ(wiersz_polecen::OtwarciaZdan("Tak. W domu bywa. Masz dar; masz dar! Przy osobie z "
                                          "Wenus\n\rłatwo. Łatwo wam…"),
@@ -461,10 +481,7 @@ TEST(RegulyLektury, FrazaZJednymDowolnymSlowem) {
     w[{3, b, 1}] += QString(" Słońce %1 świeci tu ciepło.").arg(b);
   }
   const auto s = SprawdzTabele("APorown", w);
-  QStringList t;
-  for (const auto& f : s.CzesteFrazyZLuka)
-    t << f.Fraza + QString(" %1").arg(f.Tekstow);
-  EXPECT_EQ(t.join("; ").toStdString(), "to … układ dla 3");
+  EXPECT_EQ(TekstFraz(s.CzesteFrazyZLuka), "to … układ dla 3");
   EXPECT_FALSE(s.BezUwag());
   EXPECT_EQ(wiersz_polecen::FrazyZLukaTekstu("Ala ma kota, psa. Raz dwa"),
             (std::vector<QString>{"ala … kota psa"}));
@@ -544,9 +561,11 @@ TEST(RegulyLektury, TekstStopniaNieNazywaPlanety) {
       {{35}, "Wenus dodaje tu zmysłu muzyki."},
       {{36}, "Pierwsza, marsowa dekada i Merkurego spryt."},
       {{37}, "Tu woda wychodzi na słońce, a księżycowa noc jest jasna."},
+      {{38}, "Jeśli masz tu planetę, twój głos koi."},
   };
   const auto s = SprawdzTabele("Stopnie", w);
-  EXPECT_EQ(Klucze(s.PlanetyWStopniach).join("; ").toStdString(), "35 Wenus; 36 Merkurego");
+  EXPECT_EQ(Klucze(s.PlanetyWStopniach).join("; ").toStdString(),
+            "35 Wenus; 36 Merkurego; 38 planetę");
 }
 
 TEST(RegulyLektury, ZdanieWspolneZnakowiIDomowiOTymSamymNumerze) {
