@@ -20,7 +20,7 @@ namespace {
 // Where two houses hold a point (cusps out of order) the later one wins. The
 // tests are combined without branches: which way they go is data, and a
 // mispredicted branch costs more than the test.
-void WyznaczDomy(const TPozycjeCial& poz, TAnalizaWykresu& w) {
+void WyznaczDomy(const TPozycjeCial& poz, TZnakiIDomy& w) {
   for (int p = 1; p <= 12; ++p) {
     const double l = poz.DlugEkl[p];
     int dom = 0;
@@ -42,7 +42,62 @@ float OdlegloscF(float a, float b) {
   return std::min(c, 360.0f - c);
 }
 
+// One pair's aspect and parallel. The scan works on single-precision copies
+// of the positions, as the chart tables show them.
+class TSkanPar {
+public:
+  TSkanPar(const TStanOrbow& orby, const TOknaAspektow& okna, const TPozycjeCial& poz)
+      : Orby_(orby), Okna_(okna), OrbDeklinacji_(orby.TablicaOrbow[OrbDeklinacji]) {
+    for (int n = 1; n <= 16; ++n) {
+      Dl_[n] = static_cast<float>(poz.DlugEkl[n]);
+      Dlp_[n] = static_cast<float>(poz.DlugEklPozniej[n]);
+      De_[n] = static_cast<float>(poz.Deklinacja[n]);
+      Dep_[n] = static_cast<float>(poz.DeklinacjaPozniej[n]);
+    }
+  }
+
+  void Para(int a, int b, TAspekt& aspekt, TAspekt& paralela) const {
+    const TAspekt k = SzukajAspektuPary(Okna_, Orby_, DodatekPary(Orby_, a, b),
+                                        OdlegloscF(Dl_[a], Dl_[b]), OdlegloscF(Dlp_[a], Dlp_[b]));
+    // Field by field: copied whole, the answer went through a temporary
+    // stored in parts and read back in one piece, which stalls every pair.
+    aspekt.Rodzaj = k.Rodzaj;
+    aspekt.Odchylenie = k.Odchylenie;
+    aspekt.Zbliza = k.Zbliza;
+    const float p = std::fabs(std::fabs(De_[a]) - std::fabs(De_[b]));
+    const float pp = std::fabs(std::fabs(Dep_[a]) - std::fabs(Dep_[b]));
+    const bool taStrona = ((De_[a] >= 0) & (De_[b] >= 0)) | ((De_[a] <= 0) & (De_[b] <= 0));
+    const bool wOrbie = p <= OrbDeklinacji_;
+    // Chosen by arithmetic, not a branch: whether a pair is parallel is data
+    // (the plain choice became a branch).
+    static_assert(KontraParalela == Paralela + 1 && BrakAspektu == -1);
+    const int rodzaj = Paralela + !taStrona;
+    paralela.Rodzaj = rodzaj | (static_cast<int>(wOrbie) - 1);
+    // p is finite and not negative: times 1 itself, times 0 gives +0.
+    paralela.Odchylenie = static_cast<double>(p) * static_cast<double>(wOrbie);
+    paralela.Zbliza = wOrbie & (p > pp);
+  }
+
+private:
+  const TStanOrbow& Orby_;
+  const TOknaAspektow& Okna_;
+  double OrbDeklinacji_;
+  float Dl_[17], Dlp_[17], De_[17], Dep_[17];
+};
+
 } // namespace
+
+TZnakiIDomy ZnakiIDomy(const TMomentUrodz& moment, const TPozycjeCial& poz) {
+  TZnakiIDomy w{};
+  for (int n = 1; n <= 16; ++n)
+    w.ZnakPunktu[n] = static_cast<std::uint8_t>(ZnakDlugosci(poz.DlugEkl[n]));
+  if (!moment.CzasNieznany) {
+    for (int n = 1; n <= 12; ++n)
+      w.ZnakDomu[n] = static_cast<std::uint8_t>(ZnakDlugosci(poz.Domy[n]));
+    WyznaczDomy(poz, w);
+  }
+  return w;
+}
 
 TAnalizaWykresu AnalizujWykres(const TStanOrbow& orby, const TMomentUrodz& moment,
                                const TPozycjeCial& poz) {
@@ -52,56 +107,39 @@ TAnalizaWykresu AnalizujWykres(const TStanOrbow& orby, const TMomentUrodz& momen
 TAnalizaWykresu AnalizujWykres(const TStanOrbow& orby, const TOknaAspektow& okna,
                                const TMomentUrodz& moment, const TPozycjeCial& poz) {
   TAnalizaWykresu w{};
-  for (int n = 1; n <= 16; ++n)
-    w.ZnakPunktu[n] = static_cast<std::uint8_t>(ZnakDlugosci(poz.DlugEkl[n]));
-  if (!moment.CzasNieznany) {
-    for (int n = 1; n <= 12; ++n)
-      w.ZnakDomu[n] = static_cast<std::uint8_t>(ZnakDlugosci(poz.Domy[n]));
-    WyznaczDomy(poz, w);
-  }
-
-  // The pair scan works on single-precision copies, as the chart tables show them.
-  float dl[17], dlp[17], de[17], dep[17];
-  for (int n = 1; n <= 16; ++n) {
-    dl[n] = static_cast<float>(poz.DlugEkl[n]);
-    dlp[n] = static_cast<float>(poz.DlugEklPozniej[n]);
-    de[n] = static_cast<float>(poz.Deklinacja[n]);
-    dep[n] = static_cast<float>(poz.DeklinacjaPozniej[n]);
-  }
+  const TZnakiIDomy z = ZnakiIDomy(moment, poz);
+  w.ZnakPunktu = z.ZnakPunktu;
+  w.DomPunktu = z.DomPunktu;
+  w.ZnakDomu = z.ZnakDomu;
+  const TSkanPar skan(orby, okna, poz);
   const int ostatni = moment.CzasNieznany ? 12 : 16;
-  const double orbDeklinacji = orby.TablicaOrbow[OrbDeklinacji];
   int slot = 0;
-  for (int a = 1; a <= 12; ++a) {
-    for (int b = a + 1; b <= 16; ++b, ++slot) {
-      if (b > ostatni)
-        continue;
-      const TAspekt aspekt =
-          SzukajAspektuPary(okna, orby, DodatekPary(orby, a, b), OdlegloscF(dl[a], dl[b]),
-                            OdlegloscF(dlp[a], dlp[b]));
-      // Field by field: copied whole, the answer went through a temporary
-      // stored in parts and read back in one piece, which stalls every pair.
-      w.AspektyPar[slot].Rodzaj = aspekt.Rodzaj;
-      w.AspektyPar[slot].Odchylenie = aspekt.Odchylenie;
-      w.AspektyPar[slot].Zbliza = aspekt.Zbliza;
-      const float p = std::fabs(std::fabs(de[a]) - std::fabs(de[b]));
-      const float pp = std::fabs(std::fabs(dep[a]) - std::fabs(dep[b]));
-      const bool taStrona = ((de[a] >= 0) & (de[b] >= 0)) | ((de[a] <= 0) & (de[b] <= 0));
-      const bool wOrbie = p <= orbDeklinacji;
-      // Chosen by arithmetic, not a branch: whether a pair is parallel is data
-      // (the plain choice became a branch).
-      static_assert(KontraParalela == Paralela + 1 && BrakAspektu == -1);
-      const int rodzaj = Paralela + !taStrona;
-      w.ParalelePar[slot].Rodzaj = rodzaj | (static_cast<int>(wOrbie) - 1);
-      // p is finite and not negative: times 1 itself, times 0 gives +0.
-      w.ParalelePar[slot].Odchylenie = static_cast<double>(p) * static_cast<double>(wOrbie);
-      w.ParalelePar[slot].Zbliza = wOrbie & (p > pp);
-    }
-  }
+  for (int a = 1; a <= 12; ++a)
+    for (int b = a + 1; b <= 16; ++b, ++slot)
+      if (b <= ostatni)
+        skan.Para(a, b, w.AspektyPar[slot], w.ParalelePar[slot]);
   // The nodes are always exactly opposite: that is no aspect.
   const int wezly = SlotAnalizy(11, 12);
   w.AspektyPar[wezly] = {};
   w.ParalelePar[wezly] = {};
   return w;
+}
+
+void AspektyWykresu(const TStanOrbow& orby, const TOknaAspektow& okna, const TMomentUrodz& moment,
+                    const TPozycjeCial& poz, TTablicaOd1<TAspekt, LiczbaSlotowWykresu>& aspekty,
+                    TTablicaOd1<TAspekt, LiczbaSlotowWykresu>& paralele) {
+  const TSkanPar skan(orby, okna, poz);
+  const int ostatni = moment.CzasNieznany ? 12 : 16;
+  int k = 1;
+  for (int a = 1; a <= 12; ++a)
+    for (int b = a + 1; b <= 16; ++b) {
+      if (b == 14 || b == 16)
+        continue;
+      // The nodes are always exactly opposite: that is no aspect.
+      if (b <= ostatni && !(a == 11 && b == 12))
+        skan.Para(a, b, aspekty[k], paralele[k]);
+      ++k;
+    }
 }
 
 } // namespace wykres

@@ -53,6 +53,23 @@ std::string_view NazwaAspektu(int rodzaj) {
   return {};
 }
 
+int RodzinaAspektu(int rodzaj) {
+  switch (rodzaj) {
+  case 5:  // półkwadrat
+  case 12: // półtorakwadrat
+  case 14: // kwinkunks
+    return 9;
+  case 0:
+  case 7:
+  case 9:
+  case 11:
+  case 15:
+    return rodzaj;
+  default:
+    return rodzaj >= 0 && rodzaj < LiczbaRodzajowKatowych ? 7 : -1;
+  }
+}
+
 TOknaAspektow OknaAspektow(const TStanOrbow& orby, double dodatek) {
   TOknaAspektow o;
   for (int k = 0; k < LiczbaRodzajowKatowych; ++k) {

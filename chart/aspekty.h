@@ -45,6 +45,11 @@ TStanOrbow OrbyDomyslne();
 // Label of an angular aspect kind 0..15; empty for any other kind.
 std::string_view NazwaAspektu(int rodzaj);
 
+// The major aspect whose meaning a kind 0..15 shares: the major kinds (0, 7,
+// 9, 11, 15) their own; the semi-square, sesquiquadrate and quincunx the
+// square's; the other minor kinds the sextile's. -1 outside 0..15.
+int RodzinaAspektu(int rodzaj);
+
 // The first kind whose window angle +- orb holds the distance c (0..180),
 // applying when the later distance cPozniej is strictly nearer to exact.
 // Rodzaj -1 (and Odchylenie 0, Zbliza false) when no kind fits.

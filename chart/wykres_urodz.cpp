@@ -75,9 +75,9 @@ TWynik<TWykresUrodz> ObliczWykresUrodz(const TDaneKosmotypuUrodz& dane,
   const auto pozycje = ObliczPozycjeCial(moment, przygotowane.Ustawienia.SystemDomow);
   if (!pozycje)
     return pozycje.Blad();
-  return ZlozWykresUrodz(
-      *pozycje, AnalizujWykres(przygotowane.Orby, przygotowane.Okna, moment, *pozycje),
-      obliczenia::ObliczCzasGwiazdowy(moment), przygotowane.Ustawienia.SystemDomow);
+  return ZlozWykresUrodz(*pozycje, przygotowane.Orby, przygotowane.Okna, moment,
+                         obliczenia::ObliczCzasGwiazdowy(moment),
+                         przygotowane.Ustawienia.SystemDomow);
 }
 
 } // namespace wykres

@@ -21,6 +21,11 @@ TWynik<TPozycjeCial> ObliczPozycjeCial(const TMomentUrodz& moment, char systemDo
 TWykresUrodz ZlozWykresUrodz(const TPozycjeCial& pozycje, const TAnalizaWykresu& analiza,
                              const obliczenia::TCzasZegarowy& czasGwiazdowy,
                              char systemDomow = 'P');
+// The same record analysed straight into its tables (the same values), for a
+// chart that needs no analysis record of its own.
+TWykresUrodz ZlozWykresUrodz(const TPozycjeCial& pozycje, const TStanOrbow& orby,
+                             const TOknaAspektow& okna, const TMomentUrodz& moment,
+                             const obliczenia::TCzasZegarowy& czasGwiazdowy, char systemDomow);
 
 // Everything one natal assembly produced, for callers that go on from it.
 struct TObliczonyWykresUrodz {

@@ -6,11 +6,15 @@
 #define FMT_USE_FULL_CACHE_DRAGONBOX 1
 #include <fmt/format.h>
 
+#include <array>
 #include <bit>
 #include <charconv>
 #include <cmath>
 #include <cstdint>
 #include <cstring>
+#if defined(__x86_64__)
+#include <emmintrin.h>
+#endif
 
 namespace wiersz_polecen {
 
@@ -47,6 +51,52 @@ int LiczbaCyfr(std::uint64_t v) { // v >= 1
   return t - (v < Potegi10[t]) + 1;
 }
 
+// The sixteen digits of w < 10^16, leading zeros included. Callers scale a
+// shorter number to sixteen digits first, so there is no shifting by its
+// length afterwards (and a whole number's zeros come free); Znaczace counts
+// the digits up to the last one that is not 0.
+#if defined(__x86_64__)
+// All sixteen digits in one vector register: the two halves of eight digits
+// side by side, split into fours, then each four into its digits by
+// multiplications with the reciprocals of 1000, 100, 10 and 1 at once.
+struct TSzesnascieCyfr {
+  __m128i Cyfry; // the first digit in the lowest byte
+  std::uint64_t Przod() const { return static_cast<std::uint64_t>(_mm_cvtsi128_si64(Cyfry)); }
+  int Znaczace() const {
+    const auto zera =
+        static_cast<unsigned>(_mm_movemask_epi8(_mm_cmpeq_epi8(Cyfry, _mm_set1_epi8('0'))));
+    return static_cast<int>(std::bit_width(~zera & 0xFFFFu));
+  }
+};
+
+[[gnu::always_inline]] inline TSzesnascieCyfr SzesnascieCyfr(std::uint64_t w) {
+  const __m128i polowy =
+      _mm_set_epi64x(static_cast<long long>(w % 100000000), static_cast<long long>(w / 100000000));
+  // Per half: abcd = x / 10000 (multiplied by 2^45 / 10^4 rounded up), efgh = x - 10000 abcd.
+  const __m128i abcd = _mm_srli_epi64(_mm_mul_epu32(polowy, _mm_set1_epi32(-776530087)), 45);
+  const __m128i efgh = _mm_sub_epi32(polowy, _mm_mul_epu32(abcd, _mm_set1_epi32(10000)));
+  // 16-bit words abcd, 0, efgh, 0 per half, times four for the reciprocals below.
+  const __m128i czworki = _mm_slli_epi32(_mm_or_si128(abcd, _mm_slli_epi64(efgh, 32)), 2);
+  // Each four in four words: abcd abcd abcd abcd efgh efgh efgh efgh.
+  const __m128i pierwsza = _mm_shuffle_epi32(_mm_unpacklo_epi16(czworki, czworki), 0xA0);
+  const __m128i druga = _mm_shuffle_epi32(_mm_unpackhi_epi16(czworki, czworki), 0xA0);
+  // a, ab, abc, abcd (the fours divided by 1000, 100, 10 and 1), then each
+  // less ten times the word before it: a, b, c, d.
+  const auto cyfry = [](__m128i x) {
+    const __m128i dzielniki = _mm_setr_epi16(8389, 5243, 13108, -32768, 8389, 5243, 13108, -32768);
+    const __m128i przesuniecia =
+        _mm_setr_epi16(1 << 7, 1 << 11, 1 << 13, -32768, 1 << 7, 1 << 11, 1 << 13, -32768);
+    const __m128i przedrostki = _mm_mulhi_epu16(_mm_mulhi_epu16(x, dzielniki), przesuniecia);
+    const __m128i dziesiatki = _mm_slli_epi64(_mm_mullo_epi16(przedrostki, _mm_set1_epi16(10)), 16);
+    return _mm_sub_epi16(przedrostki, dziesiatki);
+  };
+  return {_mm_add_epi8(_mm_packus_epi16(cyfry(pierwsza), cyfry(druga)), _mm_set1_epi8('0'))};
+}
+
+void Szesnascie(char* cel, const TSzesnascieCyfr& c) {
+  _mm_storeu_si128(reinterpret_cast<__m128i*>(cel), c.Cyfry);
+}
+#else
 // Eight decimal digits of v < 10^8 (leading zeros included) as ASCII, the
 // first in the lowest byte: the two halves of four digits, then the pairs,
 // then the single digits, each step on all parts at once in one register.
@@ -60,18 +110,27 @@ int LiczbaCyfr(std::uint64_t v) { // v >= 1
   return cyfry + 0x3030303030303030ULL;
 }
 
-// The n digits of v (n <= 16 its number of digits) followed by '0' up to
-// sixteen, in two words of eight: v is scaled to sixteen digits first, so
-// there is no shifting by n afterwards (and a whole number's zeros come free).
+// In two words of eight.
 struct TSzesnascieCyfr {
-  std::uint64_t Przod, Tyl;
+  std::uint64_t Pierwsze, Drugie;
+  std::uint64_t Przod() const { return Pierwsze; }
+  int Znaczace() const { // the last byte that is not '0', counted from the highest end
+    const std::uint64_t a = Pierwsze ^ 0x3030303030303030ULL, b = Drugie ^ 0x3030303030303030ULL;
+    return b != 0 ? 8 + static_cast<int>((std::bit_width(b) + 7) / 8)
+                  : static_cast<int>((std::bit_width(a) + 7) / 8);
+  }
 };
 
-[[gnu::always_inline]] inline TSzesnascieCyfr SzesnascieCyfr(std::uint64_t v, int n) {
-  const std::uint64_t w = v * Potegi10[16 - n];
+[[gnu::always_inline]] inline TSzesnascieCyfr SzesnascieCyfr(std::uint64_t w) {
   return {OsiemCyfr(static_cast<std::uint32_t>(w / 100000000)),
           OsiemCyfr(static_cast<std::uint32_t>(w % 100000000))};
 }
+
+void Szesnascie(char* cel, const TSzesnascieCyfr& c) {
+  std::memcpy(cel, &c.Pierwsze, 8);
+  std::memcpy(cel + 8, &c.Drugie, 8);
+}
+#endif
 
 void Osiem(char* cel, std::uint64_t cyfry) {
   std::memcpy(cel, &cyfry, 8);
@@ -92,29 +151,98 @@ char* PierwszaZSiedemnastu(char* cel, std::uint64_t& v, int& n) {
 // seventeenth place: writes 17 bytes.
 void PiszCyfry(char* cel, std::uint64_t v, int n) {
   cel = PierwszaZSiedemnastu(cel, v, n);
-  const TSzesnascieCyfr c = SzesnascieCyfr(v, n);
-  Osiem(cel, c.Przod);
-  Osiem(cel + 8, c.Tyl);
-}
-
-// d…d.d…d with k of the n digits (n <= 17) before the point, 0 < k < 8:
-// almost every angle and orb. The point goes into the first word by masks,
-// not by moving bytes one at a time. Writes 18 bytes.
-char* PiszZKropka(char* p, std::uint64_t v, int n, int k) {
-  char* const koniec = p + n + 1;
-  const bool siedemnascie = n == 17;
-  p = PierwszaZSiedemnastu(p, v, n);
-  k -= siedemnascie;
-  const TSzesnascieCyfr c = SzesnascieCyfr(v, n);
-  const std::uint64_t przed = (1ULL << (8 * k)) - 1; // the k bytes before the point
-  const std::uint64_t za = ~0ULL << (8 * k) << 8;    // the bytes after it
-  Osiem(p, (c.Przod & przed) | (std::uint64_t{'.'} << (8 * k)) | ((c.Przod << 8) & za));
-  Osiem(p + 8, (c.Przod >> 56) | (c.Tyl << 8));
-  p[16] = static_cast<char>(c.Tyl >> 56);
-  return koniec;
+  Szesnascie(cel, SzesnascieCyfr(v * Potegi10[16 - n]));
 }
 
 constexpr char Zera[] = "0000000000000000";
+
+// The digits and exponent of a positive double from Dragonbox's steps, as
+// the library takes them but without a branch on which of its two divisors
+// gives the digits (that is data, half the time one way): both answers are
+// made and one is chosen. The digits may end in zeros; the caller counts them
+// off the text. False for the rare cases left to the library's own function:
+// powers of two and subnormals, and the ties the last step settles by parity.
+struct TDziesietna {
+  std::uint64_t Cyfry;
+  int Wykladnik; // x = Cyfry * 10^Wykladnik
+};
+
+bool DziesietnaBezRozgalezien(double x, TDziesietna& d) {
+  namespace db = fmt::detail::dragonbox;
+  using Info = db::float_info<double>;
+  using Potegi = db::cache_accessor<double>;
+  const auto bity = std::bit_cast<std::uint64_t>(x);
+  const std::uint64_t ulamek = bity & ((1ULL << 52) - 1);
+  const auto pole = static_cast<int>(bity >> 52); // the sign is 0
+  if (pole == 0 || ulamek == 0)
+    return false;
+  const int wykladnik = pole - 1075;
+  const std::uint64_t znacznik = ulamek | (1ULL << 52);
+  const bool nieparzysty = (znacznik & 1) != 0;
+  const int minusK = db::floor_log10_pow2(wykladnik) - Info::kappa;
+  const auto potega = Potegi::get_cached_power(-minusK);
+  const int beta = wykladnik + db::floor_log2_pow10(-minusK);
+  const std::uint32_t delta = Potegi::compute_delta(potega, beta);
+  const auto z = Potegi::compute_mul(((znacznik << 1) | 1) << beta, potega);
+  const std::uint64_t duze = db::divide_by_10_to_kappa_plus_1(z.result);
+  const auto r = static_cast<std::uint32_t>(z.result - Info::big_divisor * duze);
+  const bool duzyDzielnik = r < delta;
+  // The smaller divisor's digit (meaningful only when r > delta).
+  static_assert(Info::small_divisor == 100);
+  // Divided by 100 and tested for a remainder with one multiplication, as
+  // the library does (exact for the values up to 1000 it can take there).
+  const std::uint32_t odstep = (r - delta / 2 + Info::small_divisor / 2) * 656;
+  const bool podzielny = (odstep & 0xFFFF) < 656;
+  const bool rzadki =
+      (r == delta) | ((r == 0) & z.is_integer & nieparzysty) | (!duzyDzielnik & podzielny);
+  if (rzadki)
+    return false;
+  const std::uint64_t maska = 0 - static_cast<std::uint64_t>(duzyDzielnik);
+  d.Cyfry = (duze & maska) | ((duze * 10 + (odstep >> 16)) & ~maska);
+  d.Wykladnik = minusK + Info::kappa + duzyDzielnik;
+  return true;
+}
+
+// Fixed with k of the n digits (n <= 17) before the point, 0 < k < 8 (almost
+// every angle and orb), or with "0." and -k zeros before them, -3 < k <= 0.
+// The digits go one place on where the point comes among them, then the
+// first word over them with the point put in by masks; which case it is
+// picks a row of masks, not a branch. Writes at most 23 bytes.
+struct TUkladStalej {
+  std::uint64_t Przed, Kropka, Za; // the first word: its digits kept, the point, the digits moved
+  int Przedrostek;                 // "0." and zeros
+  int KropkaWsrod;
+};
+
+// Rows by k + 2 and by whether a seventeenth digit stands first on its own.
+constexpr std::array<std::array<TUkladStalej, 2>, 10> UkladyStalej = [] {
+  std::array<std::array<TUkladStalej, 2>, 10> u{};
+  for (int k = -2; k < 8; ++k)
+    for (int siedemnascie = 0; siedemnascie < 2; ++siedemnascie) {
+      TUkladStalej& w = u[static_cast<std::size_t>(k + 2)][static_cast<std::size_t>(siedemnascie)];
+      if (k <= 0) {
+        w = {~0ULL, 0, 0, 2 - k, 0};
+        continue;
+      }
+      const int bajty = 8 * (k - siedemnascie); // before the point
+      w = {(1ULL << bajty) - 1, std::uint64_t{'.'} << bajty, ~0ULL << bajty << 8, 0, 1};
+    }
+  return u;
+}();
+
+char* PiszStala(char* p, std::uint64_t pierwsza, bool siedemnascie, const TSzesnascieCyfr& c, int n,
+                int k) {
+  const TUkladStalej& u =
+      UkladyStalej[static_cast<std::size_t>(k + 2)][static_cast<std::size_t>(siedemnascie)];
+  std::memcpy(p, "0.000000", 8);
+  char* q = p + u.Przedrostek;
+  *q = static_cast<char>('0' + pierwsza);
+  q += siedemnascie;
+  Szesnascie(q + u.KropkaWsrod, c);
+  const std::uint64_t przod = c.Przod();
+  Osiem(q, (przod & u.Przed) | u.Kropka | ((przod << 8) & u.Za));
+  return p + u.Przedrostek + n + u.KropkaWsrod;
+}
 
 // The shortest form that reads back the same double, laid out as the standard
 // library's shortest form (std::to_chars): fixed or with an exponent, whichever
@@ -127,16 +255,28 @@ char* PiszNajkrotsza(char* p, double x) {
     *p++ = '0';
     return p;
   }
-  const auto d = fmt::detail::dragonbox::to_decimal(std::fabs(x));
-  const std::uint64_t cyfry = d.significand; // without trailing zeros
-  const int e = d.exponent;                  // |x| = cyfry * 10^e
-  const int n = LiczbaCyfr(cyfry);
-  // The point among the digits: the fixed form is never the longer one.
-  if (e < 0 && n + e > 0 && n + e < 8) {
-    *p = '-';
-    p += std::signbit(x);
-    return PiszZKropka(p, cyfry, n, n + e);
+  TDziesietna d;
+  if (!DziesietnaBezRozgalezien(std::fabs(x), d)) {
+    const auto f = fmt::detail::dragonbox::to_decimal(std::fabs(x));
+    d = {f.significand, f.exponent};
   }
+  // The digits as text, a seventeenth first on its own (a third of them have
+  // it, so no branch), the rest scaled to sixteen places.
+  const int n0 = LiczbaCyfr(d.Cyfry);
+  const bool siedemnascie = n0 == 17;
+  const std::uint64_t pierwsza = d.Cyfry / Potegi10[16]; // 0 below 17 digits
+  const TSzesnascieCyfr c =
+      SzesnascieCyfr((d.Cyfry - pierwsza * Potegi10[16]) * Potegi10[16 - n0 + siedemnascie]);
+  const int n = siedemnascie + c.Znaczace(); // without the trailing zeros
+  const int e = d.Wykladnik + n0 - n;        // |x| = digits * 10^e
+  const int k = n + e;                       // the digits before the point
+  *p = '-';
+  p += std::signbit(x);
+  // The point among the first eight digits or a few zeros after "0.": the
+  // fixed form is never the longer one.
+  if (e < 0 && k > -3 && k < 8)
+    return PiszStala(p, pierwsza, siedemnascie, c, n, k);
+  const std::uint64_t cyfry = d.Cyfry / Potegi10[n0 - n];
   const int w = e + n - 1; // the exponent of the scientific form
   const int dlugoscWykladnicza = n + (n > 1) + 2 + (w >= 100 || w <= -100 ? 3 : 2);
   const int dlugoscStala = e >= 0 ? n + e : (-e < n ? n + 1 : 2 - e);
@@ -144,9 +284,7 @@ char* PiszNajkrotsza(char* p, double x) {
   // A long fixed integer is written with its exact digits, not the shortest
   // ones padded with zeros: rare enough to leave to the standard library.
   if (stala && e > 0 && n + e > 15)
-    return std::to_chars(p, p + 32, x).ptr;
-  *p = '-';
-  p += std::signbit(x);
+    return std::to_chars(p, p + 32, std::fabs(x)).ptr;
   if (stala && e < 0 && -e < n) { // eight or more digits before the point
     const int calkowite = n + e;
     PiszCyfry(p + 1, cyfry, n);

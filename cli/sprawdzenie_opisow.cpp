@@ -129,8 +129,8 @@ QString Cytat(const QString& s) {
 
 bool TSprawdzenieTabeli::BezUwag() const {
   return Powtorzone.empty() && CzesteFrazy.empty() && CzesteOtwarcia.empty() &&
-         CzesteZamkniecia.empty() && WielkieLitery.empty() && ProgiStopni.empty() &&
-         PlanetyWStopniach.empty() &&
+         CzesteZamkniecia.empty() && CzesteOtwarciaZdan.empty() && WielkieLitery.empty() &&
+         ProgiStopni.empty() && PlanetyWStopniach.empty() &&
          (!Pisownia || Pisownia->Udzial() < NajwiekszyUdzialNieznanych);
 }
 
@@ -162,6 +162,19 @@ std::pair<QString, QString> OtwarcieIZamkniecie(const QString& tekst) {
   return {dwaSlowa(zdania.first()), dwaSlowa(zdania.last())};
 }
 
+std::vector<QString> OtwarciaZdan(const QString& tekst) {
+  static const QRegularExpression koniecZdania = Wzor("[.!?…\\n\\r]+");
+  static const QRegularExpression rola = Wzor("^osob");
+  std::set<QString> otwarcia;
+  for (const QString& z : tekst.split(koniecZdania, Qt::SkipEmptyParts)) {
+    const QStringList w = Slowa(z).mid(0, 2);
+    const auto nazwaLubRola = [](const QString& s) { return Nazwa(s) || s.contains(rola); };
+    if (w.size() == 2 && std::none_of(w.begin(), w.end(), nazwaLubRola))
+      otwarcia.insert(w.join(' '));
+  }
+  return {otwarcia.begin(), otwarcia.end()};
+}
+
 TSprawdzenieTabeli SprawdzTabele(const QString& nazwa, const TWierszeOpisow& wiersze) {
   TSprawdzenieTabeli s;
   s.Nazwa = nazwa;
@@ -174,7 +187,7 @@ TSprawdzenieTabeli SprawdzTabele(const QString& nazwa, const TWierszeOpisow& wie
       s.Brakujace.push_back(k);
   }
   std::map<QString, std::vector<TKluczOpisu>> wedlugTekstu;
-  std::map<QString, int> frazy, otwarcia, zamkniecia;
+  std::map<QString, int> frazy, otwarcia, zamkniecia, otwarciaZdan;
   bool pierwszy = true;
   for (const auto& [k, tekst] : wiersze) {
     const int dlugosc = static_cast<int>(tekst.size());
@@ -192,6 +205,8 @@ TSprawdzenieTabeli SprawdzTabele(const QString& nazwa, const TWierszeOpisow& wie
       ++otwarcia[otwarcie];
     if (!zamkniecie.isEmpty())
       ++zamkniecia[zamkniecie];
+    for (const QString& o : OtwarciaZdan(tekst))
+      ++otwarciaZdan[o];
     for (const QString& w : WielkieLitery(tekst))
       s.WielkieLitery.push_back({k, w});
     if (nazwa == "Stopnie" && k.size() == 1) {
@@ -216,7 +231,9 @@ TSprawdzenieTabeli SprawdzTabele(const QString& nazwa, const TWierszeOpisow& wie
   };
   s.CzesteOtwarcia = formuly(otwarcia);
   s.CzesteZamkniecia = formuly(zamkniecia);
-  for (auto* lista : {&s.CzesteFrazy, &s.CzesteOtwarcia, &s.CzesteZamkniecia})
+  s.CzesteOtwarciaZdan = formuly(otwarciaZdan);
+  for (auto* lista :
+       {&s.CzesteFrazy, &s.CzesteOtwarcia, &s.CzesteZamkniecia, &s.CzesteOtwarciaZdan})
     std::stable_sort(
         lista->begin(), lista->end(),
         [](const TCzestaFraza& a, const TCzestaFraza& b) { return a.Tekstow > b.Tekstow; });
@@ -320,6 +337,7 @@ QString TekstSprawdzenia(const TSprawdzenieTabeli& s) {
   };
   formuly("  tak zaczyna się więcej niż %1 % z %2 tekstów: ", s.CzesteOtwarcia);
   formuly("  tak zaczyna się ostatnie zdanie więcej niż %1 % z %2 tekstów: ", s.CzesteZamkniecia);
+  formuly("  tak zaczyna się któreś zdanie więcej niż %1 % z %2 tekstów: ", s.CzesteOtwarciaZdan);
   const auto uwagi = [&t](const char* opis, const std::vector<TUwagaKlucza>& lista) {
     if (lista.empty())
       return;

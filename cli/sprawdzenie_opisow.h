@@ -65,6 +65,10 @@ struct TSprawdzenieTabeli {
   std::vector<TCzestaFraza> CzesteFrazy;      // most frequent first
   std::vector<TCzestaFraza> CzesteOtwarcia;   // most frequent first
   std::vector<TCzestaFraza> CzesteZamkniecia; // most frequent first
+  // The first two words of any sentence, counted once a text: a reading meets
+  // several texts of one table, and "W miłości…", "Masz talent…" heard three
+  // times in it are a formula wherever in the text they stand.
+  std::vector<TCzestaFraza> CzesteOtwarciaZdan; // most frequent first
   std::vector<TUwagaKlucza> WielkieLitery;
   std::vector<TUwagaKlucza> ProgiStopni;
   // Planets named in a degree text, which is read under any point's heading.
@@ -85,6 +89,11 @@ std::vector<QString> FrazyTekstu(const QString& tekst);
 // The opening and the closing of a text (two words each, lower case); empty
 // where a name of the key is among them, since every text names its own key.
 std::pair<QString, QString> OtwarcieIZamkniecie(const QString& tekst);
+
+// The openings of all its sentences (two words each, lower case, once each);
+// none with a name of the key or a role of the comparison ("osoba z…",
+// "druga osoba"), which name what the heading names.
+std::vector<QString> OtwarciaZdan(const QString& tekst);
 
 // Sentences that a planet's text in a sign and its text in the house of the
 // same number share word for word (each as key and sentence).

@@ -116,4 +116,13 @@ kosmotyp::TStatus UruchomRaport(TSilnikWydrukow& silnik, const QString& plikProj
   return silnik.Wyjscie(dokument);
 }
 
+kosmotyp::TStatus DrukujNad(TSilnikWydrukow& silnik, QObject* okno,
+                            const std::function<kosmotyp::TStatus()>& druk) {
+  const QPointer<QObject> poprzednie = silnik.OknoWydruku;
+  silnik.OknoWydruku = okno;
+  const kosmotyp::TStatus wynik = druk();
+  silnik.OknoWydruku = poprzednie;
+  return wynik;
+}
+
 } // namespace wydruki

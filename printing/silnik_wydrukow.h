@@ -65,4 +65,9 @@ kosmotyp::TStatus UruchomRaport(TSilnikWydrukow& silnik, const QString& plikProj
                                 const std::vector<TKolumna>& kolumny,
                                 const std::function<TWiersz()>& wiersz, const QString& tytul = {});
 
+// Runs one print with the output's dialogs opening over `okno` (the window
+// that asked); the engine's previous window comes back afterwards.
+kosmotyp::TStatus DrukujNad(TSilnikWydrukow& silnik, QObject* okno,
+                            const std::function<kosmotyp::TStatus()>& druk);
+
 } // namespace wydruki

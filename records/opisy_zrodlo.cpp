@@ -1,5 +1,7 @@
 #include "opisy_zrodlo.h"
 
+#include "akapity_aspektow.h"
+
 #include <QCryptographicHash>
 #include <QDir>
 #include <QFile>
@@ -64,6 +66,11 @@ void ParsujPlikOpisow(const TTabelaOpisowDef& def, const QString& miejsce, const
     if (akapity.isEmpty())
       bledy << QString("%1: rekord bez tekstu").arg(biezacy->Miejsce);
     biezacy->Tekst = akapity.join(QString::fromLatin1(SeparatorAkapitow));
+    // An aspect text's family markers: the checks say what is missing, a
+    // marker the reading cannot place is a format error.
+    if (QString(def.Nazwa) == "Aspekty")
+      for (const QString& b : RozbierzOpisAspektu(biezacy->Tekst).Bledy)
+        bledy << QString("%1: %2").arg(biezacy->Miejsce, b);
     akapity.clear();
   };
   for (qsizetype i = 0; i < linie.size(); ++i) {

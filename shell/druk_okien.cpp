@@ -3,7 +3,7 @@
 #include "wybor_wykresu.h"
 #include "wydruki.h"
 
-#include <QPointer>
+#include <QWidget>
 
 namespace powloka {
 
@@ -28,15 +28,6 @@ template <class F> int Wybierz(F& forma, QWidget* rodzic) {
   return wybor;
 }
 
-// The engine's dialogs open over `rodzic` while the print runs.
-template <class F> kosmotyp::TStatus Nad(wydruki::TSilnikWydrukow& s, QWidget* rodzic, F druk) {
-  const QPointer<QObject> poprzednie = s.OknoWydruku;
-  s.OknoWydruku = rodzic;
-  const kosmotyp::TStatus wynik = druk();
-  s.OknoWydruku = poprzednie;
-  return wynik;
-}
-
 } // namespace
 
 okna::TDrukWykresow DrukRaportami(wydruki::TSilnikWydrukow& silnik, wydruki::TForm1& wyborUrodz,
@@ -46,21 +37,22 @@ okna::TDrukWykresow DrukRaportami(wydruki::TSilnikWydrukow& silnik, wydruki::TFo
   d.RodzajDruku = [s] { return wydruki::RodzajDrukuPalety(s->UstawieniaDruku.RodzajDruk); };
   d.DrukujWykresUrodz = [s](QWidget* rodzic, const QString& nazwa, const QString& miejsce,
                             const QString& dataCzas, const okna::TRysunkiDruku& rysunki) {
-    return Nad(*s, rodzic, [&] {
+    return wydruki::DrukujNad(*s, rodzic, [&] {
       return wydruki::DrukujWykresUrodz(*s, nazwa, miejsce, dataCzas, Obrazy<6>(rysunki));
     });
   };
   d.DrukujWykresPorown = [s](QWidget* rodzic, const std::array<QString, 6>& teksty,
                              const okna::TRysunkiDruku& rysunki) {
-    return Nad(*s, rodzic,
-               [&] { return wydruki::DrukujWykresPorown(*s, teksty, Obrazy<12>(rysunki)); });
+    return wydruki::DrukujNad(
+        *s, rodzic, [&] { return wydruki::DrukujWykresPorown(*s, teksty, Obrazy<12>(rysunki)); });
   };
   d.DrukujInterpretacje = [s](QWidget* rodzic, const wydruki::TDaneWydrukInterpret& dane) {
-    return Nad(*s, rodzic, [&] { return wydruki::DrukujInterpretacje(*s, dane); });
+    return wydruki::DrukujNad(*s, rodzic, [&] { return wydruki::DrukujInterpretacje(*s, dane); });
   };
   d.DrukujInterpretacjePorown = [s](QWidget* rodzic,
                                     const wydruki::TDaneWydrukPorownInterpret& dane) {
-    return Nad(*s, rodzic, [&] { return wydruki::DrukujInterpretacjePorown(*s, dane); });
+    return wydruki::DrukujNad(*s, rodzic,
+                              [&] { return wydruki::DrukujInterpretacjePorown(*s, dane); });
   };
   d.WybierzWykresUrodz = [f = &wyborUrodz](QWidget* rodzic) { return Wybierz(*f, rodzic); };
   d.WybierzWykresPorown = [f = &wyborPorown](QWidget* rodzic) { return Wybierz(*f, rodzic); };

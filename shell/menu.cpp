@@ -1,5 +1,6 @@
 #include "menu.h"
 
+#include "geometria.h"
 #include "polozenie.h"
 #include "wyglad.h"
 
@@ -8,42 +9,48 @@
 
 namespace powloka {
 
+namespace {
+constexpr int Szerokosc = 594, Wysokosc = 212;
+// The transit windows' buttons stand beside the others, in the column they leave free.
+constexpr podstawa::TMiejsce Geometria[] = {
+    {"Label1", {16, 10, 562, 78}},
+    {"ButtonNowaOsoba", {16, 92, 360, 26}},
+    {"ButtonWpisanaOsoba", {16, 122, 360, 26}},
+    {"ButtonPorownawczy", {16, 152, 360, 26}},
+    {"ButtonTranzytowy", {388, 92, 190, 26}},
+    {"ButtonKalendarzTranzytow", {388, 122, 190, 26}},
+    {"ButtonZamknij", {488, 176, 90, 26}},
+};
+} // namespace
+
 TFormMenu::TFormMenu(QWidget* rodzic) : QDialog(rodzic) {
   setObjectName(QStringLiteral("FormMenu"));
-  podstawa::UstawDialog(*this, QStringLiteral("Menu"), 594, 212);
+  podstawa::UstawDialog(*this, QStringLiteral("Menu"), Szerokosc, Wysokosc);
 
-  Label1 = new QLabel(this);
-  Label1->setObjectName(QStringLiteral("Label1"));
+  Label1 = podstawa::Utworz<QLabel>(this, Geometria, "Label1");
   Label1->setWordWrap(true);
   Label1->setText(
       QStringLiteral("Jeśli chcesz obliczyć kosmotyp urodzeniowy, z górnego menu wybierz opcję "
                      "'Kosmotyp', a następnie 'Urodzeniowy'.\n\n"
                      "Jeśli chcesz obliczyć kosmotyp porównawczy, z górnego menu wybierz opcję "
                      "'Kosmotyp', a następnie 'Porównawczy'."));
-  Label1->setGeometry(16, 10, 562, 78);
   Label1->setAlignment(Qt::AlignLeft | Qt::AlignTop);
 
-  auto przycisk = [this](const char* nazwa, const QString& tekst, QRect miejsce) {
-    auto* b = new QPushButton(tekst, this);
-    b->setObjectName(QString::fromLatin1(nazwa));
-    b->setGeometry(miejsce);
+  auto przycisk = [this](std::string_view nazwa, const QString& tekst) {
+    auto* b = podstawa::Utworz<QPushButton>(this, Geometria, nazwa);
+    b->setText(tekst);
     b->setAutoDefault(false);
     return b;
   };
   ButtonNowaOsoba =
-      przycisk("ButtonNowaOsoba", QStringLiteral("Oblicz kosmotyp urodzeniowy dla nowej osoby"),
-               QRect(16, 92, 360, 26));
+      przycisk("ButtonNowaOsoba", QStringLiteral("Oblicz kosmotyp urodzeniowy dla nowej osoby"));
   ButtonWpisanaOsoba = przycisk(
-      "ButtonWpisanaOsoba", QStringLiteral("Oblicz kosmotyp dla osoby wpisanej już w programie"),
-      QRect(16, 122, 360, 26));
-  ButtonPorownawczy = przycisk("ButtonPorownawczy", QStringLiteral("Oblicz kosmotyp porównawczy"),
-                               QRect(16, 152, 360, 26));
-  // The transit windows beside them, in the column the other buttons leave free.
-  ButtonTranzytowy =
-      przycisk("ButtonTranzytowy", QStringLiteral("Kosmotyp tranzytowy"), QRect(388, 92, 190, 26));
-  ButtonKalendarzTranzytow = przycisk(
-      "ButtonKalendarzTranzytow", QStringLiteral("Kalendarz tranzytów"), QRect(388, 122, 190, 26));
-  ButtonZamknij = przycisk("ButtonZamknij", QStringLiteral("Zamknij"), QRect(488, 176, 90, 26));
+      "ButtonWpisanaOsoba", QStringLiteral("Oblicz kosmotyp dla osoby wpisanej już w programie"));
+  ButtonPorownawczy = przycisk("ButtonPorownawczy", QStringLiteral("Oblicz kosmotyp porównawczy"));
+  ButtonTranzytowy = przycisk("ButtonTranzytowy", QStringLiteral("Kosmotyp tranzytowy"));
+  ButtonKalendarzTranzytow =
+      przycisk("ButtonKalendarzTranzytow", QStringLiteral("Kalendarz tranzytów"));
+  ButtonZamknij = przycisk("ButtonZamknij", QStringLiteral("Zamknij"));
   ButtonNowaOsoba->setDefault(true);
 
   connect(ButtonNowaOsoba, &QPushButton::clicked, this, &TFormMenu::NowaOsoba);

@@ -1,5 +1,6 @@
 #include "o_programie.h"
 
+#include "geometria.h"
 #include "polozenie.h"
 #include "wyglad.h"
 
@@ -15,36 +16,39 @@
 namespace powloka {
 
 namespace {
+constexpr int Szerokosc = 429, Wysokosc = 333;
 constexpr int Ramka = 5; // the form's inner border
-}
+constexpr int Wnetrze = Szerokosc - 2 * Ramka;
+constexpr podstawa::TMiejsce Geometria[] = {
+    {"ImageIkona", {Ramka + 12, Ramka + 14, 64, 64}},
+    {"LabelTytul", {Ramka, Ramka + 16, Wnetrze, 44}},
+    {"LabelWersja", {Ramka, Ramka + 62, Wnetrze, 20}},
+    {"LabelKontakt", {Ramka + 10, Ramka + 96, Wnetrze - 20, 180}},
+    {"ButtonZamknij", {(Szerokosc - 90) / 2, Wysokosc - Ramka - 36, 90, 26}},
+};
+} // namespace
 
 TFormOProgramie::TFormOProgramie(QWidget* rodzic) : QDialog(rodzic) {
   setObjectName(QStringLiteral("FormOProgramie"));
-  podstawa::UstawDialog(*this, QStringLiteral("O programie"), 429, 333);
+  podstawa::UstawDialog(*this, QStringLiteral("O programie"), Szerokosc, Wysokosc);
   setWindowIcon(podstawa::IkonaProgramu());
-  const int szer = width() - 2 * Ramka;
 
-  auto* ikona = new QLabel(this);
-  ikona->setObjectName(QStringLiteral("ImageIkona"));
+  auto* ikona = podstawa::Utworz<QLabel>(this, Geometria, "ImageIkona");
   ikona->setPixmap(podstawa::IkonaProgramu().pixmap(64, 64));
-  ikona->setGeometry(Ramka + 12, Ramka + 14, 64, 64);
 
-  LabelTytul = new QLabel(QStringLiteral("KOSMOTYP"), this);
-  LabelTytul->setObjectName(QStringLiteral("LabelTytul"));
+  LabelTytul = podstawa::Utworz<QLabel>(this, Geometria, "LabelTytul");
+  LabelTytul->setText(QStringLiteral("KOSMOTYP"));
   QFont duza = podstawa::CzcionkaFormularza(26);
   duza.setBold(true);
   LabelTytul->setFont(duza);
   LabelTytul->setAlignment(Qt::AlignCenter);
-  LabelTytul->setGeometry(Ramka, Ramka + 16, szer, 44);
 
-  LabelWersja = new QLabel(QStringLiteral("wersja x.x"), this);
-  LabelWersja->setObjectName(QStringLiteral("LabelWersja"));
+  LabelWersja = podstawa::Utworz<QLabel>(this, Geometria, "LabelWersja");
+  LabelWersja->setText(QStringLiteral("wersja x.x"));
   LabelWersja->setFont(podstawa::CzcionkaFormularza(10));
   LabelWersja->setAlignment(Qt::AlignCenter);
-  LabelWersja->setGeometry(Ramka, Ramka + 62, szer, 20);
 
-  LabelKontakt = new QLabel(this);
-  LabelKontakt->setObjectName(QStringLiteral("LabelKontakt"));
+  LabelKontakt = podstawa::Utworz<QLabel>(this, Geometria, "LabelKontakt");
   LabelKontakt->setWordWrap(true);
   LabelKontakt->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
   LabelKontakt->setTextFormat(Qt::RichText);
@@ -64,11 +68,9 @@ TFormOProgramie::TFormOProgramie(QWidget* rodzic) : QDialog(rodzic) {
                      "zmodyfikowane.<br>Czcionka symboli „Redudorevi”: z czcionek Noto,<br>"
                      "licencja SIL Open Font License 1.1.</p>")
           .arg(wierszStrony));
-  LabelKontakt->setGeometry(Ramka + 10, Ramka + 96, szer - 20, 180);
 
-  ButtonZamknij = new QPushButton(QStringLiteral("Zamknij"), this);
-  ButtonZamknij->setObjectName(QStringLiteral("ButtonZamknij"));
-  ButtonZamknij->setGeometry((width() - 90) / 2, height() - Ramka - 36, 90, 26);
+  ButtonZamknij = podstawa::Utworz<QPushButton>(this, Geometria, "ButtonZamknij");
+  ButtonZamknij->setText(QStringLiteral("Zamknij"));
   ButtonZamknij->setDefault(true);
   connect(ButtonZamknij, &QPushButton::clicked, this, &QDialog::accept);
 }

@@ -1,6 +1,7 @@
 #include "podwojna_godzina.h"
 
 #include "bledy_okien.h"
+#include "geometria.h"
 #include "polozenie.h"
 #include "przyciski.h"
 #include "wyglad.h"
@@ -12,6 +13,13 @@
 namespace strefy {
 
 namespace {
+constexpr int Szerokosc = 283, Wysokosc = 150;
+constexpr podstawa::TMiejsce Geometria[] = {
+    {"LabelPytanie", {16, 8, 251, 40}},   {"RadioLetni", {32, 52, 235, 19}},
+    {"RadioZimowy", {32, 76, 235, 19}},   {"ButtonOK", {56, 112, 75, 25}},
+    {"ButtonAnuluj", {152, 112, 75, 25}},
+};
+
 QString ZUtf8(const std::string& tekst) {
   return QString::fromUtf8(tekst.data(), static_cast<qsizetype>(tekst.size()));
 }
@@ -19,23 +27,18 @@ QString ZUtf8(const std::string& tekst) {
 
 TFormPodwojnaGodzina::TFormPodwojnaGodzina(QWidget* rodzic) : QDialog(rodzic) {
   setObjectName(QStringLiteral("FormPodwojnaGodzina"));
-  podstawa::UstawDialog(*this, QStringLiteral("Podwójna godzina"), 283, 150);
+  podstawa::UstawDialog(*this, QStringLiteral("Podwójna godzina"), Szerokosc, Wysokosc);
 
-  LabelPytanie = new QLabel(this);
-  LabelPytanie->setObjectName(QStringLiteral("LabelPytanie"));
-  LabelPytanie->setGeometry(16, 8, 251, 40);
+  LabelPytanie = podstawa::Utworz<QLabel>(this, Geometria, "LabelPytanie");
   LabelPytanie->setWordWrap(true);
 
-  RadioLetni = new QRadioButton(this);
-  RadioLetni->setObjectName(QStringLiteral("RadioLetni"));
-  RadioLetni->setGeometry(32, 52, 235, 19);
-  RadioZimowy = new QRadioButton(this);
-  RadioZimowy->setObjectName(QStringLiteral("RadioZimowy"));
-  RadioZimowy->setGeometry(32, 76, 235, 19);
+  RadioLetni = podstawa::Utworz<QRadioButton>(this, Geometria, "RadioLetni");
+  RadioZimowy = podstawa::Utworz<QRadioButton>(this, Geometria, "RadioZimowy");
 
   // Esc and "Anuluj" reject; Enter presses OK, the default button, or the focused button.
   const podstawa::TParaOkAnuluj para =
-      podstawa::PrzyciskiOkAnuluj(*this, {56, 112, 75, 25}, {152, 112, 75, 25});
+      podstawa::PrzyciskiOkAnuluj(*this, podstawa::Miejsce(Geometria, "ButtonOK"),
+                                  podstawa::Miejsce(Geometria, "ButtonAnuluj"));
   ButtonOK = para.Ok;
   ButtonAnuluj = para.Anuluj;
 }

@@ -2,6 +2,8 @@
 
 #include "polaczenia.h"
 
+#include <algorithm>
+
 namespace tranzyty {
 
 const std::vector<wydruki::TKolumna>& KolumnyKalendarza() {
@@ -35,11 +37,58 @@ QString TekstListy(const std::vector<const TWierszKalendarza*>& wiersze) {
   return linie.join('\n');
 }
 
+namespace {
+
+// The transiting Moon's events of one text of its table: the Moon passes
+// every sign, house and aspect about once a month, so its text is printed
+// once with the dates it applies to.
+struct TGrupaKsiezyca {
+  const TWierszKalendarza* Pierwszy = nullptr;
+  QStringList Aspekty; // the aspect kinds met, in list order
+  QStringList Daty;
+};
+
+// More dates than a heading line holds: the count and the first and last.
+constexpr qsizetype NajwiecejDatGrupy = 6;
+
+QString NaglowekGrupy(const TGrupaKsiezyca& g) {
+  QString tytul = g.Pierwszy->Zdarzenie.Rodzaj == prognozy::TRodzajZdarzenia::Aspekt
+                      ? QString("%1: %2 do %3")
+                            .arg(g.Pierwszy->Planeta, g.Aspekty.join(", "),
+                                 NazwaPunktuDopelniacz(g.Pierwszy->Zdarzenie.Punkt))
+                      : TytulZdarzenia(*g.Pierwszy);
+  if (g.Daty.size() == 1)
+    tytul += " (" + g.Daty.front() + ")";
+  else if (g.Daty.size() <= NajwiecejDatGrupy)
+    tytul += QString::fromUtf8(" (%1 razy: %2)").arg(g.Daty.size()).arg(g.Daty.join(", "));
+  else
+    tytul += QString::fromUtf8(" (%1 razy, od %2 do %3)")
+                 .arg(g.Daty.size())
+                 .arg(g.Daty.front(), g.Daty.back());
+  return tytul.toUpper();
+}
+
+} // namespace
+
 kosmotyp::TWynik<QString> OpisyListy(const kartoteka::TMagazyn& mag,
                                      const std::vector<const TWierszKalendarza*>& wiersze) {
   QStringList czesci;
+  std::vector<std::pair<std::pair<int, int>, TGrupaKsiezyca>> ksiezyc;
   for (const TWierszKalendarza* w : wiersze) {
     const auto& e = w->Zdarzenie;
+    if (e.Planeta == 2) {
+      const auto klucz = KluczOpisuKsiezyca(e);
+      if (!klucz)
+        continue;
+      auto it = std::find_if(ksiezyc.begin(), ksiezyc.end(),
+                             [&](const auto& g) { return g.first == *klucz; });
+      if (it == ksiezyc.end())
+        it = ksiezyc.insert(ksiezyc.end(), {*klucz, TGrupaKsiezyca{w, {}, {}}});
+      it->second.Daty << w->Data;
+      if (e.Rodzaj == prognozy::TRodzajZdarzenia::Aspekt && !it->second.Aspekty.contains(w->Co))
+        it->second.Aspekty << w->Co;
+      continue;
+    }
     if (e.Rodzaj == prognozy::TRodzajZdarzenia::Aspekt && e.Przejscie != 1)
       continue;
     const auto opis = OpisZdarzenia(mag, e);
@@ -52,6 +101,19 @@ kosmotyp::TWynik<QString> OpisyListy(const kartoteka::TMagazyn& mag,
       naglowek += QString::fromUtf8(" (w orbie ") + w->Orb + ")";
     czesci << naglowek.toUpper() + '\n' + opis->trimmed();
   }
+  QStringList czesciKsiezyca;
+  for (const auto& [klucz, g] : ksiezyc) {
+    const auto opis = OpisZdarzenia(mag, g.Pierwszy->Zdarzenie);
+    if (!opis)
+      return opis.Blad();
+    if (!opis->isEmpty())
+      czesciKsiezyca << NaglowekGrupy(g) + '\n' + opis->trimmed();
+  }
+  if (!czesciKsiezyca.isEmpty())
+    czesci << QString::fromUtf8("Księżyc wraca do każdego znaku, domu i aspektu mniej więcej co "
+                                "cztery tygodnie, więc każdy opis jego zdarzeń stoi tu raz, z "
+                                "datami, których dotyczy.\n") +
+                  czesciKsiezyca.join(QStringLiteral("\n\n"));
   if (czesci.isEmpty())
     return QString::fromUtf8("Tabele opisów nie mają tekstów dla zdarzeń tej listy.");
   return czesci.join(QStringLiteral("\n\n"));

@@ -34,8 +34,10 @@ struct TWydrukKalendarza {
 // w orbie 01.02.2027 – 01.02.2028)".
 QString TekstListy(const std::vector<const TWierszKalendarza*>& wiersze);
 
-// The descriptions part: each stay's first pass and each house ingress with
-// a text in the transit tables, in list order.
+// The descriptions part: each stay's first pass and each ingress or station
+// with a text in the transit tables, in list order; then the transiting
+// Moon's texts, each once under a heading with the dates of its events (the
+// Moon meets every sign, house and aspect about once a month).
 kosmotyp::TWynik<QString> OpisyListy(const kartoteka::TMagazyn& mag,
                                      const std::vector<const TWierszKalendarza*>& wiersze);
 

@@ -1,5 +1,6 @@
 #include "wiersze_kalendarza.h"
 
+#include "aspekty.h"
 #include "opisy.h"
 #include "zapytanie_wykresu.h"
 
@@ -93,6 +94,11 @@ QString NazwaPunktu(int punkt) {
   return n ? Utf8(n->Mianownik) : QString();
 }
 
+QString NazwaPunktuDopelniacz(int punkt) {
+  const auto* n = Nazwy(punkt);
+  return n ? Utf8(n->Dopelniacz) : QString();
+}
+
 QString NazwaZnaku(int znak) {
   return znak >= 1 && znak <= 12 ? Utf8(NazwyZnakow[znak - 1]) : QString();
 }
@@ -157,8 +163,7 @@ QString TytulZdarzenia(const TWierszKalendarza& w) {
   const TZdarzenie& e = w.Zdarzenie;
   switch (e.Rodzaj) {
   case TRodzajZdarzenia::Aspekt: {
-    const auto* n = Nazwy(e.Punkt);
-    QString t = QString("%1: %2 do %3").arg(w.Planeta, w.Co, n ? Utf8(n->Dopelniacz) : QString());
+    QString t = QString("%1: %2 do %3").arg(w.Planeta, w.Co, NazwaPunktuDopelniacz(e.Punkt));
     if (w.LiczbaPrzejsc > 1)
       t += QString(", przejście %1").arg(w.Przejscie);
     if (e.Wsteczny)
@@ -183,42 +188,33 @@ QString TytulZdarzenia(const TWierszKalendarza& w) {
 }
 
 int RodzinaAspektu(int rodzaj) {
-  switch (rodzaj) {
-  case 5:  // półkwadrat
-  case 12: // półtorakwadrat
-  case 14: // kwinkunks
-    return 9;
-  case 0:
-  case 7:
-  case 9:
-  case 11:
-  case 15:
-    return rodzaj;
-  default:
-    return rodzaj >= 0 && rodzaj < 16 ? 7 : -1;
-  }
+  return wykres::RodzinaAspektu(rodzaj);
 }
 
-namespace {
-
-// The transiting Moon's texts: in a sign, in a house, and its aspects to a
-// natal point read as the conjunction, the easy or the hard aspects.
-kartoteka::TOpis OpisKsiezyca(const kartoteka::TMagazyn& mag, const TZdarzenie& e) {
+std::optional<std::pair<int, int>> KluczOpisuKsiezyca(const TZdarzenie& e) {
   switch (e.Rodzaj) {
   case TRodzajZdarzenia::Znak:
-    return kartoteka::OpisTranzytuKsiezyca(mag, kartoteka::KsiezycWZnaku, e.Punkt);
+    return std::pair(kartoteka::KsiezycWZnaku, e.Punkt);
   case TRodzajZdarzenia::Dom:
-    return kartoteka::OpisTranzytuKsiezyca(mag, kartoteka::KsiezycWDomu, e.Punkt);
+    return std::pair(kartoteka::KsiezycWDomu, e.Punkt);
   case TRodzajZdarzenia::Aspekt: {
     const int rodzina = RodzinaAspektu(e.RodzajAspektu);
     const int rodzaj = rodzina == 0                    ? kartoteka::KsiezycKoniunkcja
                        : rodzina == 7 || rodzina == 11 ? kartoteka::KsiezycHarmonijny
                                                        : kartoteka::KsiezycNapiety;
-    return kartoteka::OpisTranzytuKsiezyca(mag, rodzaj, prognozy::PunktDoOpisu(e.Punkt));
+    return std::pair(rodzaj, prognozy::PunktDoOpisu(e.Punkt));
   }
   case TRodzajZdarzenia::Postoj:
     break;
   }
+  return std::nullopt;
+}
+
+namespace {
+
+kartoteka::TOpis OpisKsiezyca(const kartoteka::TMagazyn& mag, const TZdarzenie& e) {
+  if (const auto klucz = KluczOpisuKsiezyca(e))
+    return kartoteka::OpisTranzytuKsiezyca(mag, klucz->first, klucz->second);
   return std::optional<QString>();
 }
 

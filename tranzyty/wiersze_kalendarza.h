@@ -9,6 +9,8 @@
 
 #include <QString>
 
+#include <optional>
+#include <utility>
 #include <vector>
 
 namespace tranzyty {
@@ -49,6 +51,7 @@ bool Pasuje(const TWierszKalendarza& w, const TFiltrKalendarza& filtr);
 // Names as the list prints them: points 1..11, 13 Ascendent, 15 MC (the
 // chart's numbering); signs 1..12; aspect kinds 0..15.
 QString NazwaPunktu(int punkt);
+QString NazwaPunktuDopelniacz(int punkt); // "Słońca", "Ascendentu"
 QString NazwaZnaku(int znak);
 QString NazwaAspektu(int rodzaj);
 bool AspektGlowny(int rodzaj);
@@ -66,6 +69,10 @@ int RodzinaAspektu(int rodzaj);
 // when the tables hold none.
 kosmotyp::TWynik<QString> OpisZdarzenia(const kartoteka::TMagazyn& mag,
                                         const prognozy::TZdarzenie& e);
+// The key of the transiting Moon's table an event of the Moon reads: in a
+// sign, in a house, or its conjunction, easy or hard aspects to a natal
+// point (the table's kind and number); none for a station.
+std::optional<std::pair<int, int>> KluczOpisuKsiezyca(const prognozy::TZdarzenie& e);
 
 // The hover text of an event, in the list and on the timeline alike: the
 // heading, the stay in the orb, and the description of the transit tables

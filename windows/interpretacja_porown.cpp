@@ -1,6 +1,7 @@
 #include "interpretacja_porown.h"
 
 #include "nazwy_opisow.h"
+#include "tekst_aspektu_urodz.h"
 #include "teksty_opisow.h"
 
 namespace interpretacja {
@@ -121,7 +122,7 @@ kosmotyp::TWynik<TTekstKomorki> OpisAspektuUrodzPorown(const TInterpretacjaPorow
     if (!opis)
       return opis.Blad();
     if (opis->has_value())
-      tekst += LFCR + LFCR + ObetnijOpis(**opis);
+      tekst += LFCR + LFCR + TekstAspektuUrodz(ObetnijOpis(**opis), w.RodzajPlus1 - 1, true);
     return TTekstKomorki{true, tekst};
   }
   return TTekstKomorki{};

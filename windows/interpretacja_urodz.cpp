@@ -1,10 +1,13 @@
 #include "interpretacja_urodz.h"
 
+#include "aspekty.h"
 #include "naglowek_wydruku.h"
 #include "nazwy_opisow.h"
+#include "tekst_aspektu_urodz.h"
 #include "teksty_opisow.h"
 
 #include <cmath>
+#include <set>
 
 namespace interpretacja {
 
@@ -70,7 +73,7 @@ TTekst OpisPlanetyWDomu(const TInterpretacjaUrodz& i, int planeta) {
   return tekst;
 }
 
-TTekst OpisAspektu(const TInterpretacjaUrodz& i, int slot, int k, int j) {
+TTekst OpisAspektu(const TInterpretacjaUrodz& i, int slot, int k, int j, bool zUwagaDrobnego) {
   const wykres::TAspekt& a = i.Pokazane[slot];
   const QString nazwa = NazwaAspektu(a.Rodzaj);
   if (a.Rodzaj == wykres::BrakAspektu || nazwa.isEmpty())
@@ -80,8 +83,11 @@ TTekst OpisAspektu(const TInterpretacjaUrodz& i, int slot, int k, int j) {
     orb = -orb;
   QString tekst = nazwa + QStringLiteral(" (") + QString::number(orb) + QStringLiteral("°)  ") +
                   NazwaPunktu(k) + QStringLiteral("-") + NazwaPunktu(j);
-  if (auto s = DopiszOpis(tekst, i.Opisy.Aspekt(k, j), LFCR + LFCR); !s)
-    return s.Blad();
+  const TOpis opis = i.Opisy.Aspekt(k, j);
+  if (!opis)
+    return opis.Blad();
+  if (opis->has_value())
+    tekst += LFCR + LFCR + TekstAspektuUrodz(ObetnijOpis(**opis), a.Rodzaj, zUwagaDrobnego);
   return tekst;
 }
 
@@ -109,13 +115,19 @@ ZbudujInterpretacje(const TInterpretacjaUrodz& i, const TNaglowekOsoby& naglowek
       d.OpisPlanet += *dom + LFCR;
   }
 
+  // A minor kind is said to read like its family's major aspects once per
+  // family in a reading, under the first such aspect.
+  std::set<int> rodzinyDrobnych;
   int slot = 0;
   for (int k = 1; k <= 10; ++k)
     for (int j = k + 1; j <= 14; ++j) {
       ++slot;
       if (j == 11 || j == 12)
         continue;
-      const TTekst blok = OpisAspektu(i, slot, k, j);
+      const int rodzina = wykres::RodzinaAspektu(i.Pokazane[slot].Rodzaj);
+      const bool pierwszyDrobny = rodzina >= 0 && rodzina != i.Pokazane[slot].Rodzaj &&
+                                  rodzinyDrobnych.insert(rodzina).second;
+      const TTekst blok = OpisAspektu(i, slot, k, j, pierwszyDrobny);
       if (!blok)
         return blok.Blad();
       if (!blok->isEmpty())

@@ -30,7 +30,11 @@ TTekst OpisPlanetyWZnaku(const TInterpretacjaUrodz& i, int planeta);
 // Empty without a birth time: the planet has no house.
 TTekst OpisPlanetyWDomu(const TInterpretacjaUrodz& i, int planeta);
 // Empty when the slot shows no aspect; k and j in the numbering of NazwaPunktu.
-TTekst OpisAspektu(const TInterpretacjaUrodz& i, int slot, int k, int j);
+// The text is the pair's opening and the paragraph of the aspect's family; a
+// minor kind's block ends with a line saying whose family it is, unless the
+// reading has said so already.
+TTekst OpisAspektu(const TInterpretacjaUrodz& i, int slot, int k, int j,
+                   bool zUwagaDrobnego = true);
 
 kosmotyp::TWynik<wydruki::TDaneWydrukInterpret> ZbudujInterpretacje(const TInterpretacjaUrodz& i,
                                                                     const TNaglowekOsoby& naglowek);

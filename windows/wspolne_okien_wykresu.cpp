@@ -1,6 +1,7 @@
 #include "wspolne_okien_wykresu.h"
 
 #include "bledy_okien.h"
+#include "geometria.h"
 #include "obraz_wykresu.h"
 #include "okno_podpowiedzi.h"
 #include "zapis_obrazu.h"
@@ -13,6 +14,15 @@
 namespace okna {
 
 namespace {
+
+// A button group "Wykres" or "Interpretacja": its size and its buttons' places
+// inside it; "Czytaj" widens the group by one button's step.
+constexpr podstawa::TMiejsce GeometriaGrupy[] = {
+    {"GroupBox", {0, 0, 169, 65}},
+    {"ButtonZapisz", {8, 28, 75, 25}},
+    {"ButtonDrukuj", {86, 28, 75, 25}},
+    {"ButtonCzytaj", {164, 28, 75, 25}},
+};
 
 QIcon Ikona(const QWidget* w, TIkonaPrzycisku ikona) {
   switch (ikona) {
@@ -46,25 +56,19 @@ QGroupBox* GrupaPrzyciskow(QWidget* rodzic, const QString& nazwa, const QString&
                            QPushButton*& zapisz, QPushButton*& drukuj) {
   auto* g = new QGroupBox(tytul, rodzic);
   g->setObjectName(nazwa);
-  g->setGeometry(QRect(miejsce, QSize(169, 65)));
-  zapisz = Przycisk(g, nazwaZapisz, QStringLiteral("Zapisz"), QRect(8, 28, 75, 25),
-                    TIkonaPrzycisku::Zapisz);
-  drukuj = Przycisk(g, nazwaDrukuj, QStringLiteral("Drukuj"), QRect(86, 28, 75, 25),
-                    TIkonaPrzycisku::Drukuj);
+  g->setGeometry(QRect(miejsce, podstawa::Miejsce(GeometriaGrupy, "GroupBox").size()));
+  zapisz = Przycisk(g, nazwaZapisz, QStringLiteral("Zapisz"),
+                    podstawa::Miejsce(GeometriaGrupy, "ButtonZapisz"), TIkonaPrzycisku::Zapisz);
+  drukuj = Przycisk(g, nazwaDrukuj, QStringLiteral("Drukuj"),
+                    podstawa::Miejsce(GeometriaGrupy, "ButtonDrukuj"), TIkonaPrzycisku::Drukuj);
   return g;
 }
 
 QPushButton* PrzyciskCzytaj(QGroupBox* grupa, const QString& nazwa) {
-  grupa->resize(grupa->width() + 78, grupa->height());
-  return Przycisk(grupa, nazwa, QStringLiteral("Czytaj"), QRect(164, 28, 75, 25),
-                  TIkonaPrzycisku::Czytaj);
-}
-
-TObrazWykresu* Obraz(QWidget* rodzic, const QString& nazwa, QRect miejsce) {
-  auto* o = new TObrazWykresu(rodzic);
-  o->setObjectName(nazwa);
-  o->setGeometry(miejsce);
-  return o;
+  const QRect czytaj = podstawa::Miejsce(GeometriaGrupy, "ButtonCzytaj");
+  const int krok = czytaj.left() - podstawa::Miejsce(GeometriaGrupy, "ButtonDrukuj").left();
+  grupa->resize(grupa->width() + krok, grupa->height());
+  return Przycisk(grupa, nazwa, QStringLiteral("Czytaj"), czytaj, TIkonaPrzycisku::Czytaj);
 }
 
 void ZastosujPodpowiedz(TOknoPodpowiedzi& okno, const TPodpowiedz& p, const QWidget& obraz) {

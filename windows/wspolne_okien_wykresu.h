@@ -31,7 +31,6 @@ QGroupBox* GrupaPrzyciskow(QWidget* rodzic, const QString& nazwa, const QString&
                            QPushButton*& zapisz, QPushButton*& drukuj);
 // "Czytaj" as the group's third button; the group grows to hold it.
 QPushButton* PrzyciskCzytaj(QGroupBox* grupa, const QString& nazwa);
-TObrazWykresu* Obraz(QWidget* rodzic, const QString& nazwa, QRect miejsce);
 
 // Shows, leaves or hides the hint; its free box is mapped through the image
 // to the screen, and it keeps clear of the window's buttons.

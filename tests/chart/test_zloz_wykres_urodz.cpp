@@ -98,3 +98,21 @@ TEST(ZlozWykresUrodz, NieznanyCzas) {
   }
   EXPECT_GT(wsrodPlanet, 0);
 }
+
+// The record analysed straight into its tables is the record assembled from
+// the analysis, field for field: with and without a birth time, with the
+// standard orbs and with orbs added per point (the pairs' other windows).
+TEST(ZlozWykresUrodz, AnalizaWprostJakZAnalizy) {
+  TStanOrbow dodane = OrbyDomyslne();
+  dodane.DodatekPunktu[1] = 2.0;
+  dodane.DodatekPunktu[13] = 1.5;
+  for (const TStanOrbow& orby : {OrbyDomyslne(), dodane})
+    for (unsigned ziarno = 0; ziarno < 200; ++ziarno) {
+      const bool czasNieznany = ziarno % 5 == 0;
+      const TPozycjeCial p = PozycjeLosowe(ziarno, czasNieznany);
+      TMomentUrodz m;
+      m.CzasNieznany = czasNieznany;
+      const TWykresUrodz zAnalizy = ZlozWykresUrodz(p, AnalizujWykres(orby, m, p), {3, 41}, 'K');
+      EXPECT_EQ(ZlozWykresUrodz(p, orby, OknaAspektow(orby), m, {3, 41}, 'K'), zAnalizy) << ziarno;
+    }
+}

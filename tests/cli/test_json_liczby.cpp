@@ -71,6 +71,15 @@ TEST(LiczbyJson, JakNajkrotszaPostacBibliotekiStandardowej) {
       for (double y : {x, -x, std::nextafter(x, 0.0), std::nextafter(x, 1e300)})
         liczby.push_back(y);
     }
+  // powers of two and the subnormals (the library's own path), whole numbers
+  // and halves (the ties the last step settles by parity)
+  for (int e = -1074; e <= 1023; e += 7)
+    liczby.push_back(std::ldexp(1.0, e));
+  for (int i = 1; i <= 4000; ++i) {
+    liczby.push_back(i);
+    liczby.push_back(i + 0.5);
+    liczby.push_back(i / 1024.0);
+  }
   std::mt19937_64 los(7);
   std::uniform_real_distribution<double> stopnie(0.0, 360.0), deklinacje(-30.0, 30.0),
       orby(0.0, 9.0), wykladnik(-12.0, 12.0);

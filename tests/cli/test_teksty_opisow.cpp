@@ -418,6 +418,34 @@ TEST(RegulyLektury, OtwarcieIZamkniecieWPonadPieciuProcentachTekstow) {
       << wiersz_polecen::TekstSprawdzenia(m).toStdString();
 }
 
+TEST(RegulyLektury, OtwarcieKazdegoZdaniaWPonadPieciuProcentachTekstow) {
+  // Forty texts: the start of any sentence, not only the first and the last,
+  // shared by three texts is a formula a reading meets; twice in one text
+  // counts once; a name of the key or a role of the comparison does not count.
+  TWierszeOpisow w;
+  for (int p = 1; p <= 4; ++p)
+    for (int z = 1; z <= 10; ++z)
+      w[{p, z}] = QString("Słowo %1 zaczyna. Zdanie %1 środka. Kończy %1 tekst.").arg(p * 10 + z);
+  for (int z = 1; z <= 3; ++z) {
+    w[{1, z}].replace(QString("Zdanie %1").arg(10 + z), "W miłości bywasz stały");
+    w[{2, z}].replace(QString("Zdanie %1").arg(20 + z), QString("Osoba z Marsem %1").arg(z));
+    w[{3, z}].replace(QString("Zdanie %1").arg(30 + z), QString("Druga osoba %1").arg(z));
+    w[{4, z}].replace(QString("Zdanie %1").arg(40 + z), QString("Twój Merkury %1").arg(z));
+  }
+  w[{1, 4}] += " W miłości bywasz czuły. W miłości też.";
+  w[{1, 5}] += " Masz talent do liczb.";
+  w[{1, 6}] += " Masz talent do słów.";
+  const auto s = SprawdzTabele("APorown", w);
+  QStringList t;
+  for (const auto& f : s.CzesteOtwarciaZdan)
+    t << f.Fraza + QString(" %1").arg(f.Tekstow);
+  EXPECT_EQ(t.join("; ").toStdString(), "w miłości 4");
+  EXPECT_FALSE(s.BezUwag());
+  EXPECT_EQ(wiersz_polecen::OtwarciaZdan("Tak. W domu bywa. Masz dar; masz dar! Przy osobie z "
+                                         "Wenus\n\rłatwo. Łatwo wam…"),
+            (std::vector<QString>{"masz dar", "łatwo wam"}));
+}
+
 TEST(RegulyLektury, ZaimekWielkaLiteraTylkoNaPoczatkuZdania) {
   TWierszeOpisow w = {
       {{1, 1}, "Twoja wola jest silna. Ty decydujesz."},

@@ -59,6 +59,14 @@ TEST(ZrodloOpisow, RekordyZAkapitamiKomentarzamiIPustymiLiniami) {
   EXPECT_EQ(p.Tabela.Rekordy[0].Miejsce, QString("pwz/a.txt:3"));
   EXPECT_EQ(p.Tabela.Rekordy[1].Klucz, (TKluczOpisu{10, 12}));
   EXPECT_EQ(p.Tabela.Rekordy[1].Tekst, QString("Jedyny."));
+
+  // An aspect text keeps its family markers: the reading picks a paragraph by them.
+  const auto a = Parsuj("Aspekty", "@ 1 2\nWstęp.\n[koniunkcja] Razem.\n[napięte] Spór.\n");
+  ASSERT_TRUE(a.Bledy.isEmpty()) << a.Bledy.join('\n').toStdString();
+  EXPECT_EQ(a.Tabela.Rekordy.at(0).Tekst,
+            QString::fromUtf8("Wstęp.\n\r[koniunkcja] Razem.\n\r[napięte] Spór."));
+  // Markers mean nothing in another table.
+  EXPECT_TRUE(Parsuj("pwz", "@ 1 1\n[trudne] Tekst.\n").Bledy.isEmpty());
 }
 
 TEST(ZrodloOpisow, BledyZapisuWskazujaWiersz) {
@@ -95,6 +103,12 @@ TEST(ZrodloOpisow, BledyZapisuWskazujaWiersz) {
       {"TranzytyKsiezyca", "@ 1 13\nTekst.\n", "znak lub dom ma numer 1..12"},
       {"TranzytyKsiezyca", "@ 4 12\nTekst.\n", "punktem urodzeniowym"},
       {"pwz", "@ 1 1\nZ\xff\xfe.\n", "UTF-8"},
+      // The family markers of an aspect text.
+      {"Aspekty", "@ 1 2\nWstęp.\n[trudne] Napięcie.\n",
+       "Aspekty/a.txt:1: nieznany znacznik [trudne]"},
+      {"Aspekty", "@ 1 2\n[koniunkcja] Razem.\n[napięte] Spór.\n", "pierwszy akapit to wstęp"},
+      {"Aspekty", "@ 1 2\nWstęp.\n[napięte] Spór.\n[napięte] Kłótnia.\n",
+       "znacznik [napięte] drugi raz"},
   };
   for (const TPrzypadek& p : przypadki) {
     const auto w = Parsuj(p.Tabela, p.Tresc);

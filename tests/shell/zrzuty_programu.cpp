@@ -31,6 +31,7 @@
 #include "okno_wykresu_urodz.h"
 #include "osoby.h"
 #include "panstwa.h"
+#include "podwojna_godzina.h"
 #include "program.h"
 #include "przes_gmt.h"
 #include "strefy_czas.h"
@@ -275,6 +276,13 @@ int main(int argc, char** argv) {
   wyborStrefy->WybierzObszar(
       strefy::StrefyDoWyboru(obliczenia::ZakodujDateCzas({1941, 6, 1}, {12, 0, 0, 0})));
   Zrzut(*glowne.findChild<strefy::TFormPrzesGMT*>(), "przes_gmt");
+  // An hour of the night the clocks went back: summer (+2) or winter time (+1).
+  auto* podwojna = glowne.findChild<strefy::TFormPodwojnaGodzina*>();
+  QTimer::singleShot(300, podwojna, [podwojna] {
+    Zrzut(*podwojna, "podwojna_godzina", false);
+    podwojna->reject();
+  });
+  podwojna->WybierzPrzesuniecie({120, 60, 60, true});
 
   const auto jan = Dane("Jan Kowalski", "Kraków", 1980, 5, 17, 14, 25, 120, -1197, 3004);
   const auto anna = Dane("Anna Nowak", "Warszawa", 1978, 2, 11, 6, 40, 60, -1261, 3134);

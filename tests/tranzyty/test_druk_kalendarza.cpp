@@ -12,11 +12,26 @@
 #include <QSqlQuery>
 #include <QTemporaryDir>
 
+#include <algorithm>
+
 #include <gtest/gtest.h>
 
 namespace {
 
 using namespace tranzyty::testy;
+
+// An empty store but for the text of Saturn's conjunction with the Sun.
+kartoteka::TWynikOtwarcia MagazynZSaturnem(const QTemporaryDir& d) {
+  kartoteka::TOpcjeMagazynu opcje;
+  opcje.Zasiej = false;
+  opcje.Opisy = false;
+  auto mag = kartoteka::OtworzMagazyn(d.filePath("dane"), opcje);
+  if (mag.Ok() && !QSqlQuery((*mag)->Baza())
+                       .exec("INSERT INTO Tranzyty (Planeta, Punkt, Aspekt, Opis) VALUES "
+                             "(7, 1, 1, 'Saturn na Słońcu.')"))
+    return kosmotyp::TBlad{kosmotyp::TRodzajBledu::BledneDane, "Nie udało się wpisać opisu.", {}};
+  return mag;
+}
 
 TEST(DrukKalendarza, ListaIOsWPdf) {
   const auto wiersze =
@@ -30,14 +45,9 @@ TEST(DrukKalendarza, ListaIOsWPdf) {
       tranzyty::UkladOsi(dane.Wiersze, {Mjd(2027, 1, 1), Mjd(2028, 1, 1), std::nullopt, 730}));
 
   QTemporaryDir dane_;
-  kartoteka::TOpcjeMagazynu opcje;
-  opcje.Zasiej = false;
-  opcje.Opisy = false;
-  auto mag = kartoteka::OtworzMagazyn(dane_.filePath("dane"), opcje);
+  auto mag = MagazynZSaturnem(dane_);
   ASSERT_TRUE(mag.Ok()) << mag.Blad().Komunikat;
   QSqlQuery q((*mag)->Baza());
-  ASSERT_TRUE(q.exec("INSERT INTO Tranzyty (Planeta, Punkt, Aspekt, Opis) VALUES "
-                     "(7, 1, 1, 'Saturn na Słońcu.')"));
   ASSERT_TRUE(q.exec("INSERT INTO TranzytyDomy (Planeta, Dom, Opis) VALUES "
                      "(10, 4, 'Pluton w domu czwartym.')"));
   ASSERT_TRUE(q.exec("INSERT INTO TranzytyZnaki (Planeta, Znak, Opis) VALUES "
@@ -97,6 +107,52 @@ TEST(DrukKalendarza, ListaIOsWPdf) {
 
   // Nothing passes the filter: the list says so rather than printing blank.
   EXPECT_TRUE(tranzyty::TekstListy({}).startsWith(QString::fromUtf8("W tym okresie nie ma")));
+}
+
+// With the Moon ticked, a year lists about a thousand of its events: each
+// text of the Moon's table is printed once, with the dates it applies to,
+// after the slower planets' texts; the square and the opposition share the
+// hard aspects' text, the trine its own.
+TEST(DrukKalendarza, KsiezycRazNaOpis) {
+  std::vector<prognozy::TZdarzenie> zdarzenia = {
+      Aspekt(7, 1, 0, Mjd(2027, 3, 1, 22), Mjd(2027, 2, 1), 1, 1)};
+  for (int miesiac = 1; miesiac <= 8; ++miesiac)
+    zdarzenia.push_back(Inne(TRodzajZdarzenia::Znak, 2, 1, Mjd(2027, miesiac, 5)));
+  zdarzenia.push_back(Aspekt(2, 1, 9, Mjd(2027, 1, 10), Mjd(2027, 1, 10), 1, 1));
+  zdarzenia.push_back(Aspekt(2, 1, 11, Mjd(2027, 1, 14), Mjd(2027, 1, 14), 1, 1));
+  zdarzenia.push_back(Aspekt(2, 1, 15, Mjd(2027, 1, 17), Mjd(2027, 1, 17), 1, 1));
+  zdarzenia.push_back(Inne(TRodzajZdarzenia::Dom, 2, 12, Mjd(2027, 1, 20)));
+  std::sort(zdarzenia.begin(), zdarzenia.end(),
+            [](const auto& a, const auto& b) { return a.Moment < b.Moment; });
+  const auto wiersze =
+      tranzyty::WierszeKalendarza(zdarzenia, {tranzyty::TStrefaMiejsca::RegulyPolskie, {}, 60});
+  std::vector<const tranzyty::TWierszKalendarza*> lista;
+  for (const auto& w : wiersze)
+    lista.push_back(&w);
+
+  QTemporaryDir dane_;
+  auto mag = MagazynZSaturnem(dane_);
+  ASSERT_TRUE(mag.Ok()) << mag.Blad().Komunikat;
+  QSqlQuery q((*mag)->Baza());
+  ASSERT_TRUE(q.exec("INSERT INTO TranzytyKsiezyca (Rodzaj, Numer, Opis) VALUES "
+                     "(1, 1, 'Księżyc w Baranie.'), (5, 1, 'Księżyc napięty do Słońca.'), "
+                     "(4, 1, 'Księżyc w harmonii ze Słońcem.')"));
+  const auto opisy = tranzyty::OpisyListy(**mag, lista);
+  ASSERT_TRUE(opisy.Ok()) << opisy.Blad().Komunikat;
+  const QStringList czesci = opisy->split(QStringLiteral("\n\n"));
+  ASSERT_EQ(czesci.size(), 4) << opisy->toStdString();
+  EXPECT_TRUE(czesci[0].startsWith(QString::fromUtf8("01.03.2027  SATURN: KONIUNKCJA")));
+  EXPECT_TRUE(czesci[1].contains(QString::fromUtf8(
+      "KSIĘŻYC WCHODZI W ZNAK: BARAN (8 RAZY, OD 05.01.2027 DO 05.08.2027)\nKsiężyc w "
+      "Baranie.")))
+      << czesci[1].toStdString();
+  EXPECT_EQ(czesci[2],
+            QString::fromUtf8("KSIĘŻYC: KWADRATURA, OPOZYCJA DO SŁOŃCA (2 RAZY: 10.01.2027, "
+                              "17.01.2027)\nKsiężyc napięty do Słońca."));
+  // The trine's own text; the house has no text in these tables.
+  EXPECT_EQ(czesci[3], QString::fromUtf8("KSIĘŻYC: TRYGON DO SŁOŃCA (14.01.2027)\nKsiężyc w "
+                                         "harmonii ze Słońcem."));
+  EXPECT_FALSE(opisy->contains(QString::fromUtf8("DOM 12")));
 }
 
 } // namespace

@@ -5,6 +5,7 @@
 #include "interpretacja_urodz.h"
 #include "opisy_testowe.h"
 #include "plik_interpretacji.h"
+#include "tekst_aspektu_urodz.h"
 
 #include <QSqlQuery>
 
@@ -27,6 +28,45 @@ TEST(ObliczStopien, UlamekOdTrzechDziesiatychPodnosiStopien) {
   } przypadki[] = {{15.2, 15}, {15.3, 16}, {29.7, 30}, {0.2, 0}, {14.3, 15}, {359.5, 360}, {0, 0}};
   for (const auto& p : przypadki)
     EXPECT_EQ(ObliczStopien(p.x), p.stopien) << p.x;
+}
+
+// A pair's text: its opening, then one paragraph per family of aspects.
+const QString ParaPelna = QString::fromUtf8("Wstęp o parze.\n\r[koniunkcja] Jedność.\n\r"
+                                            "[harmonijne] Zgoda.\n\r[napięte] Spór.");
+// Mercury never leaves the Sun far enough for a hard aspect.
+const QString ParaBezNapietych =
+    QString::fromUtf8("Słońce i Merkury.\n\r[koniunkcja] Razem.\n\r[harmonijne] Z dystansem.");
+
+TEST(TekstAspektuUrodz, WstepIAkapitRodzinyDrukowanegoAspektu) {
+  const QString drobnyNapiety = QString::fromUtf8(
+      "\n\rAspekt drobny z rodziny kwadratury i opozycji: działa podobnie jak one, tylko słabiej.");
+  const QString drobnyHarmonijny = QString::fromUtf8(
+      "\n\rAspekt drobny z rodziny sekstylu i trygonu: działa podobnie jak one, tylko słabiej.");
+  const struct {
+    const char* Opis;
+    const QString& Tekst;
+    int Rodzaj;
+    QString Wynik;
+  } przypadki[] = {
+      {"koniunkcja", ParaPelna, 0, "Wstęp o parze.\n\rJedność."},
+      {"sekstyl", ParaPelna, 7, "Wstęp o parze.\n\rZgoda."},
+      {"trygon", ParaPelna, 11, "Wstęp o parze.\n\rZgoda."},
+      {"kwadratura", ParaPelna, 9, "Wstęp o parze.\n\rSpór."},
+      {"opozycja", ParaPelna, 15, "Wstęp o parze.\n\rSpór."},
+      {"półkwadrat", ParaPelna, 5, "Wstęp o parze.\n\rSpór." + drobnyNapiety},
+      {"kwinkunks", ParaPelna, 14, "Wstęp o parze.\n\rSpór." + drobnyNapiety},
+      {"półsekstyl", ParaPelna, 2, "Wstęp o parze.\n\rZgoda." + drobnyHarmonijny},
+      {"kwintyl", ParaPelna, 8, "Wstęp o parze.\n\rZgoda." + drobnyHarmonijny},
+      {"para bez rodziny: sam wstęp", ParaBezNapietych, 9, "Słońce i Merkury."},
+      {"para bez rodziny, jej druga rodzina", ParaBezNapietych, 2,
+       "Słońce i Merkury.\n\rZ dystansem." + drobnyHarmonijny},
+      {"równoległość: bez rodziny", ParaPelna, 16, "Wstęp o parze."},
+      {"tekst bez znaczników w całości", QString::fromUtf8("Pierwszy.\n\rDrugi."), 9,
+       "Pierwszy.\n\rDrugi."},
+  };
+  for (const auto& p : przypadki)
+    EXPECT_EQ(TekstAspektuUrodz(p.Tekst, p.Rodzaj, true), p.Wynik) << p.Opis;
+  EXPECT_EQ(TekstAspektuUrodz(ParaPelna, 5, false), "Wstęp o parze.\n\rSpór.");
 }
 
 class InterpretacjaUrodz : public ::testing::Test {
@@ -100,6 +140,40 @@ TEST_F(InterpretacjaUrodz, CzescAspektowWKolejnosciSlotowBezWezlow) {
   EXPECT_EQ(d->OpisAspektow, "KWADRATURA (2°)  SŁOŃCE-KSIĘŻYC\n\r\n\r\n\r"
                              "OPOZYCJA (0°)  SŁOŃCE-ASCENDENT\n\r\n\r\n\r"
                              "TRYGON (-4°)  WENUS-MC\n\r\n\r\n\r");
+}
+
+// Each block shows its family's paragraph; that a minor kind reads like its
+// family's major aspects is said once per family, under the first such block.
+TEST_F(InterpretacjaUrodz, CzescAspektowZAkapitemRodzinyIUwagaDrobnychRazNaRodzine) {
+  Opisy.Dodaj("Aspekty", {1, 2}, ParaPelna);
+  Opisy.Dodaj("Aspekty", {1, 4}, ParaPelna);
+  Opisy.Dodaj("Aspekty", {1, 5}, ParaPelna);
+  Opisy.Dodaj("Aspekty", {2, 3}, ParaPelna);
+  Opisy.Dodaj("Aspekty", {3, 4}, ParaPelna);
+  Pokazane[wykres::SlotWykresu(1, 2)] = {5, 1.0, false};  // półkwadrat
+  Pokazane[wykres::SlotWykresu(1, 4)] = {12, 1.0, false}; // półtorakwadrat
+  Pokazane[wykres::SlotWykresu(1, 5)] = {2, 1.0, false};  // półsekstyl
+  Pokazane[wykres::SlotWykresu(2, 3)] = {9, 1.0, false};  // kwadratura
+  Pokazane[wykres::SlotWykresu(3, 4)] = {0, 1.0, false};  // koniunkcja
+  const auto d = ZbudujInterpretacje(I, {});
+  ASSERT_TRUE(d.Ok());
+  const QString uwagaNapietych = QString::fromUtf8("Aspekt drobny z rodziny kwadratury");
+  const QString uwagaHarmonijnych = QString::fromUtf8("Aspekt drobny z rodziny sekstylu");
+  EXPECT_EQ(d->OpisAspektow.count(uwagaNapietych), 1);
+  EXPECT_EQ(d->OpisAspektow.count(uwagaHarmonijnych), 1);
+  EXPECT_TRUE(d->OpisAspektow.startsWith("PÓŁKWADRAT (1°)  SŁOŃCE-KSIĘŻYC\n\r\n\rWstęp o parze.\n\r"
+                                         "Spór.\n\r" +
+                                         uwagaNapietych))
+      << d->OpisAspektow.toStdString();
+  EXPECT_TRUE(d->OpisAspektow.contains("PÓŁTORAKWADRAT (1°)  SŁOŃCE-WENUS\n\r\n\rWstęp o parze.\n\r"
+                                       "Spór.\n\r\n\r\n\r"));
+  EXPECT_TRUE(d->OpisAspektow.contains("KWADRATURA (1°)  KSIĘŻYC-MERKURY\n\r\n\rWstęp o parze.\n\r"
+                                       "Spór.\n\r\n\r\n\r"));
+  EXPECT_TRUE(d->OpisAspektow.endsWith("KONIUNKCJA (1°)  MERKURY-WENUS\n\r\n\rWstęp o parze.\n\r"
+                                       "Jedność.\n\r\n\r\n\r"));
+  EXPECT_FALSE(d->OpisAspektow.contains("[")) << d->OpisAspektow.toStdString();
+  // The hover shows one aspect: a minor kind always says whose family it is.
+  EXPECT_TRUE(Tekst(OpisAspektu(I, wykres::SlotWykresu(1, 4), 1, 4)).endsWith("tylko słabiej."));
 }
 
 TEST_F(InterpretacjaUrodz, NaglowkiObcieteDoStuZnakow) {
@@ -184,6 +258,11 @@ TEST_F(InterpretacjaPorown, KomorkiSiatekIPrzeszukanieWObieStrony) {
   EXPECT_EQ(OpisAspektuUrodzPorown(I, 2, 1, 12)->Tekst,
             "SŁOŃCE - KWADRATURA - ASCENDENT (osoba B)");
   EXPECT_FALSE(OpisAspektuUrodzPorown(I, 1, 1, 12)->Znaleziony);
+
+  // A natal aspect of either person shows its family's paragraph.
+  Opisy.Dodaj("Aspekty", {1, 13}, ParaPelna);
+  EXPECT_EQ(OpisAspektuUrodzPorown(I, 2, 1, 12)->Tekst,
+            "SŁOŃCE - KWADRATURA - ASCENDENT (osoba B)\n\r\n\rWstęp o parze.\n\rSpór.");
 }
 
 TEST_F(InterpretacjaPorown, ZlozenieObuCzesci) {

@@ -1,0 +1,26 @@
+#include "tekst_aspektu_urodz.h"
+
+#include "akapity_aspektow.h"
+#include "aspekty.h"
+#include "teksty_opisow.h"
+
+namespace interpretacja {
+
+QString UwagaAspektuDrobnego(int rodzaj) {
+  const int rodzina = wykres::RodzinaAspektu(rodzaj);
+  if (rodzina < 0 || rodzina == rodzaj)
+    return {};
+  return rodzina == 9 ? QString::fromUtf8("Aspekt drobny z rodziny kwadratury i opozycji: działa "
+                                          "podobnie jak one, tylko słabiej.")
+                      : QString::fromUtf8("Aspekt drobny z rodziny sekstylu i trygonu: działa "
+                                          "podobnie jak one, tylko słabiej.");
+}
+
+QString TekstAspektuUrodz(const QString& opis, int rodzaj, bool zUwagaDrobnego) {
+  QString tekst = kartoteka::OpisDlaRodzaju(opis, rodzaj);
+  if (const QString uwaga = UwagaAspektuDrobnego(rodzaj); zUwagaDrobnego && !uwaga.isEmpty())
+    tekst += LFCR + uwaga;
+  return tekst;
+}
+
+} // namespace interpretacja
