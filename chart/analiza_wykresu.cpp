@@ -1,6 +1,7 @@
 #include "analiza_wykresu.h"
 
 #include <algorithm>
+#include <bit>
 #include <cmath>
 
 namespace wykres {
@@ -19,19 +20,31 @@ namespace {
 // 0° Aries.
 // Where two houses hold a point (cusps out of order) the later one wins. The
 // tests are combined without branches: which way they go is data, and a
-// mispredicted branch costs more than the test.
+// mispredicted branch costs more than the test. Each house holding the point
+// sets its bit, the highest bit is the house; two houses are tested at once.
 void WyznaczDomy(const TPozycjeCial& poz, TZnakiIDomy& w) {
+  using TDwie = double __attribute__((vector_size(16)));
+  using TDwieMaski = long long __attribute__((vector_size(16)));
+  TDwie od[6], dod[6];
+  TDwieMaski przez0[6]; // the house crosses 0° Aries (or its cusps are out of order)
+  for (int h = 0; h < 12; ++h) {
+    od[h / 2][h % 2] = poz.Domy[h + 1];
+    dod[h / 2][h % 2] = poz.Domy[h == 11 ? 1 : h + 2];
+  }
+  for (int j = 0; j < 6; ++j)
+    przez0[j] = ~(dod[j] - od[j] > 0.0);
   for (int p = 1; p <= 12; ++p) {
     const double l = poz.DlugEkl[p];
-    int dom = 0;
-    for (int h = 1; h <= 12; ++h) {
-      const double od = poz.Domy[h];
-      const double dod = poz.Domy[h == 12 ? 1 : h + 1];
-      const bool poOd = od <= l, przedDo = l < dod;
-      const bool w_domu = dod - od > 0.0 ? (poOd & przedDo) : (poOd | przedDo);
-      dom = w_domu ? h : dom;
+    const TDwie punkt = {l, l};
+    unsigned domy = 0;
+#pragma GCC unroll 6
+    for (int j = 0; j < 6; ++j) {
+      const TDwieMaski poOd = od[j] <= punkt, przedDo = punkt < dod[j];
+      const TDwieMaski w_domu = (poOd & przedDo) | (przez0[j] & (poOd | przedDo));
+      domy |= static_cast<unsigned>(w_domu[0] & 1) << (2 * j);
+      domy |= static_cast<unsigned>(w_domu[1] & 1) << (2 * j + 1);
     }
-    w.DomPunktu[p] = static_cast<std::uint8_t>(dom);
+    w.DomPunktu[p] = static_cast<std::uint8_t>(std::bit_width(domy));
   }
 }
 
@@ -56,7 +69,7 @@ public:
     }
   }
 
-  void Para(int a, int b, TAspekt& aspekt, TAspekt& paralela) const {
+  [[gnu::always_inline]] void Para(int a, int b, TAspekt& aspekt, TAspekt& paralela) const {
     const TAspekt k = SzukajAspektuPary(Okna_, Orby_, DodatekPary(Orby_, a, b),
                                         OdlegloscF(Dl_[a], Dl_[b]), OdlegloscF(Dlp_[a], Dlp_[b]));
     // Field by field: copied whole, the answer went through a temporary

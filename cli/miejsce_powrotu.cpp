@@ -4,6 +4,7 @@
 #include "magazyn_danych.h"
 #include "miejscowosc.h"
 #include "przesuniecie_miejsca.h"
+#include "pytania_stref.h"
 #include "wybor_druku.h"
 
 #include <cmath>
@@ -11,8 +12,16 @@
 namespace wiersz_polecen {
 namespace {
 
-std::string Minuty(std::int32_t m) {
-  return std::to_string(m) + " min, " + strefy::TekstPrzesuniecia(m);
+// --przes-powrotu, when given, settles the offset: true when it did.
+TWynik<bool> PrzesuniecieZOpcji(const TOpcje& opcje, TMiejscePowrotuPolecenia& w) {
+  const auto n = LiczbaOpcji(opcje, "--przes-powrotu", -PrzesMax, PrzesMax, "minuty");
+  if (!n)
+    return n.Blad();
+  if (!*n)
+    return false;
+  w.Miejsce.PrzesGMT = **n;
+  w.Przesuniecie = "podane opcją --przes-powrotu";
+  return true;
 }
 
 // The place of the gazetteer and its offset at the instant.
@@ -26,33 +35,20 @@ TWynik<TMiejscePowrotuPolecenia> ZKatalogu(const TOpcje& opcje, std::string_view
     return z.Blad();
   TMiejscePowrotuPolecenia w;
   w.Miejsce = {z->Miejsce.Nazwa.toStdString(), z->Miejsce.Dlugosc, z->Miejsce.Szerokosc, 0};
-  if (const auto p = opcje.find("--przes-powrotu"); p != opcje.end()) {
-    const auto n = ParsujLiczbe(p->second, "--przes-powrotu", -PrzesMax, PrzesMax, "minuty");
-    if (!n)
-      return n.Blad();
-    w.Miejsce.PrzesGMT = *n;
-    w.Przesuniecie = "podane opcją --przes-powrotu";
+  const auto podane = PrzesuniecieZOpcji(opcje, w);
+  if (!podane)
+    return podane.Blad();
+  if (*podane)
     return w;
-  }
-  std::optional<std::int32_t> obszar;
-  if (const auto o = opcje.find("--obszar-powrotu"); o != opcje.end()) {
-    const auto n = ParsujLiczbe(o->second, "--obszar-powrotu", 1, strefy::LiczbaStref, "numer");
-    if (!n)
-      return n.Blad();
-    obszar = *n;
-  }
+  const auto obszar = LiczbaOpcji(opcje, "--obszar-powrotu", 1, strefy::LiczbaStref, "numer");
+  if (!obszar)
+    return obszar.Blad();
   std::string pytanie;
   strefy::TDialogiStref dialogi;
-  dialogi.WybierzObszar = [&](const std::vector<strefy::TOpisStrefy>& lista) -> std::int32_t {
-    for (const auto& o : lista)
-      if (obszar && o.Strefa == *obszar)
-        return o.Strefa;
-    pytanie = "w chwili powrotu na ziemiach polskich istniało kilka obszarów czasu; wybierz "
-              "jeden opcją --obszar-powrotu N:";
-    for (const auto& o : lista)
-      pytanie += "\n  " + std::to_string(o.Strefa) + " " + o.Nazwa;
-    pytanie += "\nalbo podaj przesunięcie opcją --przes-powrotu MINUTY.";
-    return -1;
+  dialogi.WybierzObszar = [&](const std::vector<strefy::TOpisStrefy>& lista) {
+    return WybierzObszarOpcja(lista, *obszar,
+                              {"w chwili powrotu", "--obszar-powrotu", "--przes-powrotu", false},
+                              pytanie);
   };
   dialogi.PodajPrzesuniecie = [&] {
     pytanie = "dla chwili powrotu w " + z->Opis().toStdString() +
@@ -108,7 +104,7 @@ MiejscePowrotu(const TOpcje& opcje, const wykres::TDaneKosmotypuUrodz& osoba, do
     }
 
   TMiejscePowrotuPolecenia w{prognozy::MiejsceUrodzenia(osoba),
-                             "jak przy urodzeniu (" + Minuty(osoba.PrzesGMT) + ")"};
+                             "jak przy urodzeniu (" + MinutyPrzesuniecia(osoba.PrzesGMT) + ")"};
   if (dlug) {
     const auto d = ParsujLiczbe(opcje.at("--dlug-powrotu"), "--dlug-powrotu", -DlugMax, DlugMax,
                                 "minuty łuku, długość zachodnia dodatnia");
@@ -120,13 +116,8 @@ MiejscePowrotu(const TOpcje& opcje, const wykres::TDaneKosmotypuUrodz& osoba, do
       return s.Blad();
     w.Miejsce = {"", *d, *s, osoba.PrzesGMT};
   }
-  if (const auto p = opcje.find("--przes-powrotu"); p != opcje.end()) {
-    const auto n = ParsujLiczbe(p->second, "--przes-powrotu", -PrzesMax, PrzesMax, "minuty");
-    if (!n)
-      return n.Blad();
-    w.Miejsce.PrzesGMT = *n;
-    w.Przesuniecie = "podane opcją --przes-powrotu";
-  }
+  if (const auto podane = PrzesuniecieZOpcji(opcje, w); !podane)
+    return podane.Blad();
   return w;
 }
 

@@ -5,6 +5,7 @@
 #include "opcje_ustawien.h"
 #include "panstwa.h"
 #include "przesuniecia.h"
+#include "pytania_stref.h"
 #include "strefa_iana.h"
 #include "strefy_czas.h"
 
@@ -63,28 +64,14 @@ std::string Tekst(const QString& s) {
   return s.toStdString();
 }
 
-std::string Minuty(std::int32_t m) {
-  return std::to_string(m) + " min, " + strefy::TekstPrzesuniecia(m);
-}
-
 // The offset by the Polish rules, the questions answered by the options.
 TWynik<std::int32_t> PrzesuniecieRegul(const obliczenia::TDataCzas moment,
                                        std::optional<std::int32_t> obszar,
                                        std::optional<bool> czasLetni) {
   std::string pytanie;
   strefy::TDialogiStref dialogi;
-  dialogi.WybierzObszar = [&](const std::vector<strefy::TOpisStrefy>& lista) -> std::int32_t {
-    for (const auto& o : lista)
-      if (obszar && o.Strefa == *obszar)
-        return o.Strefa;
-    pytanie = std::string(obszar ? "obszar " + std::to_string(*obszar) + " nie istniał w tym dniu; "
-                                 : "") +
-              "w tym dniu na ziemiach polskich istniało kilka obszarów czasu; wybierz jeden "
-              "opcją --obszar N:";
-    for (const auto& o : lista)
-      pytanie += "\n  " + std::to_string(o.Strefa) + " " + o.Nazwa;
-    pytanie += "\nalbo podaj przesunięcie opcją --przes MINUTY.";
-    return -1;
+  dialogi.WybierzObszar = [&](const std::vector<strefy::TOpisStrefy>& lista) {
+    return WybierzObszarOpcja(lista, obszar, {"w tym dniu", "--obszar", "--przes", true}, pytanie);
   };
   dialogi.PodajPrzesuniecie = [&] {
     pytanie = "dla tej daty żadna reguła nie ustala przesunięcia GMT; podaj je opcją --przes "
@@ -95,8 +82,8 @@ TWynik<std::int32_t> PrzesuniecieRegul(const obliczenia::TDataCzas moment,
     if (czasLetni)
       return strefy::TPodanePrzesuniecie{*czasLetni ? g.Letnie : g.Zimowe, false};
     pytanie = strefy::PytanieOPodwojnaGodzine(g) + " Wybierz --czas-letni tak (" +
-              Minuty(g.Letnie) + ") albo --czas-letni nie (" + Minuty(g.Zimowe) +
-              "), albo podaj --przes MINUTY.";
+              MinutyPrzesuniecia(g.Letnie) + ") albo --czas-letni nie (" +
+              MinutyPrzesuniecia(g.Zimowe) + "), albo podaj --przes MINUTY.";
     return strefy::TPodanePrzesuniecie{0, true};
   };
   auto w = strefy::UstalPrzesuniecieGMT(moment, dialogi);
@@ -126,8 +113,9 @@ TWynik<std::int32_t> PrzesuniecieZagraniczne(const TMagazyn& mag, const TZnalezi
         return *czasLetni ? p.Minuty : p.Drugie;
       return BladDanych("--miejscowosc: w strefie " + Tekst(z.Miejsce.Strefa) + " (" + nazwa +
                             ") ta godzina wystąpiła dwa razy. Wybierz --czas-letni tak (" +
-                            Minuty(p.Minuty) + ", pierwsze wystąpienie) albo --czas-letni nie (" +
-                            Minuty(p.Drugie) + ", drugie), albo podaj --przes MINUTY.",
+                            MinutyPrzesuniecia(p.Minuty) +
+                            ", pierwsze wystąpienie) albo --czas-letni nie (" +
+                            MinutyPrzesuniecia(p.Drugie) + ", drugie), albo podaj --przes MINUTY.",
                         "--czas-letni");
     case kartoteka::TPrzesuniecieStrefy::Pominiete:
       return BladDanych("--miejscowosc: w strefie " + Tekst(z.Miejsce.Strefa) + " (" + nazwa +
@@ -148,7 +136,7 @@ TWynik<std::int32_t> PrzesuniecieZagraniczne(const TMagazyn& mag, const TZnalezi
     return BladDanych(tekst + "; podaj je opcją --przes MINUTY.", "--przes");
   tekst += "; podaj jedno z przesunięć tej miejscowości opcją --przes:";
   for (int m : *lista)
-    tekst += "\n  " + Minuty(m);
+    tekst += "\n  " + MinutyPrzesuniecia(m);
   return BladDanych(tekst, "--przes");
 }
 
@@ -193,13 +181,9 @@ TWynik<TPolaUrodz> PolaUrodzZMiejscowoscia(const TOpcje& opcje, TMiejsce* miejsc
                       "--miejscowosc");
   if (Przytnij(it->second).empty())
     return BladDanych("opcja --miejscowosc wymaga nazwy miejscowości.", "--miejscowosc");
-  std::optional<std::int32_t> obszar;
-  if (const auto o = opcje.find("--obszar"); o != opcje.end()) {
-    const auto n = ParsujLiczbe(o->second, "--obszar", 1, strefy::LiczbaStref, "numer obszaru");
-    if (!n)
-      return n.Blad();
-    obszar = *n;
-  }
+  const auto obszar = LiczbaOpcji(opcje, "--obszar", 1, strefy::LiczbaStref, "numer obszaru");
+  if (!obszar)
+    return obszar.Blad();
   std::optional<bool> czasLetni;
   if (const auto o = opcje.find("--czas-letni"); o != opcje.end()) {
     const std::string_view t = Przytnij(o->second);
@@ -239,7 +223,7 @@ TWynik<TPolaUrodz> PolaUrodzZMiejscowoscia(const TOpcje& opcje, TMiejsce* miejsc
     return pola;
   const auto przes =
       z.Panstwo.isEmpty()
-          ? PrzesuniecieRegul(obliczenia::ZakodujDateCzas(*data, czas), obszar, czasLetni)
+          ? PrzesuniecieRegul(obliczenia::ZakodujDateCzas(*data, czas), *obszar, czasLetni)
           : PrzesuniecieZagraniczne(mag, z, *data, czas, czasLetni);
   if (!przes)
     return przes.Blad();

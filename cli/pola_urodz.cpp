@@ -60,6 +60,18 @@ TWynik<std::int32_t> ParsujLiczbe(std::string_view tekst, std::string_view pole,
   return static_cast<std::int32_t>(v);
 }
 
+TWynik<std::optional<std::int32_t>> LiczbaOpcji(const TOpcje& opcje, std::string_view opcja,
+                                                std::int32_t min, std::int32_t max,
+                                                std::string_view jednostka) {
+  const auto it = opcje.find(opcja);
+  if (it == opcje.end())
+    return std::optional<std::int32_t>();
+  const auto n = ParsujLiczbe(it->second, opcja, min, max, jednostka);
+  if (!n)
+    return n.Blad();
+  return std::optional<std::int32_t>(*n);
+}
+
 TWynik<obliczenia::TDataKalendarzowa> ParsujDate(std::string_view tekst, std::string_view pole) {
   const std::string_view t = Przytnij(tekst);
   const auto oczekiwana = [] {

@@ -51,6 +51,11 @@ TWynik<obliczenia::TDataKalendarzowa> ParsujDate(std::string_view tekst, std::st
 TWynik<obliczenia::TCzasZegarowy> ParsujCzas(std::string_view tekst, std::string_view pole);
 TWynik<std::int32_t> ParsujLiczbe(std::string_view tekst, std::string_view pole, std::int32_t min,
                                   std::int32_t max, std::string_view jednostka);
+// The number of an option when it is given (std::nullopt when it is not),
+// judged as ParsujLiczbe judges it.
+TWynik<std::optional<std::int32_t>> LiczbaOpcji(const TOpcje& opcje, std::string_view opcja,
+                                                std::int32_t min, std::int32_t max,
+                                                std::string_view jednostka);
 
 std::string_view Przytnij(std::string_view tekst);
 

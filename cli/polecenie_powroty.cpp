@@ -202,13 +202,10 @@ int WykonajLunariusz(TKontekst& k) {
 }
 
 TWynik<double> ParsujWiek(const TOpcje& opcje, const char* nazwa, double domyslny) {
-  const auto it = opcje.find(nazwa);
-  if (it == opcje.end())
-    return domyslny;
-  const auto n = ParsujLiczbe(it->second, nazwa, 0, 120, "lat");
+  const auto n = LiczbaOpcji(opcje, nazwa, 0, 120, "lat");
   if (!n)
     return n.Blad();
-  return static_cast<double>(*n);
+  return *n ? static_cast<double>(**n) : domyslny;
 }
 
 int WykonajProgresje(TKontekst& k) {

@@ -64,13 +64,10 @@ int WykonajStrefa(TKontekst& k) {
   const auto czas = ParsujCzas(opcje->at("--czas"), "--czas");
   if (!czas)
     return ZglosBlad(k, czas.Blad());
-  std::optional<std::int32_t> obszar;
-  if (const auto it = opcje->find("--obszar"); it != opcje->end()) {
-    const auto n = ParsujLiczbe(it->second, "--obszar", 1, strefy::LiczbaStref, "numer obszaru");
-    if (!n)
-      return ZglosBlad(k, n.Blad());
-    obszar = *n;
-  }
+  const auto wybrany = LiczbaOpcji(*opcje, "--obszar", 1, strefy::LiczbaStref, "numer obszaru");
+  if (!wybrany)
+    return ZglosBlad(k, wybrany.Blad());
+  const std::optional<std::int32_t> obszar = *wybrany;
   std::optional<bool> czasLetni;
   if (const auto it = opcje->find("--czas-letni"); it != opcje->end()) {
     const std::string_view t = Przytnij(it->second);

@@ -121,6 +121,11 @@ std::vector<QString> PlanetyWTekscie(const QString& tekst) {
   return znalezione;
 }
 
+// The tables whose texts of one sign or house a reading meets together.
+bool TabelaGrup(const QString& tabela) {
+  return tabela == "pwz" || tabela == "pwd" || tabela == "DomyPorown";
+}
+
 QString Cytat(const QString& s) {
   return QStringLiteral("„") + s + QStringLiteral("”");
 }
@@ -129,8 +134,9 @@ QString Cytat(const QString& s) {
 
 bool TSprawdzenieTabeli::BezUwag() const {
   return Powtorzone.empty() && CzesteFrazy.empty() && CzesteOtwarcia.empty() &&
-         CzesteZamkniecia.empty() && CzesteOtwarciaZdan.empty() && WielkieLitery.empty() &&
-         ProgiStopni.empty() && PlanetyWStopniach.empty() &&
+         CzesteZamkniecia.empty() && CzesteOtwarciaZdan.empty() && FormulyGrup.empty() &&
+         CzesteFrazyZLuka.empty() && WielkieLitery.empty() && ProgiStopni.empty() &&
+         PlanetyWStopniach.empty() &&
          (!Pisownia || Pisownia->Udzial() < NajwiekszyUdzialNieznanych);
 }
 
@@ -162,6 +168,21 @@ std::pair<QString, QString> OtwarcieIZamkniecie(const QString& tekst) {
   return {dwaSlowa(zdania.first()), dwaSlowa(zdania.last())};
 }
 
+std::vector<QString> FrazyZLukaTekstu(const QString& tekst) {
+  static const QRegularExpression rola = Wzor("^osob");
+  const auto nazwaLubRola = [](const QString& s) { return Nazwa(s) || s.contains(rola); };
+  std::set<QString> frazy;
+  for (const QString& zdanie : Zdania(tekst)) {
+    const QStringList w = Slowa(zdanie);
+    for (qsizetype i = 0; i + 4 <= w.size(); ++i) {
+      const QStringList cztery = w.mid(i, 4);
+      if (std::none_of(cztery.begin(), cztery.end(), nazwaLubRola))
+        frazy.insert(w[i] + QString::fromUtf8(" … ") + w[i + 2] + ' ' + w[i + 3]);
+    }
+  }
+  return {frazy.begin(), frazy.end()};
+}
+
 std::vector<QString> OtwarciaZdan(const QString& tekst) {
   static const QRegularExpression koniecZdania = Wzor("[.!?…\\n\\r]+");
   static const QRegularExpression rola = Wzor("^osob");
@@ -187,7 +208,8 @@ TSprawdzenieTabeli SprawdzTabele(const QString& nazwa, const TWierszeOpisow& wie
       s.Brakujace.push_back(k);
   }
   std::map<QString, std::vector<TKluczOpisu>> wedlugTekstu;
-  std::map<QString, int> frazy, otwarcia, zamkniecia, otwarciaZdan;
+  std::map<QString, int> frazy, otwarcia, zamkniecia, otwarciaZdan, frazyZLuka;
+  std::map<int, std::map<QString, int>> grupy;
   bool pierwszy = true;
   for (const auto& [k, tekst] : wiersze) {
     const int dlugosc = static_cast<int>(tekst.size());
@@ -207,6 +229,15 @@ TSprawdzenieTabeli SprawdzTabele(const QString& nazwa, const TWierszeOpisow& wie
       ++zamkniecia[zamkniecie];
     for (const QString& o : OtwarciaZdan(tekst))
       ++otwarciaZdan[o];
+    for (const QString& f : FrazyZLukaTekstu(tekst))
+      ++frazyZLuka[f];
+    if (TabelaGrup(nazwa) && k.size() == 2) {
+      auto& grupa = grupy[k[1]];
+      for (const QString& o : OtwarciaZdan(tekst))
+        ++grupa[o];
+      for (const QString& f : FrazyTekstu(tekst))
+        ++grupa[f];
+    }
     for (const QString& w : WielkieLitery(tekst))
       s.WielkieLitery.push_back({k, w});
     if (nazwa == "Stopnie" && k.size() == 1) {
@@ -232,8 +263,13 @@ TSprawdzenieTabeli SprawdzTabele(const QString& nazwa, const TWierszeOpisow& wie
   s.CzesteOtwarcia = formuly(otwarcia);
   s.CzesteZamkniecia = formuly(zamkniecia);
   s.CzesteOtwarciaZdan = formuly(otwarciaZdan);
-  for (auto* lista :
-       {&s.CzesteFrazy, &s.CzesteOtwarcia, &s.CzesteZamkniecia, &s.CzesteOtwarciaZdan})
+  s.CzesteFrazyZLuka = formuly(frazyZLuka);
+  for (const auto& [grupa, liczby] : grupy)
+    for (const auto& [f, n] : liczby)
+      if (n >= NajmniejTekstowGrupy)
+        s.FormulyGrup.push_back({grupa, f, n});
+  for (auto* lista : {&s.CzesteFrazy, &s.CzesteOtwarcia, &s.CzesteZamkniecia, &s.CzesteOtwarciaZdan,
+                      &s.CzesteFrazyZLuka})
     std::stable_sort(
         lista->begin(), lista->end(),
         [](const TCzestaFraza& a, const TCzestaFraza& b) { return a.Tekstow > b.Tekstow; });
@@ -338,6 +374,17 @@ QString TekstSprawdzenia(const TSprawdzenieTabeli& s) {
   formuly("  tak zaczyna się więcej niż %1 % z %2 tekstów: ", s.CzesteOtwarcia);
   formuly("  tak zaczyna się ostatnie zdanie więcej niż %1 % z %2 tekstów: ", s.CzesteZamkniecia);
   formuly("  tak zaczyna się któreś zdanie więcej niż %1 % z %2 tekstów: ", s.CzesteOtwarciaZdan);
+  formuly("  fraza z jednym dowolnym słowem w więcej niż %1 % z %2 tekstów: ", s.CzesteFrazyZLuka);
+  if (!s.FormulyGrup.empty()) {
+    QStringList l;
+    for (const TFormulaGrupy& f : s.FormulyGrup)
+      l << QString("%1 ").arg(f.Grupa) + Cytat(f.Fraza) + QString(" (%1)").arg(f.Tekstow);
+    t += QString::fromUtf8(
+             "  w %1 lub więcej tekstach jednego znaku albo domu (czytanych razem, gdy "
+             "stoi w nim kilka planet): ")
+             .arg(NajmniejTekstowGrupy) +
+         l.join(", ") + "\n";
+  }
   const auto uwagi = [&t](const char* opis, const std::vector<TUwagaKlucza>& lista) {
     if (lista.empty())
       return;

@@ -51,6 +51,18 @@ inline constexpr int NajmniejTekstowFormuly = 3;
 // At most this share of a table's words may be unknown to the dictionary.
 inline constexpr double NajwiekszyUdzialNieznanych = 0.01;
 
+// Several planets in one sign or house are read one after another: within the
+// texts of one sign (pwz) or one house (pwd, DomyPorown) a sentence start or a
+// four-word phrase may appear in at most this many texts less one.
+inline constexpr int NajmniejTekstowGrupy = 3;
+
+// A phrase shared by the texts of one sign or house (the key's second number).
+struct TFormulaGrupy {
+  int Grupa = 0;
+  QString Fraza;
+  int Tekstow = 0;
+};
+
 struct TSprawdzenieTabeli {
   QString Nazwa;
   int Wierszy = 0;
@@ -69,6 +81,10 @@ struct TSprawdzenieTabeli {
   // several texts of one table, and "W miłości…", "Masz talent…" heard three
   // times in it are a formula wherever in the text they stand.
   std::vector<TCzestaFraza> CzesteOtwarciaZdan; // most frequent first
+  std::vector<TFormulaGrupy> FormulyGrup;       // by group
+  // Four words with any word second ("to … układ dla"): a formula whose
+  // adjective changes from text to text, counted as the four-word phrases.
+  std::vector<TCzestaFraza> CzesteFrazyZLuka; // most frequent first
   std::vector<TUwagaKlucza> WielkieLitery;
   std::vector<TUwagaKlucza> ProgiStopni;
   // Planets named in a degree text, which is read under any point's heading.
@@ -89,6 +105,11 @@ std::vector<QString> FrazyTekstu(const QString& tekst);
 // The opening and the closing of a text (two words each, lower case); empty
 // where a name of the key is among them, since every text names its own key.
 std::pair<QString, QString> OtwarcieIZamkniecie(const QString& tekst);
+
+// The same as gapped phrases "to … układ dla": the first, third and fourth of
+// every four words; none with a name of the key or a role of the comparison
+// among the four.
+std::vector<QString> FrazyZLukaTekstu(const QString& tekst);
 
 // The openings of all its sentences (two words each, lower case, once each);
 // none with a name of the key or a role of the comparison ("osoba z…",

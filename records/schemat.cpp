@@ -16,9 +16,16 @@ namespace kartoteka {
 
 namespace {
 
+// Where the text column of a one-key table stands in its CREATE TABLE: the
+// file keeps the statement as written, so each version's wording stays.
+enum class TUkladTabeli {
+  OpisWWierszuKlucza, // as versions from 10 on write it
+  OpisWOsobnymWierszu // as version 1 wrote "Stopnie"
+};
+
 // A description table from its one definition (opisy_zrodlo.h): its integer
 // keys and the text, worded as the versions that brought the tables made them.
-QString TabelaOpisow(const char* nazwa) {
+QString TabelaOpisow(const char* nazwa, TUkladTabeli uklad = TUkladTabeli::OpisWWierszuKlucza) {
   const auto def =
       std::find_if(TabeleOpisow.begin(), TabeleOpisow.end(),
                    [&](const TTabelaOpisowDef& d) { return qstrcmp(d.Nazwa, nazwa) == 0; });
@@ -26,8 +33,9 @@ QString TabelaOpisow(const char* nazwa) {
     qFatal("no description table %s", nazwa);
   const QString opis = def->OpisWymagany ? "Opis TEXT NOT NULL" : "Opis TEXT";
   if (def->LiczbaKluczy == 1)
-    return QString("CREATE TABLE %1 (\n  %2 INTEGER NOT NULL PRIMARY KEY,\n  %3\n)")
-        .arg(def->Nazwa, def->Kolumny[0], opis);
+    return QString("CREATE TABLE %1 (\n  %2 INTEGER NOT NULL PRIMARY KEY,%3%4\n)")
+        .arg(def->Nazwa, def->Kolumny[0], uklad == TUkladTabeli::OpisWOsobnymWierszu ? "\n  " : " ",
+             opis);
   QStringList kolumny, klucz;
   for (int i = 0; i < def->LiczbaKluczy; ++i) {
     kolumny << QString("%1 INTEGER NOT NULL").arg(def->Kolumny[i]);
@@ -76,7 +84,7 @@ const QStringList Wersja1 = {
   Przesuniecie REAL NOT NULL CHECK (Przesuniecie = round(Przesuniecie) AND Przesuniecie BETWEEN -720 AND 780),
   PRIMARY KEY (IdMiejsca, Przesuniecie)
 ) WITHOUT ROWID)",
-    TabelaOpisow("Stopnie"),
+    TabelaOpisow("Stopnie", TUkladTabeli::OpisWOsobnymWierszu),
     TabelaOpisow("pwz"),
     TabelaOpisow("pwd"),
     TabelaOpisow("Aspekty"),
@@ -171,21 +179,9 @@ const QStringList Wersja9 = {
 // Version 10: the texts of the transit calendar's other events (sign
 // ingresses, stations, the natal node, the transiting Moon); filled as in 9.
 const QStringList Wersja10 = {
-    R"(CREATE TABLE TranzytyZnaki (
-  Planeta INTEGER NOT NULL, Znak INTEGER NOT NULL, Opis TEXT,
-  PRIMARY KEY (Planeta, Znak)
-) WITHOUT ROWID)",
-    R"(CREATE TABLE TranzytyPostoje (
-  Planeta INTEGER NOT NULL, Ruch INTEGER NOT NULL, Opis TEXT,
-  PRIMARY KEY (Planeta, Ruch)
-) WITHOUT ROWID)",
-    R"(CREATE TABLE TranzytyWezla (
-  Planeta INTEGER NOT NULL PRIMARY KEY, Opis TEXT
-))",
-    R"(CREATE TABLE TranzytyKsiezyca (
-  Rodzaj INTEGER NOT NULL, Numer INTEGER NOT NULL, Opis TEXT,
-  PRIMARY KEY (Rodzaj, Numer)
-) WITHOUT ROWID)", "DELETE FROM WersjaOpisow",
+    TabelaOpisow("TranzytyZnaki"), TabelaOpisow("TranzytyPostoje"),
+    TabelaOpisow("TranzytyWezla"), TabelaOpisow("TranzytyKsiezyca"),
+    "DELETE FROM WersjaOpisow",
 };
 
 TWynik<QString> WersjaKluczyWBazie(QSqlDatabase& db) {

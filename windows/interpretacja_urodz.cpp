@@ -7,6 +7,7 @@
 #include "teksty_opisow.h"
 
 #include <cmath>
+#include <map>
 #include <set>
 
 namespace interpretacja {
@@ -91,6 +92,28 @@ TTekst OpisAspektu(const TInterpretacjaUrodz& i, int slot, int k, int j, bool zU
   return tekst;
 }
 
+namespace {
+
+// A planet on a degree an earlier planet of the reading stands on: its heading
+// and a pointer to the text above instead of the same text again.
+TTekst OpisStopniaWCzytaniu(const TInterpretacjaUrodz& i, int planeta,
+                            std::map<int, int>& wypisane) {
+  const int klucz = ObliczStopien(i.Wykres.DlugEkl[planeta]) % 360;
+  const auto [it, nowy] = wypisane.emplace(klucz, planeta);
+  const TTekst tekst = OpisStopnia(i, planeta);
+  if (nowy || !tekst)
+    return tekst;
+  const qsizetype koniecNaglowka = tekst->indexOf(LFCR);
+  if (koniecNaglowka < 0)
+    return tekst;
+  return tekst->left(koniecNaglowka) + LFCR + LFCR +
+         QString::fromUtf8(
+             "Ten sam stopień zajmuje %1: jego opis stoi wyżej i dotyczy obu punktów.")
+             .arg(NazwaPunktu(it->second));
+}
+
+} // namespace
+
 kosmotyp::TWynik<wydruki::TDaneWydrukInterpret>
 ZbudujInterpretacje(const TInterpretacjaUrodz& i, const TNaglowekOsoby& naglowek) {
   wydruki::TDaneWydrukInterpret d;
@@ -98,12 +121,13 @@ ZbudujInterpretacje(const TInterpretacjaUrodz& i, const TNaglowekOsoby& naglowek
   d.Miejsce = wydruki::ObetnijNaglowek(naglowek.Miejsce);
   d.DataCzas = wydruki::ObetnijNaglowek(naglowek.DataCzas);
 
+  std::map<int, int> stopnie; // degree key -> the first planet on it
   for (int p = 1; p <= 10; ++p) {
     const TTekst znak = OpisPlanetyWZnaku(i, p);
     if (!znak)
       return znak.Blad();
     d.OpisPlanet += *znak + LFCR;
-    const TTekst stopien = OpisStopnia(i, p);
+    const TTekst stopien = OpisStopniaWCzytaniu(i, p, stopnie);
     if (!stopien)
       return stopien.Blad();
     d.OpisPlanet += ScalLFCR(*stopien) + LFCR;

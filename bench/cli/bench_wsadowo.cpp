@@ -48,17 +48,11 @@ std::string PlikUrodzen() {
 }
 
 void Przebieg(benchmark::State& stan, const char* program, const char* argument) {
-  PlikUrodzen();
-  for (auto _ : stan) {
-    const double s = argument ? bench::CzasProcesu({program, argument}, PlikUrodzen())
-                              : bench::CzasProcesu({program}, PlikUrodzen());
-    if (s < 0.0) {
-      stan.SkipWithError("program zakończył się błędem");
-      return;
-    }
-    stan.SetIterationTime(s);
-  }
-  stan.SetItemsProcessed(stan.iterations() * LiczbaUrodzen);
+  std::vector<std::string> argumenty{program};
+  if (argument)
+    argumenty.push_back(argument);
+  if (bench::CzasProcesuWIteracjach(stan, argumenty, PlikUrodzen()))
+    stan.SetItemsProcessed(stan.iterations() * LiczbaUrodzen);
 }
 
 void BM_Wsadowo(benchmark::State& stan) {

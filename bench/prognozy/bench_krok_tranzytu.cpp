@@ -9,17 +9,14 @@
 #include "czas.h"
 
 #include "aplikacja_benchmarkow.h"
+#include "osoba_prognoz.h"
 
 #include <benchmark/benchmark.h>
 
 namespace {
 
 void KrokOknaTranzytu(benchmark::State& stan) {
-  wykres::TDaneKosmotypuUrodz urodzenie;
-  urodzenie.DataCzas = obliczenia::ZakodujDateCzas({1980, 5, 17}, {14, 25});
-  urodzenie.PrzesGMT = 120;
-  urodzenie.Dlug = -1197;
-  urodzenie.Szer = 3004;
+  const wykres::TDaneKosmotypuUrodz urodzenie = bench::OsobaPrognoz();
   const tranzyty::TStrefaMiejsca strefa{tranzyty::TStrefaMiejsca::RegulyPolskie, {}, 120};
   const auto ustawienia = wykres::UstawieniaDomyslne();
   grafika::TStanGrafikiPorown grafika;

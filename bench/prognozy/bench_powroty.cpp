@@ -8,6 +8,7 @@
 #include "czas_procesu.h"
 #include "efemeryda_silnika.h"
 #include "lista_progresji.h"
+#include "osoba_prognoz.h"
 #include "wykres_powrotu.h"
 #include "wykres_urodz.h"
 
@@ -15,23 +16,10 @@
 
 namespace {
 
-wykres::TDaneKosmotypuUrodz Osoba() {
-  wykres::TDaneKosmotypuUrodz o;
-  o.DataCzas = obliczenia::ZakodujDateCzas({1980, 5, 17}, {14, 25});
-  o.PrzesGMT = 120;
-  o.Dlug = -1197;
-  o.Szer = 3004;
-  return o;
-}
-
-const std::vector<std::string> DaneUrodzenia = {"--data",  "1980-05-17", "--czas", "14:25",
-                                                "--przes", "120",        "--dlug", "-1197",
-                                                "--szer",  "3004"};
-
 // The solar (or lunar) return of the next year (month) and its chart, each
 // iteration a different one, as a user stepping through them.
 void BM_Powrot(benchmark::State& stan, int planeta) {
-  const auto osoba = Osoba();
+  const auto osoba = bench::OsobaPrognoz();
   const auto natalny = wykres::ObliczWykresUrodz(osoba);
   const double natalna = natalny->DlugEkl[planeta];
   const auto efemeryda = prognozy::EfemerydaSilnika(false);
@@ -54,7 +42,7 @@ BENCHMARK_CAPTURE(BM_Powrot, lunariusz, 2)
     ->Unit(benchmark::kMicrosecond);
 
 void BM_ListaProgresji(benchmark::State& stan) {
-  const auto osoba = Osoba();
+  const auto osoba = bench::OsobaPrognoz();
   wykres::TStanOrbow orby;
   const auto natalny = wykres::ObliczWykresUrodzZPozycjami(osoba, orby);
   prognozy::TZapytanieProgresji z;
@@ -78,15 +66,7 @@ BENCHMARK(BM_ListaProgresji)
 
 void BM_Polecenie(benchmark::State& stan, std::vector<std::string> argumenty) {
   argumenty.insert(argumenty.begin(), KOSMOTYP_OBLICZ);
-  argumenty.insert(argumenty.end(), DaneUrodzenia.begin(), DaneUrodzenia.end());
-  for (auto _ : stan) {
-    const double s = bench::CzasProcesu(argumenty);
-    if (s < 0.0) {
-      stan.SkipWithError("program zakończył się błędem");
-      return;
-    }
-    stan.SetIterationTime(s);
-  }
+  bench::CzasProcesuWIteracjach(stan, bench::PolecenieOsoby(std::move(argumenty)));
 }
 BENCHMARK_CAPTURE(BM_Polecenie, solariusz, {"solariusz", "--rok", "2027"})
     ->Name("kosmotyp-oblicz solariusz")

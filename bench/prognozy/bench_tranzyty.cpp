@@ -7,6 +7,7 @@
 //   bench_tranzyty --benchmark_repetitions=3
 #include "czas_procesu.h"
 #include "efemeryda_silnika.h"
+#include "osoba_prognoz.h"
 #include "wykres_urodz.h"
 #include "zapytanie_wykresu.h"
 #include "zdarzenia_tranzytow.h"
@@ -19,16 +20,8 @@
 namespace {
 
 void BM_Polecenie(benchmark::State& stan, const char* doDnia) {
-  for (auto _ : stan) {
-    const double s = bench::CzasProcesu({KOSMOTYP_OBLICZ, "tranzyty", "--data", "1980-05-17",
-                                         "--czas", "14:25", "--przes", "120", "--dlug", "-1197",
-                                         "--szer", "3004", "--od", "1950-01-01", "--do", doDnia});
-    if (s < 0.0) {
-      stan.SkipWithError("program zakończył się błędem");
-      return;
-    }
-    stan.SetIterationTime(s);
-  }
+  bench::CzasProcesuWIteracjach(stan, bench::PolecenieOsoby({KOSMOTYP_OBLICZ, "tranzyty", "--od",
+                                                             "1950-01-01", "--do", doDnia}));
 }
 BENCHMARK_CAPTURE(BM_Polecenie, rok, "1950-12-31")
     ->Name("kosmotyp-oblicz tranzyty, 1 rok")
@@ -41,13 +34,8 @@ BENCHMARK_CAPTURE(BM_Polecenie, stulecie, "2049-12-31")
     ->Unit(benchmark::kMillisecond);
 
 void BM_Szukanie(benchmark::State& stan, bool wszystkieRodzaje) {
-  wykres::TDaneKosmotypuUrodz dane;
-  dane.DataCzas = obliczenia::ZakodujDateCzas({1980, 5, 17}, {14, 25});
-  dane.PrzesGMT = 120;
-  dane.Dlug = -1197;
-  dane.Szer = 3004;
   wykres::TStanOrbow orby;
-  const auto natalny = wykres::ObliczWykresUrodzZPozycjami(dane, orby);
+  const auto natalny = wykres::ObliczWykresUrodzZPozycjami(bench::OsobaPrognoz(), orby);
   prognozy::TZapytanieTranzytow z;
   z.Od = 61406.0; // 2027-01-01
   z.Do = z.Od + 365.0;

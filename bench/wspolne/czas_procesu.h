@@ -1,6 +1,8 @@
 #pragma once
 // A program timed as users run it: started as a child process, its output
 // discarded; the figure is the child's CPU time (user + system).
+#include <benchmark/benchmark.h>
+
 #include <fcntl.h>
 #include <string>
 #include <sys/resource.h>
@@ -33,6 +35,23 @@ inline double CzasProcesu(const std::vector<std::string>& argumenty,
     return -1.0;
   return static_cast<double>(u.ru_utime.tv_sec + u.ru_stime.tv_sec) +
          static_cast<double>(u.ru_utime.tv_usec + u.ru_stime.tv_usec) * 1e-6;
+}
+
+// Each iteration of a benchmark with manual time runs the program once and
+// counts its CPU seconds; false when a run failed (the benchmark then ends
+// with the error).
+inline bool CzasProcesuWIteracjach(benchmark::State& stan,
+                                   const std::vector<std::string>& argumenty,
+                                   const std::string& wejscie = {}) {
+  for (auto _ : stan) {
+    const double s = CzasProcesu(argumenty, wejscie);
+    if (s < 0.0) {
+      stan.SkipWithError("program zakończył się błędem");
+      return false;
+    }
+    stan.SetIterationTime(s);
+  }
+  return true;
 }
 
 } // namespace bench

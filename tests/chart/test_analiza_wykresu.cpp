@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <random>
 
 using namespace wykres;
 
@@ -184,6 +185,31 @@ TEST(AnalizujWykres, ZnakiIDomy) {
   EXPECT_EQ(w.ZnakDomu[7], 6);
   EXPECT_EQ(ZnakDlugosci(360.0), 12);
   EXPECT_EQ(ZnakDlugosci(-0.0), 1);
+}
+
+// Cusps out of order (as a quadrant system gives them near the polar
+// circles): of the houses that hold a point the later one wins, none gives 0.
+TEST(AnalizujWykres, DomyPrzyWierzcholkachNieWKolejnosci) {
+  std::mt19937 gen(11);
+  std::uniform_real_distribution<double> kat(0.0, 360.0);
+  for (int przypadek = 0; przypadek < 500; ++przypadek) {
+    TPozycjeCial poz = PozycjeRozproszone();
+    for (int h = 1; h <= 12; ++h)
+      poz.Domy[h] = przypadek % 2 ? kat(gen) : std::fmod(kat(gen) + 30.0 * h, 360.0);
+    for (int p = 1; p <= 12; ++p)
+      poz.DlugEkl[p] = p == 12 ? poz.Domy[przypadek % 12 + 1] : kat(gen);
+    const auto w = AnalizujWykres(OrbyDomyslne(), MomentZnany(), poz);
+    for (int p = 1; p <= 12; ++p) {
+      const double l = poz.DlugEkl[p];
+      int oczekiwany = 0;
+      for (int h = 1; h <= 12; ++h) {
+        const double od = poz.Domy[h], dod = poz.Domy[h % 12 + 1];
+        if (od < dod ? (od <= l && l < dod) : (od <= l || l < dod))
+          oczekiwany = h;
+      }
+      ASSERT_EQ(w.DomPunktu[p], oczekiwany) << przypadek << " " << p;
+    }
+  }
 }
 
 TEST(AnalizujWykres, NieznanyCzasUrodzenia) {

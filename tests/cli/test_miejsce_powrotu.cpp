@@ -2,43 +2,21 @@
 // the gazetteer with its offset at the return itself (a doubled hour answered
 // by the instant), bare coordinates, the options' conflicts; and --pdf of a
 // return and of the progressions list.
-#include "magazyn.h"
-#include "polecenia.h"
+#include "katalog_danych_testow.h"
+#include "uruchom_polecenie.h"
 
 #include <QFile>
-#include <QTemporaryDir>
 
 #include <gtest/gtest.h>
 
-#include <sstream>
-
 namespace {
 
-struct TWynikUruchomienia {
-  int Kod;
-  std::string Wy, Bledy;
-};
-
-class MiejscePowrotu : public ::testing::Test {
+class MiejscePowrotu : public testy_cli::TKatalogDanychTestow {
 protected:
-  static void SetUpTestSuite() {
-    Tmp = new QTemporaryDir;
-    kartoteka::TOpcjeMagazynu o;
-    o.Opisy = false;
-    auto mag = kartoteka::OtworzMagazyn(Tmp->filePath("dane"), o);
-    ASSERT_TRUE(mag) << mag.Blad().Komunikat;
+  static testy_cli::TWynikUruchomienia Uruchom(std::vector<std::string> a) {
+    a.insert(a.end(), {"--dane", KatalogDanych(), "--delta-t", "nie"});
+    return testy_cli::UruchomPolecenie(a);
   }
-  static void TearDownTestSuite() { delete Tmp; }
-  static std::string Sciezka(const char* nazwa) { return Tmp->filePath(nazwa).toStdString(); }
-
-  static TWynikUruchomienia Uruchom(std::vector<std::string> a) {
-    a.insert(a.end(), {"--dane", Sciezka("dane"), "--delta-t", "nie"});
-    std::istringstream we;
-    std::ostringstream wy, bledy;
-    const int kod = wiersz_polecen::Uruchom(a, we, wy, bledy);
-    return {kod, wy.str(), bledy.str()};
-  }
-  static inline QTemporaryDir* Tmp = nullptr;
 };
 
 const std::vector<std::string> Krakow = {"--data", "1980-05-17",    "--czas",

@@ -12,9 +12,8 @@
 #include "wykres_urodz.h"
 
 #include "dane_urodz.h"
+#include "katalog_danych_testow.h"
 #include "uruchom_polecenie.h"
-
-#include <QTemporaryDir>
 
 #include <gtest/gtest.h>
 
@@ -24,23 +23,12 @@ namespace {
 using testy_cli::TWynikUruchomienia;
 using testy_cli::UruchomPolecenie;
 
-class Miejscowosc : public ::testing::Test {
+class Miejscowosc : public testy_cli::TKatalogDanychTestow {
 protected:
-  // One seeded data folder for the whole suite: seeding takes a while.
-  static void SetUpTestSuite() {
-    Tmp = new QTemporaryDir;
-    kartoteka::TOpcjeMagazynu o;
-    o.Opisy = false;
-    auto mag = kartoteka::OtworzMagazyn(Tmp->filePath("dane"), o);
-    ASSERT_TRUE(mag) << mag.Blad().Komunikat;
-  }
-  static void TearDownTestSuite() { delete Tmp; }
-  static std::string Dane() { return Tmp->filePath("dane").toStdString(); }
-
   static TWynikUruchomienia Urodz(const char* data, const char* czas, const char* miejscowosc,
                                   std::vector<std::string> reszta = {}) {
-    std::vector<std::string> a = {"urodz",         "--data",    data,     "--czas", czas,
-                                  "--miejscowosc", miejscowosc, "--dane", Dane()};
+    std::vector<std::string> a = {"urodz",         "--data",    data,     "--czas",       czas,
+                                  "--miejscowosc", miejscowosc, "--dane", KatalogDanych()};
     a.insert(a.end(), reszta.begin(), reszta.end());
     return UruchomPolecenie(a);
   }
@@ -56,16 +44,14 @@ protected:
     return *ParsujDaneUrodz({data, czas, std::to_string(przes), std::to_string(dlug),
                              std::to_string(szer), std::nullopt, miejsce});
   }
-  static QTemporaryDir* Tmp;
 };
-QTemporaryDir* Miejscowosc::Tmp = nullptr;
 
 // The person as the window has her: a place from the list, the offset the
 // editor settles through the zone rules, the chart from the stored row.
 TEST_F(Miejscowosc, KrakowJakWOknie) {
   kartoteka::TOpcjeMagazynu o;
   o.Opisy = false;
-  auto mag = kartoteka::OtworzMagazyn(QString::fromStdString(Dane()), o);
+  auto mag = kartoteka::OtworzMagazyn(QString::fromStdString(KatalogDanych()), o);
   ASSERT_TRUE(mag);
   const auto krakow = kartoteka::ZnajdzMiejscePolskie(**mag, "Kraków");
   ASSERT_TRUE(krakow && *krakow);

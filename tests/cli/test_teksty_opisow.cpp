@@ -446,6 +446,59 @@ TEST(RegulyLektury, OtwarcieKazdegoZdaniaWPonadPieciuProcentachTekstow) {
             (std::vector<QString>{"masz dar", "łatwo wam"}));
 }
 
+TEST(RegulyLektury, FrazaZJednymDowolnymSlowem) {
+  // "To dobry układ dla…", "To pomyślny układ dla…": a formula whose second
+  // word changes is still one; three of forty texts are over the share, a
+  // role of the comparison or a name among the four words does not count.
+  TWierszeOpisow w;
+  for (int a = 1; a <= 4; ++a)
+    for (int b = 1; b <= 10; ++b)
+      w[{a, b, 1}] = QString("Zdanie %1 tu.").arg(a * 100 + b);
+  const char* const przymiotniki[] = {"dobry", "pomyślny", "przyjazny"};
+  for (int b = 1; b <= 3; ++b) {
+    w[{1, b, 1}] += QString(" To %1 układ dla par.").arg(QString::fromUtf8(przymiotniki[b - 1]));
+    w[{2, b, 1}] += QString(" Osoba %1 przy osobie z Marsem.").arg(b);
+    w[{3, b, 1}] += QString(" Słońce %1 świeci tu ciepło.").arg(b);
+  }
+  const auto s = SprawdzTabele("APorown", w);
+  QStringList t;
+  for (const auto& f : s.CzesteFrazyZLuka)
+    t << f.Fraza + QString(" %1").arg(f.Tekstow);
+  EXPECT_EQ(t.join("; ").toStdString(), "to … układ dla 3");
+  EXPECT_FALSE(s.BezUwag());
+  EXPECT_EQ(wiersz_polecen::FrazyZLukaTekstu("Ala ma kota, psa. Raz dwa"),
+            (std::vector<QString>{"ala … kota psa"}));
+}
+
+TEST(RegulyLektury, FormulaWTekstachJednegoDomu) {
+  // Three planets in the fifth house are read one after another: a sentence
+  // start or a four-word phrase in three texts of one house is a formula,
+  // however rare in the whole table; the same in three different houses is not.
+  TWierszeOpisow w;
+  for (int p = 1; p <= 10; ++p)
+    for (int d = 1; d <= 12; ++d)
+      w[{p, d}] = QString("Słowo %1 zaczyna. Kończy %1 tekst.").arg(p * 100 + d);
+  for (int p : {1, 4, 9})
+    w[{p, 5}] += QString(" W miłości %1 bywasz czuły.").arg(p);
+  for (int p : {2, 3})
+    w[{p, 11}] += QString(" Plany %1: marzenia i plany na przyszłość.").arg(p);
+  w[{7, 11}] += " Twoje marzenia i plany na przyszłość.";
+  for (int d : {1, 2, 3})
+    w[{6, d}] += " Ciepło domu i bliskich.";
+  const auto s = SprawdzTabele("pwd", w);
+  QStringList t;
+  for (const auto& f : s.FormulyGrup)
+    t << QString("%1 %2 %3").arg(f.Grupa).arg(f.Fraza).arg(f.Tekstow);
+  EXPECT_EQ(t.join("; ").toStdString(),
+            "5 w miłości 3; 11 i plany na przyszłość 3; 11 marzenia i plany na 3");
+  EXPECT_FALSE(s.BezUwag());
+  // The aspect tables have no groups.
+  TWierszeOpisow a;
+  for (int b = 2; b <= 4; ++b)
+    a[{1, b, 1}] = "W miłości bywa ciepło.";
+  EXPECT_TRUE(SprawdzTabele("APorown", a).FormulyGrup.empty());
+}
+
 TEST(RegulyLektury, ZaimekWielkaLiteraTylkoNaPoczatkuZdania) {
   TWierszeOpisow w = {
       {{1, 1}, "Twoja wola jest silna. Ty decydujesz."},

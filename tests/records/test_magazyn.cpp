@@ -217,6 +217,31 @@ TEST_F(Magazyn, StaraBazaPrzyjmujeImiennikow) {
                       "('Nowak', 'Anna', '1980-05-17', '14:25', 1)"));
 }
 
+// The file keeps each CREATE TABLE as written: a description table is worded
+// to the letter as the version that brought it wrote it, so that a database
+// made new and one made by an earlier program hold the same schema.
+TEST_F(Magazyn, TabeleOpisowJakJeZapisalyIchWersje) {
+  auto mag = Otworz(Katalog());
+  ASSERT_TRUE(mag);
+  const struct {
+    const char *Tabela, *Sql;
+  } przypadki[] = {
+      {"Stopnie", "CREATE TABLE Stopnie (\n  Stopien INTEGER NOT NULL PRIMARY KEY,\n  Opis TEXT "
+                  "NOT NULL\n)"},
+      {"Aspekty", "CREATE TABLE Aspekty (\n  IdPlanety1 INTEGER NOT NULL, IdPlanety2 INTEGER NOT "
+                  "NULL, Opis TEXT NOT NULL,\n  PRIMARY KEY (IdPlanety1, IdPlanety2)\n) WITHOUT "
+                  "ROWID"},
+      {"TranzytyZnaki", "CREATE TABLE TranzytyZnaki (\n  Planeta INTEGER NOT NULL, Znak INTEGER "
+                        "NOT NULL, Opis TEXT,\n  PRIMARY KEY (Planeta, Znak)\n) WITHOUT ROWID"},
+      {"TranzytyWezla", "CREATE TABLE TranzytyWezla (\n  Planeta INTEGER NOT NULL PRIMARY KEY, "
+                        "Opis TEXT\n)"},
+  };
+  for (const auto& p : przypadki)
+    EXPECT_EQ(Tekst(*mag, QString("SELECT sql FROM sqlite_master WHERE name = '%1'").arg(p.Tabela))
+                  .toStdString(),
+              p.Sql);
+}
+
 // A database of every earlier version, with the user's records in it, is
 // upgraded in place: every record kept, and the schema then the same, to the
 // letter, as that of a database made new.

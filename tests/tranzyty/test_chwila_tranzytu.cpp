@@ -6,7 +6,6 @@
 
 #include "czas.h"
 
-#include <QCoreApplication>
 #include <QSqlQuery>
 #include <QTemporaryDir>
 
@@ -120,9 +119,3 @@ TEST_F(OpisyChwili, KomorkiIDomyZTabelTranzytow) {
 }
 
 } // namespace
-
-int main(int argc, char** argv) {
-  QCoreApplication aplikacja(argc, argv);
-  ::testing::InitGoogleTest(&argc, argv);
-  return RUN_ALL_TESTS();
-}

@@ -3,11 +3,9 @@
 // the PDF holds both.
 #include "druk_kalendarza.h"
 
-#include "czcionki.h"
 #include "os_czasu.h"
 #include "zdarzenia_testowe.h"
 
-#include <QGuiApplication>
 #include <QProcess>
 #include <QSqlQuery>
 #include <QTemporaryDir>
@@ -156,12 +154,3 @@ TEST(DrukKalendarza, KsiezycRazNaOpis) {
 }
 
 } // namespace
-
-int main(int argc, char** argv) {
-  if (qgetenv("QT_QPA_PLATFORM").isEmpty())
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-  QGuiApplication aplikacja(argc, argv);
-  (void)grafika::ZarejestrujCzcionki();
-  ::testing::InitGoogleTest(&argc, argv);
-  return RUN_ALL_TESTS();
-}

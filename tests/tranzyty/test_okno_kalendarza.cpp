@@ -4,7 +4,6 @@
 #include "okno_kalendarza.h"
 
 #include "czas.h"
-#include "czcionki.h"
 #include "efemeryda_silnika.h"
 #include "magazyn.h"
 #include "opcje_prognoz.h"
@@ -12,7 +11,6 @@
 #include "ustawienia.h"
 #include "zapytanie_wykresu.h"
 
-#include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDateEdit>
@@ -270,12 +268,3 @@ TEST(OknoKalendarza, ZlyOkresIPrzerwanie) {
 }
 
 } // namespace
-
-int main(int argc, char** argv) {
-  if (qgetenv("QT_QPA_PLATFORM").isEmpty())
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-  QApplication aplikacja(argc, argv);
-  (void)grafika::ZarejestrujCzcionki();
-  ::testing::InitGoogleTest(&argc, argv);
-  return RUN_ALL_TESTS();
-}

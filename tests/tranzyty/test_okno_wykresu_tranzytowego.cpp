@@ -5,14 +5,12 @@
 #include "podpowiedzi_tranzytu.h"
 
 #include "czas.h"
-#include "czcionki.h"
 #include "miejsca.h"
 #include "obraz_wykresu.h"
 #include "okno_podpowiedzi.h"
 #include "panstwa.h"
 #include "rysunki_wykresu.h"
 
-#include <QApplication>
 #include <QComboBox>
 #include <QDateTimeEdit>
 #include <QImage>
@@ -206,12 +204,3 @@ TEST_F(OknoTranzytu, BezGodzinyUrodzenia) {
 }
 
 } // namespace
-
-int main(int argc, char** argv) {
-  if (qgetenv("QT_QPA_PLATFORM").isEmpty())
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-  QApplication aplikacja(argc, argv);
-  (void)grafika::ZarejestrujCzcionki();
-  ::testing::InitGoogleTest(&argc, argv);
-  return RUN_ALL_TESTS();
-}

@@ -3,10 +3,7 @@
 // inside the period.
 #include "os_czasu.h"
 
-#include "czcionki.h"
 #include "zdarzenia_testowe.h"
-
-#include <QGuiApplication>
 
 #include <gtest/gtest.h>
 
@@ -96,12 +93,3 @@ TEST(OsCzasu, PowiekszanieIPrzesuwanieWOkresie) {
 }
 
 } // namespace
-
-int main(int argc, char** argv) {
-  if (qgetenv("QT_QPA_PLATFORM").isEmpty())
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-  QGuiApplication aplikacja(argc, argv);
-  (void)grafika::ZarejestrujCzcionki();
-  ::testing::InitGoogleTest(&argc, argv);
-  return RUN_ALL_TESTS();
-}

@@ -67,9 +67,3 @@ TEST(SzukanieWTle, ZniszczenieWTrakcieCzeka) {
 }
 
 } // namespace
-
-int main(int argc, char** argv) {
-  QCoreApplication aplikacja(argc, argv);
-  ::testing::InitGoogleTest(&argc, argv);
-  return RUN_ALL_TESTS();
-}

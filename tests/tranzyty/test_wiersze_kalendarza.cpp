@@ -11,7 +11,6 @@
 
 #include "czas.h"
 
-#include <QCoreApplication>
 #include <QSqlQuery>
 #include <QTemporaryDir>
 
@@ -266,9 +265,3 @@ TEST(WierszeKalendarza, CzasZUrodzeniaOznaczony) {
 }
 
 } // namespace
-
-int main(int argc, char** argv) {
-  QCoreApplication aplikacja(argc, argv);
-  ::testing::InitGoogleTest(&argc, argv);
-  return RUN_ALL_TESTS();
-}

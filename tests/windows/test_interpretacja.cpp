@@ -91,6 +91,32 @@ TEST_F(InterpretacjaUrodz, BlokiZnakuStopniaIDomu) {
   EXPECT_EQ(Tekst(OpisStopnia(I, 1)), "SŁOŃCE  15° BARANA");
 }
 
+TEST_F(InterpretacjaUrodz, StopienDrugiejPlanetyOdsylaDoOpisuWyzej) {
+  // Saturn on the Moon's degree, and Pluto at 29.8° Pisces on the degree key
+  // of the Sun at 0.1° Aries (the same text on both sides of the boundary):
+  // the second planet's heading stays, the text is not printed twice.
+  Opisy.Dodaj("Stopnie", {36}, "Stopień Byka.");
+  Opisy.Dodaj("Stopnie", {0}, "Próg Barana.");
+  Opisy.Dodaj("Stopnie", {360}, "Próg Barana.");
+  Wykres.DlugEkl[7] = 35.5;
+  Wykres.PozycjaPunktu[7] = {2, 5.5};
+  Wykres.DlugEkl[1] = 0.1;
+  Wykres.PozycjaPunktu[1] = {1, 0.1};
+  Wykres.DlugEkl[10] = 359.8;
+  Wykres.PozycjaPunktu[10] = {12, 29.8};
+  const auto d = ZbudujInterpretacje(I, {});
+  ASSERT_TRUE(d.Ok());
+  const QString& t = d->OpisPlanet;
+  EXPECT_EQ(t.count("Stopień Byka."), 1);
+  EXPECT_EQ(t.count("Próg Barana."), 1);
+  EXPECT_TRUE(t.contains("KSIĘŻYC  6° BYKA\n\rStopień Byka."));
+  EXPECT_TRUE(t.contains("SATURN  6° BYKA\n\rTen sam stopień zajmuje KSIĘŻYC: jego opis stoi "
+                         "wyżej i dotyczy obu punktów."));
+  EXPECT_TRUE(t.contains("PLUTON  30° RYB\n\rTen sam stopień zajmuje SŁOŃCE:"));
+  // The hover of a single point still shows its text.
+  EXPECT_EQ(Tekst(OpisStopnia(I, 7)), "SATURN  6° BYKA\n\r\n\rStopień Byka.");
+}
+
 TEST_F(InterpretacjaUrodz, StopienMCZOdwrotnosciCzwartegoWierzcholka) {
   Opisy.Dodaj("Stopnie", {350}, "Stopień trzysta pięćdziesiąty.");
   Opisy.Dodaj("Stopnie", {10}, "Stopień dziesiąty.");
