@@ -7,9 +7,11 @@
 #include "pola_urodz.h"
 #include "polecenia.h"
 
+#include <algorithm>
 #include <cerrno>
 #include <cstring>
 #include <istream>
+#include <memory>
 #include <ostream>
 
 namespace wiersz_polecen {
@@ -46,39 +48,78 @@ enum class TStanWiersza { Wiersz, ZaDlugi, Koniec };
 
 // Reads lines ending in LF, CR LF or a lone CR. A CR ends its line at once; an
 // LF right after it is then skipped, so a caller feeding one line at a time
-// still gets its answer without the next line.
-struct TCzytnikWierszy {
-  std::istream& We;
-  bool PoCR = false;
+// still gets its answer without the next line. What the stream holds already
+// is taken in blocks (it waits for input only when it holds none), and the
+// lines are cut out of the block, not taken a byte at a time.
+class TCzytnikWierszy {
+public:
+  explicit TCzytnikWierszy(std::istream& we) : We_(we), Blok_(new char[RozmiarBloku]) {}
 
   // One line without its end; a line longer than the limit is skipped to its end.
   TStanWiersza Czytaj(std::string& wiersz);
+  // A line can be read without waiting for input.
+  bool Gotowy() const { return Poczatek_ < Koniec_ || We_.rdbuf()->in_avail() > 0; }
+
+private:
+  static constexpr std::size_t RozmiarBloku = 1 << 16;
+  // Refills the empty block; false at the end of the input.
+  bool Dobierz();
+
+  std::istream& We_;
+  std::unique_ptr<char[]> Blok_;
+  std::size_t Poczatek_ = 0, Koniec_ = 0;
+  bool PoCR_ = false;
 };
+
+bool TCzytnikWierszy::Dobierz() {
+  auto* bufor = We_.rdbuf();
+  Poczatek_ = Koniec_ = 0;
+  if (bufor->in_avail() <= 0) {
+    const int c = bufor->sbumpc(); // waits for input
+    if (c == std::char_traits<char>::eof())
+      return false;
+    Blok_[Koniec_++] = static_cast<char>(c);
+  }
+  // No more than the stream holds: the call does not wait.
+  const std::streamsize jest = bufor->in_avail();
+  if (jest > 0)
+    Koniec_ += static_cast<std::size_t>(bufor->sgetn(
+        Blok_.get() + Koniec_,
+        std::min<std::streamsize>(jest, static_cast<std::streamsize>(RozmiarBloku - Koniec_))));
+  return Koniec_ > 0;
+}
 
 TStanWiersza TCzytnikWierszy::Czytaj(std::string& wiersz) {
   wiersz.clear();
-  auto* bufor = We.rdbuf();
   bool zaDlugi = false;
   for (;;) {
-    int c = bufor->sbumpc();
-    if (PoCR && c == '\n')
-      c = bufor->sbumpc();
-    PoCR = false;
-    if (c == std::char_traits<char>::eof()) {
+    if (Poczatek_ == Koniec_ && !Dobierz()) {
       if (wiersz.empty() && !zaDlugi)
         return TStanWiersza::Koniec;
       break;
     }
-    if (c == '\r') {
-      PoCR = true;
+    if (PoCR_) {
+      PoCR_ = false;
+      if (Blok_[Poczatek_] == '\n') {
+        ++Poczatek_;
+        continue;
+      }
+    }
+    const char* const od = Blok_.get() + Poczatek_;
+    const char* const dod = Blok_.get() + Koniec_;
+    const char* koniec = od;
+    while (koniec < dod && *koniec != '\n' && *koniec != '\r')
+      ++koniec;
+    const auto dlugosc = static_cast<std::size_t>(koniec - od);
+    const std::size_t miejsce = MaksDlugoscWiersza - wiersz.size();
+    wiersz.append(od, std::min(dlugosc, miejsce));
+    zaDlugi |= dlugosc > miejsce;
+    Poczatek_ += dlugosc;
+    if (koniec < dod) { // the line's end
+      PoCR_ = *koniec == '\r';
+      ++Poczatek_;
       break;
     }
-    if (c == '\n')
-      break;
-    if (wiersz.size() < MaksDlugoscWiersza)
-      wiersz += static_cast<char>(c);
-    else
-      zaDlugi = true;
   }
   return zaDlugi ? TStanWiersza::ZaDlugi : TStanWiersza::Wiersz;
 }
@@ -173,7 +214,7 @@ int WykonajWsadowo(TKontekst& k) {
   TBlokWyjscia wyjscie(2 * ProgWypisania);
   long long numer = 0;
   bool pierwszy = true;
-  TCzytnikWierszy czytnik{k.We};
+  TCzytnikWierszy czytnik(k.We);
   for (;;) {
     TStanWiersza stan;
     // The stream library reports a failed read (a folder given as input) by
@@ -205,7 +246,7 @@ int WykonajWsadowo(TKontekst& k) {
       pierwszy = false;
     // Write out when the buffer is full or before waiting for more input, so a
     // caller feeding one line at a time gets its answer at once.
-    if (wyjscie.Rozmiar() >= ProgWypisania || k.We.rdbuf()->in_avail() <= 0) {
+    if (wyjscie.Rozmiar() >= ProgWypisania || !czytnik.Gotowy()) {
       if (!wyjscie.Wypisz(k.Wy))
         return ZglosBlad(k, BladWyjscia(errno), KodBladZapisu);
     }

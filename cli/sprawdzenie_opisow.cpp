@@ -63,6 +63,28 @@ QStringList Slowa(const QString& zdanie) {
   return slowa;
 }
 
+// A name, or a role of the comparison ("osoba z Marsem", "druga osoba").
+bool NazwaLubRola(const QString& slowo) {
+  static const QRegularExpression rola = Wzor("^osob");
+  return Nazwa(slowo) || slowo.contains(rola);
+}
+
+// Every four words running within a sentence, none of them `pominiete`, as
+// `fraza` writes them, each once.
+template <typename Pominiete, typename Fraza>
+std::vector<QString> CzworkiSlow(const QString& tekst, Pominiete pominiete, Fraza fraza) {
+  std::set<QString> frazy;
+  for (const QString& zdanie : Zdania(tekst)) {
+    const QStringList w = Slowa(zdanie);
+    for (qsizetype i = 0; i + 4 <= w.size(); ++i) {
+      const QStringList cztery = w.mid(i, 4);
+      if (std::none_of(cztery.begin(), cztery.end(), pominiete))
+        frazy.insert(fraza(cztery));
+    }
+  }
+  return {frazy.begin(), frazy.end()};
+}
+
 // "Ty", "Twój"… with a capital where the sentence does not begin.
 std::vector<QString> WielkieLitery(const QString& tekst) {
   static const QRegularExpression zaimki =
@@ -141,16 +163,7 @@ bool TSprawdzenieTabeli::BezUwag() const {
 }
 
 std::vector<QString> FrazyTekstu(const QString& tekst) {
-  std::set<QString> frazy;
-  for (const QString& zdanie : Zdania(tekst)) {
-    const QStringList w = Slowa(zdanie);
-    for (qsizetype i = 0; i + 4 <= w.size(); ++i) {
-      const QStringList fraza = w.mid(i, 4);
-      if (std::none_of(fraza.begin(), fraza.end(), Nazwa))
-        frazy.insert(fraza.join(' '));
-    }
-  }
-  return {frazy.begin(), frazy.end()};
+  return CzworkiSlow(tekst, Nazwa, [](const QStringList& w) { return w.join(' '); });
 }
 
 std::pair<QString, QString> OtwarcieIZamkniecie(const QString& tekst) {
@@ -169,28 +182,17 @@ std::pair<QString, QString> OtwarcieIZamkniecie(const QString& tekst) {
 }
 
 std::vector<QString> FrazyZLukaTekstu(const QString& tekst) {
-  static const QRegularExpression rola = Wzor("^osob");
-  const auto nazwaLubRola = [](const QString& s) { return Nazwa(s) || s.contains(rola); };
-  std::set<QString> frazy;
-  for (const QString& zdanie : Zdania(tekst)) {
-    const QStringList w = Slowa(zdanie);
-    for (qsizetype i = 0; i + 4 <= w.size(); ++i) {
-      const QStringList cztery = w.mid(i, 4);
-      if (std::none_of(cztery.begin(), cztery.end(), nazwaLubRola))
-        frazy.insert(w[i] + QString::fromUtf8(" … ") + w[i + 2] + ' ' + w[i + 3]);
-    }
-  }
-  return {frazy.begin(), frazy.end()};
+  return CzworkiSlow(tekst, NazwaLubRola, [](const QStringList& w) {
+    return w[0] + QString::fromUtf8(" … ") + w[2] + ' ' + w[3];
+  });
 }
 
 std::vector<QString> OtwarciaZdan(const QString& tekst) {
   static const QRegularExpression koniecZdania = Wzor("[.!?…\\n\\r]+");
-  static const QRegularExpression rola = Wzor("^osob");
   std::set<QString> otwarcia;
   for (const QString& z : tekst.split(koniecZdania, Qt::SkipEmptyParts)) {
     const QStringList w = Slowa(z).mid(0, 2);
-    const auto nazwaLubRola = [](const QString& s) { return Nazwa(s) || s.contains(rola); };
-    if (w.size() == 2 && std::none_of(w.begin(), w.end(), nazwaLubRola))
+    if (w.size() == 2 && std::none_of(w.begin(), w.end(), NazwaLubRola))
       otwarcia.insert(w.join(' '));
   }
   return {otwarcia.begin(), otwarcia.end()};

@@ -71,4 +71,15 @@ TDialogi DialogiStandardowe() {
   return d;
 }
 
+QString NazwaPlikuZ(const QString& nazwa) {
+  QString wynik = nazwa;
+  for (QChar& z : wynik)
+    if (z.category() == QChar::Other_Control || QStringLiteral("/\\:*?\"<>|").contains(z))
+      z = QLatin1Char(' ');
+  wynik = wynik.simplified();
+  while (wynik.startsWith(QLatin1Char('.')))
+    wynik = wynik.mid(1).trimmed();
+  return wynik.isEmpty() ? QStringLiteral("kosmotyp") : wynik;
+}
+
 } // namespace podstawa

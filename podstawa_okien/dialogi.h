@@ -52,4 +52,9 @@ TWybranyPlik PlikDoZapisu(QWidget* rodzic, const TDialogi& dialogi, const TZapyt
 // Says where the file went, when the dialogs say such things.
 void Zapisano(QWidget* rodzic, const TDialogi& dialogi, const QString& sciezka);
 
+// A file name made of a title or a person's name (or two): the characters a
+// file name cannot hold become blanks, runs of blanks one, leading dots go (a
+// hidden file); "kosmotyp" when nothing is left.
+QString NazwaPlikuZ(const QString& nazwa);
+
 } // namespace podstawa

@@ -59,7 +59,6 @@ constexpr podstawa::TMiejsce Geometria[] = {
 const okna::TPrzyciskiOknaWykresu Przyciski{{408, 622}, {582, 622}, {878, 694, 75, 25}};
 
 const QString LFCR = QStringLiteral("\n\r");
-constexpr int SzerokoscOpisu = 750;
 
 QString Nazwa(TRodzajPowrotu rodzaj) {
   return rodzaj == TRodzajPowrotu::Solariusz ? QStringLiteral("solariusz")
@@ -80,11 +79,8 @@ okna::TPodpowiedz PodpowiedzKolaPowrotu(int& ostatni, const grafika::TProstokaty
                                                         : nullptr;
   if (!wlasny || wlasny->isEmpty())
     return okna::PodpowiedzKolaUrodz(ostatni, kropki, symbole, obraz, punkt, i);
-  const int znacznik = 100 + t.Punkt; // apart from the natal hint's marks
-  if (znacznik == ostatni)
-    return {okna::TPodpowiedz::TAkcja::BezZmian, {}, 0, {}};
-  ostatni = znacznik;
-  return {okna::TPodpowiedz::TAkcja::Pokaz, *wlasny, SzerokoscOpisu, t.Pudelko};
+  // Marked apart from the natal hint's symbols.
+  return okna::PodpowiedzSymbolu(ostatni, 100 + t.Punkt, *wlasny, okna::SzerokoscOpisu, t.Pudelko);
 }
 
 TFormPowrot::TFormPowrot(TRodzajPowrotu rodzaj, const kartoteka::TMagazyn& magazyn,

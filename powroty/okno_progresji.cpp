@@ -53,7 +53,6 @@ constexpr podstawa::TMiejsce Geometria[] = {
 const okna::TPrzyciskiOknaWykresu Przyciski{{8, 560}, {182, 560}, {915, 694, 75, 25}};
 
 const QString LFCR = QStringLiteral("\n\r");
-constexpr int SzerokoscOpisu = 750;
 constexpr int KsiezycOsobyB = 14; // person 2's Moon in the comparison wheel's numbering
 
 } // namespace
@@ -68,11 +67,8 @@ okna::TPodpowiedz PodpowiedzKolaProgresji(int& ostatni,
       punkt);
   if (t.Punkt != KsiezycOsobyB || t.NaKropce || opisy.Ksiezyc.isEmpty())
     return okna::PodpowiedzKolaPorown(ostatni, kropki, symbole, obraz, punkt, i);
-  const int znacznik = 100 + t.Punkt;
-  if (znacznik == ostatni)
-    return {okna::TPodpowiedz::TAkcja::BezZmian, {}, 0, {}};
-  ostatni = znacznik;
-  return {okna::TPodpowiedz::TAkcja::Pokaz, opisy.Ksiezyc, SzerokoscOpisu, t.Pudelko};
+  return okna::PodpowiedzSymbolu(ostatni, 100 + t.Punkt, opisy.Ksiezyc, okna::SzerokoscOpisu,
+                                 t.Pudelko);
 }
 
 TFormProgresje::TFormProgresje(const kartoteka::TMagazyn& magazyn,

@@ -1,5 +1,6 @@
 #include "okna_wydruku.h"
 
+#include "dialogi.h"
 #include "przyciski.h"
 
 #include <QApplication>
@@ -91,17 +92,7 @@ QString TFormUstawieniaWydruku::PlikPdf() const {
 QString ProponowanyPlikPdf(const QString& wpisany, const QString& tytul, const QString& folder) {
   if (!wpisany.trimmed().isEmpty())
     return wpisany.trimmed();
-  QString nazwa = tytul;
-  for (QChar& z : nazwa)
-    if (z.category() == QChar::Other_Control || QStringLiteral("/\\:*?\"<>|").contains(z))
-      z = QLatin1Char(' ');
-  nazwa = nazwa.simplified();
-  // A leading dot would hide the file.
-  while (nazwa.startsWith(QLatin1Char('.')))
-    nazwa = nazwa.mid(1).trimmed();
-  if (nazwa.isEmpty())
-    nazwa = QStringLiteral("kosmotyp");
-  return QDir(folder).filePath(nazwa + QStringLiteral(".pdf"));
+  return QDir(folder).filePath(podstawa::NazwaPlikuZ(tytul) + QStringLiteral(".pdf"));
 }
 
 void TFormUstawieniaWydruku::Wybierz() {

@@ -3,6 +3,7 @@
 #include "polaczenia.h"
 
 #include <algorithm>
+#include <map>
 
 namespace tranzyty {
 
@@ -73,6 +74,7 @@ QString NaglowekGrupy(const TGrupaKsiezyca& g) {
 kosmotyp::TWynik<QString> OpisyListy(const kartoteka::TMagazyn& mag,
                                      const std::vector<const TWierszKalendarza*>& wiersze) {
   QStringList czesci;
+  std::map<QString, QString> wypisane; // text -> the date it is printed under
   std::vector<std::pair<std::pair<int, int>, TGrupaKsiezyca>> ksiezyc;
   for (const TWierszKalendarza* w : wiersze) {
     const auto& e = w->Zdarzenie;
@@ -99,7 +101,14 @@ kosmotyp::TWynik<QString> OpisyListy(const kartoteka::TMagazyn& mag,
     QString naglowek = w->Data + "  " + TytulZdarzenia(*w);
     if (!w->Orb.isEmpty())
       naglowek += QString::fromUtf8(" (w orbie ") + w->Orb + ")";
-    czesci << naglowek.toUpper() + '\n' + opis->trimmed();
+    // One text serves several events (every aspect of a planet to the node,
+    // the same aspect met again later in the period): printed once, then
+    // pointed to.
+    const auto [pierwszy, nowy] = wypisane.emplace(opis->trimmed(), w->Data);
+    czesci << naglowek.toUpper() + '\n' +
+                  (nowy ? opis->trimmed()
+                        : QString::fromUtf8("Opis jak przy zdarzeniu z %1, wyżej.")
+                              .arg(pierwszy->second));
   }
   QStringList czesciKsiezyca;
   for (const auto& [klucz, g] : ksiezyc) {

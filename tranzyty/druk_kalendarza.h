@@ -35,7 +35,8 @@ struct TWydrukKalendarza {
 QString TekstListy(const std::vector<const TWierszKalendarza*>& wiersze);
 
 // The descriptions part: each stay's first pass and each ingress or station
-// with a text in the transit tables, in list order; then the transiting
+// with a text in the transit tables, in list order (a text already printed
+// for an earlier event is pointed to, not repeated); then the transiting
 // Moon's texts, each once under a heading with the dates of its events (the
 // Moon meets every sign, house and aspect about once a month).
 kosmotyp::TWynik<QString> OpisyListy(const kartoteka::TMagazyn& mag,

@@ -25,6 +25,23 @@ QString NazwaPunktuSiatki(int punktSiatki) {
   return NazwaPunktu(PunktTabeliAspektow(punktSiatki));
 }
 
+// "<B's point> osoby B - <aspect> - <A's point> osoby A".
+QString NaglowekAspektuPorown(int a, int b, int rodzajPlus1) {
+  return NazwaPunktuPorown(b) + QStringLiteral(" osoby B - ") + NazwaAspektu(rodzajPlus1 - 1) +
+         QStringLiteral(" - ") + NazwaPunktuPorown(a) + QStringLiteral(" osoby A");
+}
+
+// A grid cell's hint: the heading, and the description when the table has
+// one, trimmed and then shaped by `tekst`.
+template <class Tekst>
+kosmotyp::TWynik<TTekstKomorki> KomorkaZOpisem(QString naglowek, const TOpis& opis, Tekst tekst) {
+  if (!opis)
+    return opis.Blad();
+  if (opis->has_value())
+    naglowek += LFCR + LFCR + tekst(ObetnijOpis(**opis));
+  return TTekstKomorki{true, naglowek};
+}
+
 } // namespace
 
 int DomPartnera(double dlugosc, const wykres::TWykresUrodz& partner) {
@@ -81,9 +98,8 @@ TTekst OpisAspektowPorown(const TInterpretacjaPorown& i) {
       return opis.Blad();
     if (!opis->has_value())
       continue;
-    tekst += LFCR + LFCR + NazwaPunktuPorown(w.PunktB) + QStringLiteral(" osoby B - ") +
-             NazwaAspektu(w.RodzajPlus1 - 1) + QStringLiteral(" - ") + NazwaPunktuPorown(w.PunktA) +
-             QStringLiteral(" osoby A") + LFCR + LFCR + ObetnijOpis(**opis);
+    tekst += LFCR + LFCR + NaglowekAspektuPorown(w.PunktA, w.PunktB, w.RodzajPlus1) + LFCR + LFCR +
+             ObetnijOpis(**opis);
   }
   return tekst;
 }
@@ -92,17 +108,11 @@ kosmotyp::TWynik<TTekstKomorki> OpisAspektuPorown(const TInterpretacjaPorown& i,
   for (const TWpisAspektuPorown& w : i.ListaPorown) {
     if (w.PunktB == 0 || w.PunktB != b || w.PunktA != a)
       continue;
-    QString tekst = NazwaPunktuPorown(b) + QStringLiteral(" osoby B - ") +
-                    NazwaAspektu(w.RodzajPlus1 - 1) + QStringLiteral(" - ") + NazwaPunktuPorown(a) +
-                    QStringLiteral(" osoby A");
     TOpis opis = i.Opisy.AspektPorown(a, b, w.RodzajPlus1);
     if (opis && !opis->has_value())
       opis = i.Opisy.AspektPorown(b, a, w.RodzajPlus1);
-    if (!opis)
-      return opis.Blad();
-    if (opis->has_value())
-      tekst += LFCR + LFCR + ObetnijOpis(**opis);
-    return TTekstKomorki{true, tekst};
+    return KomorkaZOpisem(NaglowekAspektuPorown(a, b, w.RodzajPlus1), opis,
+                          [](const QString& t) { return t; });
   }
   return TTekstKomorki{};
 }
@@ -114,16 +124,12 @@ kosmotyp::TWynik<TTekstKomorki> OpisAspektuUrodzPorown(const TInterpretacjaPorow
     if (w.PunktNizszy == 0 || w.PunktNizszy != nizszy || w.PunktWyzszy != wyzszy)
       continue;
     // The grid holds both natal charts, one per triangle: the heading says whose.
-    QString tekst = NazwaPunktuSiatki(nizszy) + QStringLiteral(" - ") +
-                    NazwaAspektu(w.RodzajPlus1 - 1) + QStringLiteral(" - ") +
-                    NazwaPunktuSiatki(wyzszy) +
-                    (osoba == 1 ? QStringLiteral(" (osoba A)") : QStringLiteral(" (osoba B)"));
-    const TOpis opis = i.Opisy.Aspekt(PunktTabeliAspektow(nizszy), PunktTabeliAspektow(wyzszy));
-    if (!opis)
-      return opis.Blad();
-    if (opis->has_value())
-      tekst += LFCR + LFCR + TekstAspektuUrodz(ObetnijOpis(**opis), w.RodzajPlus1 - 1, true);
-    return TTekstKomorki{true, tekst};
+    return KomorkaZOpisem(
+        NazwaPunktuSiatki(nizszy) + QStringLiteral(" - ") + NazwaAspektu(w.RodzajPlus1 - 1) +
+            QStringLiteral(" - ") + NazwaPunktuSiatki(wyzszy) +
+            (osoba == 1 ? QStringLiteral(" (osoba A)") : QStringLiteral(" (osoba B)")),
+        i.Opisy.Aspekt(PunktTabeliAspektow(nizszy), PunktTabeliAspektow(wyzszy)),
+        [&](const QString& t) { return TekstAspektuUrodz(t, w.RodzajPlus1 - 1, true); });
   }
   return TTekstKomorki{};
 }

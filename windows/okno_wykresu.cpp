@@ -148,33 +148,31 @@ void TOknoWykresu::DrukujWykres() {
   podstawa::Zglos(this, Dialogi_, DrukujRysunki());
 }
 
-void TOknoWykresu::ZapiszInterpretacje() {
-  Schowaj(); // a dialog is about to open
-  const auto d = InterpretacjaOkna();
+std::optional<TInterpretacjaOkna> TOknoWykresu::InterpretacjaLubBlad() {
+  auto d = InterpretacjaOkna();
   if (!d) {
     podstawa::Zglos(this, Dialogi_, d.Blad());
-    return;
+    return std::nullopt;
   }
-  ZapiszPlikTekstowy(this, Dialogi_, NazwaPliku(), d->Zapisz);
+  return std::move(*d);
+}
+
+void TOknoWykresu::ZapiszInterpretacje() {
+  Schowaj(); // a dialog is about to open
+  if (const auto d = InterpretacjaLubBlad())
+    ZapiszPlikTekstowy(this, Dialogi_, NazwaPliku(), d->Zapisz);
 }
 
 void TOknoWykresu::DrukujInterpretacje() {
   Schowaj(); // a dialog is about to open
-  const auto d = InterpretacjaOkna();
-  if (!d) {
-    podstawa::Zglos(this, Dialogi_, d.Blad());
-    return;
-  }
-  if (d->Drukuj)
+  if (const auto d = InterpretacjaLubBlad(); d && d->Drukuj)
     podstawa::Zglos(this, Dialogi_, d->Drukuj(this));
 }
 
 void TOknoWykresu::CzytajInterpretacje() {
-  const auto d = InterpretacjaOkna();
-  if (!d) {
-    podstawa::Zglos(this, Dialogi_, d.Blad());
+  const auto d = InterpretacjaLubBlad();
+  if (!d)
     return;
-  }
   if (!Czytanie_)
     Czytanie_ = new TFormCzytaj(this);
   Czytanie_->Pokaz(d->TytulCzytania, d->Akapity());

@@ -18,6 +18,7 @@
 
 #include <functional>
 #include <memory>
+#include <optional>
 #include <span>
 #include <string_view>
 #include <vector>
@@ -175,6 +176,9 @@ protected:
   QPushButton* ButtonZamknij = nullptr;
 
 private:
+  // The interpretation built, or nothing when building it failed (the
+  // failure shown).
+  std::optional<TInterpretacjaOkna> InterpretacjaLubBlad();
   void PodpowiadajObraz(TObrazWykresu* obraz, std::function<void(QPoint)> ruch);
 
   QWidget* Tlo_ = nullptr;

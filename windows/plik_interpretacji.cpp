@@ -94,22 +94,25 @@ kosmotyp::TStatus ZapiszPlik(const QString& sciezka, const QByteArray& bajty) {
   return {};
 }
 
-kosmotyp::TStatus ZapiszInterpretacje(const QString& sciezka,
-                                      const wydruki::TDaneWydrukInterpret& d,
-                                      TKodowaniePliku kodowanie) {
-  const auto bajty = TekstPlikuInterpretacji(d, kodowanie);
+namespace {
+// The encoded text into the file, or why it could not be encoded.
+kosmotyp::TStatus ZapiszTekst(const QString& sciezka, const kosmotyp::TWynik<QByteArray>& bajty) {
   if (!bajty)
     return bajty.Blad();
   return ZapiszPlik(sciezka, *bajty);
+}
+} // namespace
+
+kosmotyp::TStatus ZapiszInterpretacje(const QString& sciezka,
+                                      const wydruki::TDaneWydrukInterpret& d,
+                                      TKodowaniePliku kodowanie) {
+  return ZapiszTekst(sciezka, TekstPlikuInterpretacji(d, kodowanie));
 }
 
 kosmotyp::TStatus ZapiszInterpretacjePorown(const QString& sciezka,
                                             const wydruki::TDaneWydrukPorownInterpret& d,
                                             TKodowaniePliku kodowanie) {
-  const auto bajty = TekstPlikuInterpretacjiPorown(d, kodowanie);
-  if (!bajty)
-    return bajty.Blad();
-  return ZapiszPlik(sciezka, *bajty);
+  return ZapiszTekst(sciezka, TekstPlikuInterpretacjiPorown(d, kodowanie));
 }
 
 } // namespace interpretacja

@@ -12,19 +12,13 @@ namespace {
 using TAkcja = TPodpowiedz::TAkcja;
 
 constexpr int SzerokoscStopnia = 300;
-constexpr int SzerokoscOpisu = 750;
 constexpr int PrzesuniecieSymbolu = 100;
-
-TPodpowiedz Ukryj(int& ostatni) {
-  ostatni = 0;
-  return {};
-}
 
 // A text that could not be built, or has nothing to say, shows no hint.
 TPodpowiedz Pokaz(int& ostatni, int symbol, const interpretacja::TTekst& tekst, int szerokosc,
                   QRect wolne) {
   if (!tekst || tekst->isEmpty())
-    return Ukryj(ostatni);
+    return UkryjPodpowiedz(ostatni);
   ostatni = symbol;
   return {TAkcja::Pokaz, *tekst, szerokosc, wolne};
 }
@@ -36,6 +30,19 @@ int Znacznik(const TTrafienieKola& t) {
 }
 
 } // namespace
+
+TPodpowiedz UkryjPodpowiedz(int& ostatni) {
+  ostatni = 0;
+  return {};
+}
+
+TPodpowiedz PodpowiedzSymbolu(int& ostatni, int symbol, const QString& tekst, int szerokosc,
+                              QRect wolne) {
+  if (symbol == ostatni)
+    return {TAkcja::BezZmian, {}, 0, {}};
+  ostatni = symbol;
+  return {TAkcja::Pokaz, tekst, szerokosc, wolne};
+}
 
 QRect ProstokatKomorki(QSize obraz, const TSiatka& s, TKomorka k) {
   const long double w = obraz.width() * s.UlamekKolumny, h = obraz.height() * s.UlamekWiersza;
@@ -72,7 +79,7 @@ TPodpowiedz PodpowiedzKolaUrodz(int& ostatni, const grafika::TProstokatyKropek& 
   const TTrafienieKola t = TrafKolo(
       kropki, symbole, 14, [](int p) { return p <= 10; }, obraz, punkt);
   if (t.Punkt == 0)
-    return Ukryj(ostatni);
+    return UkryjPodpowiedz(ostatni);
   if (Znacznik(t) == ostatni)
     return {TAkcja::BezZmian, {}, 0, {}};
   if (t.NaKropce)
@@ -81,7 +88,7 @@ TPodpowiedz PodpowiedzKolaUrodz(int& ostatni, const grafika::TProstokatyKropek& 
   const interpretacja::TTekst znak = interpretacja::OpisPlanetyWZnaku(i, t.Punkt);
   const interpretacja::TTekst dom = interpretacja::OpisPlanetyWDomu(i, t.Punkt);
   if (!znak || !dom)
-    return Ukryj(ostatni);
+    return UkryjPodpowiedz(ostatni);
   // Without a birth time there is no house block to add.
   const QString tekst =
       dom->isEmpty() ? *znak : *znak + interpretacja::LFCR + interpretacja::LFCR + *dom;
@@ -93,7 +100,7 @@ TPodpowiedz PodpowiedzSiatkiUrodz(int& ostatni, const TSiatka& siatka, QSize obr
   const TKomorka k = KomorkaSiatki(obraz, siatka.UlamekKolumny, siatka.UlamekWiersza, punkt);
   const int slot = SlotSiatkiUrodz(k);
   if (slot == 0 || i.Pokazane[slot].Rodzaj == wykres::BrakAspektu)
-    return Ukryj(ostatni);
+    return UkryjPodpowiedz(ostatni);
   if (slot == ostatni)
     return {TAkcja::BezZmian, {}, 0, {}};
   return Pokaz(ostatni, slot, interpretacja::OpisAspektu(i, slot, k.Kolumna, k.Wiersz),
@@ -107,7 +114,7 @@ TPodpowiedz PodpowiedzKolaPorown(int& ostatni, const grafika::TProstokatyKropekP
       kropki, symbole, 24, [](int p) { return p != 11 && p != 12 && p != 23 && p != 24; }, obraz,
       punkt);
   if (t.Punkt == 0)
-    return Ukryj(ostatni);
+    return UkryjPodpowiedz(ostatni);
   if (Znacznik(t) == ostatni)
     return {TAkcja::BezZmian, {}, 0, {}};
   const bool osobaA = t.Punkt <= 12;
@@ -124,7 +131,7 @@ TPodpowiedz PodpowiedzKolaPorown(int& ostatni, const grafika::TProstokatyKropekP
   const interpretacja::TTekst dom = interpretacja::OpisDomuPorown(
       i.Opisy, t.Punkt, wlasciciel, partner, QChar(osobaA ? 'A' : 'B'), QChar(osobaA ? 'B' : 'A'));
   if (!dom || dom->isEmpty())
-    return Ukryj(ostatni);
+    return UkryjPodpowiedz(ostatni);
   return Pokaz(ostatni, Znacznik(t), *dom, SzerokoscOpisu, t.Pudelko);
 }
 
@@ -132,10 +139,10 @@ TPodpowiedz PodpowiedzSiatkiPorown(int& ostatni, const TSiatka& siatka, QSize ob
                                    const interpretacja::TInterpretacjaPorown& i) {
   const TKomorka k = KomorkaSiatki(obraz, siatka.UlamekKolumny, siatka.UlamekWiersza, punkt);
   if (k.Wiersz < 2 || k.Wiersz > 13 || k.Kolumna < 2 || k.Kolumna > 13)
-    return Ukryj(ostatni);
+    return UkryjPodpowiedz(ostatni);
   const auto t = interpretacja::OpisAspektuPorown(i, k.Wiersz - 1, k.Kolumna - 1);
   if (!t || !t->Znaleziony)
-    return Ukryj(ostatni);
+    return UkryjPodpowiedz(ostatni);
   // This grid shows the hint again on every move inside a hit cell.
   return {TAkcja::Pokaz, t->Tekst, SzerokoscOpisu, ProstokatKomorki(obraz, siatka, k)};
 }
@@ -145,12 +152,12 @@ TPodpowiedz PodpowiedzSiatkiUrodzPorown(int& ostatni, const TSiatka& siatka, QSi
                                         const interpretacja::TInterpretacjaPorown& i) {
   const TKomorka k = KomorkaSiatki(obraz, siatka.UlamekKolumny, siatka.UlamekWiersza, punkt);
   if (k.Wiersz < 1 || k.Wiersz > 13 || k.Kolumna < 1 || k.Kolumna > 13 || k.Wiersz == k.Kolumna)
-    return Ukryj(ostatni);
+    return UkryjPodpowiedz(ostatni);
   const bool osobaA = k.Wiersz > k.Kolumna;
   const auto t = osobaA ? interpretacja::OpisAspektuUrodzPorown(i, 1, k.Kolumna, k.Wiersz)
                         : interpretacja::OpisAspektuUrodzPorown(i, 2, k.Wiersz, k.Kolumna);
   if (!t || !t->Znaleziony)
-    return Ukryj(ostatni);
+    return UkryjPodpowiedz(ostatni);
   return {TAkcja::Pokaz, t->Tekst, SzerokoscOpisu, ProstokatKomorki(obraz, siatka, k)};
 }
 

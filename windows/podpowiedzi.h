@@ -28,6 +28,16 @@ struct TPodpowiedz {
   QRect Wolne;
 };
 
+// The width of a description's hint (a placement's, an aspect's, a return's own text).
+inline constexpr int SzerokoscOpisu = 750;
+
+// No hint: nothing under the pointer has anything to say.
+TPodpowiedz UkryjPodpowiedz(int& ostatni);
+// The hint of `symbol` (the window's own numbering): left as it is while that
+// symbol's hint shows, else `tekst` shown.
+TPodpowiedz PodpowiedzSymbolu(int& ostatni, int symbol, const QString& tekst, int szerokosc,
+                              QRect wolne);
+
 // Where a hint of the given size goes, all in screen coordinates: beside
 // `wolne` and never over it, inside the work area `ekran`, clear of the
 // `omijane` rectangles (the window's buttons) wherever the screen allows,

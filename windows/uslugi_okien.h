@@ -44,13 +44,10 @@ struct TDrukWykresow {
   std::function<int(QWidget* rodzic)> WybierzWykresPorown;
 };
 
-// A file name made of a person's name (or two): the characters a file name
-// cannot hold become blanks, runs of blanks one; "kosmotyp" when nothing is left.
-QString NazwaPlikuZ(const QString& nazwa);
-
 // The chart windows ask the user through the foundation's dialogs.
 using TDialogiWykresu = podstawa::TDialogi;
 using podstawa::DialogiStandardowe;
+using podstawa::NazwaPlikuZ;
 using podstawa::TekstZapisano;
 using podstawa::TekstZastapic;
 using podstawa::TWybranyPlik;

@@ -334,6 +334,14 @@ QStringList Klucze(const std::vector<wiersz_polecen::TUwagaKlucza>& uwagi) {
   return l;
 }
 
+// Frequent phrases as "phrase count; phrase count".
+std::string TekstFraz(const std::vector<wiersz_polecen::TCzestaFraza>& lista) {
+  QStringList t;
+  for (const auto& f : lista)
+    t << f.Fraza + QString(" %1").arg(f.Tekstow);
+  return t.join("; ").toStdString();
+}
+
 TEST(RegulyLektury, FrazaWPonadPieciuProcentachTekstowBezNazw) {
   // Forty texts: a phrase in two of them is at the limit (5 %), in three over it.
   TWierszeOpisow w;
@@ -394,12 +402,7 @@ TEST(RegulyLektury, OtwarcieIZamkniecieWPonadPieciuProcentachTekstow) {
   w[{4, 2}] = "Druga osoba słucha, zawsze. Ten czas minie.";
   const auto s = SprawdzTabele("APorown", w);
   ASSERT_EQ(s.Tekstow, 40);
-  const auto opis = [](const std::vector<wiersz_polecen::TCzestaFraza>& l) {
-    QStringList t;
-    for (const auto& f : l)
-      t << f.Fraza + QString(" %1").arg(f.Tekstow);
-    return t.join("; ").toStdString();
-  };
+  const auto opis = TekstFraz;
   // "zdanie numer" opens all the others; "inny koniec" closes them.
   EXPECT_EQ(opis(s.CzesteOtwarcia), "zdanie numer 29; osoba z 3");
   EXPECT_EQ(opis(s.CzesteZamkniecia), "inny koniec 29; trwa to 3");
@@ -436,10 +439,7 @@ TEST(RegulyLektury, OtwarcieKazdegoZdaniaWPonadPieciuProcentachTekstow) {
   w[{1, 5}] += " Masz talent do liczb.";
   w[{1, 6}] += " Masz talent do słów.";
   const auto s = SprawdzTabele("APorown", w);
-  QStringList t;
-  for (const auto& f : s.CzesteOtwarciaZdan)
-    t << f.Fraza + QString(" %1").arg(f.Tekstow);
-  EXPECT_EQ(t.join("; ").toStdString(), "w miłości 4");
+  EXPECT_EQ(TekstFraz(s.CzesteOtwarciaZdan), "w miłości 4");
   EXPECT_FALSE(s.BezUwag());
   EXPECT_EQ(wiersz_polecen::OtwarciaZdan("Tak. W domu bywa. Masz dar; masz dar! Przy osobie z "
                                          "Wenus\n\rłatwo. Łatwo wam…"),
@@ -461,10 +461,7 @@ TEST(RegulyLektury, FrazaZJednymDowolnymSlowem) {
     w[{3, b, 1}] += QString(" Słońce %1 świeci tu ciepło.").arg(b);
   }
   const auto s = SprawdzTabele("APorown", w);
-  QStringList t;
-  for (const auto& f : s.CzesteFrazyZLuka)
-    t << f.Fraza + QString(" %1").arg(f.Tekstow);
-  EXPECT_EQ(t.join("; ").toStdString(), "to … układ dla 3");
+  EXPECT_EQ(TekstFraz(s.CzesteFrazyZLuka), "to … układ dla 3");
   EXPECT_FALSE(s.BezUwag());
   EXPECT_EQ(wiersz_polecen::FrazyZLukaTekstu("Ala ma kota, psa. Raz dwa"),
             (std::vector<QString>{"ala … kota psa"}));

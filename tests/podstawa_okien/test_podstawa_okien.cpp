@@ -142,6 +142,24 @@ TEST(DialogiOkna, IstniejacyPlikZastepowanyZaZgoda) {
   EXPECT_EQ(s.Informacje, QStringList{podstawa::TekstZapisano(s.Plik)});
 }
 
+TEST(DialogiOkna, NazwaPlikuBezZnakowNiedozwolonychIBezKropkiNaPoczatku) {
+  const struct {
+    const char* Nazwa;
+    const char* Plik;
+  } przypadki[] = {
+      {"Anna Kowalska i Jan Nowak", "Anna Kowalska i Jan Nowak"},
+      {"A/B: \"x\"*?\t<y>|z\\", "A B x y z"},
+      // A dot that would stand first once the blanks are gone hides the file too.
+      {"..ukryty", "ukryty"},
+      {". .ukryty", "ukryty"},
+      {" ./ . ", "kosmotyp"},
+      {"", "kosmotyp"},
+  };
+  for (const auto& p : przypadki)
+    EXPECT_EQ(podstawa::NazwaPlikuZ(QString::fromUtf8(p.Nazwa)), QString::fromUtf8(p.Plik))
+        << p.Nazwa;
+}
+
 TEST(PrzyciskiOkAnuluj, OkDomyslnyAnulujOdrzuca) {
   QDialog okno;
   const auto para = podstawa::PrzyciskiOkAnuluj(okno, {56, 112, 75, 25}, {152, 112, 75, 25});

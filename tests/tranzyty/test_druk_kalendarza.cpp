@@ -112,8 +112,11 @@ TEST(DrukKalendarza, ListaIOsWPdf) {
 // after the slower planets' texts; the square and the opposition share the
 // hard aspects' text, the trine its own.
 TEST(DrukKalendarza, KsiezycRazNaOpis) {
+  // Saturn's conjunction with the Sun twice in the period, each a stay of its
+  // own: the second points to the first.
   std::vector<prognozy::TZdarzenie> zdarzenia = {
-      Aspekt(7, 1, 0, Mjd(2027, 3, 1, 22), Mjd(2027, 2, 1), 1, 1)};
+      Aspekt(7, 1, 0, Mjd(2027, 3, 1, 22), Mjd(2027, 2, 1), 1, 1),
+      Aspekt(7, 1, 0, Mjd(2027, 9, 1, 12), Mjd(2027, 8, 1), 1, 1)};
   for (int miesiac = 1; miesiac <= 8; ++miesiac)
     zdarzenia.push_back(Inne(TRodzajZdarzenia::Znak, 2, 1, Mjd(2027, miesiac, 5)));
   zdarzenia.push_back(Aspekt(2, 1, 9, Mjd(2027, 1, 10), Mjd(2027, 1, 10), 1, 1));
@@ -137,9 +140,14 @@ TEST(DrukKalendarza, KsiezycRazNaOpis) {
                      "(4, 1, 'Księżyc w harmonii ze Słońcem.')"));
   const auto opisy = tranzyty::OpisyListy(**mag, lista);
   ASSERT_TRUE(opisy.Ok()) << opisy.Blad().Komunikat;
-  const QStringList czesci = opisy->split(QStringLiteral("\n\n"));
-  ASSERT_EQ(czesci.size(), 4) << opisy->toStdString();
+  QStringList czesci = opisy->split(QStringLiteral("\n\n"));
+  ASSERT_EQ(czesci.size(), 5) << opisy->toStdString();
   EXPECT_TRUE(czesci[0].startsWith(QString::fromUtf8("01.03.2027  SATURN: KONIUNKCJA")));
+  EXPECT_TRUE(czesci[0].endsWith(QString::fromUtf8("\nSaturn na Słońcu.")));
+  EXPECT_TRUE(czesci[1].startsWith(QString::fromUtf8("01.09.2027  SATURN: KONIUNKCJA")));
+  EXPECT_TRUE(
+      czesci[1].endsWith(QString::fromUtf8("\nOpis jak przy zdarzeniu z 01.03.2027, wyżej.")));
+  czesci.removeAt(1);
   EXPECT_TRUE(czesci[1].contains(QString::fromUtf8(
       "KSIĘŻYC WCHODZI W ZNAK: BARAN (8 RAZY, OD 05.01.2027 DO 05.08.2027)\nKsiężyc w "
       "Baranie.")))

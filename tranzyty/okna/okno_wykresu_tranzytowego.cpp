@@ -323,9 +323,7 @@ void TFormWykresTranzytowy::PokazChwile() {
 }
 
 void TFormWykresTranzytowy::RysujWykresy(int tryb) {
-  grafika::UstawPalete(Stan_.Paleta, tryb == 1,
-                       tryb == 1 && Druk_.RodzajDruku ? Druk_.RodzajDruku()
-                                                      : grafika::DrukKolorowy);
+  UstawPaleteTrybu(Stan_.Paleta, tryb);
   const auto& a = Wykres_.Wykres1;
   const auto& b = Wykres_.Wykres2;
   // The print holds all twelve drawings; the screen only the three it shows.

@@ -3,19 +3,13 @@
 #include "opisy_tranzytu.h"
 #include "trafienia.h"
 
-#include <cmath>
-
 namespace tranzyty::okna {
 
 namespace {
 
 using ::okna::TPodpowiedz;
 using TAkcja = ::okna::TPodpowiedz::TAkcja;
-
-TPodpowiedz Ukryj(int& ostatni) {
-  ostatni = 0;
-  return {};
-}
+using ::okna::UkryjPodpowiedz;
 
 } // namespace
 
@@ -27,12 +21,12 @@ TPodpowiedz PodpowiedzKolaTranzytu(int& ostatni, const grafika::TProstokatyKrope
   const ::okna::TTrafienieKola t = ::okna::TrafKolo(
       kropki, symbole, 24, [](int p) { return p >= 13 && p <= 22; }, obraz, punkt);
   if (t.Punkt < 13 || t.Punkt > 22 || t.NaKropce || !mag)
-    return Ukryj(ostatni);
+    return UkryjPodpowiedz(ostatni);
   if (t.Punkt == ostatni)
     return {TAkcja::BezZmian, {}, 0, {}};
   const auto tekst = OpisPlanetyTranzytu(*mag, w, t.Punkt - 12);
   if (!tekst || !tekst->Znaleziony)
-    return Ukryj(ostatni);
+    return UkryjPodpowiedz(ostatni);
   ostatni = t.Punkt;
   return {TAkcja::Pokaz, tekst->Tekst, SzerokoscPodpowiedziTranzytu, t.Pudelko};
 }
@@ -48,12 +42,8 @@ TPodpowiedz PodpowiedzSiatkiTranzytu(const ::okna::TSiatka& siatka, QSize obraz,
   const auto tekst = OpisKomorkiTranzytu(*mag, w, k.Wiersz - 1, k.Kolumna - 1);
   if (!tekst || !tekst->Znaleziony)
     return {};
-  const long double kw = obraz.width() * siatka.UlamekKolumny,
-                    kh = obraz.height() * siatka.UlamekWiersza;
-  const auto px = [](long double v) { return int(std::floor(static_cast<double>(v))); };
-  const QRect komorka(QPoint(px((k.Kolumna - 1) * kw), px((k.Wiersz - 1) * kh)),
-                      QPoint(px(k.Kolumna * kw), px(k.Wiersz * kh)));
-  return {TAkcja::Pokaz, tekst->Tekst, SzerokoscPodpowiedziTranzytu, komorka};
+  return {TAkcja::Pokaz, tekst->Tekst, SzerokoscPodpowiedziTranzytu,
+          ::okna::ProstokatKomorki(obraz, siatka, k)};
 }
 
 } // namespace tranzyty::okna
