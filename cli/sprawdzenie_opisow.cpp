@@ -132,10 +132,12 @@ std::vector<QString> ProgiStopnia(int stopien, const QString& tekst) {
   return znalezione;
 }
 
-// Planet names (any case ending) in a degree text.
+// Planet names (any case ending) in a degree text, and "planeta" itself: the
+// text stands under the Ascendant's and the MC's heading as well.
 std::vector<QString> PlanetyWTekscie(const QString& tekst) {
   static const QRegularExpression planety =
-      Wzor("\\b(?:Słońc|Księżyc|Merkur|Wenus|Mars|Jowisz|Saturn|Uran|Neptun|Pluton)\\w*", false);
+      Wzor("\\b(?:Słońc|Księżyc|Merkur|Wenus|Mars|Jowisz|Saturn|Uran|Neptun|Pluton|[Pp]lanet)\\w*",
+           false);
   std::vector<QString> znalezione;
   auto it = planety.globalMatch(tekst);
   while (it.hasNext())

@@ -21,6 +21,12 @@ QLabel* Etykieta(QWidget* rodzic, TGeometria geometria, std::string_view nazwa, 
   return l;
 }
 
+void Podpisz(QLabel& etykieta, const QString& tekst, QWidget* kontrolka) {
+  etykieta.setText(tekst);
+  etykieta.adjustSize();
+  etykieta.setBuddy(kontrolka);
+}
+
 QFrame* LiniaWklesla(QWidget* rodzic, TGeometria geometria, std::string_view nazwa) {
   auto* f = new QFrame(rodzic);
   f->setFrameStyle(QFrame::HLine | QFrame::Sunken);

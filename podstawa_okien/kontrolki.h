@@ -12,6 +12,8 @@ namespace podstawa {
 // A label at its place; it sizes itself to the text set later (adjustSize).
 QLabel* Etykieta(QWidget* rodzic, TGeometria geometria, std::string_view nazwa,
                  bool pogrubiona = false);
+// A label's text (its "&" letter reaching `kontrolka`), the label sized to it.
+void Podpisz(QLabel& etykieta, const QString& tekst, QWidget* kontrolka);
 // A sunken horizontal line (a bevel between the header and the drawings).
 QFrame* LiniaWklesla(QWidget* rodzic, TGeometria geometria, std::string_view nazwa);
 // A plain one-pixel box or line.

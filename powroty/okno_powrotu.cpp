@@ -91,44 +91,39 @@ TFormPowrot::TFormPowrot(TRodzajPowrotu rodzaj, const kartoteka::TMagazyn& magaz
                     std::move(drukPowrotow), std::move(dialogi), rodzic),
       Rodzaj_(rodzaj), DialogiStref_(std::move(dialogiStref)) {
   using podstawa::Etykieta;
+  using podstawa::Podpisz;
   using podstawa::Utworz;
   QWidget* tlo = Tlo();
   const bool slonce = rodzaj == TRodzajPowrotu::Solariusz;
   LabelOkres = Etykieta(tlo, Geometria, "LabelOkres");
-  LabelOkres->setText(slonce ? QStringLiteral("&Rok:") : QStringLiteral("&Miesiąc:"));
-  LabelOkres->adjustSize();
   if (slonce) {
     SpinEditRok = Utworz<QSpinBox>(tlo, Geometria, "SpinEditRok");
     SpinEditRok->setRange(1900, 2050);
-    LabelOkres->setBuddy(SpinEditRok);
+    Podpisz(*LabelOkres, QStringLiteral("&Rok:"), SpinEditRok);
     connect(SpinEditRok, &QSpinBox::valueChanged, this, &TFormPowrot::ZmianaWyboru);
   } else {
     DateEditMiesiac = Utworz<QDateEdit>(tlo, Geometria, "DateEditMiesiac");
     DateEditMiesiac->setDisplayFormat(QStringLiteral("MM.yyyy"));
     DateEditMiesiac->setDateRange(QDate(1900, 1, 1), QDate(2050, 12, 1));
-    LabelOkres->setBuddy(DateEditMiesiac);
+    Podpisz(*LabelOkres, QStringLiteral("&Miesiąc:"), DateEditMiesiac);
     connect(DateEditMiesiac, &QDateEdit::dateChanged, this, &TFormPowrot::ZmianaWyboru);
   }
   LabelMiejscePowrotu = Etykieta(tlo, Geometria, "LabelMiejscePowrotu");
-  LabelMiejscePowrotu->setText(QStringLiteral("Miejsce &powrotu:"));
-  LabelMiejscePowrotu->adjustSize();
   ComboBoxMiejsce = Utworz<QComboBox>(tlo, Geometria, "ComboBoxMiejsce");
   ComboBoxMiejsce->setEditable(true);
   ComboBoxMiejsce->setInsertPolicy(QComboBox::NoInsert);
   ComboBoxMiejsce->completer()->setFilterMode(Qt::MatchContains);
   ComboBoxMiejsce->completer()->setCaseSensitivity(Qt::CaseInsensitive);
   ComboBoxMiejsce->completer()->setCompletionMode(QCompleter::PopupCompletion);
-  LabelMiejscePowrotu->setBuddy(ComboBoxMiejsce);
+  Podpisz(*LabelMiejscePowrotu, QStringLiteral("Miejsce &powrotu:"), ComboBoxMiejsce);
   connect(ComboBoxMiejsce, &QComboBox::currentIndexChanged, this, &TFormPowrot::ZmianaWyboru);
   LabelUklad = Etykieta(tlo, Geometria, "LabelUklad");
-  LabelUklad->setText(QStringLiteral("&Wykres:"));
-  LabelUklad->adjustSize();
   ComboBoxUklad = Utworz<QComboBox>(tlo, Geometria, "ComboBoxUklad");
   const QString nazwa = Nazwa(rodzaj);
   ComboBoxUklad->addItems({QStringLiteral("sam %1").arg(nazwa),
                            QStringLiteral("%1 w kosmotypie urodzeniowym").arg(nazwa),
                            QStringLiteral("%1 wokół kosmotypu urodzeniowego").arg(nazwa)});
-  LabelUklad->setBuddy(ComboBoxUklad);
+  Podpisz(*LabelUklad, QStringLiteral("&Wykres:"), ComboBoxUklad);
   connect(ComboBoxUklad, &QComboBox::currentIndexChanged, this, &TFormPowrot::ZmianaWyboru);
   ButtonPoprzedni = Utworz<QPushButton>(tlo, Geometria, "ButtonPoprzedni");
   ButtonPoprzedni->setText(QStringLiteral("P&oprzedni"));

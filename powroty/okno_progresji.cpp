@@ -80,34 +80,30 @@ TFormProgresje::TFormProgresje(const kartoteka::TMagazyn& magazyn,
   using podstawa::Etykieta;
   using podstawa::Utworz;
   QWidget* tlo = Tlo();
-  const auto podpis = [](QLabel* l, const QString& t, QWidget* kontrolka) {
-    l->setText(t);
-    l->adjustSize();
-    l->setBuddy(kontrolka);
-  };
+  using podstawa::Podpisz;
   LabelNaDzien = Etykieta(tlo, Geometria, "LabelNaDzien");
   DateEditNaDzien = Utworz<QDateEdit>(tlo, Geometria, "DateEditNaDzien");
   DateEditNaDzien->setDisplayFormat(QStringLiteral("dd.MM.yyyy"));
   DateEditNaDzien->setDateRange(QDate(1900, 1, 1), QDate(2050, 12, 31));
-  podpis(LabelNaDzien, QStringLiteral("Na &dzień:"), DateEditNaDzien);
+  Podpisz(*LabelNaDzien, QStringLiteral("Na &dzień:"), DateEditNaDzien);
   LabelRuch = Etykieta(tlo, Geometria, "LabelRuch");
   ComboBoxRuch = Utworz<QComboBox>(tlo, Geometria, "ComboBoxRuch");
   ComboBoxRuch->addItems(
       {QStringLiteral("progresje wtórne"), QStringLiteral("dyrekcje łukiem słonecznym")});
-  podpis(LabelRuch, QStringLiteral("&Ruch:"), ComboBoxRuch);
+  Podpisz(*LabelRuch, QStringLiteral("&Ruch:"), ComboBoxRuch);
   LabelWiek = Etykieta(tlo, Geometria, "LabelWiek");
   SpinEditWiekOd = Utworz<QSpinBox>(tlo, Geometria, "SpinEditWiekOd");
   SpinEditWiekDo = Utworz<QSpinBox>(tlo, Geometria, "SpinEditWiekDo");
   for (QSpinBox* s : {SpinEditWiekOd, SpinEditWiekDo})
     s->setRange(0, 120);
-  podpis(LabelWiek, QStringLiteral("&Lata życia:"), SpinEditWiekOd);
+  Podpisz(*LabelWiek, QStringLiteral("&Lata życia:"), SpinEditWiekOd);
   LabelOrb = Etykieta(tlo, Geometria, "LabelOrb");
   SpinEditOrb = Utworz<QDoubleSpinBox>(tlo, Geometria, "SpinEditOrb");
   SpinEditOrb->setRange(0.1, 3.0);
   SpinEditOrb->setSingleStep(0.5);
   SpinEditOrb->setDecimals(1);
   SpinEditOrb->setSuffix(QStringLiteral("°"));
-  podpis(LabelOrb, QStringLiteral("&Orb:"), SpinEditOrb);
+  Podpisz(*LabelOrb, QStringLiteral("&Orb:"), SpinEditOrb);
   ImageWykresKolowy = Utworz<okna::TObrazWykresu>(tlo, Geometria, "ImageWykresKolowy");
   ImageTabelaAspektow = Utworz<okna::TObrazWykresu>(tlo, Geometria, "ImageTabelaAspektow");
   UstawObrazy({ImageWykresKolowy, ImageTabelaAspektow});
@@ -121,8 +117,8 @@ TFormProgresje::TFormProgresje(const kartoteka::TMagazyn& magazyn,
   TableViewLista->verticalHeader()->hide();
   TableViewLista->verticalHeader()->setDefaultSectionSize(18);
   TableViewLista->horizontalHeader()->setStretchLastSection(true);
-  podpis(LabelLista, QStringLiteral("Dokładne aspekty i wejścia progresywnego Księżyca:"),
-         TableViewLista);
+  Podpisz(*LabelLista, QStringLiteral("Dokładne aspekty i wejścia progresywnego Księżyca:"),
+          TableViewLista);
 
   connect(DateEditNaDzien, &QDateEdit::dateChanged, this, &TFormProgresje::ZmianaWyboru);
   connect(ComboBoxRuch, &QComboBox::currentIndexChanged, this, &TFormProgresje::ZmianaWyboru);

@@ -200,12 +200,7 @@ TWynik<std::vector<TMiejsce>> ListaMiejsc(const TMagazyn& mag, int rodzaj) {
   QSqlQuery q(mag.Baza());
   q.prepare(QString(KolumnyMiejsca) + "WHERE Rodzaj = :Rodzaj ORDER BY Rodzaj, Nazwa");
   q.bindValue(":Rodzaj", rodzaj);
-  if (auto s = pomoc::Wykonaj(q, mag.Plik); !s)
-    return s.Blad();
-  std::vector<TMiejsce> wynik;
-  while (q.next())
-    wynik.push_back(Miejsce(q));
-  return wynik;
+  return pomoc::Wiersze(q, mag.Plik, Miejsce);
 }
 
 TWynik<std::vector<TWierszMiejscaZagr>> ListaMiejscZagranicznych(const TMagazyn& mag,
@@ -214,13 +209,10 @@ TWynik<std::vector<TWierszMiejscaZagr>> ListaMiejscZagranicznych(const TMagazyn&
   q.prepare(QString(zapytania::MiejscaZagraniczne) +
             (wgPanstw ? zapytania::PorzadekWgPanstw : zapytania::PorzadekWgNazw));
   q.bindValue(":Rodzaj", RodzajZagraniczny);
-  if (auto s = pomoc::Wykonaj(q, mag.Plik); !s)
-    return s.Blad();
-  std::vector<TWierszMiejscaZagr> wynik;
-  while (q.next())
-    wynik.push_back({q.value(0).toInt(), q.value(1).toString(), q.value(2).toInt(),
-                     q.value(3).toInt(), q.value(4).toString()});
-  return wynik;
+  return pomoc::Wiersze(q, mag.Plik, [](const QSqlQuery& w) {
+    return TWierszMiejscaZagr{w.value(0).toInt(), w.value(1).toString(), w.value(2).toInt(),
+                              w.value(3).toInt(), w.value(4).toString()};
+  });
 }
 
 } // namespace kartoteka

@@ -176,12 +176,7 @@ TWynik<std::vector<TWierszOsoby>> ImiennicyOsoby(const TMagazyn& mag, const TOso
   q.bindValue(":Nazwisko", o.Nazwisko.trimmed());
   q.bindValue(":Imie", o.Imie.trimmed());
   q.bindValue(":IdOsoby", o.IdOsoby);
-  if (auto s = pomoc::Wykonaj(q, mag.Plik); !s)
-    return s.Blad();
-  std::vector<TWierszOsoby> wynik;
-  while (q.next())
-    wynik.push_back(Wiersz(q));
-  return wynik;
+  return pomoc::Wiersze(q, mag.Plik, Wiersz);
 }
 
 TWynik<std::vector<std::int32_t>> KolejnoscOsob(const TMagazyn& mag, const QString& filtr) {
@@ -193,12 +188,8 @@ TWynik<std::vector<std::int32_t>> KolejnoscOsob(const TMagazyn& mag, const QStri
             KolejnoscListy);
   if (!szukany.isEmpty())
     q.bindValue(":Szukany", szukany);
-  if (auto s = pomoc::Wykonaj(q, mag.Plik); !s)
-    return s.Blad();
-  std::vector<std::int32_t> wynik;
-  while (q.next())
-    wynik.push_back(q.value(0).toInt());
-  return wynik;
+  return pomoc::Wiersze(q, mag.Plik,
+                        [](const QSqlQuery& w) -> std::int32_t { return w.value(0).toInt(); });
 }
 
 TWynik<QSet<std::int32_t>> OsobyOdPoczatku(const TMagazyn& mag, const QString& poczatek) {
@@ -237,12 +228,7 @@ TWynik<std::vector<TWierszOsoby>> WierszeOsob(const TMagazyn& mag,
 TWynik<std::vector<TWierszOsoby>> ListaOsob(const TMagazyn& mag) {
   QSqlQuery q(mag.Baza());
   q.prepare(QString(KolumnyOsoby) + "ORDER BY " + KolejnoscListy);
-  if (auto s = pomoc::Wykonaj(q, mag.Plik); !s)
-    return s.Blad();
-  std::vector<TWierszOsoby> wynik;
-  while (q.next())
-    wynik.push_back(Wiersz(q));
-  return wynik;
+  return pomoc::Wiersze(q, mag.Plik, Wiersz);
 }
 
 } // namespace kartoteka

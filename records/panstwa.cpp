@@ -58,12 +58,7 @@ TWynik<std::optional<TPanstwo>> ZnajdzPanstwoWgNazwy(const TMagazyn& mag, const 
 TWynik<std::vector<TPanstwo>> ListaPanstw(const TMagazyn& mag) {
   QSqlQuery q(mag.Baza());
   q.prepare("SELECT IdPanstwa, Nazwa FROM Panstwa ORDER BY Nazwa");
-  if (auto s = pomoc::Wykonaj(q, mag.Plik); !s)
-    return s.Blad();
-  std::vector<TPanstwo> wynik;
-  while (q.next())
-    wynik.push_back(Panstwo(q));
-  return wynik;
+  return pomoc::Wiersze(q, mag.Plik, Panstwo);
 }
 
 } // namespace kartoteka

@@ -9,6 +9,8 @@
 
 #include <cstdint>
 #include <optional>
+#include <type_traits>
+#include <vector>
 
 namespace kartoteka::pomoc {
 
@@ -30,5 +32,17 @@ std::optional<obliczenia::TCzasZegarowy> CzasZTekstu(const QString& t);
 
 // Runs a prepared query; plik names the database in the failure's text.
 TStatus Wykonaj(QSqlQuery& q, const QString& plik);
+
+// Runs a prepared query: every row it returns, each made by `wiersz`.
+template <class F>
+TWynik<std::vector<std::invoke_result_t<F&, const QSqlQuery&>>>
+Wiersze(QSqlQuery& q, const QString& plik, F wiersz) {
+  if (auto s = Wykonaj(q, plik); !s)
+    return s.Blad();
+  std::vector<std::invoke_result_t<F&, const QSqlQuery&>> wynik;
+  while (q.next())
+    wynik.push_back(wiersz(q));
+  return wynik;
+}
 
 } // namespace kartoteka::pomoc

@@ -41,12 +41,9 @@ TWynik<std::vector<int>> PrzesunieciaMiejsca(const TMagazyn& mag, std::int32_t i
   QSqlQuery q(mag.Baza());
   q.prepare(zapytania::PrzesunieciaMiejsca);
   q.bindValue(":IdMiejsca", idMiejsca);
-  if (auto s = pomoc::Wykonaj(q, mag.Plik); !s)
-    return s.Blad();
-  std::vector<int> wynik;
-  while (q.next())
-    wynik.push_back(static_cast<int>(std::lround(q.value(0).toDouble())));
-  return wynik;
+  return pomoc::Wiersze(q, mag.Plik, [](const QSqlQuery& w) {
+    return static_cast<int>(std::lround(w.value(0).toDouble()));
+  });
 }
 
 TWynik<TEdycjaPrzesuniec> RozpocznijEdycjePrzesuniec(const TMagazyn& mag, std::int32_t idMiejsca) {

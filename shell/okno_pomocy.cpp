@@ -94,21 +94,23 @@ TFormPomoc::TFormPomoc(TKsiazka ksiazka, QString zrodlo, QString kopia, QWidget*
   podzial->setSizes({300, 680});
   setCentralWidget(podzial);
 
+  // A tab with a caption over a line to type in; what the tab shows below
+  // goes into the layout returned.
+  const auto zakladka = [](const QString& podpis, const char* nazwaPola, QLineEdit*& pole) {
+    auto* uklad = new QVBoxLayout(new QWidget);
+    uklad->addWidget(new QLabel(podpis));
+    pole = new QLineEdit;
+    pole->setObjectName(QLatin1String(nazwaPola));
+    uklad->addWidget(pole);
+    return uklad;
+  };
   // Index: a filter line above the keyword list (the list comes with the engine).
-  auto* indeks = new QWidget;
-  auto* ukladIndeksu = new QVBoxLayout(indeks);
-  ukladIndeksu->addWidget(new QLabel(QStringLiteral("Szukaj w indeksie:")));
-  PoleIndeksu = new QLineEdit;
-  PoleIndeksu->setObjectName(QStringLiteral("PoleIndeksu"));
-  ukladIndeksu->addWidget(PoleIndeksu);
+  QVBoxLayout* ukladIndeksu =
+      zakladka(QStringLiteral("Szukaj w indeksie:"), "PoleIndeksu", PoleIndeksu);
 
   // Full-text search.
-  auto* szukanie = new QWidget;
-  auto* ukladSzukania = new QVBoxLayout(szukanie);
-  ukladSzukania->addWidget(new QLabel(QStringLiteral("Szukaj słów w tekście:")));
-  PoleSzukaj = new QLineEdit;
-  PoleSzukaj->setObjectName(QStringLiteral("PoleSzukaj"));
-  ukladSzukania->addWidget(PoleSzukaj);
+  QVBoxLayout* ukladSzukania =
+      zakladka(QStringLiteral("Szukaj słów w tekście:"), "PoleSzukaj", PoleSzukaj);
   ButtonSzukaj = new QPushButton(QStringLiteral("Szukaj"));
   ButtonSzukaj->setObjectName(QStringLiteral("ButtonSzukaj"));
   ukladSzukania->addWidget(ButtonSzukaj);
@@ -118,8 +120,8 @@ TFormPomoc::TFormPomoc(TKsiazka ksiazka, QString zrodlo, QString kopia, QWidget*
   ukladSzukania->addWidget(ListaWynikow, 1);
 
   PanelNawigacji->addTab(new QWidget, QStringLiteral("Spis treści"));
-  PanelNawigacji->addTab(indeks, QStringLiteral("Indeks"));
-  PanelNawigacji->addTab(szukanie, QStringLiteral("Wyszukiwanie"));
+  PanelNawigacji->addTab(ukladIndeksu->parentWidget(), QStringLiteral("Indeks"));
+  PanelNawigacji->addTab(ukladSzukania->parentWidget(), QStringLiteral("Wyszukiwanie"));
 
   ButtonWstecz->setEnabled(false);
   connect(ButtonWstecz, &QPushButton::clicked, Przegladarka, &QTextBrowser::backward);

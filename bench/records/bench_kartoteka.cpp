@@ -4,13 +4,12 @@
 // bench_sto_tysiecy_osob.
 #include "form_osoba.h"
 #include "form_osoby.h"
-#include "klucze_osob.h"
 #include "magazyn.h"
 #include "miejsca.h"
+#include "osoby_benchmarkow.h"
 
 #include <QApplication>
 #include <QLineEdit>
-#include <QSqlQuery>
 #include <QTemporaryDir>
 
 #include <benchmark/benchmark.h>
@@ -36,32 +35,8 @@ TDane& Dane() {
     o.Zasiej = false;
     d.Mag = std::move(OtworzMagazyn(d.Katalog.filePath("dane"), o)).Wartosc();
     auto miejsce = ZapiszMiejsce(*d.Mag, {0, "Kraków", -1197, 3004, RodzajPolski, {}, {}});
-    QSqlDatabase db = d.Mag->Baza();
-    db.transaction();
-    QSqlQuery q(db);
-    q.prepare("INSERT INTO Osoby (Nazwisko, Imie, Data, Czas, PrzesGMT, IdMiejsca, "
-              "KluczSortowania, KluczSzukania) VALUES (?, ?, ?, ?, ?, ?, ?, ?)");
-    const TKluczePolskie klucze;
-    const QStringList nazwiska = {"Łukasz", "Śliwa", "Kowalski", "Nowak", "Żak", "Zieliński"};
-    for (int i = 0; i < LiczbaOsob; ++i) {
-      const QString nazwisko = nazwiska[i % nazwiska.size()] + QString::number(i);
-      const QString imie = QString("Imię%1").arg(i % 97);
-      q.addBindValue(nazwisko);
-      q.addBindValue(imie);
-      q.addBindValue(QString("%1-%2-%3")
-                         .arg(1900 + i % 150)
-                         .arg(1 + i % 12, 2, 10, QChar('0'))
-                         .arg(1 + i % 28, 2, 10, QChar('0')));
-      q.addBindValue(
-          QString("%1:%2").arg(i % 24, 2, 10, QChar('0')).arg(i % 60, 2, 10, QChar('0')));
-      q.addBindValue(60);
-      q.addBindValue(*miejsce);
-      // As the store writes them.
-      q.addBindValue(klucze.Klucz(nazwisko, imie));
-      q.addBindValue(KluczSzukaniaOsoby(nazwisko, imie));
-      q.exec();
-    }
-    db.commit();
+    if (const QString blad = bench::WpiszOsoby(*d.Mag, *miejsce, LiczbaOsob); !blad.isEmpty())
+      qFatal("%s", qPrintable(blad));
     d.Edytor = std::make_unique<okna::TFormOsoba>(*d.Mag, strefy::TDialogiStref{});
     return d;
   }();

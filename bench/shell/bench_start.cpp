@@ -15,18 +15,15 @@
 // or with $DISPLAY set; without one it stops with this hint.
 // --benchmark_repetitions=N changes the number of starts per case (9 by default).
 #include "aplikacja_benchmarkow.h"
-#include "pomiar_startu.h"
+#include "start_programu.h"
 
 #include <QCoreApplication>
 #include <QDir>
-#include <QElapsedTimer>
-#include <QProcess>
 #include <QTemporaryDir>
 
 #include <benchmark/benchmark.h>
 
 #include <cstdio>
-#include <sys/resource.h>
 #include <vector>
 
 namespace {
@@ -34,58 +31,10 @@ namespace {
 QTemporaryDir* Dom = nullptr;
 QString ZasianyKatalog;
 
-double CzasDzieciS() {
-  rusage r{};
-  getrusage(RUSAGE_CHILDREN, &r);
-  auto s = [](const timeval& t) { return double(t.tv_sec) + double(t.tv_usec) / 1e6; };
-  return s(r.ru_utime) + s(r.ru_stime);
-}
+using TPomiar = bench::TPomiarStartu;
 
-struct TPomiar {
-  double ScianaS = 0, ProgramMs = 0, CpuS = 0;
-  QString Blad;
-};
-
-// One whole start of the program on the data folder `dane`.
 TPomiar Uruchom(const QString& dane) {
-  auto srodowisko = QProcessEnvironment::systemEnvironment();
-  // The user's own files stay untouched: the program's home is ours.
-  srodowisko.insert("HOME", Dom->path());
-  srodowisko.insert("XDG_DATA_HOME", Dom->filePath("share"));
-  srodowisko.insert("XDG_CONFIG_HOME", Dom->filePath("config"));
-  srodowisko.insert("XDG_CACHE_HOME", Dom->filePath("cache"));
-  srodowisko.remove("KOSMOTYP_DANE");
-  srodowisko.remove("[PersonalFolder]");
-  QProcess p;
-  p.setProcessEnvironment(srodowisko);
-  p.setProcessChannelMode(QProcess::SeparateChannels);
-  const double cpuPrzed = CzasDzieciS();
-  TPomiar w;
-  QElapsedTimer zegar;
-  zegar.start();
-  p.start(QStringLiteral(KOSMOTYP_PROGRAM),
-          {QStringLiteral("--dane"), dane, QString::fromLatin1(powloka::OpcjaPomiaruStartu)});
-  QByteArray wiersz;
-  while (!p.canReadLine() && p.state() != QProcess::NotRunning)
-    if (!p.waitForReadyRead(60000))
-      break;
-  w.ScianaS = double(zegar.nsecsElapsed()) / 1e9;
-  if (p.canReadLine())
-    wiersz = p.readLine().trimmed();
-  if (!p.waitForFinished(60000)) {
-    p.kill();
-    p.waitForFinished();
-  }
-  w.CpuS = CzasDzieciS() - cpuPrzed;
-  const QByteArray poczatek(powloka::WierszPomiaruStartu);
-  if (!wiersz.startsWith(poczatek)) {
-    w.Blad = QStringLiteral("kosmotyp did not report its start menu (exit %1): %2")
-                 .arg(p.exitCode())
-                 .arg(QString::fromLocal8Bit(p.readAllStandardError()).left(400));
-    return w;
-  }
-  w.ProgramMs = wiersz.mid(poczatek.size()).trimmed().split(' ').value(0).toDouble();
-  return w;
+  return bench::StartProgramuDoMenu(*Dom, dane);
 }
 
 void Zapisz(benchmark::State& stan, const TPomiar& w) {

@@ -12,19 +12,17 @@
 // zero here: the step timed is the key, the filtering and the paint.
 #include "aplikacja_benchmarkow.h"
 #include "form_osoby.h"
-#include "klucze_osob.h"
 #include "magazyn.h"
 #include "miejsca.h"
-#include "pomiar_startu.h"
+#include "osoby_benchmarkow.h"
 #include "program.h"
+#include "start_programu.h"
 
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QFile>
 #include <QKeyEvent>
 #include <QLineEdit>
-#include <QProcess>
-#include <QSqlQuery>
 #include <QTemporaryDir>
 #include <QTimer>
 
@@ -49,13 +47,6 @@ double CzasProcesuS() {
   return double(t.tv_sec) + double(t.tv_nsec) / 1e9;
 }
 
-double CzasDzieciS() {
-  rusage r{};
-  getrusage(RUSAGE_CHILDREN, &r);
-  auto s = [](const timeval& t) { return double(t.tv_sec) + double(t.tv_usec) / 1e6; };
-  return s(r.ru_utime) + s(r.ru_stime);
-}
-
 double PamiecMB() {
   QFile f(QStringLiteral("/proc/self/status"));
   if (!f.open(QIODevice::ReadOnly | QIODevice::Text))
@@ -75,64 +66,20 @@ QString Zasiej(const QString& katalog) {
   auto krakow = kartoteka::ZnajdzMiejscePolskie(mag, QStringLiteral("Kraków"));
   if (!krakow || !*krakow)
     return QStringLiteral("no Kraków in the gazetteer");
-  QSqlDatabase db = mag.Baza();
-  db.transaction();
-  QSqlQuery q(db);
-  q.prepare("INSERT INTO Osoby (Nazwisko, Imie, Data, Czas, PrzesGMT, IdMiejsca, "
-            "KluczSortowania, KluczSzukania) VALUES (?, ?, ?, ?, ?, ?, ?, ?)");
-  const kartoteka::TKluczePolskie klucze;
-  const QStringList nazwiska = {"Łukasz", "Śliwa", "Kowalski", "Nowak", "Żak", "Zieliński"};
-  for (int i = 0; i < LiczbaOsob; ++i) {
-    const QString nazwisko = nazwiska[i % nazwiska.size()] + QString::number(i);
-    const QString imie = QString("Imię%1").arg(i % 97);
-    q.addBindValue(nazwisko);
-    q.addBindValue(imie);
-    q.addBindValue(QString("%1-%2-%3")
-                       .arg(1900 + i % 150)
-                       .arg(1 + i % 12, 2, 10, QChar('0'))
-                       .arg(1 + i % 28, 2, 10, QChar('0')));
-    q.addBindValue(QString("%1:%2").arg(i % 24, 2, 10, QChar('0')).arg(i % 60, 2, 10, QChar('0')));
-    q.addBindValue(60);
-    q.addBindValue((*krakow)->IdMiejsca);
-    // As the store writes them.
-    q.addBindValue(klucze.Klucz(nazwisko, imie));
-    q.addBindValue(kartoteka::KluczSzukaniaOsoby(nazwisko, imie));
-    if (!q.exec())
-      return q.lastError().text();
-  }
-  db.commit();
-  return {};
+  return bench::WpiszOsoby(mag, (*krakow)->IdMiejsca, LiczbaOsob);
 }
 
 void StartDoMenu(benchmark::State& stan) {
   for (auto _ : stan) {
-    auto srodowisko = QProcessEnvironment::systemEnvironment();
-    srodowisko.insert("HOME", Dom->path());
-    srodowisko.insert("XDG_DATA_HOME", Dom->filePath("share"));
-    srodowisko.insert("XDG_CONFIG_HOME", Dom->filePath("config"));
-    srodowisko.insert("XDG_CACHE_HOME", Dom->filePath("cache"));
-    srodowisko.remove("KOSMOTYP_DANE");
-    QProcess p;
-    p.setProcessEnvironment(srodowisko);
-    const double cpu = CzasDzieciS();
-    QElapsedTimer zegar;
-    zegar.start();
-    p.start(QStringLiteral(KOSMOTYP_PROGRAM), {QStringLiteral("--dane"), KatalogDanych,
-                                               QString::fromLatin1(powloka::OpcjaPomiaruStartu)});
-    while (!p.canReadLine() && p.state() != QProcess::NotRunning)
-      if (!p.waitForReadyRead(60000))
-        break;
-    const double sciana = double(zegar.nsecsElapsed()) / 1e9;
-    const QByteArray wiersz = p.canReadLine() ? p.readLine() : QByteArray();
-    p.waitForFinished(60000);
-    if (!wiersz.startsWith(powloka::WierszPomiaruStartu)) {
-      stan.SkipWithError("kosmotyp did not report its start menu");
+    const bench::TPomiarStartu w = bench::StartProgramuDoMenu(*Dom, KatalogDanych);
+    if (!w.Blad.isEmpty()) {
+      stan.SkipWithError(w.Blad.toUtf8().constData());
       return;
     }
     rusage r{};
     getrusage(RUSAGE_CHILDREN, &r);
-    stan.SetIterationTime(sciana);
-    stan.counters["cpu_ms"] = (CzasDzieciS() - cpu) * 1000;
+    stan.SetIterationTime(w.ScianaS);
+    stan.counters["cpu_ms"] = w.CpuS * 1000;
     stan.counters["rss_MB"] = double(r.ru_maxrss) / 1024; // the largest start so far
   }
 }

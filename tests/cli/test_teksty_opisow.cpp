@@ -541,9 +541,11 @@ TEST(RegulyLektury, TekstStopniaNieNazywaPlanety) {
       {{35}, "Wenus dodaje tu zmysłu muzyki."},
       {{36}, "Pierwsza, marsowa dekada i Merkurego spryt."},
       {{37}, "Tu woda wychodzi na słońce, a księżycowa noc jest jasna."},
+      {{38}, "Jeśli masz tu planetę, twój głos koi."},
   };
   const auto s = SprawdzTabele("Stopnie", w);
-  EXPECT_EQ(Klucze(s.PlanetyWStopniach).join("; ").toStdString(), "35 Wenus; 36 Merkurego");
+  EXPECT_EQ(Klucze(s.PlanetyWStopniach).join("; ").toStdString(),
+            "35 Wenus; 36 Merkurego; 38 planetę");
 }
 
 TEST(RegulyLektury, ZdanieWspolneZnakowiIDomowiOTymSamymNumerze) {

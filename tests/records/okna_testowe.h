@@ -37,6 +37,20 @@ protected:
     return w.Ok() ? *w : 0;
   }
 
+  // A person written straight into the store: her id.
+  std::int32_t Osoba(const QString& nazwisko, const QString& imie, std::int32_t miejsce,
+                     obliczenia::TDataKalendarzowa data,
+                     std::optional<obliczenia::TCzasZegarowy> czas, std::optional<int> przes) {
+    TOsoba o;
+    o.Nazwisko = nazwisko;
+    o.Imie = imie;
+    o.IdMiejsca = miejsce;
+    o.Data = data;
+    o.Czas = czas;
+    o.PrzesGMT = przes;
+    return Id(ZapiszOsobe(*Mag, o));
+  }
+
   okna::TKomunikaty Zbieraj() {
     okna::TKomunikaty k;
     k.Pokaz = [this](QWidget*, const QString& t) { Komunikaty.push_back(t); };

@@ -49,19 +49,6 @@ protected:
     QTest::mouseClick(e.ButtonOK, Qt::LeftButton);
     Zdarzenia();
   }
-
-  std::int32_t Osoba(const QString& nazwisko, const QString& imie, std::int32_t miejsce,
-                     obliczenia::TDataKalendarzowa data,
-                     std::optional<obliczenia::TCzasZegarowy> czas, std::optional<int> przes) {
-    TOsoba o;
-    o.Nazwisko = nazwisko;
-    o.Imie = imie;
-    o.IdMiejsca = miejsce;
-    o.Data = data;
-    o.Czas = czas;
-    o.PrzesGMT = przes;
-    return Id(ZapiszOsobe(*Mag, o));
-  }
 };
 
 // Every check of the editor, in its order: the message and where the focus goes.

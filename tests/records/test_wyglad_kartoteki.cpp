@@ -38,18 +38,6 @@ protected:
     QDir().mkpath(katalog);
     EXPECT_TRUE(okno.grab().save(QDir(katalog).filePath(nazwa + ".png")));
   }
-  void Osoba(const QString& nazwisko, const QString& imie, std::int32_t miejsce,
-             obliczenia::TDataKalendarzowa data, std::optional<obliczenia::TCzasZegarowy> czas,
-             std::optional<int> przes) {
-    TOsoba o;
-    o.Nazwisko = nazwisko;
-    o.Imie = imie;
-    o.IdMiejsca = miejsce;
-    o.Data = data;
-    o.Czas = czas;
-    o.PrzesGMT = przes;
-    Id(ZapiszOsobe(*Mag, o));
-  }
 };
 
 TEST_F(WygladKartoteki, EdytorOsobyIListy) {

@@ -2,6 +2,7 @@
 // time, the hover of the cross grid and of a transiting planet from the
 // transit tables.
 #include "chwila_tranzytu.h"
+#include "dane_testowe.h"
 #include "opisy_tranzytu.h"
 
 #include "czas.h"
@@ -54,18 +55,10 @@ TEST(ChwilaTranzytu, KrokiWCzasieLokalnym) {
 class OpisyChwili : public ::testing::Test {
 protected:
   void SetUp() override {
-    kartoteka::TOpcjeMagazynu opcje;
-    opcje.Zasiej = false;
-    opcje.Opisy = false;
-    auto m = kartoteka::OtworzMagazyn(Katalog.filePath("dane"), opcje);
+    auto m = tranzyty::testy::PustyMagazyn(Katalog);
     ASSERT_TRUE(m.Ok()) << m.Blad().Komunikat;
     Mag = std::move(m).Wartosc();
-    wykres::TDaneKosmotypuUrodz u;
-    u.DataCzas = obliczenia::ZakodujDateCzas({1980, 5, 17}, {14, 25});
-    u.PrzesGMT = 120;
-    u.Dlug = -1197;
-    u.Szer = 3004;
-    Urodzenie = u;
+    Urodzenie = tranzyty::testy::UrodzenieWKrakowie();
   }
   QTemporaryDir Katalog;
   std::unique_ptr<kartoteka::TMagazyn> Mag;

@@ -3,6 +3,7 @@
 // the PDF holds both.
 #include "druk_kalendarza.h"
 
+#include "dane_testowe.h"
 #include "os_czasu.h"
 #include "zdarzenia_testowe.h"
 
@@ -20,10 +21,7 @@ using namespace tranzyty::testy;
 
 // An empty store but for the text of Saturn's conjunction with the Sun.
 kartoteka::TWynikOtwarcia MagazynZSaturnem(const QTemporaryDir& d) {
-  kartoteka::TOpcjeMagazynu opcje;
-  opcje.Zasiej = false;
-  opcje.Opisy = false;
-  auto mag = kartoteka::OtworzMagazyn(d.filePath("dane"), opcje);
+  auto mag = PustyMagazyn(d);
   if (mag.Ok() && !QSqlQuery((*mag)->Baza())
                        .exec("INSERT INTO Tranzyty (Planeta, Punkt, Aspekt, Opis) VALUES "
                              "(7, 1, 1, 'Saturn na Słońcu.')"))

@@ -1,6 +1,7 @@
 // "Kalendarz tranzytów" driven as a user would: the search of the next
 // twelve months on opening, the filters, a bad period, a cancelled century,
 // the timeline's hover and zoom, the PDF.
+#include "dane_testowe.h"
 #include "okno_kalendarza.h"
 
 #include "czas.h"
@@ -33,13 +34,10 @@ using tranzyty::okna::TFormKalendarzTranzytow;
 
 TDaneKalendarza Anna(bool czasZnany = true) {
   TDaneKalendarza d;
+  d.Urodzenie = tranzyty::testy::UrodzenieWKrakowie();
   d.Urodzenie.Nazwa = "Anna Maria Konstancja Kowalska-Wiśniewska";
   d.Urodzenie.Miejsce = "Kraków";
-  d.Urodzenie.DataCzas = obliczenia::ZakodujDateCzas({1980, 5, 17}, {14, 25});
   d.Urodzenie.CzasNieznany = !czasZnany;
-  d.Urodzenie.PrzesGMT = 120;
-  d.Urodzenie.Dlug = -1197;
-  d.Urodzenie.Szer = 3004;
   d.Strefa = {tranzyty::TStrefaMiejsca::RegulyPolskie, {}, 120};
   return d;
 }
@@ -161,10 +159,7 @@ TEST(OknoKalendarza, TeSameZdarzeniaCoWierszPolecen) {
     TDaneKalendarza dane = Anna();
     dane.Strefa = {tranzyty::TStrefaMiejsca::Stala, {}, 120}; // as the command line's bare offset
     if (!domyslne) {
-      kartoteka::TOpcjeMagazynu om;
-      om.Zasiej = false;
-      om.Opisy = false;
-      const auto mag = kartoteka::OtworzMagazyn(katalog.filePath("dane"), om);
+      const auto mag = tranzyty::testy::PustyMagazyn(katalog);
       ASSERT_TRUE(mag) << mag.Blad().Komunikat;
       ASSERT_TRUE(kartoteka::ZapiszUstawienia(**mag, wlasne));
       argumenty.insert(argumenty.end(), {"--dane", katalog.filePath("dane").toStdString()});

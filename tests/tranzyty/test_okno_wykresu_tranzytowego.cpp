@@ -1,6 +1,7 @@
 // "Kosmotyp tranzytowy" driven as a user would: the step buttons move the
 // moment in local time and redraw at once, "Teraz" comes back, the cross
 // grid's hover shows the transit's text, the print gets the twelve drawings.
+#include "dane_testowe.h"
 #include "okno_wykresu_tranzytowego.h"
 #include "podpowiedzi_tranzytu.h"
 
@@ -33,10 +34,7 @@ double Mjd(int rok, int miesiac, int dzien, int godzina, int minuta = 0) {
 class OknoTranzytu : public ::testing::Test {
 protected:
   void SetUp() override {
-    kartoteka::TOpcjeMagazynu opcje;
-    opcje.Zasiej = false;
-    opcje.Opisy = false;
-    auto m = kartoteka::OtworzMagazyn(Katalog.filePath("dane"), opcje);
+    auto m = tranzyty::testy::PustyMagazyn(Katalog);
     ASSERT_TRUE(m.Ok()) << m.Blad().Komunikat;
     Mag = std::move(m).Wartosc();
     QSqlQuery q(Mag->Baza());
@@ -65,13 +63,9 @@ protected:
     };
     Okno = std::make_unique<TFormWykresTranzytowy>(Mag.get(), druk, dialogi);
     Okno->ZegarTeraz = [] { return Mjd(2027, 4, 21, 19, 33); };
-    wykres::TDaneKosmotypuUrodz u;
+    wykres::TDaneKosmotypuUrodz u = tranzyty::testy::UrodzenieWKrakowie();
     u.Nazwa = "Anna Maria Konstancja Kowalska-Wiśniewska";
     u.Miejsce = "Kraków";
-    u.DataCzas = obliczenia::ZakodujDateCzas({1980, 5, 17}, {14, 25});
-    u.PrzesGMT = 120;
-    u.Dlug = -1197;
-    u.Szer = 3004;
     Dane = tranzyty::okna::TranzytyNadMiejscemUrodzenia(
         u, {tranzyty::TStrefaMiejsca::RegulyPolskie, {}, 120}, wykres::UstawieniaDomyslne());
   }

@@ -7,6 +7,7 @@
 #include "model_kalendarza.h"
 #include "zapytanie_wykresu.h"
 
+#include "dane_testowe.h"
 #include "zdarzenia_testowe.h"
 
 #include "czas.h"
@@ -112,10 +113,7 @@ TEST(ModelKalendarza, WierszeFiltrIPodpowiedz) {
 class OpisyTranzytow : public ::testing::Test {
 protected:
   void SetUp() override {
-    kartoteka::TOpcjeMagazynu opcje;
-    opcje.Zasiej = false;
-    opcje.Opisy = false;
-    auto w = kartoteka::OtworzMagazyn(Katalog.filePath("dane"), opcje);
+    auto w = PustyMagazyn(Katalog);
     ASSERT_TRUE(w.Ok()) << w.Blad().Komunikat;
     Mag = std::move(w).Wartosc();
     QSqlQuery q(Mag->Baza());
@@ -222,15 +220,9 @@ TEST_F(OpisyTranzytow, PodpowiedzWierszaZOpisem) {
 // every planet, has its description.
 TEST(OpisyDostarczone, KazdeZdarzenieZTabelMaTekst) {
   QTemporaryDir katalog;
-  kartoteka::TOpcjeMagazynu opcje;
-  opcje.Zasiej = false;
-  auto mag = kartoteka::OtworzMagazyn(katalog.filePath("dane"), opcje);
+  auto mag = PustyMagazyn(katalog, true);
   ASSERT_TRUE(mag.Ok()) << mag.Blad().Komunikat;
-  wykres::TDaneKosmotypuUrodz d;
-  d.DataCzas = obliczenia::ZakodujDateCzas({1980, 5, 17}, {14, 25});
-  d.PrzesGMT = 120;
-  d.Dlug = -1197;
-  d.Szer = 3004;
+  const wykres::TDaneKosmotypuUrodz d = UrodzenieWKrakowie();
   const auto w = prognozy::WyszukiwanieWykresu(d, wykres::UstawieniaDomyslne(), Mjd(2027, 1, 1),
                                                Mjd(2028, 1, 1), {1, 2, 3, 4, 5, 6, 7, 8, 9, 10});
   ASSERT_TRUE(w.Ok());
