@@ -9,7 +9,7 @@
 #include "czas.h"
 
 #include "aplikacja_benchmarkow.h"
-#include "osoba_prognoz.h"
+#include "wspolne_prognoz.h"
 
 #include <benchmark/benchmark.h>
 

@@ -8,7 +8,7 @@
 #include "czas_procesu.h"
 #include "efemeryda_silnika.h"
 #include "lista_progresji.h"
-#include "osoba_prognoz.h"
+#include "wspolne_prognoz.h"
 #include "wykres_powrotu.h"
 #include "wykres_urodz.h"
 
@@ -52,13 +52,7 @@ void BM_ListaProgresji(benchmark::State& stan) {
   for (int d = 1; d <= 12; ++d)
     z.DomyNatalne[d] = natalny->Pozycje.Domy[d];
   const auto efemeryda = prognozy::EfemerydaSilnika(false);
-  std::size_t liczba = 0;
-  for (auto _ : stan) {
-    const auto lista = prognozy::ListaProgresji(z, efemeryda);
-    liczba = lista.size();
-    benchmark::DoNotOptimize(lista.data());
-  }
-  stan.counters["zdarzenia"] = static_cast<double>(liczba);
+  bench::CzasListy(stan, [&] { return prognozy::ListaProgresji(z, efemeryda); });
 }
 BENCHMARK(BM_ListaProgresji)
     ->Name("lista progresji, 90 lat, w procesie")

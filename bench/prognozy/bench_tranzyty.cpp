@@ -7,7 +7,7 @@
 //   bench_tranzyty --benchmark_repetitions=3
 #include "czas_procesu.h"
 #include "efemeryda_silnika.h"
-#include "osoba_prognoz.h"
+#include "wspolne_prognoz.h"
 #include "wykres_urodz.h"
 #include "zapytanie_wykresu.h"
 #include "zdarzenia_tranzytow.h"
@@ -47,13 +47,7 @@ void BM_Szukanie(benchmark::State& stan, bool wszystkieRodzaje) {
   for (int d = 1; d <= 12; ++d)
     z.Domy.push_back(natalny->Pozycje.Domy[d]);
   const auto efemeryda = prognozy::EfemerydaSilnika(false);
-  std::size_t liczba = 0;
-  for (auto _ : stan) {
-    const auto zdarzenia = prognozy::SzukajZdarzen(z, efemeryda);
-    liczba = zdarzenia.size();
-    benchmark::DoNotOptimize(zdarzenia.data());
-  }
-  stan.counters["zdarzenia"] = static_cast<double>(liczba);
+  bench::CzasListy(stan, [&] { return prognozy::SzukajZdarzen(z, efemeryda); });
 }
 BENCHMARK_CAPTURE(BM_Szukanie, glowne, false)
     ->Name("szukanie zdarzeń, 1 rok, w procesie, aspekty główne")

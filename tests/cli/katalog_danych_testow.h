@@ -1,12 +1,14 @@
 #pragma once
-// One data folder for a suite of command-line tests, filled with the places
-// as a first start fills it (the texts left out): seeding takes a while.
+// One data folder for a suite of command-line tests, by default filled with
+// the places as a first start fills it (the texts left out): seeding takes a
+// while.
 #include "magazyn.h"
 
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <string>
 
 namespace testy_cli {
@@ -14,11 +16,19 @@ namespace testy_cli {
 class TKatalogDanychTestow : public ::testing::Test {
 protected:
   static void SetUpTestSuite() {
-    Tmp = new QTemporaryDir;
     kartoteka::TOpcjeMagazynu o;
     o.Opisy = false;
-    auto mag = kartoteka::OtworzMagazyn(Tmp->filePath("dane"), o);
-    ASSERT_TRUE(mag) << mag.Blad().Komunikat;
+    OtworzKatalog(o);
+  }
+  // The suite's data folder made with `opcje`: its store, for a suite's own
+  // SetUpTestSuite to write what it needs (null, the failure recorded, when
+  // it cannot be opened).
+  static std::unique_ptr<kartoteka::TMagazyn>
+  OtworzKatalog(const kartoteka::TOpcjeMagazynu& opcje) {
+    Tmp = new QTemporaryDir;
+    auto mag = kartoteka::OtworzMagazyn(Tmp->filePath("dane"), opcje);
+    EXPECT_TRUE(mag) << mag.Blad().Komunikat;
+    return mag ? std::move(mag).Wartosc() : nullptr;
   }
   static void TearDownTestSuite() {
     delete Tmp;

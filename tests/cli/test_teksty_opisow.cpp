@@ -304,6 +304,26 @@ const QStringList WyjatkiMeskie = {
     "Ogień Barana znajduje tu sens poza samym sobą", // the fire of the sign
 };
 
+// The comparison texts speak of the other person as "druga osoba" or "druga
+// strona"; "partner" would make every reader's partner a man.
+TEST(TekstyOpisow, PorownanieBezPartneraWRodzajuMeskim) {
+  const QRegularExpression partner(QStringLiteral("\\bpartner(?:a|owi|em|ze)?\\b"),
+                                   QRegularExpression::CaseInsensitiveOption);
+  ASSERT_TRUE(QStringLiteral("bywa dla partnera oparciem").contains(partner));
+  ASSERT_FALSE(QStringLiteral("miejsce partnerstwa, partnerka").contains(partner));
+  int sprawdzonych = 0;
+  for (const auto& t : Dostarczone().Tabele) {
+    if (t.Nazwa != "APorown" && t.Nazwa != "DomyPorown")
+      continue;
+    for (const auto& r : t.Rekordy) {
+      ++sprawdzonych;
+      const auto m = partner.match(r.Tekst);
+      EXPECT_FALSE(m.hasMatch()) << r.Miejsce.toStdString() << " " << m.captured(0).toStdString();
+    }
+  }
+  EXPECT_EQ(sprawdzonych, 702 + 144);
+}
+
 TEST(TekstyOpisow, CzytelnikBezFormMeskich) {
   int wyjatkowUzytych = 0;
   for (const auto& t : Dostarczone().Tabele) {

@@ -1,13 +1,12 @@
 // kosmotyp-oblicz tranzyty --osoba: the person from the card index, local
 // times by the zone rules of the birth place at each event.
+#include "katalog_danych_testow.h"
 #include "magazyn.h"
 #include "miejsca.h"
 #include "osoby.h"
 #include "panstwa.h"
 #include "polecenia.h"
 #include "uruchom_polecenie.h"
-
-#include <QTemporaryDir>
 
 #include <gtest/gtest.h>
 
@@ -19,16 +18,15 @@ namespace {
 using testy_cli::TWynikUruchomienia;
 using testy_cli::UruchomPolecenie;
 
-class TranzytyOsoby : public ::testing::Test {
+class TranzytyOsoby : public testy_cli::TKatalogDanychTestow {
 protected:
   static void SetUpTestSuite() {
-    Tmp = new QTemporaryDir;
     kartoteka::TOpcjeMagazynu o;
     o.Zasiej = false;
     o.Opisy = false;
-    auto mag = kartoteka::OtworzMagazyn(Tmp->filePath("dane"), o);
-    ASSERT_TRUE(mag) << mag.Blad().Komunikat;
-    auto& m = **mag;
+    const auto mag = OtworzKatalog(o);
+    ASSERT_TRUE(mag);
+    auto& m = *mag;
     const auto krakow = kartoteka::ZapiszMiejsce(
         m, {0, "Kraków", -1197, 3004, kartoteka::RodzajPolski, std::nullopt});
     ASSERT_TRUE(krakow) << krakow.Blad().Komunikat;
@@ -50,12 +48,10 @@ protected:
     osoba("Nowak", "Jan", 2, 120, *krakow);
     osoba("Smith", "John", 17, -240, *nowyJork);
   }
-  static void TearDownTestSuite() { delete Tmp; }
 
   static TWynikUruchomienia Tranzyty(std::vector<std::string> opcje) {
-    std::vector<std::string> a = {"tranzyty",   "--dane",     Tmp->filePath("dane").toStdString(),
-                                  "--od",       "2027-01-01", "--do",
-                                  "2027-12-31", "--delta-t",  "nie"};
+    std::vector<std::string> a = {"tranzyty", "--dane",     KatalogDanych(), "--od", "2027-01-01",
+                                  "--do",     "2027-12-31", "--delta-t",     "nie"};
     a.insert(a.end(), opcje.begin(), opcje.end());
     return UruchomPolecenie(a);
   }
@@ -73,11 +69,8 @@ protected:
     return m;
   }
 
-  static QTemporaryDir* Tmp;
-  static int Nowak1;
+  static inline int Nowak1 = 0;
 };
-QTemporaryDir* TranzytyOsoby::Tmp = nullptr;
-int TranzytyOsoby::Nowak1 = 0;
 
 TEST_F(TranzytyOsoby, TeSameZdarzeniaCoZDanychICzasWedlugRegul) {
   const auto zOsoby = Tranzyty({"--osoba", "Anna Kowalska"});

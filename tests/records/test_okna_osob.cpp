@@ -348,7 +348,28 @@ TEST_F(OknaOsob, EnterNaPrzyciskuOKZapisuje) {
   EXPECT_EQ(e->result(), QDialog::Accepted);
 }
 
-class ListyOsob : public OknaOsob {};
+class ListyOsob : public OknaOsob {
+protected:
+  // The comparison list over three persons of Kraków (Adamski, Borowski and
+  // Cybulski, in its order): its messages collected, the pairs it shows in Pary.
+  TFormOsobyPorown& ListaPorownawcza() {
+    Osoba("Adamski", "Adam", Krakow, {1970, 1, 1}, obliczenia::TCzasZegarowy{1, 0, 0, 0}, 60);
+    Osoba("Borowski", "Bogdan", Krakow, {1971, 1, 1}, obliczenia::TCzasZegarowy{2, 0, 0, 0}, 60);
+    Osoba("Cybulski", "Cezary", Krakow, {1972, 1, 1}, obliczenia::TCzasZegarowy{3, 0, 0, 0}, 60);
+    EdytorListy = Edytor();
+    Porownawcza = std::make_unique<TFormOsobyPorown>(*Mag, *EdytorListy);
+    Porownawcza->Komunikaty = Zbieraj();
+    Porownawcza->PokazWykresPorown = [this](const wykres::TDaneKosmotypuUrodz& a,
+                                            const wykres::TDaneKosmotypuUrodz& b) {
+      Pary.emplace_back(a.Nazwa, b.Nazwa);
+    };
+    return *Porownawcza;
+  }
+  std::unique_ptr<TFormOsoba> EdytorListy;
+  std::unique_ptr<TFormOsobyPorown> Porownawcza; // gone before its editor
+
+  std::vector<std::pair<std::string, std::string>> Pary;
+};
 
 TEST_F(ListyOsob, PolskiPorzadekFiltrISzukanie) {
   for (const char* n : {"Żak", "Łoś", "Lis", "Mazur", "Śliwa", "Sowa"})
@@ -416,17 +437,8 @@ TEST_F(ListyOsob, KosmotypUrodzeniowyZListy) {
 
 // The person clicked first is person 1 even when the second one is higher in the list.
 TEST_F(ListyOsob, PorownawczyKolejnoscIKomunikaty) {
-  Osoba("Adamski", "Adam", Krakow, {1970, 1, 1}, obliczenia::TCzasZegarowy{1, 0, 0, 0}, 60);
-  Osoba("Borowski", "Bogdan", Krakow, {1971, 1, 1}, obliczenia::TCzasZegarowy{2, 0, 0, 0}, 60);
-  Osoba("Cybulski", "Cezary", Krakow, {1972, 1, 1}, obliczenia::TCzasZegarowy{3, 0, 0, 0}, 60);
-  auto e = Edytor();
-  TFormOsobyPorown lista(*Mag, *e);
-  lista.Komunikaty = Zbieraj();
-  std::vector<std::pair<std::string, std::string>> pary;
-  lista.PokazWykresPorown = [&](const wykres::TDaneKosmotypuUrodz& a,
-                                const wykres::TDaneKosmotypuUrodz& b) {
-    pary.emplace_back(a.Nazwa, b.Nazwa);
-  };
+  TFormOsobyPorown& lista = ListaPorownawcza();
+  auto& pary = Pary;
   lista.show();
   auto* siatka = lista.Panel->Siatka;
   auto kliknij = [&](int wiersz, Qt::KeyboardModifiers mod) {
@@ -543,17 +555,8 @@ TEST_F(OknaOsob, LiteryZAltWEdytorach) {
 // Shift+arrows and Ctrl+Space follow the same rule as clicks: the person
 // selected first is drawn inside; a third row clears the selection.
 TEST_F(ListyOsob, PorownawczyZKlawiatury) {
-  Osoba("Adamski", "Adam", Krakow, {1970, 1, 1}, obliczenia::TCzasZegarowy{1, 0, 0, 0}, 60);
-  Osoba("Borowski", "Bogdan", Krakow, {1971, 1, 1}, obliczenia::TCzasZegarowy{2, 0, 0, 0}, 60);
-  Osoba("Cybulski", "Cezary", Krakow, {1972, 1, 1}, obliczenia::TCzasZegarowy{3, 0, 0, 0}, 60);
-  auto e = Edytor();
-  TFormOsobyPorown lista(*Mag, *e);
-  lista.Komunikaty = Zbieraj();
-  std::vector<std::pair<std::string, std::string>> pary;
-  lista.PokazWykresPorown = [&](const wykres::TDaneKosmotypuUrodz& a,
-                                const wykres::TDaneKosmotypuUrodz& b) {
-    pary.emplace_back(a.Nazwa, b.Nazwa);
-  };
+  TFormOsobyPorown& lista = ListaPorownawcza();
+  auto& pary = Pary;
   using K = std::pair<Qt::Key, Qt::KeyboardModifiers>;
   const auto shift = Qt::ShiftModifier;
   const auto ctrl = Qt::ControlModifier;

@@ -9,12 +9,6 @@ using namespace grafika;
 
 namespace {
 
-TPaletaWykresu Ekran() {
-  TPaletaWykresu p;
-  UstawPalete(p, false);
-  return p;
-}
-
 TTabela Potrzeby(int a, int b, int c) { // one need per column, the rest of each group 0
   return {a, 0, 0, 0, b, 0, 0, 0, c, 0, 0, 0};
 }
@@ -63,7 +57,7 @@ TEST(Rozklady, KubelkiIKomorki) {
 }
 
 TEST(Rozklady, PasekSymboli) {
-  const TPasek p = PasekSymboli(Ekran(), {1, 5}, 40);
+  const TPasek p = PasekSymboli(PaletaEkranu(), {1, 5}, 40);
   const TZapisRysunku z = ZapiszRysunek(p.Obraz, p.Szerokosc, 40);
   std::vector<QString> teksty;
   double x = 0;
@@ -81,7 +75,8 @@ TEST(Rozklady, PlanetyWZnakachZAscPoGlifach) {
   // Moon before Sun in longitude, both in Aries with the Ascendant.
   wykres::TWykresUrodz w =
       WykresTestowy({20, 10, 40, 70, 100, 130, 160, 190, 220, 250, 280, 100}, 5);
-  const TZapisRysunku z = ZapiszRysunek(RysujPlanetyWZnakach(Ekran(), w, 386, 170), 386, 170);
+  const TZapisRysunku z =
+      ZapiszRysunek(RysujPlanetyWZnakach(PaletaEkranu(), w, 386, 170), 386, 170);
   const auto g = Glify(z);
   const auto pos = [&](const QString& t) { return std::find(g.begin(), g.end(), t) - g.begin(); };
   // Letters first, then the cells in order; Aries is cell 0: Sun, Moon, ASC.
@@ -90,15 +85,15 @@ TEST(Rozklady, PlanetyWZnakachZAscPoGlifach) {
   EXPECT_LT(pos("4"), pos("5"));
   EXPECT_EQ(pos("ASC"), pos("5") + 1);
   EXPECT_NEAR(z.TekstyRowne("ASC")[0].RogLewyGorny.y(), z.TekstyRowne("4")[0].RogLewyGorny.y(), 1);
-  EXPECT_EQ(z.TekstyRowne("ASC")[0].Kolor, Ekran().KolorWezlow);
+  EXPECT_EQ(z.TekstyRowne("ASC")[0].Kolor, PaletaEkranu().KolorWezlow);
 }
 
 TEST(Rozklady, PlanetyWDomachBezCzasuSaPuste) {
   wykres::TWykresUrodz w = WykresPrzykladowy();
-  const auto zZ = Glify(ZapiszRysunek(RysujPlanetyWDomach(Ekran(), w, 386, 170), 386, 170));
+  const auto zZ = Glify(ZapiszRysunek(RysujPlanetyWDomach(PaletaEkranu(), w, 386, 170), 386, 170));
   EXPECT_EQ(zZ.size(), 7u + 12u); // the letters and the twelve points
   w.DomPunktu = {};
-  const TZapisRysunku z = ZapiszRysunek(RysujPlanetyWDomach(Ekran(), w, 386, 170), 386, 170);
+  const TZapisRysunku z = ZapiszRysunek(RysujPlanetyWDomach(PaletaEkranu(), w, 386, 170), 386, 170);
   EXPECT_EQ(Glify(z), (std::vector<QString>{"K", "N", "U", "O", "P", "Z", "W"}));
 }
 
@@ -106,8 +101,8 @@ TEST(Rozklady, ZmierzKolumnyMierzyPaski) {
   TTabela2 komorki(12);
   komorki[0] = {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13};
   komorki[5] = {14};
-  const TTabela w = ZmierzKolumny(Ekran(), komorki, 42, 3, 3);
-  EXPECT_EQ(w[0], PasekSymboli(Ekran(), komorki[0], 42).Szerokosc);
-  EXPECT_EQ(w[1], PasekSymboli(Ekran(), komorki[5], 42).Szerokosc);
+  const TTabela w = ZmierzKolumny(PaletaEkranu(), komorki, 42, 3, 3);
+  EXPECT_EQ(w[0], PasekSymboli(PaletaEkranu(), komorki[0], 42).Szerokosc);
+  EXPECT_EQ(w[1], PasekSymboli(PaletaEkranu(), komorki[5], 42).Szerokosc);
   EXPECT_EQ(w[2], 1); // the narrow column shares what is left: round(1 / 1)
 }

@@ -13,12 +13,6 @@ using namespace grafika;
 
 namespace {
 
-TPaletaWykresu Ekran() {
-  TPaletaWykresu p;
-  UstawPalete(p, false);
-  return p;
-}
-
 int GoraWiersza(int i, double H2, double dzielnik) {
   const double rowH = H2 / dzielnik;
   return Zaokr((i + 1) * 0.1 * rowH + i * rowH);
@@ -30,7 +24,7 @@ TEST(TabelaPlanet, PozycjaZeroISekundy) {
   wykres::TWykresUrodz w = WykresPrzykladowy();
   w.DlugEkl[1] = 30.0;
   w.PozycjaPunktu[1] = {2, 0.0};
-  const TZapisRysunku z = ZapiszRysunek(RysujTabelePlanet(Ekran(), w, 232, 446), 232, 446);
+  const TZapisRysunku z = ZapiszRysunek(RysujTabelePlanet(PaletaEkranu(), w, 232, 446), 232, 446);
   const int y1 = GoraWiersza(1, 446, 16.6);
   std::vector<TZapisTekstu> t;
   for (const auto& z1 : z.TekstyRowne(QString::fromUtf8("  00° 00' 00\" ")))
@@ -43,7 +37,7 @@ TEST(TabelaPlanet, PozycjaZeroISekundy) {
   ASSERT_FALSE(znak.empty());
   bool jest = false;
   for (const auto& s : znak)
-    jest |= s.RogLewyGorny.y() == y1 && s.Kolor == Ekran().KolorZnakow;
+    jest |= s.RogLewyGorny.y() == y1 && s.Kolor == PaletaEkranu().KolorZnakow;
   EXPECT_TRUE(jest);
   EXPECT_EQ(z.TekstyRowne("Planety").size(), 1u);
   EXPECT_EQ(z.TekstyRowne("ASC").size(), 1u);
@@ -57,7 +51,7 @@ TEST(TabelaPlanet, AscIMCZKataNieZWierzcholkaINaglowekSystemu) {
   w.SystemDomow = 'W';
   w.PozycjaAsc = {1, 17.5};
   w.PozycjaMC = {10, 20.25};
-  const TZapisRysunku z = ZapiszRysunek(RysujTabelePlanet(Ekran(), w, 232, 446), 232, 446);
+  const TZapisRysunku z = ZapiszRysunek(RysujTabelePlanet(PaletaEkranu(), w, 232, 446), 232, 446);
   const auto asc = z.TekstyRowne(QString::fromUtf8("  17° 30' 00\" "));
   ASSERT_EQ(asc.size(), 1u);
   EXPECT_EQ(asc[0].RogLewyGorny.y(), GoraWiersza(13, 446, 16.6));
@@ -74,7 +68,7 @@ TEST(TabelaPlanet, AscIMCZKataNieZWierzcholkaINaglowekSystemu) {
                   {'W', "Domy (całe znaki)"}};
   for (const auto& n : naglowki) {
     w.SystemDomow = n.System;
-    const TZapisRysunku d = ZapiszRysunek(RysujTabeleDomow(Ekran(), w, 178, 390), 178, 390);
+    const TZapisRysunku d = ZapiszRysunek(RysujTabeleDomow(PaletaEkranu(), w, 178, 390), 178, 390);
     EXPECT_EQ(d.TekstyRowne(QString::fromUtf8(n.Naglowek)).size(), 1u) << n.Naglowek;
   }
 }
@@ -83,12 +77,12 @@ TEST(TabelaPlanet, RetroTylkoWWierszachTrzyDoDziesieciu) {
   wykres::TWykresUrodz w = WykresPrzykladowy();
   for (int p = 1; p <= 12; ++p)
     w.Retro[p] = true;
-  const TZapisRysunku z = ZapiszRysunek(RysujTabelePlanet(Ekran(), w, 232, 446), 232, 446);
+  const TZapisRysunku z = ZapiszRysunek(RysujTabelePlanet(PaletaEkranu(), w, 232, 446), 232, 446);
   const auto r = z.TekstyRowne("R");
   ASSERT_EQ(r.size(), 8u);
   for (std::size_t i = 0; i < r.size(); ++i) {
     EXPECT_EQ(r[i].RogLewyGorny.y(), GoraWiersza(static_cast<int>(i) + 3, 446, 16.6));
-    EXPECT_EQ(r[i].Kolor, Ekran().KolorRetro);
+    EXPECT_EQ(r[i].Kolor, PaletaEkranu().KolorRetro);
     EXPECT_LT(r[i].RogLewyGorny.x(), 232); // stays inside the table
   }
 }
@@ -96,7 +90,7 @@ TEST(TabelaPlanet, RetroTylkoWWierszachTrzyDoDziesieciu) {
 TEST(TabelaDomow, MinutyBezSekundIBezCzasu) {
   const QRegularExpression bezSekund(QString::fromUtf8("^\\d\\d° \\d\\d'  $"));
   const wykres::TWykresUrodz w = WykresPrzykladowy();
-  const TZapisRysunku z = ZapiszRysunek(RysujTabeleDomow(Ekran(), w, 178, 390), 178, 390);
+  const TZapisRysunku z = ZapiszRysunek(RysujTabeleDomow(PaletaEkranu(), w, 178, 390), 178, 390);
   int stopnie = 0;
   for (const auto& t : z.Teksty)
     stopnie += bezSekund.match(t.Tekst).hasMatch();
@@ -109,9 +103,10 @@ TEST(TabelaDomow, MinutyBezSekundIBezCzasu) {
   bez.PozycjaDomu = {};
   bez.Wierzcholek = {};
   bez.PozycjaAsc = bez.PozycjaMC = {};
-  const TZapisRysunku zb = ZapiszRysunek(RysujTabeleDomow(Ekran(), bez, 178, 390), 178, 390);
+  const TZapisRysunku zb = ZapiszRysunek(RysujTabeleDomow(PaletaEkranu(), bez, 178, 390), 178, 390);
   EXPECT_EQ(zb.Teksty.size(), 13u); // header and the twelve numbers
-  const TZapisRysunku zp = ZapiszRysunek(RysujTabelePlanet(Ekran(), bez, 232, 446), 232, 446);
+  const TZapisRysunku zp =
+      ZapiszRysunek(RysujTabelePlanet(PaletaEkranu(), bez, 232, 446), 232, 446);
   EXPECT_EQ(zp.TekstyRowne("ASC").size(), 1u);
   int pozycje = 0;
   for (const auto& t : zp.Teksty)
@@ -143,8 +138,8 @@ TEST(TabelaAspektow, KomorkaSlotu13IOrby) {
     for (auto& a : pokazane)
       a = {5, 7.0, true};
     long double uk = 0, uw = 0;
-    const TZapisRysunku z =
-        ZapiszRysunek(RysujTabeleAspektow(Ekran(), w, 1042, 462, pokazane, uk, uw), 1042, 462);
+    const TZapisRysunku z = ZapiszRysunek(
+        RysujTabeleAspektow(PaletaEkranu(), w, 1042, 462, pokazane, uk, uw), 1042, 462);
     EXPECT_NEAR(static_cast<double>(uw), 1.0 / 14, 1e-15);
     EXPECT_NEAR(static_cast<double>(uk), 1.0 / 13, 1e-15);
     for (int k = 1; k <= 90; ++k)
@@ -164,7 +159,7 @@ TEST(TabelaAspektow, KomorkaSlotu13IOrby) {
     const auto& o = z.Teksty[15];
     EXPECT_EQ(g.Tekst, QString::fromLatin1(c.znak));
     EXPECT_EQ(g.RogLewyGorny.toPoint(), QPoint(xZnaku, y));
-    EXPECT_EQ(g.Kolor, KolorAspektu(Ekran(), c.rodzaj));
+    EXPECT_EQ(g.Kolor, KolorAspektu(PaletaEkranu(), c.rodzaj));
     EXPECT_EQ(o.Tekst, QString::fromLatin1(c.liczba)) << c.orb;
     EXPECT_EQ(o.RogLewyGorny.toPoint(), QPoint(xZnaku + Zaokr(0.3 * colW), y));
     // An applying aspect's number is underlined: the underline is one more shape.
@@ -178,7 +173,7 @@ TEST(TabelaAspektow, EtykietyISiatka) {
       [] {
         TPokazaneAspekty p;
         long double a, b;
-        return RysujTabeleAspektow(Ekran(), wykres::TWykresUrodz{}, 1042, 462, p, a, b);
+        return RysujTabeleAspektow(PaletaEkranu(), wykres::TWykresUrodz{}, 1042, 462, p, a, b);
       }(),
       1042, 462);
   const double colW = 1042 / 13.0, rowH = 462 / 14.0;

@@ -49,3 +49,9 @@ wykres::TWykresUrodz WykresPrzykladowy() {
   ustaw(7, 8, 1, 0.2, false);  // vigintile: never shown
   return w;
 }
+
+grafika::TPaletaWykresu PaletaEkranu() {
+  grafika::TPaletaWykresu p;
+  grafika::UstawPalete(p, false);
+  return p;
+}

@@ -1,6 +1,7 @@
 #pragma once
 // Synthetic natal charts for the drawing tests.
 #include "rekordy_wykresu.h"
+#include "znaki.h"
 
 #include <array>
 
@@ -10,3 +11,5 @@ wykres::TPozycjaWZnaku PozycjaZ(double dlugosc);
 wykres::TWykresUrodz WykresTestowy(const std::array<double, 12>& dlugosci, double ascendent);
 // A varied chart with a few aspects of every colour class.
 wykres::TWykresUrodz WykresPrzykladowy();
+// The colours of the screen.
+grafika::TPaletaWykresu PaletaEkranu();

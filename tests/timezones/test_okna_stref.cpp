@@ -4,6 +4,7 @@
 #include "dialogi_stref.h"
 #include "podwojna_godzina.h"
 #include "przes_gmt.h"
+#include "przesuniecie_albo_anulowanie.h"
 #include "przesuniecie_tekst.h"
 #include "teksty_w_kontrolkach.h"
 #include "wybor_strefy.h"
@@ -345,14 +346,7 @@ TEST(DialogiOkienkowe, PodwojnaGodzinaPrzezOkno) {
         break;
       }
     });
-    const auto wynik = UstalPrzesuniecieGMT(moment, dialogi);
-    if (p.minuty) {
-      ASSERT_TRUE(wynik) << wynik.Blad().Komunikat;
-      EXPECT_EQ(*wynik, *p.minuty);
-    } else {
-      ASSERT_FALSE(wynik);
-      EXPECT_EQ(wynik.Blad().Rodzaj, kosmotyp::TRodzajBledu::Anulowano);
-    }
+    SprawdzPrzesuniecie(UstalPrzesuniecieGMT(moment, dialogi), p.minuty);
   }
 }
 

@@ -1,5 +1,7 @@
 #include "strefy_czas.h"
 
+#include "przesuniecie_albo_anulowanie.h"
+
 #include <gtest/gtest.h>
 
 #include <optional>
@@ -235,14 +237,7 @@ TEST(StrefyCzas, PodwojnaGodzina) {
     TSkryptUzytkownika uzytkownik;
     uzytkownik.WybranyObszar = p.obszar;
     uzytkownik.OdpowiedzOGodzine = p.odpowiedz;
-    const auto wynik = UstalPrzesuniecieGMT(p.moment, uzytkownik.Dialogi());
-    if (p.minuty) {
-      ASSERT_TRUE(wynik) << wynik.Blad().Komunikat;
-      EXPECT_EQ(*wynik, *p.minuty);
-    } else {
-      ASSERT_FALSE(wynik);
-      EXPECT_EQ(wynik.Blad().Rodzaj, kosmotyp::TRodzajBledu::Anulowano);
-    }
+    SprawdzPrzesuniecie(UstalPrzesuniecieGMT(p.moment, uzytkownik.Dialogi()), p.minuty);
     if (p.pytanie)
       EXPECT_EQ(uzytkownik.PytaniaOGodzine, std::vector<TPodwojnaGodzina>{*p.pytanie});
     else
@@ -264,9 +259,8 @@ TEST(StrefyCzas, TekstPytaniaOPodwojnaGodzine) {
 TEST(StrefyCzas, NieoferowanyObszarToAnulowanie) {
   TSkryptUzytkownika uzytkownik;
   uzytkownik.WybranyObszar = 4; // not among 1, 8, 9
-  const auto wynik = UstalPrzesuniecieGMT(Chwila(1939, 9, 15, 12), uzytkownik.Dialogi());
-  ASSERT_FALSE(wynik);
-  EXPECT_EQ(wynik.Blad().Rodzaj, kosmotyp::TRodzajBledu::Anulowano);
+  SprawdzPrzesuniecie(UstalPrzesuniecieGMT(Chwila(1939, 9, 15, 12), uzytkownik.Dialogi()),
+                      std::nullopt);
   EXPECT_EQ(uzytkownik.PytaniaOPrzesuniecie, 0);
 }
 

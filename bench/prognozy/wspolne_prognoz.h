@@ -1,9 +1,13 @@
 #pragma once
-// The person the forecast benchmarks follow (Kraków, 17 May 1980, 14:25,
-// summer time): as a chart's data and as kosmotyp-oblicz's options.
+// What the forecast benchmarks share: the person they follow (Kraków, 17 May
+// 1980, 14:25, summer time), as a chart's data and as kosmotyp-oblicz's
+// options, and the timing of a search that returns a list.
 #include "data_czas.h"
 #include "rekordy_wykresu.h"
 
+#include <benchmark/benchmark.h>
+
+#include <cstddef>
 #include <string>
 #include <vector>
 
@@ -24,6 +28,18 @@ inline std::vector<std::string> PolecenieOsoby(std::vector<std::string> poleceni
   polecenie.insert(polecenie.end(), {"--data", "1980-05-17", "--czas", "14:25", "--przes", "120",
                                      "--dlug", "-1197", "--szer", "3004"});
   return polecenie;
+}
+
+// Each iteration runs `szukaj`, which returns a list of events; their number
+// is the counter "zdarzenia".
+template <class F> void CzasListy(benchmark::State& stan, F szukaj) {
+  std::size_t liczba = 0;
+  for (auto _ : stan) {
+    const auto lista = szukaj();
+    liczba = lista.size();
+    benchmark::DoNotOptimize(lista.data());
+  }
+  stan.counters["zdarzenia"] = static_cast<double>(liczba);
 }
 
 } // namespace bench
