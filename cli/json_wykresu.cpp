@@ -133,7 +133,10 @@ std::size_t MaksWykresuUrodzJson(const TDaneKosmotypuUrodz& dane) {
   return MaksWykresu + MaksTekstu(dane.Nazwa) + MaksTekstu(dane.Miejsce) + ZapasLiczbyJson;
 }
 
-char* PiszWykresUrodzJson(char* cel, const TDaneKosmotypuUrodz& dane, const TWykresUrodz& w) {
+// Flattened: the common path of the number writer goes inline into every
+// place that writes a number (a chart writes 125), its rare layouts stay calls.
+[[gnu::flatten]] char* PiszWykresUrodzJson(char* cel, const TDaneKosmotypuUrodz& dane,
+                                           const TWykresUrodz& w) {
   TPisarz p{cel};
   p.Tekst("{\"Nazwa\":");
   p.p = PiszTekstJson(p.p, dane.Nazwa);

@@ -203,6 +203,12 @@ bool DziesietnaBezRozgalezien(double x, TDziesietna& d) {
   return true;
 }
 
+// The library's own function, for the rare cases; out of line.
+[[gnu::noinline]] TDziesietna DziesietnaBiblioteki(double x) {
+  const auto f = fmt::detail::dragonbox::to_decimal(x);
+  return {f.significand, f.exponent};
+}
+
 // Fixed with k of the n digits (n <= 17) before the point, 0 < k < 8 (almost
 // every angle and orb), or with "0." and -k zeros before them, -3 < k <= 0.
 // The digits go one place on where the point comes among them, then the
@@ -244,39 +250,9 @@ char* PiszStala(char* p, std::uint64_t pierwsza, bool siedemnascie, const TSzesn
   return p + u.Przedrostek + n + u.KropkaWsrod;
 }
 
-// The shortest form that reads back the same double, laid out as the standard
-// library's shortest form (std::to_chars): fixed or with an exponent, whichever
-// is shorter, fixed on a tie. The digits come from Dragonbox, several times
-// faster than the standard library at them.
-char* PiszNajkrotsza(char* p, double x) {
-  if (x == 0.0) {
-    if (std::signbit(x))
-      *p++ = '-';
-    *p++ = '0';
-    return p;
-  }
-  TDziesietna d;
-  if (!DziesietnaBezRozgalezien(std::fabs(x), d)) {
-    const auto f = fmt::detail::dragonbox::to_decimal(std::fabs(x));
-    d = {f.significand, f.exponent};
-  }
-  // The digits as text, a seventeenth first on its own (a third of them have
-  // it, so no branch), the rest scaled to sixteen places.
-  const int n0 = LiczbaCyfr(d.Cyfry);
-  const bool siedemnascie = n0 == 17;
-  const std::uint64_t pierwsza = d.Cyfry / Potegi10[16]; // 0 below 17 digits
-  const TSzesnascieCyfr c =
-      SzesnascieCyfr((d.Cyfry - pierwsza * Potegi10[16]) * Potegi10[16 - n0 + siedemnascie]);
-  const int n = siedemnascie + c.Znaczace(); // without the trailing zeros
-  const int e = d.Wykladnik + n0 - n;        // |x| = digits * 10^e
-  const int k = n + e;                       // the digits before the point
-  *p = '-';
-  p += std::signbit(x);
-  // The point among the first eight digits or a few zeros after "0.": the
-  // fixed form is never the longer one.
-  if (e < 0 && k > -3 && k < 8)
-    return PiszStala(p, pierwsza, siedemnascie, c, n, k);
-  const std::uint64_t cyfry = d.Cyfry / Potegi10[n0 - n];
+// The other layouts: integers, numbers of eight or more digits before the
+// point, 0.000ddd and the exponent forms; rare, so kept out of line.
+[[gnu::noinline]] char* PiszInaczej(char* p, double x, std::uint64_t cyfry, int n, int e) {
   const int w = e + n - 1; // the exponent of the scientific form
   const int dlugoscWykladnicza = n + (n > 1) + 2 + (w >= 100 || w <= -100 ? 3 : 2);
   const int dlugoscStala = e >= 0 ? n + e : (-e < n ? n + 1 : 2 - e);
@@ -321,6 +297,39 @@ char* PiszNajkrotsza(char* p, double x) {
     *p++ = static_cast<char>('0' + a / 100);
   std::memcpy(p, DwieCyfry + 2 * (a % 100), 2);
   return p + 2;
+}
+
+// The shortest form that reads back the same double, laid out as the standard
+// library's shortest form (std::to_chars): fixed or with an exponent, whichever
+// is shorter, fixed on a tie. The digits come from Dragonbox, several times
+// faster than the standard library at them.
+char* PiszNajkrotsza(char* p, double x) {
+  if (x == 0.0) {
+    if (std::signbit(x))
+      *p++ = '-';
+    *p++ = '0';
+    return p;
+  }
+  TDziesietna d;
+  if (!DziesietnaBezRozgalezien(std::fabs(x), d))
+    d = DziesietnaBiblioteki(std::fabs(x));
+  // The digits as text, a seventeenth first on its own (a third of them have
+  // it, so no branch), the rest scaled to sixteen places.
+  const int n0 = LiczbaCyfr(d.Cyfry);
+  const bool siedemnascie = n0 == 17;
+  const std::uint64_t pierwsza = d.Cyfry / Potegi10[16]; // 0 below 17 digits
+  const TSzesnascieCyfr c =
+      SzesnascieCyfr((d.Cyfry - pierwsza * Potegi10[16]) * Potegi10[16 - n0 + siedemnascie]);
+  const int n = siedemnascie + c.Znaczace(); // without the trailing zeros
+  const int e = d.Wykladnik + n0 - n;        // |x| = digits * 10^e
+  const int k = n + e;                       // the digits before the point
+  *p = '-';
+  p += std::signbit(x);
+  // The point among the first eight digits or a few zeros after "0.": the
+  // fixed form is never the longer one.
+  if (e < 0 && k > -3 && k < 8)
+    return PiszStala(p, pierwsza, siedemnascie, c, n, k);
+  return PiszInaczej(p, x, d.Cyfry / Potegi10[n0 - n], n, e);
 }
 
 } // namespace

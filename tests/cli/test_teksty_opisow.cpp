@@ -28,9 +28,6 @@
 
 namespace {
 
-using testy_cli::TWynikUruchomienia;
-using testy_cli::UruchomPolecenie;
-
 using kartoteka::TKluczOpisu;
 using wiersz_polecen::KluczeTabeli;
 
@@ -594,10 +591,7 @@ TEST(RegulyLektury, DostarczoneTekstyPrzestrzegajaRegul) {
 
 // --- kosmotyp-oblicz opisy ---------------------------------------------------
 
-TWynikUruchomienia Opisy(std::vector<std::string> opcje) {
-  opcje.insert(opcje.begin(), "opisy");
-  return UruchomPolecenie(opcje);
-}
+const auto Opisy = testy_cli::Polecenie("opisy");
 
 TEST(PolecenieOpisy, ZrodlaZBrakamiPowtorzeniamiIBledami) {
   QTemporaryDir tmp;
