@@ -7,6 +7,8 @@
 #include <QScreen>
 #include <QToolTip>
 
+#include <algorithm>
+
 namespace okna {
 
 namespace {
@@ -33,13 +35,17 @@ void TOknoPodpowiedzi::Pokaz(const QString& tekst, int szerokosc, const QRect& w
                              const std::vector<QRect>& omijane) {
   const QString wyswietlany = interpretacja::DoWyswietlenia(tekst);
   setText(wyswietlany);
+  const QScreen* ekran = QGuiApplication::screenAt(wolne.center());
+  if (!ekran)
+    ekran = QGuiApplication::primaryScreen();
+  // On a small or magnified screen the text wraps within the screen's width
+  // (the hint is a pixel wider than the text's room).
+  if (ekran)
+    szerokosc = std::min(szerokosc, ekran->availableGeometry().width() - 1);
   const int ramka = 2 * (Margines + frameWidth());
   const QRect potrzebny = fontMetrics().boundingRect(
       QRect(0, 0, std::max(1, szerokosc - ramka), 100000), Qt::TextWordWrap, wyswietlany);
   resize(potrzebny.width() + ramka + 1, potrzebny.height() + ramka);
-  const QScreen* ekran = QGuiApplication::screenAt(wolne.center());
-  if (!ekran)
-    ekran = QGuiApplication::primaryScreen();
   const QRect obszar = ekran ? ekran->availableGeometry() : QRect(QPoint(0, 0), size());
   move(MiejscePodpowiedzi(wolne, size(), obszar, omijane));
   show();

@@ -7,6 +7,7 @@
 #include "okno_podpowiedzi.h"
 #include "okno_powrotu.h"
 #include "okno_progresji.h"
+#include "punkt_w_widoku.h"
 #include "rysunki_wykresu.h"
 #include "trafienia.h"
 #include "wspolne_powrotow.h"
@@ -83,6 +84,13 @@ protected:
     return okno.template findChild<QLabel*>(nazwa)->text();
   }
 };
+
+// The pointer on a point of a drawing, scrolled into view first as the user
+// scrolls a window larger than the screen.
+void Najedz(QWidget* obraz, QPoint p) {
+  testy_okien::PrzewinDoPunktu(*obraz, p);
+  QTest::mouseMove(obraz, p);
+}
 
 // A pixel of box i not covered by a box of a lower index.
 template <class K, class S>
@@ -186,12 +194,12 @@ TEST_F(OknaPowrotow, PodpowiedziSolariusza) {
   ASSERT_TRUE(QTest::qWaitForWindowExposed(&okno));
   okna::TObrazWykresu* kolo = okno.Obraz(1);
   auto* hint = okno.Podpowiedz();
-  QTest::mouseMove(
-      kolo, WolnyPiksel(okno.ProstokatyKropek(), okno.ProstokatySymboli(), 1, false, kolo->size()));
+  Najedz(kolo,
+         WolnyPiksel(okno.ProstokatyKropek(), okno.ProstokatySymboli(), 1, false, kolo->size()));
   ASSERT_TRUE(hint->isVisible());
   EXPECT_TRUE(hint->text().startsWith("SŁOŃCE SOLARIUSZA W DOMU")) << hint->text().toStdString();
-  QTest::mouseMove(
-      kolo, WolnyPiksel(okno.ProstokatyKropek(), okno.ProstokatySymboli(), 5, false, kolo->size()));
+  Najedz(kolo,
+         WolnyPiksel(okno.ProstokatyKropek(), okno.ProstokatySymboli(), 5, false, kolo->size()));
   ASSERT_TRUE(hint->isVisible());
   EXPECT_FALSE(hint->text().contains("solariusza", Qt::CaseInsensitive));
 }
@@ -229,8 +237,8 @@ TEST_F(OknaPowrotow, OpisyLunariusza) {
   ASSERT_TRUE(QTest::qWaitForWindowExposed(&okno));
   EXPECT_TRUE(okno.findChild<QWidget*>("GroupBoxInterpretacja")->isVisible());
   okna::TObrazWykresu* kolo = okno.Obraz(1);
-  QTest::mouseMove(
-      kolo, WolnyPiksel(okno.ProstokatyKropek(), okno.ProstokatySymboli(), 2, false, kolo->size()));
+  Najedz(kolo,
+         WolnyPiksel(okno.ProstokatyKropek(), okno.ProstokatySymboli(), 2, false, kolo->size()));
   ASSERT_TRUE(okno.Podpowiedz()->isVisible());
   EXPECT_TRUE(okno.Podpowiedz()->text().startsWith("KSIĘŻYC LUNARIUSZA W DOMU"))
       << okno.Podpowiedz()->text().toStdString();
@@ -262,8 +270,8 @@ TEST_F(OknaPowrotow, ProgresjeListaIDruk) {
 
   // Over the progressed Moon's glyph, its texts from the store.
   okna::TObrazWykresu* kolo = okno.Obraz(1);
-  QTest::mouseMove(kolo, WolnyPiksel(okno.ProstokatyKropek(), okno.ProstokatySymboli(), 14, false,
-                                     kolo->size()));
+  Najedz(kolo,
+         WolnyPiksel(okno.ProstokatyKropek(), okno.ProstokatySymboli(), 14, false, kolo->size()));
   ASSERT_TRUE(okno.Podpowiedz()->isVisible());
   EXPECT_TRUE(okno.Podpowiedz()->text().startsWith("PROGRESYWNY KSIĘŻYC W"));
 
@@ -282,14 +290,14 @@ TEST_F(OknaPowrotow, ProgresjeListaIDruk) {
   const okna::TSiatka& s = okno.SiatkaPorown();
   const QPoint komorka(int((wpis->PunktB + 0.5) * siatka->width() * double(s.UlamekKolumny)),
                        int((wpis->PunktA + 0.5) * siatka->height() * double(s.UlamekWiersza)));
-  QTest::mouseMove(siatka, komorka);
+  Najedz(siatka, komorka);
   ASSERT_TRUE(okno.Podpowiedz()->isVisible());
   const QString hint = okno.Podpowiedz()->text();
   EXPECT_TRUE(hint.contains(" (progresja) - ")) << hint.toStdString();
   EXPECT_TRUE(hint.contains(" (urodzenie)")) << hint.toStdString();
   EXPECT_TRUE(hint.contains("orb ")) << hint.toStdString();
   EXPECT_TRUE(hint.contains("dokładny ")) << hint.toStdString();
-  QTest::mouseMove(siatka, {2, 2}); // the corner cell: nothing
+  Najedz(siatka, {2, 2}); // the corner cell: nothing
   EXPECT_FALSE(okno.Podpowiedz()->isVisible());
 
   // Directions: the list stays, the outer chart moves by the solar arc.

@@ -15,6 +15,7 @@
 #include "okno_wykresu_porown.h"
 #include "okno_wykresu_urodz.h"
 #include "program.h"
+#include "punkt_w_widoku.h"
 #include "scenariusz.h"
 
 #include <QAbstractItemView>
@@ -165,6 +166,9 @@ TEST(KoniecDoKonca, NewPersonsChartsPrintInterpretationComparisonAndRestart) {
     const QPoint slonce(qRound(static_cast<double>((r.X1 + r.X2) / 2) * kolo->width()) +
                             ruchy++ % 2,
                         qRound(static_cast<double>((r.Y1 + r.Y2) / 2) * kolo->height()));
+    // On a small or magnified screen the window scrolls: the user brings
+    // the glyph into view first.
+    testy_okien::PrzewinDoPunktu(*kolo, slonce);
     QCursor::setPos(kolo->mapToGlobal(slonce));
     QTest::mouseMove(kolo, slonce);
     return false;

@@ -105,8 +105,14 @@ void Zrzut(QWidget& okno, const char* nazwa, bool ukryj = true, bool zawartosc =
   // On a real screen the window with its frame, title bar included, stays
   // within the work area; the whole screen is kept to look at.
   const bool ekran = QGuiApplication::platformName() != QLatin1String("offscreen");
-  if (ekran)
-    (void)QTest::qWaitFor([&] { return okno.frameGeometry() != okno.geometry(); }, 1000);
+  // Framed, the window may be placed again with its real frame.
+  // (While the window manager reparents it, Qt may report an empty frame.)
+  const auto oprawione = [&] {
+    const QRect f = okno.frameGeometry();
+    return f != okno.geometry() && f.contains(okno.geometry());
+  };
+  if (ekran && QTest::qWaitFor(oprawione, 1000))
+    QTest::qWait(100);
   const QRect obszar = okno.screen()->availableGeometry(), ramka = okno.frameGeometry();
   const bool naEkranie = !ekran || obszar.contains(ramka);
   if (ekran)
@@ -349,7 +355,9 @@ int main(int argc, char** argv) {
       if (wyniki.wait(20000) && okno->ListaWynikow->count() > 0)
         okno->ListaWynikow->itemClicked(okno->ListaWynikow->item(0));
     }
-    okno->resize(1000, 700);
+    // As large as the book's pictures want, where the screen holds it.
+    okno->setGeometry(powloka::MiejsceOknaPomocy(QRect(okno->pos(), QSize(1000, 700)),
+                                                 okno->screen()->availableGeometry()));
     Zrzut(*okno, nazwa);
   };
   pomoc(powloka::TKsiazka::Pomoc, "Jak dodać osobę urodzoną za granicą?", "pomoc");

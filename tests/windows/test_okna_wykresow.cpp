@@ -446,6 +446,21 @@ TEST_F(OknoUrodz, PodpowiedziNadKolemISiatka) {
   EXPECT_FALSE(hint->isVisible());
 }
 
+// On a small or magnified screen a long text wraps within the screen's
+// width: the hint stays whole on it, beside the pointer.
+TEST(OknoPodpowiedzi, DlugiTekstWSzerokosciEkranu) {
+  TOknoPodpowiedzi hint;
+  const QRect ekran = QGuiApplication::primaryScreen()->availableGeometry();
+  const QRect wolne(ekran.center(), QSize(12, 12));
+  hint.Pokaz(QStringLiteral("SŁOŃCE W BYKU\n") +
+                 QStringLiteral("Twoja siła rośnie powoli. ").repeated(12),
+             ekran.width() + 600, wolne, {});
+  ASSERT_TRUE(hint.isVisible());
+  EXPECT_TRUE(ekran.contains(hint.geometry()));
+  EXPECT_FALSE(hint.geometry().intersects(wolne));
+  EXPECT_GT(hint.width(), ekran.width() / 2);
+}
+
 TEST_F(OknoUrodz, SzescRysunkowDoDrukuWKolejnosciKolumn) {
   ASSERT_TRUE(Okno.Przygotuj(Osoba(std::string(130, 'X'))).Ok());
   const QPicture naEkranie = Okno.Obraz(1)->Rysunek();
