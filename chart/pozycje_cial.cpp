@@ -20,11 +20,12 @@ bool CzySkonczone(const TPozycjeCial& p) {
 }
 } // namespace
 
-TWynik<TPozycjeCial> ObliczPozycjeCial(const TMomentUrodz& moment, char systemDomow) {
+TWynik<TPozycjeCial> ObliczPozycjeCial(const TMomentUrodz& moment, char systemDomow,
+                                       obliczenia::TDomyPozniej domyPozniej) {
   TPozycjeCial p;
   // The houses come first: the positions step derives the declinations of the
   // four angles from their longitudes.
-  if (auto domy = obliczenia::ObliczDomy(moment, p, systemDomow); !domy)
+  if (auto domy = obliczenia::ObliczDomy(moment, p, systemDomow, domyPozniej); !domy)
     return domy.Blad();
   obliczenia::ObliczPozycje(moment, p);
   // A chart with a NaN in it would be drawn as garbage: refuse it instead.

@@ -72,7 +72,9 @@ TWynik<TWykresUrodz> ObliczWykresUrodz(const TDaneKosmotypuUrodz& dane,
                                        const TPrzygotowaneUstawienia& przygotowane) {
   TMomentUrodz moment = PrzygotujMoment(dane);
   moment.CzasDynamiczny = przygotowane.Ustawienia.CzasDynamiczny;
-  const auto pozycje = ObliczPozycjeCial(moment, przygotowane.Ustawienia.SystemDomow);
+  // The record shows the angles' motion but no later cusp.
+  const auto pozycje = ObliczPozycjeCial(moment, przygotowane.Ustawienia.SystemDomow,
+                                         obliczenia::TDomyPozniej::TylkoOsie);
   if (!pozycje)
     return pozycje.Blad();
   return ZlozWykresUrodz(*pozycje, przygotowane.Orby, przygotowane.Okna, moment,

@@ -1,6 +1,7 @@
 #include "opcje_wykresu.h"
 
 #include "magazyn_danych.h"
+#include "polecenia.h"
 
 namespace wiersz_polecen {
 
@@ -15,7 +16,31 @@ const TOpcjaWykresu* const TablicaOpcji[] = {
     nullptr, // keeps the array non-empty while the list is
 };
 #undef OPCJA_WYKRESU
+
+template <typename TWykres>
+int WykonajOpcje(TKontekst& k, const TOpcje& opcje,
+                 TDzialanieOpcji<TWykres> TOpcjaWykresu::*dzialanie, const TWykres& wykres) {
+  TPlikiWyjsciowe pliki;
+  for (const TOpcjaWykresu* o : OpcjeWykresu()) {
+    const auto it = o->*dzialanie ? opcje.find(o->Opcja.Nazwa) : opcje.end();
+    if (it == opcje.end())
+      continue;
+    if (const auto s = (o->*dzialanie)(it->second, opcje, wykres, pliki); !s)
+      return ZglosBlad(k, s.Blad().Komunikat, KodWyjsciaWykresu(s.Blad()));
+  }
+  if (const auto s = ZapiszPlikiWyjsciowe(pliki); !s)
+    return ZglosBlad(k, s.Blad().Komunikat, KodBladZapisu);
+  return KodSukces;
+}
 } // namespace
+
+int WykonajOpcjeWykresu(TKontekst& k, const TOpcje& opcje, const TWykresUrodzPolecenia& wykres) {
+  return WykonajOpcje(k, opcje, &TOpcjaWykresu::PoUrodz, wykres);
+}
+
+int WykonajOpcjeWykresu(TKontekst& k, const TOpcje& opcje, const TWykresPorownPolecenia& wykres) {
+  return WykonajOpcje(k, opcje, &TOpcjaWykresu::PoPorown, wykres);
+}
 
 std::span<const TOpcjaWykresu* const> OpcjeWykresu() {
   return {TablicaOpcji, std::size(TablicaOpcji) - 1};

@@ -63,6 +63,13 @@ std::string PomocOpcjiWykresu(bool urodz);
 // folder's database before anything is computed (see SprawdzPlikiWyjsciowe).
 TStatus SprawdzWyjscia(const TOpcje& opcje);
 
+// The chart options given in `opcje` run in their order on the computed
+// chart, then the files they made written together: KodSukces, or the first
+// failure reported with its exit code.
+struct TKontekst;
+int WykonajOpcjeWykresu(TKontekst& k, const TOpcje& opcje, const TWykresUrodzPolecenia& wykres);
+int WykonajOpcjeWykresu(TKontekst& k, const TOpcje& opcje, const TWykresPorownPolecenia& wykres);
+
 // "Kody wyjścia: …" of urodz and porown.
 std::string PomocKodowWykresu(std::string_view bladObliczen);
 

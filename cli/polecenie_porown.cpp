@@ -76,16 +76,10 @@ int WykonajPorown(TKontekst& k) {
   const auto porown = wykres::ObliczWykresPorown(*osoba1, *osoba2, *ustawienia);
   if (!porown)
     return ZglosBlad(k, porown.Blad());
-  TPlikiWyjsciowe pliki;
-  for (const TOpcjaWykresu* o : OpcjeWykresu()) {
-    const auto it = o->PoPorown ? opcje->find(o->Opcja.Nazwa) : opcje->end();
-    if (it == opcje->end())
-      continue;
-    if (const auto s = o->PoPorown(it->second, *opcje, {*osoba1, *osoba2, *porown}, pliki); !s)
-      return ZglosBlad(k, s.Blad().Komunikat, KodWyjsciaWykresu(s.Blad()));
-  }
-  if (const auto s = ZapiszPlikiWyjsciowe(pliki); !s)
-    return ZglosBlad(k, s.Blad().Komunikat, KodBladZapisu);
+  if (const int kod =
+          WykonajOpcjeWykresu(k, *opcje, TWykresPorownPolecenia{*osoba1, *osoba2, *porown});
+      kod != KodSukces)
+    return kod;
   std::string json;
   DopiszWykresPorownJson(json, *osoba1, *osoba2, *porown);
   DopiszUstawieniaJson(json, *ustawienia, TZestawOrbow::Porown,

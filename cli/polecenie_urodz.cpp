@@ -69,16 +69,9 @@ int WykonajUrodz(TKontekst& k) {
   const auto wykres = wykres::ObliczWykresUrodz(*dane, *ustawienia);
   if (!wykres)
     return ZglosBlad(k, wykres.Blad());
-  TPlikiWyjsciowe pliki;
-  for (const TOpcjaWykresu* o : OpcjeWykresu()) {
-    const auto it = o->PoUrodz ? opcje->find(o->Opcja.Nazwa) : opcje->end();
-    if (it == opcje->end())
-      continue;
-    if (const auto s = o->PoUrodz(it->second, *opcje, {*dane, *wykres}, pliki); !s)
-      return ZglosBlad(k, s.Blad().Komunikat, KodWyjsciaWykresu(s.Blad()));
-  }
-  if (const auto s = ZapiszPlikiWyjsciowe(pliki); !s)
-    return ZglosBlad(k, s.Blad().Komunikat, KodBladZapisu);
+  if (const int kod = WykonajOpcjeWykresu(k, *opcje, TWykresUrodzPolecenia{*dane, *wykres});
+      kod != KodSukces)
+    return kod;
   std::string json;
   DopiszWykresUrodzJson(json, *dane, *wykres);
   DopiszUstawieniaJson(json, *ustawienia, TZestawOrbow::Urodz, {DeltaTSekund(*dane, *ustawienia)});

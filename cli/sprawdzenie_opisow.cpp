@@ -1,5 +1,6 @@
 #include "sprawdzenie_opisow.h"
 
+#include "akapity_aspektow.h"
 #include "klucze_opisow.h"
 
 #include <QProcess>
@@ -34,14 +35,21 @@ QRegularExpression Wzor(const char* wzor, bool bezWielkosci = true) {
   return QRegularExpression(QString::fromUtf8(wzor), opcje);
 }
 
-// Word stems of the names every text of a table carries by its key.
-bool Nazwa(const QString& slowo) {
+// Word stems of the names every text of a table carries by its key: points,
+// signs and houses, and the aspects.
+bool NazwaPunktu(const QString& slowo) {
   static const QRegularExpression nazwy =
       Wzor("^(?:słońc|słonecz|księżyc|merkur|wenus|mars|jowisz|saturn|uran|neptun|pluton|węz|węź|"
            "ascendent|mc$|medium|coeli|baran|byk|bliźni|rak|lw|lew|pann|wag|wadz|skorpion|strzel|"
-           "koziorożc|koziorożec|wodnik|ryb|dom|koniunkc|sekstyl|kwadra|trygon|opozycj|półsekstyl|"
-           "półkwadra|półtorakwadra|kwinkunks|paralel|równoległ|kontrrównoległ)");
+           "koziorożc|koziorożec|wodnik|ryb|dom)");
   return nazwy.match(slowo).hasMatch();
+}
+
+bool Nazwa(const QString& slowo) {
+  static const QRegularExpression aspekty =
+      Wzor("^(?:koniunkc|sekstyl|kwadra|trygon|opozycj|półsekstyl|półkwadra|półtorakwadra|"
+           "kwinkunks|paralel|równoległ|kontrrównoległ)");
+  return NazwaPunktu(slowo) || aspekty.match(slowo).hasMatch();
 }
 
 QStringList Zdania(const QString& tekst) {
@@ -154,18 +162,42 @@ QString Cytat(const QString& s) {
   return QStringLiteral("„") + s + QStringLiteral("”");
 }
 
+// What an aspect text lacks for the reading to pick its family's paragraph,
+// and the first two words of each family paragraph (with a name of a point
+// left out; an aspect's name counts, the heading gives it already).
+std::vector<QString> UwagiAkapitow(const TKluczOpisu& k, const kartoteka::TAkapityAspektu& a) {
+  std::vector<QString> uwagi(a.Bledy.begin(), a.Bledy.end());
+  if (a.BezZnacznika > 0)
+    uwagi.push_back(QString("akapitów bez znacznika rodziny: %1").arg(a.BezZnacznika));
+  const auto mozliwe = kartoteka::RodzinyPary(k[0], k[1]);
+  for (int r = 0; r < kartoteka::LiczbaRodzinAspektow; ++r) {
+    const QString znacznik = kartoteka::ZnacznikRodziny(kartoteka::TRodzinaAspektu(r));
+    if (mozliwe[std::size_t(r)] && !a.Rodziny[std::size_t(r)])
+      uwagi.push_back("brak akapitu " + znacznik);
+    if (!mozliwe[std::size_t(r)] && a.Rodziny[std::size_t(r)])
+      uwagi.push_back("akapit " + znacznik + ", choć ta para takiego aspektu nie tworzy");
+  }
+  return uwagi;
+}
+
+QString OtwarcieAkapitu(const QString& akapit) {
+  const QStringList w = Slowa(akapit).mid(0, 2);
+  return w.size() < 2 || std::any_of(w.begin(), w.end(), NazwaPunktu) ? QString() : w.join(' ');
+}
+
 } // namespace
 
 bool TSprawdzenieTabeli::BezUwag() const {
   return Powtorzone.empty() && CzesteFrazy.empty() && CzesteOtwarcia.empty() &&
          CzesteZamkniecia.empty() && CzesteOtwarciaZdan.empty() && FormulyGrup.empty() &&
          CzesteFrazyZLuka.empty() && WielkieLitery.empty() && ProgiStopni.empty() &&
-         PlanetyWStopniach.empty() &&
+         PlanetyWStopniach.empty() && AkapityAspektow.empty() && CzesteOtwarciaAkapitow.empty() &&
          (!Pisownia || Pisownia->Udzial() < NajwiekszyUdzialNieznanych);
 }
 
-std::vector<QString> FrazyTekstu(const QString& tekst) {
-  return CzworkiSlow(tekst, Nazwa, [](const QStringList& w) { return w.join(' '); });
+std::vector<QString> FrazyTekstu(const QString& tekst, bool nazwyAspektowLiczone) {
+  return CzworkiSlow(tekst, nazwyAspektowLiczone ? NazwaPunktu : Nazwa,
+                     [](const QStringList& w) { return w.join(' '); });
 }
 
 std::pair<QString, QString> OtwarcieIZamkniecie(const QString& tekst) {
@@ -212,10 +244,13 @@ TSprawdzenieTabeli SprawdzTabele(const QString& nazwa, const TWierszeOpisow& wie
       s.Brakujace.push_back(k);
   }
   std::map<QString, std::vector<TKluczOpisu>> wedlugTekstu;
-  std::map<QString, int> frazy, otwarcia, zamkniecia, otwarciaZdan, frazyZLuka;
+  std::map<QString, int> frazy, otwarcia, zamkniecia, otwarciaZdan, frazyZLuka, otwarciaAkapitow;
   std::map<int, std::map<QString, int>> grupy;
+  const bool aspekty = nazwa == "Aspekty";
   bool pierwszy = true;
-  for (const auto& [k, tekst] : wiersze) {
+  for (const auto& [k, zapisany] : wiersze) {
+    // An aspect text is read without its family markers.
+    const QString tekst = aspekty ? kartoteka::BezZnacznikow(zapisany) : zapisany;
     const int dlugosc = static_cast<int>(tekst.size());
     s.MinZnakow = pierwszy ? dlugosc : std::min(s.MinZnakow, dlugosc);
     s.MaxZnakow = pierwszy ? dlugosc : std::max(s.MaxZnakow, dlugosc);
@@ -224,8 +259,16 @@ TSprawdzenieTabeli SprawdzTabele(const QString& nazwa, const TWierszeOpisow& wie
       continue;
     wedlugTekstu[tekst.trimmed()].push_back(k);
     ++s.Tekstow;
-    for (const QString& f : FrazyTekstu(tekst))
+    for (const QString& f : FrazyTekstu(tekst, aspekty))
       ++frazy[f];
+    if (aspekty && k.size() == 2) {
+      const auto akapity = kartoteka::RozbierzOpisAspektu(zapisany);
+      for (const QString& u : UwagiAkapitow(k, akapity))
+        s.AkapityAspektow.push_back({k, u});
+      for (const auto& akapit : akapity.Rodziny)
+        if (const QString o = akapit ? OtwarcieAkapitu(*akapit) : QString(); !o.isEmpty())
+          ++otwarciaAkapitow[o];
+    }
     const auto [otwarcie, zamkniecie] = OtwarcieIZamkniecie(tekst);
     if (!otwarcie.isEmpty())
       ++otwarcia[otwarcie];
@@ -268,12 +311,13 @@ TSprawdzenieTabeli SprawdzTabele(const QString& nazwa, const TWierszeOpisow& wie
   s.CzesteZamkniecia = formuly(zamkniecia);
   s.CzesteOtwarciaZdan = formuly(otwarciaZdan);
   s.CzesteFrazyZLuka = formuly(frazyZLuka);
+  s.CzesteOtwarciaAkapitow = formuly(otwarciaAkapitow);
   for (const auto& [grupa, liczby] : grupy)
     for (const auto& [f, n] : liczby)
       if (n >= NajmniejTekstowGrupy)
         s.FormulyGrup.push_back({grupa, f, n});
   for (auto* lista : {&s.CzesteFrazy, &s.CzesteOtwarcia, &s.CzesteZamkniecia, &s.CzesteOtwarciaZdan,
-                      &s.CzesteFrazyZLuka})
+                      &s.CzesteFrazyZLuka, &s.CzesteOtwarciaAkapitow})
     std::stable_sort(
         lista->begin(), lista->end(),
         [](const TCzestaFraza& a, const TCzestaFraza& b) { return a.Tekstow > b.Tekstow; });
@@ -379,6 +423,8 @@ QString TekstSprawdzenia(const TSprawdzenieTabeli& s) {
   formuly("  tak zaczyna się ostatnie zdanie więcej niż %1 % z %2 tekstów: ", s.CzesteZamkniecia);
   formuly("  tak zaczyna się któreś zdanie więcej niż %1 % z %2 tekstów: ", s.CzesteOtwarciaZdan);
   formuly("  fraza z jednym dowolnym słowem w więcej niż %1 % z %2 tekstów: ", s.CzesteFrazyZLuka);
+  formuly("  tak zaczyna się akapit rodziny aspektów w więcej niż %1 % z %2 tekstów: ",
+          s.CzesteOtwarciaAkapitow);
   if (!s.FormulyGrup.empty()) {
     QStringList l;
     for (const TFormulaGrupy& f : s.FormulyGrup)
@@ -402,6 +448,7 @@ QString TekstSprawdzenia(const TSprawdzenieTabeli& s) {
         s.ProgiStopni);
   uwagi("  planeta nazwana w tekście stopnia (czytanym pod nagłówkiem każdego punktu): ",
         s.PlanetyWStopniach);
+  uwagi("  akapity rodzin aspektów ([koniunkcja], [harmonijne], [napięte]): ", s.AkapityAspektow);
   if (s.Pisownia && s.Pisownia->Slow > 0) {
     const TPisownia& p = *s.Pisownia;
     t += QString("  pisownia: słów %1, nieznanych słownikowi %2 (%3 %)")

@@ -89,6 +89,13 @@ struct TSprawdzenieTabeli {
   std::vector<TUwagaKlucza> ProgiStopni;
   // Planets named in a degree text, which is read under any point's heading.
   std::vector<TUwagaKlucza> PlanetyWStopniach;
+  // Natal aspect texts: a paragraph without its family's marker, a family
+  // the pair can form without its paragraph, a paragraph of a family the pair
+  // cannot form, a marker the reading cannot place.
+  std::vector<TUwagaKlucza> AkapityAspektow;
+  // The first two words of the aspect texts' family paragraphs (the reading
+  // prints one of them under every aspect), most frequent first.
+  std::vector<TCzestaFraza> CzesteOtwarciaAkapitow;
   std::optional<TPisownia> Pisownia; // filled by SprawdzPisownie when hunspell is there
 
   // True when no rule is broken (missing keys are reported on their own).
@@ -99,8 +106,9 @@ TSprawdzenieTabeli SprawdzTabele(const QString& nazwa, const TWierszeOpisow& wie
 
 // Four-word phrases (lower case, sentence by sentence) in each text; phrases
 // with a name of a point, a sign, a house or an aspect are left out, since
-// every text names its own key.
-std::vector<QString> FrazyTekstu(const QString& tekst);
+// every text names its own key. An aspect text names its pair but no aspect
+// of its own (the heading above it does): there, aspect names count.
+std::vector<QString> FrazyTekstu(const QString& tekst, bool nazwyAspektowLiczone = false);
 
 // The opening and the closing of a text (two words each, lower case); empty
 // where a name of the key is among them, since every text names its own key.

@@ -238,6 +238,37 @@ std::optional<TWierzcholkiDomow> JedenMoment(double jd, double godzinyUT, const 
   return WierzcholkiDomow(ramc, eps, NaRadiany(m.Szer / 60.0), system);
 }
 
+// The angles of one moment alone, with cusps 1, 4, 7 and 10 as
+// WierzcholkiDomow gives them, where Placidus cannot fail there (|k| < 1: its
+// rounds stay within the arc cosine's domain); otherwise nothing, and the
+// caller computes every cusp.
+std::optional<TWierzcholkiDomow> OsieMomentu(double jd, double godzinyUT, const TMomentUrodz& m,
+                                             char system) {
+  if (system != 'P')
+    return std::nullopt;
+  const double t = T1900ZJD(jd);
+  const double eps = NaRadiany(NachylenieDomow(t));
+  double ramc = NaRadiany(KatGwiazdowy(t, godzinyUT, m.Dlug));
+  if (ramc == 0.0) {
+    ramc = 1e-9;
+  }
+  const double szer = NaRadiany(m.Szer / 60.0);
+  const TNachylenie e{eps, std::sin(eps), std::cos(eps)};
+  const double k = std::tan(e.Eps) * Tangens(szer == 0.0 ? 1e-9 : szer); // as Placidus takes it
+  if (!(std::fabs(k) < 1.0))
+    return std::nullopt;
+  const TSinCos r = SinCos(ramc);
+  TWierzcholkiDomow w;
+  w.Asc = WschodzacyPunkt(r, e, szer);
+  w.MC = Srodek(r, e);
+  const double polowa[2] = {w.Asc, ZakresDwaPi(w.MC + Pi)}; // cusps 1 and 4
+  for (int i = 0; i < 2; ++i) {
+    w.Dom[static_cast<std::size_t>(3 * i + 1)] = polowa[i];
+    w.Dom[static_cast<std::size_t>(3 * i + 7)] = ZakresDwaPi(polowa[i] + Pi);
+  }
+  return w;
+}
+
 std::string StopnieIMinuty(double s) {
   const double a = std::fabs(s);
   int st = static_cast<int>(a);
@@ -314,7 +345,8 @@ std::optional<TWierzcholkiDomow> WierzcholkiDomow(double ramc, double eps, doubl
   return w;
 }
 
-kosmotyp::TStatus ObliczDomy(const TMomentUrodz& moment, TPozycjeCial& pozycje, char system) {
+kosmotyp::TStatus ObliczDomy(const TMomentUrodz& moment, TPozycjeCial& pozycje, char system,
+                             TDomyPozniej tylko) {
   if (std::string_view("PKRCOEW").find(system) == std::string_view::npos)
     return kosmotyp::Blad(kosmotyp::TRodzajBledu::BledneDane,
                           std::string("Nieznany system domów: „") + system + "”.", "System");
@@ -337,7 +369,11 @@ kosmotyp::TStatus ObliczDomy(const TMomentUrodz& moment, TPozycjeCial& pozycje, 
   // minutes of the Earth's turning. The applying flags of aspects to the angles
   // are read from this small step.
   const auto teraz = JedenMoment(jd, ut.Godziny, moment, system);
-  const auto pozniej = JedenMoment(jd + Minuty33, ut.Godziny, moment, system);
+  std::optional<TWierzcholkiDomow> pozniej;
+  if (tylko == TDomyPozniej::TylkoOsie)
+    pozniej = OsieMomentu(jd + Minuty33, ut.Godziny, moment, system);
+  if (!pozniej)
+    pozniej = JedenMoment(jd + Minuty33, ut.Godziny, moment, system);
   if (!teraz || !pozniej)
     return kosmotyp::Blad(
         kosmotyp::TRodzajBledu::BrakDomow,

@@ -31,6 +31,13 @@ double NachylenieDomow(double t1900);
 // BrakDomow where the system has no cusps (beyond the polar circles; the
 // message names the latitude and the limit) and with BledneDane (field
 // "System") for an unknown letter. On failure the record is not changed.
-kosmotyp::TStatus ObliczDomy(const TMomentUrodz& moment, TPozycjeCial& pozycje, char system = 'P');
+// TylkoOsie: of the second set only the angles are needed (a natal chart
+// shows the angles' motion, no later cusp). Where the system's cusps cannot
+// fail (Placidus with |tan(obliquity) tan(latitude)| < 1) the second set then
+// holds the angles alone, cusps 2, 3, 5, 6, 8, 9, 11 and 12 being 0; the
+// angles, the first set and every failure are those of Wszystkie.
+enum class TDomyPozniej { Wszystkie, TylkoOsie };
+kosmotyp::TStatus ObliczDomy(const TMomentUrodz& moment, TPozycjeCial& pozycje, char system = 'P',
+                             TDomyPozniej pozniej = TDomyPozniej::Wszystkie);
 
 } // namespace obliczenia

@@ -12,8 +12,8 @@ QString UwagaAspektuDrobnego(int rodzaj) {
     return {};
   return rodzina == 9 ? QString::fromUtf8("Aspekt drobny z rodziny kwadratury i opozycji: działa "
                                           "podobnie jak one, tylko słabiej.")
-                      : QString::fromUtf8("Aspekt drobny z rodziny sekstylu i trygonu: działa "
-                                          "podobnie jak one, tylko słabiej.");
+                      : QString::fromUtf8("To drobny krewny sekstylu i trygonu: jego wpływ "
+                                          "biegnie w tę samą stronę, lecz ciszej.");
 }
 
 QString TekstAspektuUrodz(const QString& opis, int rodzaj, bool zUwagaDrobnego) {

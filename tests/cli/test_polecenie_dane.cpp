@@ -10,13 +10,7 @@
 
 namespace {
 
-using testy_cli::TWynikUruchomienia;
-using testy_cli::UruchomPolecenie;
-
-TWynikUruchomienia Dane(std::vector<std::string> opcje) {
-  opcje.insert(opcje.begin(), "dane");
-  return UruchomPolecenie(opcje);
-}
+const auto Dane = testy_cli::Polecenie("dane");
 
 TEST(PolecenieDane, ZakladaSprawdzaILiczy) {
   QTemporaryDir tmp;

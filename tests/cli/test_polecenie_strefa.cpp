@@ -8,13 +8,7 @@
 
 namespace {
 
-using testy_cli::TWynikUruchomienia;
-using testy_cli::UruchomPolecenie;
-
-TWynikUruchomienia Strefa(std::vector<std::string> opcje) {
-  opcje.insert(opcje.begin(), "strefa");
-  return UruchomPolecenie(opcje);
-}
+const auto Strefa = testy_cli::Polecenie("strefa");
 
 TEST(PolecenieStrefa, Przypadki) {
   struct {

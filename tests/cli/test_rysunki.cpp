@@ -1,5 +1,6 @@
 // kosmotyp-oblicz urodz/porown --rysunki: every drawing written at its pixel size.
 #include "polecenia.h"
+#include "rozmiary_rysunkow.h"
 #include "uruchom_polecenie.h"
 
 #include <QDir>
@@ -49,12 +50,7 @@ TEST(RysunkiCli, UrodzPiszeSzescRysunkow) {
   const auto w = Uruchom(a);
   ASSERT_EQ(w.Kod, 0) << w.Bledy;
   EXPECT_FALSE(w.Wy.empty()); // the JSON still comes
-  SprawdzRozmiary(tmp.path(), {{"kolo", {500, 500}},
-                               {"aspekty", {521, 231}},
-                               {"domy", {89, 195}},
-                               {"planety", {116, 223}},
-                               {"planety_w_domach", {193, 85}},
-                               {"planety_w_znakach", {193, 85}}});
+  SprawdzRozmiary(tmp.path(), testy::RozmiaryRysunkowUrodz);
   // Black-and-white print: no coloured pixel in the wheel.
   const QImage kolo(tmp.filePath("kolo.png"));
   int kolorowe = 0;
@@ -79,18 +75,7 @@ TEST(RysunkiCli, PorownPiszeDwanascieRysunkow) {
                                       tmp.path().toStdString()};
   const auto w = Uruchom(a);
   ASSERT_EQ(w.Kod, 0) << w.Bledy;
-  SprawdzRozmiary(tmp.path(), {{"kolo", {500, 500}},
-                               {"aspekty_porown", {353, 231}},
-                               {"aspekty_urodz", {353, 257}},
-                               {"suma_aspektow", {73, 125}},
-                               {"planety1", {116, 223}},
-                               {"planety2", {116, 223}},
-                               {"domy1", {89, 105}},
-                               {"domy2", {89, 105}},
-                               {"pwz1", {193, 85}},
-                               {"pwz2", {193, 85}},
-                               {"pwd1", {193, 85}},
-                               {"pwd2", {193, 85}}});
+  SprawdzRozmiary(tmp.path(), testy::RozmiaryRysunkowPorown);
 }
 
 TEST(RysunkiCli, BlednyDrukToBladDanych) {

@@ -28,9 +28,6 @@
 
 namespace {
 
-using testy_cli::TWynikUruchomienia;
-using testy_cli::UruchomPolecenie;
-
 using kartoteka::TKluczOpisu;
 using wiersz_polecen::KluczeTabeli;
 
@@ -568,6 +565,68 @@ TEST(RegulyLektury, TekstStopniaNieNazywaPlanety) {
             "35 Wenus; 36 Merkurego; 38 planetę");
 }
 
+TEST(RegulyLektury, AspektMaAkapitKazdejRodzinyKtoraParaMozeUtworzyc) {
+  // The reading prints the opening and one family's paragraph: every paragraph
+  // after the opening needs its marker, every family the pair can form its
+  // paragraph (the Sun and Mercury form no hard aspect).
+  const QString pelny = QString::fromUtf8("Wstęp.\n\r[koniunkcja] Razem.\n\r[harmonijne] Zgoda.\n\r"
+                                          "[napięte] Spór.");
+  const struct {
+    int A, B;
+    const char* Tekst;
+    const char* Uwagi;
+  } przypadki[] = {
+      {1, 2, "", ""},
+      {1, 2, "Wstęp.\n\r[koniunkcja] Razem.\n\r[napięte] Spór.", "1 2 brak akapitu [harmonijne]"},
+      {1, 3, "Wstęp.\n\r[koniunkcja] Razem.\n\r[harmonijne] Zgoda.", ""},
+      {1, 3, "", "1 3 akapit [napięte], choć ta para takiego aspektu nie tworzy"},
+      {4, 5, "Wstęp.\n\r[koniunkcja] Razem.\n\rZgoda.\n\r[napięte] Spór.",
+       "4 5 akapitów bez znacznika rodziny: 1; 4 5 brak akapitu [harmonijne]"},
+      {4, 5, "Wstęp.\n\r[koniunkcja] Razem.\n\r[łatwe] Zgoda.\n\r[napięte] Spór.",
+       "4 5 nieznany znacznik [łatwe] (znane: [koniunkcja], [harmonijne], [napięte]); 4 5 brak "
+       "akapitu [harmonijne]"},
+      {13, 14, "Sam wstęp, bez akapitów rodzin.",
+       "13 14 brak akapitu [koniunkcja]; 13 14 brak akapitu [harmonijne]; 13 14 brak akapitu "
+       "[napięte]"},
+  };
+  for (const auto& p : przypadki) {
+    const QString tekst = *p.Tekst ? QString::fromUtf8(p.Tekst) : pelny;
+    const auto s = SprawdzTabele("Aspekty", {{{p.A, p.B}, tekst}});
+    EXPECT_EQ(Klucze(s.AkapityAspektow).join("; ").toStdString(), p.Uwagi) << p.A << " " << p.B;
+    EXPECT_EQ(s.BezUwag(), !*p.Uwagi) << p.A << " " << p.B;
+    // The markers are no words of the reading: no capital in mid-sentence.
+    EXPECT_TRUE(s.WielkieLitery.empty());
+  }
+}
+
+TEST(RegulyLektury, AspektyBezFormulyWOtwarciachAkapitowIFrazachZNazwamiAspektow) {
+  // Forty pairs: a family paragraph's first two words shared by three texts
+  // are over 5 %, and so is a phrase naming an aspect (the heading names it).
+  TWierszeOpisow w;
+  int n = 0;
+  for (int a = 1; a <= 10 && n < 40; ++a)
+    for (int b = a + 1; b <= 14 && n < 40; ++b, ++n)
+      w[{a, b}] = QString("Wstęp %1.\n\r[koniunkcja] Jeden %1 raz.\n\r[harmonijne] Dwa %1 razy."
+                          "\n\r[napięte] Trzy %1 razy.")
+                      .arg(n);
+  for (const auto& k : {TKluczOpisu{1, 4}, TKluczOpisu{1, 5}, TKluczOpisu{1, 6}})
+    w[k].replace(QString::fromUtf8("[napięte] Trzy"),
+                 QString::fromUtf8("[napięte] Kwadratura i opozycja, słabiej też półkwadrat:"));
+  const auto s = SprawdzTabele("Aspekty", w);
+  ASSERT_EQ(s.Tekstow, 40);
+  QStringList otwarcia, frazy;
+  for (const auto& f : s.CzesteOtwarciaAkapitow)
+    otwarcia << f.Fraza;
+  for (const auto& f : s.CzesteFrazy)
+    frazy << f.Fraza;
+  EXPECT_EQ(otwarcia.join("; ").toStdString(), "kwadratura i");
+  EXPECT_TRUE(frazy.contains("kwadratura i opozycja słabiej")) << frazy.join("; ").toStdString();
+  EXPECT_FALSE(s.BezUwag());
+  // In another table a phrase with an aspect's name names the key and counts not.
+  EXPECT_TRUE(wiersz_polecen::FrazyTekstu("Kwadratura i opozycja, słabiej też.").empty());
+  EXPECT_EQ(wiersz_polecen::FrazyTekstu("Kwadratura i opozycja, słabiej też.", true).size(), 2u);
+}
+
 TEST(RegulyLektury, ZdanieWspolneZnakowiIDomowiOTymSamymNumerze) {
   const TWierszeOpisow pwz = {
       {{7, 8}, "Dźwigasz ciężar cudzych tajemnic. Masz cierpliwość do trudnych spraw."},
@@ -594,10 +653,7 @@ TEST(RegulyLektury, DostarczoneTekstyPrzestrzegajaRegul) {
 
 // --- kosmotyp-oblicz opisy ---------------------------------------------------
 
-TWynikUruchomienia Opisy(std::vector<std::string> opcje) {
-  opcje.insert(opcje.begin(), "opisy");
-  return UruchomPolecenie(opcje);
-}
+const auto Opisy = testy_cli::Polecenie("opisy");
 
 TEST(PolecenieOpisy, ZrodlaZBrakamiPowtorzeniamiIBledami) {
   QTemporaryDir tmp;

@@ -21,4 +21,12 @@ inline TWynikUruchomienia UruchomPolecenie(const std::vector<std::string>& argum
   return {kod, wy.str(), bledy.str()};
 }
 
+// The runner of one subcommand: Polecenie("strefa")({"--data", "1930-06-01"}).
+inline auto Polecenie(std::string nazwa) {
+  return [nazwa](std::vector<std::string> opcje, const std::string& wejscie = {}) {
+    opcje.insert(opcje.begin(), nazwa);
+    return UruchomPolecenie(opcje, wejscie);
+  };
+}
+
 } // namespace testy_cli

@@ -10,6 +10,7 @@
 #include <cmath>
 #include <cstdio>
 #include <random>
+#include <string_view>
 #include <vector>
 
 using namespace obliczenia;
@@ -208,6 +209,33 @@ TEST(ObliczDomy, DrugiPrzebiegTylkoCzlonWiekowy) {
   }
   std::printf("later pass: largest cusp step %.4f degrees over %zu charts\n", najwiecej,
               momenty.size());
+}
+
+// With the later angles alone: the same first set, the same later angles and
+// the same failures as with every cusp, in every system and up to and beyond
+// the polar circles (where Placidus may fail at one moment and not the other).
+TEST(ObliczDomy, PozniejTylkoOsieJakWszystkie) {
+  std::mt19937 los(34);
+  int bledy = 0;
+  for (char system : std::string_view("PKRCOEW"))
+    for (int n = 0; n < 3000; ++n) {
+      const TMomentUrodz m = n % 3 ? LosowyMoment(los, 64.0, 69.0) : LosowyMoment(los, -89.0, 89.0);
+      TPozycjeCial wszystkie, osie;
+      const auto a = ObliczDomy(m, wszystkie, system);
+      const auto b = ObliczDomy(m, osie, system, TDomyPozniej::TylkoOsie);
+      ASSERT_EQ(a.Ok(), b.Ok()) << system << " " << n;
+      if (!a.Ok()) {
+        EXPECT_EQ(a.Blad(), b.Blad());
+        ++bledy;
+        continue;
+      }
+      EXPECT_EQ(wszystkie.Domy, osie.Domy);
+      EXPECT_EQ(wszystkie.DlugEkl, osie.DlugEkl);
+      EXPECT_EQ(wszystkie.DlugEklPozniej, osie.DlugEklPozniej);
+      for (int i : {1, 4, 7, 10})
+        EXPECT_EQ(wszystkie.DomyPozniej[i], osie.DomyPozniej[i]) << system << " " << i;
+    }
+  EXPECT_GT(bledy, 0); // the polar failures were reached
 }
 
 TEST(ObliczDomy, CzasNieznanyDajeZera) {

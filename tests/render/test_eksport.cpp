@@ -2,6 +2,7 @@
 #include "eksport.h"
 #include "kolo.h"
 #include "plotno.h"
+#include "rozmiary_rysunkow.h"
 #include "wykres_testowy.h"
 #include "zapis_rysunku.h"
 
@@ -56,13 +57,7 @@ TEST(Eksport, SzescRysunkowUrodzeniowych) {
   const auto rysunki = RysunkiUrodz(stan, WykresPrzykladowy());
   const auto zapis = ZapiszRysunki(rysunki, katalog);
   ASSERT_TRUE(zapis) << zapis.Blad().Komunikat;
-  SprawdzPliki(rysunki, katalog,
-               {{"kolo", {500, 500}},
-                {"aspekty", {521, 231}},
-                {"domy", {89, 195}},
-                {"planety", {116, 223}},
-                {"planety_w_domach", {193, 85}},
-                {"planety_w_znakach", {193, 85}}});
+  SprawdzPliki(rysunki, katalog, testy::RozmiaryRysunkowUrodz);
 }
 
 TEST(Eksport, DwanascieRysunkowPorownania) {
@@ -74,19 +69,7 @@ TEST(Eksport, DwanascieRysunkowPorownania) {
   const auto rysunki = RysunkiPorown(stan, w, w, AspektySamZSoba());
   const auto zapis = ZapiszRysunki(rysunki, tmp.path());
   ASSERT_TRUE(zapis) << zapis.Blad().Komunikat;
-  SprawdzPliki(rysunki, tmp.path(),
-               {{"kolo", {500, 500}},
-                {"aspekty_porown", {353, 231}},
-                {"aspekty_urodz", {353, 257}},
-                {"suma_aspektow", {73, 125}},
-                {"planety1", {116, 223}},
-                {"planety2", {116, 223}},
-                {"domy1", {89, 105}},
-                {"domy2", {89, 105}},
-                {"pwz1", {193, 85}},
-                {"pwz2", {193, 85}},
-                {"pwd1", {193, 85}},
-                {"pwd2", {193, 85}}});
+  SprawdzPliki(rysunki, tmp.path(), testy::RozmiaryRysunkowPorown);
 }
 
 TEST(Eksport, ZnakiZodiakuMajaTuszWPierscieniu) {

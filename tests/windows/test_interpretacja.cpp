@@ -41,7 +41,7 @@ TEST(TekstAspektuUrodz, WstepIAkapitRodzinyDrukowanegoAspektu) {
   const QString drobnyNapiety = QString::fromUtf8(
       "\n\rAspekt drobny z rodziny kwadratury i opozycji: działa podobnie jak one, tylko słabiej.");
   const QString drobnyHarmonijny = QString::fromUtf8(
-      "\n\rAspekt drobny z rodziny sekstylu i trygonu: działa podobnie jak one, tylko słabiej.");
+      "\n\rTo drobny krewny sekstylu i trygonu: jego wpływ biegnie w tę samą stronę, lecz ciszej.");
   const struct {
     const char* Opis;
     const QString& Tekst;
@@ -184,7 +184,7 @@ TEST_F(InterpretacjaUrodz, CzescAspektowZAkapitemRodzinyIUwagaDrobnychRazNaRodzi
   const auto d = ZbudujInterpretacje(I, {});
   ASSERT_TRUE(d.Ok());
   const QString uwagaNapietych = QString::fromUtf8("Aspekt drobny z rodziny kwadratury");
-  const QString uwagaHarmonijnych = QString::fromUtf8("Aspekt drobny z rodziny sekstylu");
+  const QString uwagaHarmonijnych = QString::fromUtf8("To drobny krewny sekstylu");
   EXPECT_EQ(d->OpisAspektow.count(uwagaNapietych), 1);
   EXPECT_EQ(d->OpisAspektow.count(uwagaHarmonijnych), 1);
   EXPECT_TRUE(d->OpisAspektow.startsWith("PÓŁKWADRAT (1°)  SŁOŃCE-KSIĘŻYC\n\r\n\rWstęp o parze.\n\r"
