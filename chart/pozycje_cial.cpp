@@ -21,13 +21,18 @@ bool CzySkonczone(const TPozycjeCial& p) {
 } // namespace
 
 TWynik<TPozycjeCial> ObliczPozycjeCial(const TMomentUrodz& moment, char systemDomow,
-                                       obliczenia::TDomyPozniej domyPozniej) {
+                                       TZakresPozycji zakres) {
+  const bool dlaWykresu = zakres == TZakresPozycji::DlaWykresu;
   TPozycjeCial p;
   // The houses come first: the positions step derives the declinations of the
   // four angles from their longitudes.
+  const auto domyPozniej =
+      dlaWykresu ? obliczenia::TDomyPozniej::TylkoOsie : obliczenia::TDomyPozniej::Wszystkie;
   if (auto domy = obliczenia::ObliczDomy(moment, p, systemDomow, domyPozniej); !domy)
     return domy.Blad();
-  obliczenia::ObliczPozycje(moment, p);
+  obliczenia::ObliczPozycje(moment, p, obliczenia::TZrodloPozycji::Efemeryda,
+                            dlaWykresu ? obliczenia::TKatyWRekordzie::DlaWykresu
+                                       : obliczenia::TKatyWRekordzie::Wszystkie);
   // A chart with a NaN in it would be drawn as garbage: refuse it instead.
   if (!CzySkonczone(p))
     return kosmotyp::Blad(TRodzajBledu::BledneDane,

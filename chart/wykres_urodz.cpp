@@ -72,9 +72,9 @@ TWynik<TWykresUrodz> ObliczWykresUrodz(const TDaneKosmotypuUrodz& dane,
                                        const TPrzygotowaneUstawienia& przygotowane) {
   TMomentUrodz moment = PrzygotujMoment(dane);
   moment.CzasDynamiczny = przygotowane.Ustawienia.CzasDynamiczny;
-  // The record shows the angles' motion but no later cusp.
-  const auto pozycje = ObliczPozycjeCial(moment, przygotowane.Ustawienia.SystemDomow,
-                                         obliczenia::TDomyPozniej::TylkoOsie);
+  // Only what the record reads: no later cusp, not every declination of the angles.
+  const auto pozycje =
+      ObliczPozycjeCial(moment, przygotowane.Ustawienia.SystemDomow, TZakresPozycji::DlaWykresu);
   if (!pozycje)
     return pozycje.Blad();
   return ZlozWykresUrodz(*pozycje, przygotowane.Orby, przygotowane.Okna, moment,

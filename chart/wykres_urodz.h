@@ -1,7 +1,6 @@
 #pragma once
 // The natal chart of one person from the birth data.
 #include "analiza_wykresu.h"
-#include "domy.h"
 #include "rekordy_wykresu.h"
 #include "ustawienia_obliczen.h"
 #include "wynik.h"
@@ -15,9 +14,12 @@ using kosmotyp::TWynik;
 // The engine's working record of one birth moment: cusps, angles and all
 // bodies at the moment and at the later one. Fails with BrakDomow where the
 // Placidus cusps do not exist (beyond the polar circles).
-TWynik<TPozycjeCial>
-ObliczPozycjeCial(const TMomentUrodz& moment, char systemDomow = 'P',
-                  obliczenia::TDomyPozniej domyPozniej = obliczenia::TDomyPozniej::Wszystkie);
+// DlaWykresu: only what the natal chart record reads (no later cusp and not
+// every declination of the angles, see ObliczDomy and ObliczPozycje); the
+// same values and failures otherwise.
+enum class TZakresPozycji { Wszystko, DlaWykresu };
+TWynik<TPozycjeCial> ObliczPozycjeCial(const TMomentUrodz& moment, char systemDomow = 'P',
+                                       TZakresPozycji zakres = TZakresPozycji::Wszystko);
 
 // Copies positions, analysis and sidereal time into the chart record: the 114
 // analysis slots become the 90 chart slots (pairs with points 14 and 16 dropped).

@@ -31,7 +31,8 @@ bool CzyRetro(double dlug1, double dlug2) {
   return dlug1 >= dlug2;
 }
 
-void ObliczPozycje(const TMomentUrodz& moment, TPozycjeCial& p, TZrodloPozycji zrodlo) {
+void ObliczPozycje(const TMomentUrodz& moment, TPozycjeCial& p, TZrodloPozycji zrodlo,
+                   TKatyWRekordzie katy) {
   const TDataUT ut = RozbijDate(moment);
   const double mjdUT = ObliczMJD(ut.Dzien, ut.Miesiac, ut.Rok, ut.Godziny);
   const double mjd = moment.CzasDynamiczny ? mjdUT + DeltaTDni(mjdUT) : mjdUT;
@@ -103,6 +104,18 @@ void ObliczPozycje(const TMomentUrodz& moment, TPozycjeCial& p, TZrodloPozycji z
     return;
   }
   const TObrotyDaty& obroty = obrotyUrodz; // of tUrodz, the first pass's
+  if (katy == TKatyWRekordzie::DlaWykresu) {
+    for (int i = Ascendent; i <= IC; ++i) {
+      const bool teraz = i != IC, pozniej = i == Ascendent || i == MC;
+      p.Deklinacja[i] = teraz ? NaStopnie(DeklinacjaSamaPunktu(p.DlugEkl[i], obroty)) : 0.0;
+      p.DeklinacjaPozniej[i] =
+          pozniej ? NaStopnie(DeklinacjaSamaPunktu(p.DlugEklPozniej[i], obroty)) : 0.0;
+      p.SzerEkl[i] = 0.0;
+      p.DlugEkl[i] = NaStopnieZakres(p.DlugEkl[i]);
+      p.DlugEklPozniej[i] = NaStopnieZakres(p.DlugEklPozniej[i]);
+    }
+    return;
+  }
   for (int i = Ascendent; i <= IC; ++i) {
     const TDeklinacjaPunktu d = DeklinacjaPunktu(p.DlugEkl[i], tUrodz, obroty);
     p.DlugEkl[i] = NaStopnieZakres(p.DlugEkl[i]);

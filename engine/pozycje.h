@@ -50,6 +50,8 @@ struct TDeklinacjaPunktu {
 TDeklinacjaPunktu DeklinacjaPunktu(double lambda, double T);
 // The same with the rotations of T already prepared.
 TDeklinacjaPunktu DeklinacjaPunktu(double lambda, double T, const TObrotyDaty& obroty);
+// Its declination alone (the same value), without the latitude's arc tangent.
+double DeklinacjaSamaPunktu(double lambda, const TObrotyDaty& obroty);
 
 // Longitudes in degrees at the birth moment and 54 minutes later.
 bool CzyRetro(double dlug1, double dlug2);
@@ -80,9 +82,16 @@ inline constexpr unsigned WszystkiePunktyPozorne = ((1u << 12) - 1) & ~1u; // 1.
 // within their years (and the series outside), or the series always.
 enum class TZrodloPozycji { Efemeryda, Szeregi };
 
+// Of points 13..16 every declination and latitude, or only what a natal
+// chart record reads (the declinations of the Ascendant, the Descendant and
+// the Midheaven and the later ones of the Ascendant and the Midheaven; the
+// rest 0).
+enum class TKatyWRekordzie { Wszystkie, DlaWykresu };
+
 // Fills points 1..12 and the declinations of points 13..16, whose longitudes
 // (radians) the house step has already put into the record.
 void ObliczPozycje(const TMomentUrodz& moment, TPozycjeCial& pozycje,
-                   TZrodloPozycji zrodlo = TZrodloPozycji::Efemeryda);
+                   TZrodloPozycji zrodlo = TZrodloPozycji::Efemeryda,
+                   TKatyWRekordzie katy = TKatyWRekordzie::Wszystkie);
 
 } // namespace obliczenia

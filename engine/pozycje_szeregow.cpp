@@ -183,6 +183,10 @@ TDeklinacjaPunktu DeklinacjaPunktu(double lambda, double /*T*/, const TObrotyDat
   return {SzerokoscKierunku(rown), SzerokoscKierunku(RownNaEkl(obroty, rown))};
 }
 
+double DeklinacjaSamaPunktu(double lambda, const TObrotyDaty& obroty) {
+  return SzerokoscKierunku(Nutacja(obroty, EklNaRown(obroty, Kartezjanskie(1.0, 0.0, lambda))));
+}
+
 TDeklinacjaPunktu DeklinacjaPunktu(double lambda, double T) {
   return DeklinacjaPunktu(lambda, T, ObrotyDaty(T));
 }

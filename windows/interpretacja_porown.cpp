@@ -4,6 +4,8 @@
 #include "tekst_aspektu_urodz.h"
 #include "teksty_opisow.h"
 
+#include <map>
+
 namespace interpretacja {
 
 namespace {
@@ -146,6 +148,9 @@ ZbudujInterpretacjePorown(const TInterpretacjaPorown& i, const TNaglowekOsoby& a
   d.Separator1 = QStringLiteral(" ");
   d.LiniaB = LiniaOsoby(b);
   d.Separator2 = d.Separator3 = d.Separator4 = QStringLiteral(" ");
+  // The same planet in the same house both ways (the slow planets of people
+  // of one age) is one text: printed once, then pointed to.
+  std::map<QString, QString> wypisane; // text -> the heading it stands under
   for (int strona = 0; strona < 2; ++strona) {
     const wykres::TWykresUrodz& wlasciciel = strona == 0 ? i.WykresA : i.WykresB;
     const wykres::TWykresUrodz& partner = strona == 0 ? i.WykresB : i.WykresA;
@@ -155,8 +160,17 @@ ZbudujInterpretacjePorown(const TInterpretacjaPorown& i, const TNaglowekOsoby& a
                          QChar(strona == 0 ? 'B' : 'A'));
       if (!blok)
         return blok.Blad();
-      if (!blok->isEmpty())
-        d.OpisPlanet += *blok + LFCR;
+      if (blok->isEmpty())
+        continue;
+      const qsizetype koniecNaglowka = blok->indexOf(LFCR);
+      const QString naglowek = blok->left(koniecNaglowka);
+      const auto [pierwszy, nowy] =
+          wypisane.emplace(blok->mid(koniecNaglowka + LFCR.size()), naglowek);
+      d.OpisPlanet +=
+          nowy ? *blok + LFCR
+               : naglowek + LFCR +
+                     QString::fromUtf8("Ten sam układ opisano wyżej (%1).").arg(pierwszy->second) +
+                     LFCR;
     }
   }
   const TTekst aspekty = OpisAspektowPorown(i);

@@ -296,6 +296,32 @@ TEST(ObliczPozycje, WezlyKatyIRuchWsteczny) {
   EXPECT_GT(wstecz, 10); // about three retrograde spells a year
 }
 
+// For a natal chart record: points 1..12 and the declinations it reads are
+// the very values of the full record, the rest of the angles' values 0.
+TEST(ObliczPozycje, KatyDlaWykresuJakWszystkie) {
+  std::mt19937 los(35);
+  for (int n = 0; n < 500; ++n) {
+    const TMomentUrodz m = LosowyMoment(los, 1900, 2050);
+    TPozycjeCial wszystkie, dlaWykresu;
+    ASSERT_TRUE(ObliczDomy(m, wszystkie, 'P').Ok());
+    dlaWykresu = wszystkie;
+    ObliczPozycje(m, wszystkie);
+    ObliczPozycje(m, dlaWykresu, TZrodloPozycji::Efemeryda, TKatyWRekordzie::DlaWykresu);
+    EXPECT_EQ(wszystkie.DlugEkl, dlaWykresu.DlugEkl);
+    EXPECT_EQ(wszystkie.DlugEklPozniej, dlaWykresu.DlugEklPozniej);
+    EXPECT_EQ(wszystkie.Retro, dlaWykresu.Retro);
+    for (int i = Slonce; i <= IC; ++i) {
+      const bool czyta = i <= WezelPoludniowy || i != IC;
+      const bool czytaPozniej = i <= WezelPoludniowy || i == Ascendent || i == MC;
+      EXPECT_EQ(dlaWykresu.Deklinacja[i], czyta ? wszystkie.Deklinacja[i] : 0.0) << i;
+      EXPECT_EQ(dlaWykresu.DeklinacjaPozniej[i],
+                czytaPozniej ? wszystkie.DeklinacjaPozniej[i] : 0.0)
+          << i;
+      EXPECT_EQ(dlaWykresu.SzerEkl[i], i <= WezelPoludniowy ? wszystkie.SzerEkl[i] : 0.0) << i;
+    }
+  }
+}
+
 TEST(ObliczPozycje, CzasNieznanyZerujeKaty) {
   TMomentUrodz m = Moment(1975, 8, 20, 900, -60, -1260, 3140);
   m.CzasNieznany = true;

@@ -291,6 +291,17 @@ TEST_F(InterpretacjaPorown, KomorkiSiatekIPrzeszukanieWObieStrony) {
             "SŁOŃCE - KWADRATURA - ASCENDENT (osoba B)\n\r\n\rWstęp o parze.\n\rSpór.");
 }
 
+TEST_F(InterpretacjaPorown, TenSamDomWObieStronyRaz) {
+  // A's Moon in B's 5th house and B's Moon in A's 5th: one text, printed once.
+  Opisy.Dodaj("DomyPorown", {2, 5}, "Piąty.");
+  B.PozycjaPunktu[2] = testy::Pozycja(130.0);
+  const auto d = ZbudujInterpretacjePorown(I, {}, {});
+  ASSERT_TRUE(d.Ok());
+  EXPECT_EQ(d->OpisPlanet, "KSIĘŻYC osoby A W 5. DOMU osoby B\n\rPiąty.\n\r"
+                           "KSIĘŻYC osoby B W 5. DOMU osoby A\n\rTen sam układ opisano wyżej "
+                           "(KSIĘŻYC osoby A W 5. DOMU osoby B).\n\r");
+}
+
 TEST_F(InterpretacjaPorown, ZlozenieObuCzesci) {
   Opisy.Dodaj("DomyPorown", {1, 3}, "Trzeci.");
   Opisy.Dodaj("DomyPorown", {2, 5}, "Piąty.");
