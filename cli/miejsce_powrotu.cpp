@@ -47,8 +47,7 @@ TWynik<TMiejscePowrotuPolecenia> ZKatalogu(const TOpcje& opcje, std::string_view
   strefy::TDialogiStref dialogi;
   dialogi.WybierzObszar = [&](const std::vector<strefy::TOpisStrefy>& lista) {
     return WybierzObszarOpcja(lista, *obszar,
-                              {"w chwili powrotu", "--obszar-powrotu", "--przes-powrotu", false},
-                              pytanie);
+                              {"w chwili powrotu", "--obszar-powrotu", "--przes-powrotu"}, pytanie);
   };
   dialogi.PodajPrzesuniecie = [&] {
     pytanie = "dla chwili powrotu w " + z->Opis().toStdString() +

@@ -71,7 +71,7 @@ TWynik<std::int32_t> PrzesuniecieRegul(const obliczenia::TDataCzas moment,
   std::string pytanie;
   strefy::TDialogiStref dialogi;
   dialogi.WybierzObszar = [&](const std::vector<strefy::TOpisStrefy>& lista) {
-    return WybierzObszarOpcja(lista, obszar, {"w tym dniu", "--obszar", "--przes", true}, pytanie);
+    return WybierzObszarOpcja(lista, obszar, {"w tym dniu", "--obszar", "--przes"}, pytanie);
   };
   dialogi.PodajPrzesuniecie = [&] {
     pytanie = "dla tej daty żadna reguła nie ustala przesunięcia GMT; podaj je opcją --przes "

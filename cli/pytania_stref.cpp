@@ -9,9 +9,8 @@ std::int32_t WybierzObszarOpcja(const std::vector<strefy::TOpisStrefy>& lista,
     if (obszar && o.Strefa == *obszar)
       return o.Strefa;
   const std::string kiedy(opis.Kiedy);
-  pytanie = obszar && opis.NazwijNieistniejacy
-                ? "obszar " + std::to_string(*obszar) + " nie istniał " + kiedy + "; "
-                : std::string();
+  pytanie =
+      obszar ? "obszar " + std::to_string(*obszar) + " nie istniał " + kiedy + "; " : std::string();
   pytanie += kiedy + " na ziemiach polskich istniało kilka obszarów czasu; wybierz jeden opcją " +
              std::string(opis.OpcjaObszaru) + " N:";
   for (const auto& o : lista)

@@ -17,11 +17,11 @@ struct TPytanieOObszar {
   std::string_view Kiedy;        // "w tym dniu", "w chwili powrotu"
   std::string_view OpcjaObszaru; // "--obszar"
   std::string_view OpcjaPrzes;   // "--przes"
-  bool NazwijNieistniejacy;      // an area given but not offered is named as such
 };
 
 // The rules' choice of an area: `obszar` when the list offers it; else -1
-// (no answer) with the question, the areas listed, in `pytanie`.
+// (no answer) with the question, the areas listed, in `pytanie` (an area
+// given but not offered is named as such).
 std::int32_t WybierzObszarOpcja(const std::vector<strefy::TOpisStrefy>& lista,
                                 std::optional<std::int32_t> obszar, const TPytanieOObszar& opis,
                                 std::string& pytanie);

@@ -5,7 +5,9 @@
 #include "polozenie.h"
 #include "wyglad.h"
 
+#include <QClipboard>
 #include <QDesktopServices>
+#include <QGuiApplication>
 #include <QHBoxLayout>
 #include <QHelpContentWidget>
 #include <QHelpEngine>
@@ -28,7 +30,7 @@
 namespace powloka {
 
 TPrzegladarkaPomocy::TPrzegladarkaPomocy(QHelpEngine*& silnik, QWidget* rodzic)
-    : QTextBrowser(rodzic), Silnik_(silnik) {
+    : QTextBrowser(rodzic), OtworzNaPulpicie(&QDesktopServices::openUrl), Silnik_(silnik) {
   // Left to itself the browser would hand qthelp:// addresses to the
   // desktop, which cannot open them.
   setOpenLinks(false);
@@ -38,9 +40,20 @@ TPrzegladarkaPomocy::TPrzegladarkaPomocy(QHelpEngine*& silnik, QWidget* rodzic)
       emit OdnosnikDoInnejKsiazki(cel);
     else if (OdnosnikWKsiazce(adres))
       setSource(adres);
-    else
-      QDesktopServices::openUrl(adres);
+    else if (!OtworzNaPulpicie(adres))
+      NieOtwarto(adres);
   });
+}
+
+void TPrzegladarkaPomocy::NieOtwarto(const QUrl& adres) {
+  // The reader can still paste the address where a browser is at hand.
+  const QString tekst = adres.toString();
+  QGuiApplication::clipboard()->setText(tekst);
+  QMessageBox::information(
+      this, TytulKomunikatow,
+      QStringLiteral("Na tym komputerze nie znaleziono przeglądarki, która otworzyłaby ten adres. "
+                     "Skopiowano go do schowka:\n\n%1")
+          .arg(tekst));
 }
 
 QVariant TPrzegladarkaPomocy::loadResource(int rodzaj, const QUrl& adres) {

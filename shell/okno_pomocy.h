@@ -6,6 +6,8 @@
 #include <QMainWindow>
 #include <QTextBrowser>
 
+#include <functional>
+
 class QHelpEngine;
 class QLineEdit;
 class QListWidget;
@@ -22,11 +24,18 @@ public:
   TPrzegladarkaPomocy(QHelpEngine*& silnik, QWidget* rodzic);
   QVariant loadResource(int rodzaj, const QUrl& adres) override;
 
+  // Opens a web or mail address on the desktop; false when nothing can
+  // (no browser installed). Tests put their own here.
+  std::function<bool(const QUrl&)> OtworzNaPulpicie;
+
 signals:
   // A link to a page of another help book: that book's window opens it.
   void OdnosnikDoInnejKsiazki(const QUrl& adres);
 
 private:
+  // Says so when the desktop could not open an address.
+  void NieOtwarto(const QUrl& adres);
+
   QHelpEngine*& Silnik_;
 };
 

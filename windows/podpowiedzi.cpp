@@ -167,23 +167,46 @@ QPoint MiejscePodpowiedzi(const QRect& wolne, QSize rozmiar, const QRect& ekran,
   const int prawo = wolne.right() + 1 + Odstep, lewo = wolne.left() - Odstep - w;
   const int dol = wolne.bottom() + 1 + Odstep, gora = wolne.top() - Odstep - h;
   // Below and right of the box first, as tooltips go; then the other sides.
-  const QPoint kandydaci[] = {{prawo, dol},        {prawo, wolne.top()}, {prawo, gora},
-                              {wolne.left(), dol}, {wolne.left(), gora}, {lewo, dol},
-                              {lewo, wolne.top()}, {lewo, gora}};
+  const QPoint obok[] = {{prawo, dol},        {prawo, wolne.top()}, {prawo, gora},
+                         {wolne.left(), dol}, {wolne.left(), gora}, {lewo, dol},
+                         {lewo, wolne.top()}, {lewo, gora}};
   std::optional<QRect> najlepszy;
   long long najmniej = 0;
-  for (const QPoint& k : kandydaci) {
+  const auto sprawdz = [&](QPoint k) {
     const QRect r = WObszarze(QRect(k, rozmiar), ekran);
     if (r.intersects(wolne))
-      continue;
+      return false;
     const long long pokrycie = Pokrycie(r, omijane);
-    if (pokrycie == 0)
-      return r.topLeft();
     if (!najlepszy || pokrycie < najmniej) {
       najlepszy = r;
       najmniej = pokrycie;
     }
+    return pokrycie == 0;
+  };
+  for (const QPoint& k : obok)
+    if (sprawdz(k))
+      return najlepszy->topLeft();
+  // A large hint by a box among the buttons: just above or below a button
+  // row, a little farther from the pointer, rather than over a button.
+  std::vector<QPoint> dalej;
+  for (const QRect& o : omijane)
+    for (const int y : {o.top() - Odstep - h, o.bottom() + 1 + Odstep})
+      for (const int x : {prawo, wolne.left(), lewo})
+        dalej.emplace_back(x, y);
+  std::optional<QRect> najblizszy;
+  for (const QPoint& k : dalej) {
+    const QRect r = WObszarze(QRect(k, rozmiar), ekran);
+    if (r.intersects(wolne) || Pokrycie(r, omijane) != 0)
+      continue;
+    const auto odleglosc = [&](const QRect& x) {
+      return std::abs(x.center().y() - wolne.center().y()) +
+             std::abs(x.center().x() - wolne.center().x());
+    };
+    if (!najblizszy || odleglosc(r) < odleglosc(*najblizszy))
+      najblizszy = r;
   }
+  if (najblizszy)
+    return najblizszy->topLeft();
   // A hint larger than the screen allows beside the box covers it, as little as it can.
   return najlepszy ? najlepszy->topLeft()
                    : WObszarze(QRect({prawo, dol}, rozmiar), ekran).topLeft();

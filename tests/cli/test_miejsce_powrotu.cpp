@@ -63,6 +63,12 @@ TEST_F(MiejscePowrotu, MiejsceIPrzesuniecie) {
        2,
        {"nie obiema naraz"}},
       {Z({"solariusz", "--rok", "2027", "--dlug-powrotu", "1"}, Krakow), 2, {"--szer-powrotu"}},
+      // Kraków in 1941: the rules ask for the area at the return; an area given
+      // that did not exist then is named as such before the areas offered.
+      {{"solariusz", "--rok", "1941", "--data", "1930-03-02", "--czas", "10:00", "--miejscowosc",
+        "Kraków", "--obszar-powrotu", "2"},
+       2,
+       {"obszar 2 nie istniał w chwili powrotu", "8 Okupacja niemiecka", "--przes-powrotu"}},
       // Without a birth time: found all the same, houses left out and said so.
       {{"solariusz", "--rok", "2027", "--data", "1980-05-17", "--miejscowosc", "Kraków"},
        0,

@@ -18,6 +18,7 @@
 #include "znaki.h"
 
 #include <QAction>
+#include <QClipboard>
 #include <QComboBox>
 #include <QHelpContentWidget>
 #include <QHelpEngine>
@@ -456,6 +457,38 @@ TEST_F(TOknaPowloki, ALinkInEveryBookOpensItsPageInsideTheHelpWindow) {
     EXPECT_EQ(okno->Strona().fileName(), p.Strona);
     okno->close();
   }
+}
+
+// The one web link of the books: the desktop's browser opens it; without
+// one the reader learns why nothing opened and finds the address copied.
+TEST_F(TOknaPowloki, AWebLinkGoesToTheDesktopOrSaysWhyNothingOpened) {
+  ASSERT_TRUE(Program->OtworzPomoc(TKsiazka::Literatura, QStringLiteral("czas.html")));
+  TFormPomoc* okno = Program->Pomoc(TKsiazka::Literatura);
+  const QString adres = QStringLiteral("https://www.iana.org/time-zones");
+  QList<QUrl> otwarte;
+  bool przegladarka = true;
+  okno->Przegladarka->OtworzNaPulpicie = [&](const QUrl& u) {
+    otwarte << u;
+    return przegladarka;
+  };
+  ASSERT_TRUE(KliknijOdnosnik(okno->Przegladarka, adres));
+  EXPECT_EQ(otwarte, QList<QUrl>{QUrl(adres)});
+  EXPECT_EQ(okno->Strona().fileName(), "czas.html");
+
+  przegladarka = false;
+  QString komunikat;
+  QTimer::singleShot(0, [&] {
+    if (auto* m = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
+      komunikat = m->text();
+      m->accept();
+    }
+  });
+  ASSERT_TRUE(KliknijOdnosnik(okno->Przegladarka, adres));
+  EXPECT_TRUE(komunikat.contains(QStringLiteral("przeglądarki"))) << komunikat.toStdString();
+  EXPECT_TRUE(komunikat.contains(adres)) << komunikat.toStdString();
+  EXPECT_EQ(QGuiApplication::clipboard()->text(), adres);
+  EXPECT_EQ(okno->Strona().fileName(), "czas.html");
+  okno->close();
 }
 
 namespace {

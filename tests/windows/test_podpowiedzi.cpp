@@ -163,6 +163,20 @@ TEST(MiejscePodpowiedzi, ObokWolnegoPolaNaEkranieIPozaPrzyciskami) {
     for (const QRect& b : przyciski)
       EXPECT_FALSE(r.intersects(b)) << przypadek << ": the hint covers a button";
   }
+  // The last rows of the natal aspect grid, left of the button rows with
+  // "Zamknij" below them: a long hint goes above the buttons rather than
+  // over "Zamknij", beside no free side of the cell.
+  const std::vector<QRect> okno{{573, 633, 75, 25}, {651, 633, 75, 25}, {747, 633, 75, 25},
+                                {825, 633, 75, 25}, {903, 633, 75, 25}, {911, 677, 75, 25}};
+  const QRect ekran768(0, 0, 1366, 768);
+  for (const QRect wolne : {QRect(443, 666, 40, 16), QRect(523, 650, 40, 16)}) {
+    const QRect r(MiejscePodpowiedzi(wolne, {700, 110}, ekran768, okno), QSize(700, 110));
+    const std::string przypadek = std::to_string(wolne.x()) + "," + std::to_string(wolne.y());
+    EXPECT_TRUE(ekran768.contains(r)) << przypadek;
+    EXPECT_FALSE(r.intersects(wolne)) << przypadek;
+    for (const QRect& b : okno)
+      EXPECT_FALSE(r.intersects(b)) << przypadek << ": the hint covers a button";
+  }
   // Every place of the pointer over a 1366 x 738 work area: never under the pointer.
   for (int x = 0; x < 1366; x += 37)
     for (int y = 0; y < 738; y += 29) {
