@@ -128,6 +128,14 @@ void TOknoWykresu::Otworz(const kosmotyp::TStatus& przygotowanie) {
     exec();
 }
 
+kosmotyp::TStatus
+TOknoWykresu::PrzygotujWMiejscu(const std::function<kosmotyp::TStatus()>& przygotuj) {
+  const QRect miejsce = geometry();
+  const kosmotyp::TStatus s = przygotuj();
+  setGeometry(miejsce);
+  return s;
+}
+
 void TOknoWykresu::ZapiszWykres() {
   Schowaj(); // a dialog is about to open
   const int n = WybierzRysunek();

@@ -145,6 +145,9 @@ protected:
   void PoObliczeniu();
   // Shows the window modally, or the failure of the computation instead.
   void Otworz(const kosmotyp::TStatus& przygotowanie);
+  // The open chart prepared again where the window stands now: a recomputed
+  // chart keeps the place and size the user gave the window.
+  kosmotyp::TStatus PrzygotujWMiejscu(const std::function<kosmotyp::TStatus()>& przygotuj);
 
   // What the window supplies: the drawing picked for saving (0: none), the
   // name offered for the files, the print of the drawings (of the print

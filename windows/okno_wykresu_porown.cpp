@@ -129,11 +129,8 @@ kosmotyp::TStatus TFormWykresPorown::Przygotuj(const wykres::TDaneKosmotypuUrodz
   return {};
 }
 
-kosmotyp::TStatus TFormWykresPorown::Przelicz() {
-  const QRect miejsce = geometry();
-  const kosmotyp::TStatus s = Przygotuj(DaneA_, DaneB_);
-  setGeometry(miejsce);
-  return s;
+kosmotyp::TStatus TFormWykresPorown::PrzeliczZUstawieniami() {
+  return PrzygotujWMiejscu([this] { return Przygotuj(DaneA_, DaneB_); });
 }
 
 void TFormWykresPorown::PokazWykres(const wykres::TDaneKosmotypuUrodz& a,

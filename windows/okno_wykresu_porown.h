@@ -41,10 +41,7 @@ public:
   void PokazWykres(const wykres::TDaneKosmotypuUrodz& a, const wykres::TDaneKosmotypuUrodz& b);
   kosmotyp::TStatus Przygotuj(const wykres::TDaneKosmotypuUrodz& a,
                               const wykres::TDaneKosmotypuUrodz& b);
-  // The open chart again under the settings as they are now, in place (after
-  // the settings window's OK); on failure the window keeps the old chart.
-  kosmotyp::TStatus Przelicz();
-  kosmotyp::TStatus PrzeliczZUstawieniami() override { return Przelicz(); }
+  kosmotyp::TStatus PrzeliczZUstawieniami() override;
   // How the chart is computed: the program hands in the store's settings.
   kartoteka::TLiczenieWykresow Liczenie =
       kartoteka::LiczenieZUstawien(wykres::UstawieniaDomyslne());

@@ -91,11 +91,8 @@ kosmotyp::TStatus TFormWykresUrodz::Przygotuj(const wykres::TDaneKosmotypuUrodz&
   return {};
 }
 
-kosmotyp::TStatus TFormWykresUrodz::Przelicz() {
-  const QRect miejsce = geometry();
-  const kosmotyp::TStatus s = Przygotuj(Dane_);
-  setGeometry(miejsce);
-  return s;
+kosmotyp::TStatus TFormWykresUrodz::PrzeliczZUstawieniami() {
+  return PrzygotujWMiejscu([this] { return Przygotuj(Dane_); });
 }
 
 void TFormWykresUrodz::PokazWykres(const wykres::TDaneKosmotypuUrodz& dane) {

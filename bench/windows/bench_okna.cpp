@@ -104,7 +104,8 @@ void PrzeliczPorownPoUstawieniach(benchmark::State& stan) {
   ustawienia[1].SystemDomow = 'K';
   int n = 0;
   for (auto _ : stan) {
-    if (!kartoteka::ZapiszUstawienia(**Magazyn, ustawienia[++n % 2]) || !okno.Przelicz()) {
+    if (!kartoteka::ZapiszUstawienia(**Magazyn, ustawienia[++n % 2]) ||
+        !okno.PrzeliczZUstawieniami()) {
       stan.SkipWithError("settings not applied");
       break;
     }
