@@ -92,9 +92,11 @@ TTekst OpisAspektu(const TInterpretacjaUrodz& i, int slot, int k, int j, bool zU
 namespace {
 
 // A planet on a degree an earlier planet of the reading stands on: its heading
-// and a pointer to the text above instead of the same text again.
-TTekst OpisStopniaWCzytaniu(const TInterpretacjaUrodz& i, int planeta,
-                            std::map<int, int>& wypisane) {
+// and a pointer to the text above instead of the same text again. The first
+// pointer of a reading says it in full, the later ones briefly, so that a
+// chart with several shared degrees does not repeat one sentence.
+TTekst OpisStopniaWCzytaniu(const TInterpretacjaUrodz& i, int planeta, std::map<int, int>& wypisane,
+                            int& wskazania) {
   const int klucz = ObliczStopien(i.Wykres.DlugEkl[planeta]) % 360;
   const auto [it, nowy] = wypisane.emplace(klucz, planeta);
   const TTekst tekst = OpisStopnia(i, planeta);
@@ -103,10 +105,11 @@ TTekst OpisStopniaWCzytaniu(const TInterpretacjaUrodz& i, int planeta,
   const qsizetype koniecNaglowka = tekst->indexOf(LFCR);
   if (koniecNaglowka < 0)
     return tekst;
+  const char* wskazanie =
+      wskazania++ == 0 ? "Ten sam stopień zajmuje %1: jego opis stoi wyżej i dotyczy obu punktów."
+                       : "Ten stopień ma też %1; opis wyżej.";
   return tekst->left(koniecNaglowka) + LFCR + LFCR +
-         QString::fromUtf8(
-             "Ten sam stopień zajmuje %1: jego opis stoi wyżej i dotyczy obu punktów.")
-             .arg(NazwaPunktu(it->second));
+         QString::fromUtf8(wskazanie).arg(NazwaPunktu(it->second));
 }
 
 } // namespace
@@ -119,12 +122,13 @@ ZbudujInterpretacje(const TInterpretacjaUrodz& i, const TNaglowekOsoby& naglowek
   d.DataCzas = wydruki::ObetnijNaglowek(naglowek.DataCzas);
 
   std::map<int, int> stopnie; // degree key -> the first planet on it
+  int wskazaniaStopni = 0;
   for (int p = 1; p <= 10; ++p) {
     const TTekst znak = OpisPlanetyWZnaku(i, p);
     if (!znak)
       return znak.Blad();
     d.OpisPlanet += *znak + LFCR;
-    const TTekst stopien = OpisStopniaWCzytaniu(i, p, stopnie);
+    const TTekst stopien = OpisStopniaWCzytaniu(i, p, stopnie, wskazaniaStopni);
     if (!stopien)
       return stopien.Blad();
     d.OpisPlanet += ScalLFCR(*stopien) + LFCR;

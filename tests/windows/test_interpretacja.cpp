@@ -113,7 +113,8 @@ TEST_F(InterpretacjaUrodz, StopienDrugiejPlanetyOdsylaDoOpisuWyzej) {
   EXPECT_TRUE(t.contains("KSIĘŻYC  6° BYKA\n\rStopień Byka."));
   EXPECT_TRUE(t.contains("SATURN  6° BYKA\n\rTen sam stopień zajmuje KSIĘŻYC: jego opis stoi "
                          "wyżej i dotyczy obu punktów."));
-  EXPECT_TRUE(t.contains("PLUTON  30° RYB\n\rTen sam stopień zajmuje SŁOŃCE:"));
+  // The second pointer of the reading is the short one.
+  EXPECT_TRUE(t.contains("PLUTON  30° RYB\n\rTen stopień ma też SŁOŃCE; opis wyżej."));
   // The hover of a single point still shows its text.
   EXPECT_EQ(Tekst(OpisStopnia(I, 7)), "SATURN  6° BYKA\n\r\n\rStopień Byka.");
 }
