@@ -214,7 +214,7 @@ std::vector<QString> OtwarciaZdan(const QString& tekst) {
   std::set<QString> otwarcia;
   for (const QString& z : tekst.split(koniecZdania, Qt::SkipEmptyParts)) {
     const QStringList w = Slowa(z).mid(0, 2);
-    if (w.size() == 2 && std::none_of(w.begin(), w.end(), NazwaLubRola))
+    if (w.size() == 2 && std::none_of(w.begin(), w.end(), Nazwa))
       otwarcia.insert(w.join(' '));
   }
   return {otwarcia.begin(), otwarcia.end()};
