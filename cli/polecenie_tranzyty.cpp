@@ -138,19 +138,6 @@ TStatus ZapiszOpisy(const TOpcje& opcje, const std::vector<prognozy::TZdarzenie>
   return ZapiszPlikiWyjsciowe({{"--opisy", plik->second, (*opisy + '\n').toUtf8()}});
 }
 
-// Before anything is computed: a target that must not be written.
-TStatus SprawdzPlikOpisow(const TOpcje& opcje) {
-  const auto plik = opcje.find("--opisy");
-  if (plik == opcje.end())
-    return {};
-  if (plik->second.empty())
-    return BladDanych("opcja --opisy wymaga nazwy pliku", "--opisy");
-  const auto katalog = KatalogDanych(opcje);
-  if (!katalog)
-    return katalog.Blad();
-  return SprawdzPlikiWyjsciowe({{"--opisy", plik->second, {}}}, *katalog);
-}
-
 // The birth data and the zone of the birth place: a person of the card index
 // (--osoba), or the options as for urodz.
 TWynik<TOsobaZDanych> DaneUrodzenia(const TOpcje& opcje) {
@@ -192,7 +179,7 @@ int WykonajTranzyty(TKontekst& k) {
   const auto opcje = ParsujOpcje(k.Argumenty, spec);
   if (!opcje)
     return ZglosBlad(k, opcje.Blad());
-  if (const auto s = SprawdzPlikOpisow(*opcje); !s)
+  if (const auto s = SprawdzPlikOpcji(*opcje, "--opisy"); !s)
     return ZglosBlad(k, s.Blad());
   const auto urodzenie = DaneUrodzenia(*opcje);
   if (!urodzenie)
