@@ -1,5 +1,6 @@
 // kosmotyp-oblicz as a user runs it: a separate process, JSON on standard output.
 #include "program_lekki.h"
+#include "urodzenia.h"
 #include "uruchom_polecenie.h"
 #include "wykres_porown.h"
 
@@ -128,15 +129,8 @@ void SprawdzWykres(const QJsonObject& o, const TWykresUrodz& w) {
 
 TDaneKosmotypuUrodz Dane(int rok, int miesiac, int dzien, int godzina, int minuta, bool nieznany,
                          int przes, int dlug, int szer) {
-  TDaneKosmotypuUrodz d;
-  d.DataCzas = obliczenia::ZakodujDateCzas({rok, miesiac, dzien},
-                                           nieznany ? obliczenia::TCzasZegarowy{}
-                                                    : obliczenia::TCzasZegarowy{godzina, minuta});
-  d.CzasNieznany = nieznany;
-  d.PrzesGMT = przes;
-  d.Dlug = dlug;
-  d.Szer = szer;
-  return d;
+  const auto d = przyklady::Urodzenie(rok, miesiac, dzien, godzina, minuta, przes, dlug, szer);
+  return nieznany ? przyklady::BezGodziny(d) : d;
 }
 
 } // namespace
