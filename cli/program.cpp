@@ -64,9 +64,9 @@ TRodzajAplikacji PotrzebnaAplikacja(const std::vector<std::string>& argumenty) {
     if ((wykres && CzyOpcjaWykresu(argumenty[i])) ||
         (prognoza && (argumenty[i] == "--pdf" || argumenty[i].starts_with("--pdf="))))
       return TRodzajAplikacji::Graficzna;
-  // The data folder's settings and gazetteer: the store's SQL driver.
+  // The data folder's settings, gazetteer and texts: the store's SQL driver.
   for (std::size_t i = 1; i < argumenty.size(); ++i)
-    for (std::string_view opcja : {"--dane", "--miejscowosc", "--miejscowosc-powrotu"})
+    for (std::string_view opcja : {"--dane", "--miejscowosc", "--miejscowosc-powrotu", "--opisy"})
       if (argumenty[i] == opcja || argumenty[i].starts_with(std::string(opcja) + "="))
         return TRodzajAplikacji::Podstawowa;
   return TRodzajAplikacji::Brak;
