@@ -2,6 +2,7 @@
 
 #include "opcje_wykresu.h"
 #include "polecenia.h"
+#include "program_lekki.h"
 #include "stan_wektorowy.h"
 #include "strumienie_programu.h"
 
@@ -66,9 +67,8 @@ TRodzajAplikacji PotrzebnaAplikacja(const std::vector<std::string>& argumenty) {
       return TRodzajAplikacji::Graficzna;
   // The data folder's settings, gazetteer and texts: the store's SQL driver.
   for (std::size_t i = 1; i < argumenty.size(); ++i)
-    for (std::string_view opcja : {"--dane", "--miejscowosc", "--miejscowosc-powrotu", "--opisy"})
-      if (argumenty[i] == opcja || argumenty[i].starts_with(std::string(opcja) + "="))
-        return TRodzajAplikacji::Podstawowa;
+    if (CzyOpcjaMagazynu(argumenty[i]))
+      return TRodzajAplikacji::Podstawowa;
   return TRodzajAplikacji::Brak;
 }
 

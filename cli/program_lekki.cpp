@@ -11,12 +11,20 @@
 
 namespace wiersz_polecen {
 
+bool CzyOpcjaMagazynu(const std::string& argument) {
+  for (std::string_view opcja : OpcjeMagazynu)
+    if (argument.starts_with(opcja) &&
+        (argument.size() == opcja.size() || argument[opcja.size()] == '='))
+      return true;
+  return false;
+}
+
 bool CzyWsadowoBezQt(const std::vector<std::string>& argumenty) {
   if (argumenty.empty() || argumenty[0] != "wsadowo")
     return false;
   for (std::size_t i = 1; i < argumenty.size(); ++i) {
     const std::string& a = argumenty[i];
-    if (a == "--help" || a == "-h" || a.starts_with("--dane") || a.starts_with("--miejscowosc"))
+    if (a == "--help" || a == "-h" || a.starts_with("--dane") || CzyOpcjaMagazynu(a))
       return false;
   }
   return true;

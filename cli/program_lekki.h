@@ -5,6 +5,7 @@
 // 20 000 charts); every other call, the batch with --dane included, goes to
 // the whole program, a module the executable loads only for it.
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace wiersz_polecen {
@@ -12,9 +13,15 @@ namespace wiersz_polecen {
 // The module's entry: int (int argc, char** argv), the whole program's main().
 inline constexpr char WejscieModuluProgramu[] = "kosmotyp_oblicz_uruchom";
 
+// The options that read the data folder's store (its SQL driver needs a Qt
+// application), with or without "=value".
+inline constexpr std::string_view OpcjeMagazynu[] = {"--dane", "--miejscowosc",
+                                                     "--miejscowosc-powrotu", "--opisy"};
+bool CzyOpcjaMagazynu(const std::string& argument);
+
 // Whether this call (argv[1..]) is a batch the executable runs itself: the
-// subcommand wsadowo with no argument that asks for help or names the data
-// folder or a place (in doubt the whole program takes the call).
+// subcommand wsadowo with no argument that asks for help or reads the data
+// folder (in doubt the whole program takes the call).
 bool CzyWsadowoBezQt(const std::vector<std::string>& argumenty);
 
 // The batch with the settings from its options alone, as main() runs it.

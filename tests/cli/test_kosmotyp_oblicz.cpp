@@ -1,4 +1,5 @@
 // kosmotyp-oblicz as a user runs it: a separate process, JSON on standard output.
+#include "program.h"
 #include "program_lekki.h"
 #include "urodzenia.h"
 #include "uruchom_polecenie.h"
@@ -307,6 +308,8 @@ TEST_F(KosmotypOblicz, WykonywalnyJakCalyProgram) {
       {{"wsadowo", "--help"}, false},
       {{"wsadowo", "--domy", "-h"}, false},
       {{"wsadowo", "--miejscowosc", "Kraków"}, false},
+      {{"wsadowo", "--opisy=x"}, false},
+      {{"wsadowo", "--danex"}, false},
       {{"urodz", "--data", "1980-05-17", "--czas", "14:25", "--przes", "120", "--dlug", "-1257",
         "--szer", "3014"},
        false},
@@ -320,6 +323,11 @@ TEST_F(KosmotypOblicz, WykonywalnyJakCalyProgram) {
     for (const auto& a : p.Argumenty)
       opis += a + ' ';
     EXPECT_EQ(wiersz_polecen::CzyWsadowoBezQt(p.Argumenty), p.BezQt) << opis;
+    if (p.BezQt) {
+      EXPECT_EQ(wiersz_polecen::PotrzebnaAplikacja(p.Argumenty),
+                wiersz_polecen::TRodzajAplikacji::Brak)
+          << opis;
+    }
     const auto proces = Uruchom(p.Argumenty, urodzenia);
     const auto wzor = testy_cli::UruchomPolecenie(p.Argumenty, urodzenia);
     EXPECT_EQ(proces.Kod, wzor.Kod) << opis << proces.Bledy;
