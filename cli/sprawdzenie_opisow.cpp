@@ -2,6 +2,7 @@
 
 #include "akapity_aspektow.h"
 #include "klucze_opisow.h"
+#include "slowa_tekstu.h"
 
 #include <QProcess>
 #include <QRegularExpression>
@@ -14,6 +15,7 @@ namespace wiersz_polecen {
 
 namespace {
 
+using kartoteka::Slowa;
 using kartoteka::TKluczOpisu;
 
 bool Blizniak(const QString& tabela, const TKluczOpisu& k) {
@@ -55,20 +57,6 @@ bool Nazwa(const QString& slowo) {
 QStringList Zdania(const QString& tekst) {
   static const QRegularExpression granice = Wzor("[.!?;:…\\n\\r]+");
   return tekst.split(granice, Qt::SkipEmptyParts);
-}
-
-QStringList Slowa(const QString& zdanie) {
-  QStringList slowa;
-  QString slowo;
-  for (const QChar z : zdanie + ' ') {
-    if (z.isLetterOrNumber()) {
-      slowo += z.toLower();
-    } else if (!slowo.isEmpty()) {
-      slowa << slowo;
-      slowo.clear();
-    }
-  }
-  return slowa;
 }
 
 // A name, or a role of the comparison ("osoba z Marsem", "druga osoba").
@@ -226,7 +214,7 @@ std::vector<QString> OtwarciaZdan(const QString& tekst) {
   std::set<QString> otwarcia;
   for (const QString& z : tekst.split(koniecZdania, Qt::SkipEmptyParts)) {
     const QStringList w = Slowa(z).mid(0, 2);
-    if (w.size() == 2 && std::none_of(w.begin(), w.end(), NazwaLubRola))
+    if (w.size() == 2 && std::none_of(w.begin(), w.end(), Nazwa))
       otwarcia.insert(w.join(' '));
   }
   return {otwarcia.begin(), otwarcia.end()};

@@ -120,8 +120,9 @@ std::pair<QString, QString> OtwarcieIZamkniecie(const QString& tekst);
 std::vector<QString> FrazyZLukaTekstu(const QString& tekst);
 
 // The openings of all its sentences (two words each, lower case, once each);
-// none with a name of the key or a role of the comparison ("osoba z…",
-// "druga osoba"), which name what the heading names.
+// none with a name of the key, which names what the heading names. A role of
+// the comparison counts: "Osoba z…", "Druga osoba…" opening sentence after
+// sentence is the formula a comparison reading meets most.
 std::vector<QString> OtwarciaZdan(const QString& tekst);
 
 // Sentences that a planet's text in a sign and its text in the house of the

@@ -24,29 +24,24 @@ double Suma(const double* c, int n, double x) {
   return c[0] + x * b1 - b2;
 }
 
-// Three sums of n + 1 terms each, laid one after another from c, in one pass:
-// each recurrence waits on its own previous step, so three side by side run
-// about as fast as one. The same operations as Suma, so the same results.
-void TrzySumy(const double* c, int n, double x, double wynik[3]) {
-  const double* c1 = c;
-  const double* c2 = c + (n + 1);
-  const double* c3 = c + 2 * (n + 1);
-  double a1 = 0.0, a2 = 0.0, b1 = 0.0, b2 = 0.0, d1 = 0.0, d2 = 0.0;
+// Two or three sums of n + 1 terms each, laid one after another from c, in
+// one pass: each recurrence waits on its own previous step, so several side
+// by side run about as fast as one. The same operations as Suma, so the same
+// results.
+template <int Sum> void SumyObok(const double* c, int n, double x, double wynik[Sum]) {
+  static_assert(Sum == 2 || Sum == 3);
+  double s1[Sum] = {}, s2[Sum] = {};
   const double x2 = 2.0 * x;
-  for (int j = n; j >= 1; --j) {
-    const double a = c1[j] + x2 * a1 - a2;
-    const double b = c2[j] + x2 * b1 - b2;
-    const double d = c3[j] + x2 * d1 - d2;
-    a2 = a1;
-    a1 = a;
-    b2 = b1;
-    b1 = b;
-    d2 = d1;
-    d1 = d;
-  }
-  wynik[0] = c1[0] + x * a1 - a2;
-  wynik[1] = c2[0] + x * b1 - b2;
-  wynik[2] = c3[0] + x * d1 - d2;
+  for (int j = n; j >= 1; --j)
+#pragma GCC unroll 3
+    for (int k = 0; k < Sum; ++k) {
+      const double s = c[k * (n + 1) + j] + x2 * s1[k] - s2[k];
+      s2[k] = s1[k];
+      s1[k] = s;
+    }
+#pragma GCC unroll 3
+  for (int k = 0; k < Sum; ++k)
+    wynik[k] = c[k * (n + 1)] + x * s1[k] - s2[k];
 }
 
 // The sum and its derivative in x (sum of j c[j] U_{j-1}(x)).
@@ -98,9 +93,13 @@ bool CzyWLatachEfemerydy(double T) {
   return T >= PoczatekDopasowan && T < KoniecDopasowan;
 }
 
-bool PozornePolozeniaZEfemerydy(double T, const TObrotyDaty& obroty, TPozornePolozenia& wynik) {
+bool PozornePolozeniaZEfemerydy(double T, const TObrotyDaty& obroty, TPozornePolozenia& wynik,
+                                TOdlegloscCial odleglosc) {
   if (!CzyWLatachEfemerydy(T))
     return false;
+  // Without the distances their third of each interval's coefficients is
+  // neither fetched nor summed.
+  const bool zOdlegloscia = odleglosc == TOdlegloscCial::Liczona;
   // The coefficients of a moment lie far apart in tables of megabytes, rarely
   // in the cache: ask for all of them before the sums wait on the first.
   TMiejsceWDopasowaniu miejsca[WezelPolnocny + 1];
@@ -108,7 +107,8 @@ bool PozornePolozeniaZEfemerydy(double T, const TObrotyDaty& obroty, TPozornePol
     TMiejsceWDopasowaniu& m = miejsca[punkt];
     Znajdz(punkt, T, m);
     const char* od = reinterpret_cast<const char*>(m.Wsp);
-    const char* dod = reinterpret_cast<const char*>(m.Wsp + 3 * (m.Stopien + 1));
+    const int wielomiany = punkt == WezelPolnocny ? 1 : zOdlegloscia ? 3 : 2;
+    const char* dod = reinterpret_cast<const char*>(m.Wsp + wielomiany * (m.Stopien + 1));
     for (const char* a = od; a < dod; a += 64)
       __builtin_prefetch(a);
     __builtin_prefetch(dod - 1);
@@ -124,8 +124,11 @@ bool PozornePolozeniaZEfemerydy(double T, const TObrotyDaty& obroty, TPozornePol
       p.Odleglosc = 0.0;
       continue;
     }
-    double sumy[3];
-    TrzySumy(m.Wsp, m.Stopien, m.X, sumy);
+    double sumy[3] = {};
+    if (zOdlegloscia)
+      SumyObok<3>(m.Wsp, m.Stopien, m.X, sumy);
+    else
+      SumyObok<2>(m.Wsp, m.Stopien, m.X, sumy);
     p.Dlug = ZakresDwaPiSzybki(sumy[0]);
     p.Szer = sumy[1];
     p.Odleglosc = sumy[2];

@@ -13,8 +13,11 @@ namespace obliczenia {
 // [0, 2pi), latitude and distance fitted, the declination from them through
 // the true obliquity of obroty (ObrotyDaty(T)), the node's latitude and
 // declination as the series give them for its longitude. False, with nothing
-// written, outside the fits' years.
-bool PozornePolozeniaZEfemerydy(double T, const TObrotyDaty& obroty, TPozornePolozenia& wynik);
+// written, outside the fits' years. Charts read no distance: with Pominieta
+// it is left 0.
+enum class TOdlegloscCial { Liczona, Pominieta };
+bool PozornePolozeniaZEfemerydy(double T, const TObrotyDaty& obroty, TPozornePolozenia& wynik,
+                                TOdlegloscCial odleglosc = TOdlegloscCial::Liczona);
 
 // Whether T lies within the fits' years.
 bool CzyWLatachEfemerydy(double T);

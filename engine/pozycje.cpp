@@ -50,7 +50,8 @@ void ObliczPozycje(const TMomentUrodz& moment, TPozycjeCial& p, TZrodloPozycji z
     const unsigned punkty =
         plutonZSzeregu ? WszystkiePunktyPozorne : WszystkiePunktyPozorne & ~(1u << Pluton);
     TPozornePolozenia poz;
-    if (zrodlo == TZrodloPozycji::Szeregi || !PozornePolozeniaZEfemerydy(T, obroty, poz)) {
+    if (zrodlo == TZrodloPozycji::Szeregi ||
+        !PozornePolozeniaZEfemerydy(T, obroty, poz, TOdlegloscCial::Pominieta)) {
       PozornePolozeniaZSzeregow(T, obroty, punkty, poz);
     }
     for (int punkt = Slonce; punkt <= WezelPolnocny; ++punkt) {

@@ -1,8 +1,7 @@
 #include "opisy_powrotow.h"
 
+#include "domy_wykresu.h"
 #include "opisy.h"
-
-#include <cmath>
 
 namespace powroty {
 namespace {
@@ -51,21 +50,6 @@ kosmotyp::TStatus Dolacz(const kartoteka::TMagazyn& mag, std::initializer_list<T
 
 } // namespace
 
-int DomDlugosci(const wykres::TWykresUrodz& wykres, double dlug) {
-  double wierzcholki[13];
-  for (int d = 1; d <= 6; ++d) {
-    wierzcholki[d] = wykres.Wierzcholek[d];
-    wierzcholki[d + 6] = std::fmod(wykres.Wierzcholek[d] + 180.0, 360.0);
-  }
-  for (int d = 1; d <= 12; ++d) {
-    const double od = wierzcholki[d], doW = wierzcholki[d % 12 + 1];
-    const double szer = std::fmod(doW - od + 360.0, 360.0);
-    if (std::fmod(dlug - od + 360.0, 360.0) < szer)
-      return d;
-  }
-  return 1;
-}
-
 kosmotyp::TWynik<TOpisyPunktow> OpisySolariusza(const kartoteka::TMagazyn& mag,
                                                 const wykres::TWykresUrodz& s, bool czasZnany) {
   TOpisyPunktow o;
@@ -106,7 +90,7 @@ kosmotyp::TWynik<TOpisyPunktow> OpisyProgresji(const kartoteka::TMagazyn& mag,
                                                const wykres::TWykresPorown& porown,
                                                bool czasZnany) {
   const int znak = porown.Wykres2.PozycjaPunktu[2].Znak;
-  const int dom = czasZnany ? DomDlugosci(porown.Wykres1, porown.Wykres2.DlugEkl[2]) : 0;
+  const int dom = czasZnany ? wykres::DomDlugosci(porown.Wykres1, porown.Wykres2.DlugEkl[2]) : 0;
   QString wZnaku, wDomu;
   using namespace kartoteka;
   if (auto st = Dolacz(

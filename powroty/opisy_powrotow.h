@@ -33,7 +33,4 @@ kosmotyp::TWynik<TOpisyPunktow> OpisyLunariusza(const kartoteka::TMagazyn& mag,
 kosmotyp::TWynik<TOpisyPunktow> OpisyProgresji(const kartoteka::TMagazyn& mag,
                                                const wykres::TWykresPorown& porown, bool czasZnany);
 
-// The natal house (1..12) a longitude falls in, by the chart's cusps.
-int DomDlugosci(const wykres::TWykresUrodz& wykres, double dlug);
-
 } // namespace powroty

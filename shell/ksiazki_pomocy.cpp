@@ -1,6 +1,7 @@
 #include "ksiazki_pomocy.h"
 
 #include "dostarczone.h"
+#include "slowa_tekstu.h"
 
 #include <QCryptographicHash>
 #include <QDir>
@@ -12,6 +13,7 @@
 
 namespace powloka {
 
+using kartoteka::Slowa;
 using kosmotyp::TRodzajBledu;
 
 const TOpisKsiazki& OpisKsiazki(TKsiazka ksiazka) {
@@ -92,20 +94,6 @@ QString ZnajdzKsiazke(const TOpisKsiazki& opis, const QStringList& foldery) {
 }
 
 namespace {
-
-QStringList Slowa(const QString& tekst) {
-  QStringList slowa;
-  QString slowo;
-  for (const QChar z : tekst + QLatin1Char(' ')) {
-    if (z.isLetterOrNumber()) {
-      slowo += z.toLower();
-    } else if (!slowo.isEmpty()) {
-      slowa << slowo;
-      slowo.clear();
-    }
-  }
-  return slowa;
-}
 
 // Words of a question that say nothing of its subject.
 bool SlowoPomocnicze(const QString& slowo) {

@@ -1,10 +1,9 @@
 #include "opisy_tranzytu.h"
 
 #include "aspekty.h"
+#include "domy_wykresu.h"
 #include "wiersze_kalendarza.h"
 #include "zapytanie_wykresu.h"
-
-#include <cmath>
 
 namespace tranzyty {
 
@@ -19,14 +18,6 @@ const char* const Porzadkowe[] = {"pierwszy",  "drugi",     "trzeci",    "czwart
 
 int PunktWykresu(int punktPorown) {
   return wykres::PunktyPorown[punktPorown - 1];
-}
-
-bool CzasZnany(const wykres::TWykresUrodz& w) {
-  return w.PozycjaDomu[1].Znak != 0;
-}
-
-double Dlugosc(const wykres::TPozycjaWZnaku& p) {
-  return 30.0 * (p.Znak - 1) + p.Stopien;
 }
 
 // The heading with the event's description under it, when the tables hold one.
@@ -63,19 +54,6 @@ QString KatChwili(int tranzytujacy, int natalny, int rodzaj) {
 
 } // namespace
 
-int DomNatalny(double dlugosc, const wykres::TWykresUrodz& natalny) {
-  if (!CzasZnany(natalny))
-    return 0;
-  dlugosc = std::fmod(std::fmod(dlugosc, 360.0) + 360.0, 360.0);
-  for (int h = 1; h <= 12; ++h) {
-    const double od = Dlugosc(natalny.PozycjaDomu[h]);
-    const double szer = std::fmod(Dlugosc(natalny.PozycjaDomu[h % 12 + 1]) - od + 360.0, 360.0);
-    if (std::fmod(dlugosc - od + 360.0, 360.0) < szer)
-      return h;
-  }
-  return 0;
-}
-
 kosmotyp::TWynik<TTekstTranzytu> OpisKomorkiTranzytu(const kartoteka::TMagazyn& mag,
                                                      const wykres::TWykresPorown& w, int natalny,
                                                      int tranzytujacy) {
@@ -105,7 +83,7 @@ kosmotyp::TWynik<TTekstTranzytu> OpisPlanetyTranzytu(const kartoteka::TMagazyn& 
                                                      const wykres::TWykresPorown& w, int planeta) {
   if (planeta < 1 || planeta > 10)
     return TTekstTranzytu{};
-  const int dom = DomNatalny(w.Wykres2.DlugEkl[planeta], w.Wykres1);
+  const int dom = wykres::DomDlugosci(w.Wykres1, w.Wykres2.DlugEkl[planeta]);
   if (dom == 0)
     return TTekstTranzytu{};
   QString tekst = QString::fromUtf8("%1 (tranzyt) w domu %2 (%3) wykresu urodzeniowego")

@@ -27,8 +27,6 @@ kosmotyp::TWynik<TTekstTranzytu> OpisKomorkiTranzytu(const kartoteka::TMagazyn& 
 // A transiting planet 1..10 in the natal houses; nothing without a birth time.
 kosmotyp::TWynik<TTekstTranzytu> OpisPlanetyTranzytu(const kartoteka::TMagazyn& mag,
                                                      const wykres::TWykresPorown& w, int planeta);
-// The natal house 1..12 of a longitude, 0 without cusps.
-int DomNatalny(double dlugosc, const wykres::TWykresUrodz& natalny);
 
 struct TInterpretacjaTranzytu {
   QString Domy;    // each transiting planet in its natal house

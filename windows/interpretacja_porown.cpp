@@ -1,5 +1,6 @@
 #include "interpretacja_porown.h"
 
+#include "domy_wykresu.h"
 #include "nazwy_opisow.h"
 #include "tekst_aspektu_urodz.h"
 #include "teksty_opisow.h"
@@ -9,10 +10,6 @@
 namespace interpretacja {
 
 namespace {
-
-bool CzasZnany(const wykres::TWykresUrodz& w) {
-  return w.PozycjaDomu[1].Znak != 0;
-}
 
 double Dlugosc(const wykres::TPozycjaWZnaku& p) {
   return 30.0 * (p.Znak - 1) + p.Stopien;
@@ -46,25 +43,6 @@ kosmotyp::TWynik<TTekstKomorki> KomorkaZOpisem(QString naglowek, const TOpis& op
 
 } // namespace
 
-int DomPartnera(double dlugosc, const wykres::TWykresUrodz& partner) {
-  if (!CzasZnany(partner))
-    return 0;
-  int dom = 0;
-  for (int h = 1; h <= 12; ++h) {
-    const double od = Dlugosc(partner.PozycjaDomu[h]);
-    const double do_ = Dlugosc(partner.PozycjaDomu[h == 12 ? 1 : h + 1]);
-    if (do_ - od > 0) {
-      if (od <= dlugosc && dlugosc < do_)
-        dom = h;
-    } else {
-      const double l = dlugosc >= 180.0 ? dlugosc : dlugosc + 360.0;
-      if (od <= l && l < do_ + 360.0)
-        dom = h;
-    }
-  }
-  return dom;
-}
-
 TTekst OpisDomuPorown(const TZrodloOpisow& opisy, int planeta,
                       const wykres::TWykresUrodz& wlasciciel, const wykres::TWykresUrodz& partner,
                       QChar literaWlasciciela, QChar literaPartnera) {
@@ -72,11 +50,11 @@ TTekst OpisDomuPorown(const TZrodloOpisow& opisy, int planeta,
   wykres::TPozycjaWZnaku pozycja;
   if (p >= 1 && p <= 10)
     pozycja = wlasciciel.PozycjaPunktu[p];
-  else if ((p == 11 || p == 12) && CzasZnany(wlasciciel))
+  else if ((p == 11 || p == 12) && wykres::CzasZnany(wlasciciel))
     pozycja = p == 11 ? wlasciciel.PozycjaAsc : wlasciciel.PozycjaMC;
   else
     return QString();
-  const int dom = DomPartnera(Dlugosc(pozycja), partner);
+  const int dom = wykres::DomDlugosci(partner, Dlugosc(pozycja));
   if (dom == 0)
     return QString();
   const TOpis opis = opisy.DomPorown(p, dom);

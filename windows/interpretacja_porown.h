@@ -44,8 +44,6 @@ struct TInterpretacjaPorown {
 TTekst OpisDomuPorown(const TZrodloOpisow& opisy, int planeta,
                       const wykres::TWykresUrodz& wlasciciel, const wykres::TWykresUrodz& partner,
                       QChar literaWlasciciela, QChar literaPartnera);
-// The partner's house 1..12 of a longitude, 0 when the partner has no cusps.
-int DomPartnera(double dlugosc, const wykres::TWykresUrodz& partner);
 
 TTekst OpisAspektowPorown(const TInterpretacjaPorown& i);
 

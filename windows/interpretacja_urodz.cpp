@@ -1,6 +1,7 @@
 #include "interpretacja_urodz.h"
 
 #include "aspekty.h"
+#include "domy_wykresu.h"
 #include "naglowek_wydruku.h"
 #include "nazwy_opisow.h"
 #include "tekst_aspektu_urodz.h"
@@ -23,10 +24,6 @@ kosmotyp::TStatus DopiszOpis(QString& tekst, const TOpis& opis, const QString& o
   return {};
 }
 
-bool CzasZnany(const wykres::TWykresUrodz& w) {
-  return w.PozycjaDomu[1].Znak != 0;
-}
-
 } // namespace
 
 int ObliczStopien(double x) {
@@ -41,7 +38,7 @@ TTekst OpisStopnia(const TInterpretacjaUrodz& i, int punkt) {
   if (punkt >= 1 && punkt <= 12) {
     dlugosc = w.DlugEkl[punkt];
     pozycja = w.PozycjaPunktu[punkt];
-  } else if ((punkt == 13 || punkt == 14) && CzasZnany(w)) {
+  } else if ((punkt == 13 || punkt == 14) && wykres::CzasZnany(w)) {
     dlugosc = punkt == 13 ? w.Ascendent : w.MC;
     pozycja = punkt == 13 ? w.PozycjaAsc : w.PozycjaMC;
   } else {

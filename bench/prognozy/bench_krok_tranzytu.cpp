@@ -16,7 +16,7 @@
 namespace {
 
 void KrokOknaTranzytu(benchmark::State& stan) {
-  const wykres::TDaneKosmotypuUrodz urodzenie = bench::OsobaPrognoz();
+  const wykres::TDaneKosmotypuUrodz urodzenie = bench::UrodzenieWKrakowie();
   const tranzyty::TStrefaMiejsca strefa{tranzyty::TStrefaMiejsca::RegulyPolskie, {}, 120};
   const auto ustawienia = wykres::UstawieniaDomyslne();
   grafika::TStanGrafikiPorown grafika;

@@ -19,7 +19,7 @@ namespace {
 // The solar (or lunar) return of the next year (month) and its chart, each
 // iteration a different one, as a user stepping through them.
 void BM_Powrot(benchmark::State& stan, int planeta) {
-  const auto osoba = bench::OsobaPrognoz();
+  const auto osoba = bench::UrodzenieWKrakowie();
   const auto natalny = wykres::ObliczWykresUrodz(osoba);
   const double natalna = natalny->DlugEkl[planeta];
   const auto efemeryda = prognozy::EfemerydaSilnika(false);
@@ -42,7 +42,7 @@ BENCHMARK_CAPTURE(BM_Powrot, lunariusz, 2)
     ->Unit(benchmark::kMicrosecond);
 
 void BM_ListaProgresji(benchmark::State& stan) {
-  const auto osoba = bench::OsobaPrognoz();
+  const auto osoba = bench::UrodzenieWKrakowie();
   wykres::TStanOrbow orby;
   const auto natalny = wykres::ObliczWykresUrodzZPozycjami(osoba, orby);
   prognozy::TZapytanieProgresji z;
@@ -60,7 +60,7 @@ BENCHMARK(BM_ListaProgresji)
 
 void BM_Polecenie(benchmark::State& stan, std::vector<std::string> argumenty) {
   argumenty.insert(argumenty.begin(), KOSMOTYP_OBLICZ);
-  bench::CzasProcesuWIteracjach(stan, bench::PolecenieOsoby(std::move(argumenty)));
+  bench::CzasProcesuWIteracjach(stan, bench::ZUrodzeniemWKrakowie(std::move(argumenty)));
 }
 BENCHMARK_CAPTURE(BM_Polecenie, solariusz, {"solariusz", "--rok", "2027"})
     ->Name("kosmotyp-oblicz solariusz")

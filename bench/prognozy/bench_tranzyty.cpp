@@ -20,7 +20,8 @@
 namespace {
 
 void BM_Polecenie(benchmark::State& stan, const char* doDnia) {
-  bench::CzasProcesuWIteracjach(stan, bench::PolecenieOsoby({KOSMOTYP_OBLICZ, "tranzyty", "--od",
+  bench::CzasProcesuWIteracjach(stan,
+                                bench::ZUrodzeniemWKrakowie({KOSMOTYP_OBLICZ, "tranzyty", "--od",
                                                              "1950-01-01", "--do", doDnia}));
 }
 BENCHMARK_CAPTURE(BM_Polecenie, rok, "1950-12-31")
@@ -35,7 +36,7 @@ BENCHMARK_CAPTURE(BM_Polecenie, stulecie, "2049-12-31")
 
 void BM_Szukanie(benchmark::State& stan, bool wszystkieRodzaje) {
   wykres::TStanOrbow orby;
-  const auto natalny = wykres::ObliczWykresUrodzZPozycjami(bench::OsobaPrognoz(), orby);
+  const auto natalny = wykres::ObliczWykresUrodzZPozycjami(bench::UrodzenieWKrakowie(), orby);
   prognozy::TZapytanieTranzytow z;
   z.Od = 61406.0; // 2027-01-01
   z.Do = z.Od + 365.0;

@@ -1,5 +1,6 @@
 // kosmotyp-oblicz solariusz, lunariusz and progresje, run in-process.
 #include "polecenia.h"
+#include "urodzenie_w_krakowie.h"
 #include "uruchom_polecenie.h"
 
 #include <gtest/gtest.h>
@@ -10,9 +11,7 @@ using testy_cli::TWynikUruchomienia;
 using testy_cli::UruchomPolecenie;
 
 TWynikUruchomienia Uruchom(const std::string& polecenie, std::vector<std::string> opcje) {
-  std::vector<std::string> a = {polecenie, "--data",    "1980-05-17", "--czas", "14:25",
-                                "--przes", "120",       "--dlug",     "-1197",  "--szer",
-                                "3004",    "--delta-t", "nie"};
+  std::vector<std::string> a = przyklady::ZUrodzeniemWKrakowie({polecenie, "--delta-t", "nie"});
   a.insert(a.end(), opcje.begin(), opcje.end());
   return UruchomPolecenie(a);
 }

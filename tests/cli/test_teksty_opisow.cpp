@@ -441,7 +441,8 @@ TEST(RegulyLektury, OtwarcieIZamkniecieWPonadPieciuProcentachTekstow) {
 TEST(RegulyLektury, OtwarcieKazdegoZdaniaWPonadPieciuProcentachTekstow) {
   // Forty texts: the start of any sentence, not only the first and the last,
   // shared by three texts is a formula a reading meets; twice in one text
-  // counts once; a name of the key or a role of the comparison does not count.
+  // counts once; a name of the key does not count, a role of the comparison
+  // ("Osoba z Marsem…" three times) does.
   TWierszeOpisow w;
   for (int p = 1; p <= 4; ++p)
     for (int z = 1; z <= 10; ++z)
@@ -456,11 +457,11 @@ TEST(RegulyLektury, OtwarcieKazdegoZdaniaWPonadPieciuProcentachTekstow) {
   w[{1, 5}] += " Masz talent do liczb.";
   w[{1, 6}] += " Masz talent do słów.";
   const auto s = SprawdzTabele("APorown", w);
-  EXPECT_EQ(TekstFraz(s.CzesteOtwarciaZdan), "w miłości 4");
+  EXPECT_EQ(TekstFraz(s.CzesteOtwarciaZdan), "w miłości 4; druga osoba 3; osoba z 3");
   EXPECT_FALSE(s.BezUwag());
   EXPECT_EQ(wiersz_polecen::OtwarciaZdan("Tak. W domu bywa. Masz dar; masz dar! Przy osobie z "
-                                         "Wenus\n\rłatwo. Łatwo wam…"),
-            (std::vector<QString>{"masz dar", "łatwo wam"}));
+                                         "Wenus\n\rłatwo. Łatwo wam… Merkury mówi."),
+            (std::vector<QString>{"masz dar", "przy osobie", "łatwo wam"}));
 }
 
 TEST(RegulyLektury, FrazaZJednymDowolnymSlowem) {

@@ -57,6 +57,25 @@ TEST(Efemeryda, WPromieniuMilisekundyOdSzeregow) {
                 maks[p][0] / Mas, maks[p][1] / Mas, maks[p][2] / Mas, maks[p][3] / Mas);
 }
 
+// Charts skip the distances: every other coordinate stays the same to the bit.
+TEST(Efemeryda, BezOdlegloscTeSameWspolrzedne) {
+  std::mt19937_64 los(11);
+  std::uniform_real_distribution<double> mjd(MjdOd, MjdDo);
+  for (int i = 0; i < 2000; ++i) {
+    const double T = T2000ZMJD(i == 0 ? MjdOd : mjd(los));
+    const TObrotyDaty o = ObrotyDaty(T);
+    TPozornePolozenia z, bez;
+    ASSERT_TRUE(PozornePolozeniaZEfemerydy(T, o, z));
+    ASSERT_TRUE(PozornePolozeniaZEfemerydy(T, o, bez, TOdlegloscCial::Pominieta));
+    for (int p = Slonce; p <= WezelPolnocny; ++p) {
+      EXPECT_EQ(bez[p].Dlug, z[p].Dlug) << Nazwy[p] << " " << T;
+      EXPECT_EQ(bez[p].Szer, z[p].Szer) << Nazwy[p] << " " << T;
+      EXPECT_EQ(bez[p].Deklinacja, z[p].Deklinacja) << Nazwy[p] << " " << T;
+      EXPECT_EQ(bez[p].Odleglosc, 0.0) << Nazwy[p];
+    }
+  }
+}
+
 TEST(Efemeryda, PozaLatamiSzeregi) {
   TPozornePolozenia e;
   for (double m : {MjdOd - 1e-6, MjdOd - 400.0, MjdDo + 1.0, 80000.0}) {

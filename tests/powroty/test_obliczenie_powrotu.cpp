@@ -2,6 +2,7 @@
 // return at the place chosen with its offset, the neighbouring returns, the
 // layouts with the natal chart, the progressions and their list, bad input.
 #include "czas.h"
+#include "domy_wykresu.h"
 #include "magazyn.h"
 #include "miejsca.h"
 #include "model_progresji.h"
@@ -241,9 +242,9 @@ TEST_F(ObliczeniePowrotu, OpisyZTabel) {
   // Houses by the cusps, across 0° Aries included.
   const wykres::TWykresUrodz& natal = p->Wykres.Porown.Wykres1;
   for (int d = 1; d <= 6; ++d) {
-    EXPECT_EQ(DomDlugosci(natal, natal.Wierzcholek[d] + 0.01), d);
-    EXPECT_EQ(DomDlugosci(natal, std::fmod(natal.Wierzcholek[d] + 180.01, 360.0)), d + 6);
-    EXPECT_EQ(DomDlugosci(natal, std::fmod(natal.Wierzcholek[d] + 359.99, 360.0)),
+    EXPECT_EQ(wykres::DomDlugosci(natal, natal.Wierzcholek[d] + 0.01), d);
+    EXPECT_EQ(wykres::DomDlugosci(natal, std::fmod(natal.Wierzcholek[d] + 180.01, 360.0)), d + 6);
+    EXPECT_EQ(wykres::DomDlugosci(natal, std::fmod(natal.Wierzcholek[d] + 359.99, 360.0)),
               d == 1 ? 12 : d - 1);
   }
 }

@@ -1,11 +1,11 @@
 #pragma once
 // What the return and progression tests share: one store for a whole suite,
-// the person of the cases (born 17.05.1980 14:25 in Kraków, summer time) and
-// zone dialogs that refuse and count every question.
+// the person of the cases (the example birth in Kraków, named) and zone
+// dialogs that refuse and count every question.
 #include "czas.h"
 #include "magazyn.h"
-#include "rekordy_wykresu.h"
 #include "strefy_czas.h"
+#include "urodzenie_w_krakowie.h"
 
 #include <QTemporaryDir>
 
@@ -17,14 +17,17 @@ namespace powroty::testy {
 
 inline wykres::TDaneKosmotypuUrodz Osoba(bool czasZnany = true,
                                          std::string nazwa = "Jan Kowalski") {
-  wykres::TDaneKosmotypuUrodz o;
+  wykres::TDaneKosmotypuUrodz o = przyklady::UrodzenieWKrakowie();
   o.Nazwa = std::move(nazwa);
   o.Miejsce = "Kraków";
-  o.DataCzas = obliczenia::ZakodujDateCzas({1980, 5, 17}, {czasZnany ? 14 : 0, czasZnany ? 25 : 0});
-  o.CzasNieznany = !czasZnany;
-  o.PrzesGMT = 120;
+  // Kraków where the delivered places have it (19° 56' E), a minute west of
+  // the example: a return finds the birth place by name and position and
+  // takes its zone rules from there.
   o.Dlug = -1196;
-  o.Szer = 3004;
+  if (!czasZnany) {
+    o.DataCzas = obliczenia::ZakodujDateCzas({1980, 5, 17}, {});
+    o.CzasNieznany = true;
+  }
   return o;
 }
 

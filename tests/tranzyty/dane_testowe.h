@@ -1,9 +1,8 @@
 #pragma once
 // What the transit tests share beside their events: a store of their own and
 // the birth they follow.
-#include "data_czas.h"
 #include "magazyn.h"
-#include "rekordy_wykresu.h"
+#include "urodzenie_w_krakowie.h"
 
 #include <QTemporaryDir>
 
@@ -19,13 +18,6 @@ inline kartoteka::TWynikOtwarcia PustyMagazyn(const QTemporaryDir& katalog, bool
 }
 
 // Kraków, 17 May 1980, 14:25 in summer time.
-inline wykres::TDaneKosmotypuUrodz UrodzenieWKrakowie() {
-  wykres::TDaneKosmotypuUrodz u;
-  u.DataCzas = obliczenia::ZakodujDateCzas({1980, 5, 17}, {14, 25});
-  u.PrzesGMT = 120;
-  u.Dlug = -1197;
-  u.Szer = 3004;
-  return u;
-}
+using przyklady::UrodzenieWKrakowie;
 
 } // namespace tranzyty::testy

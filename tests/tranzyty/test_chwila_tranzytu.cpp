@@ -3,6 +3,7 @@
 // transit tables.
 #include "chwila_tranzytu.h"
 #include "dane_testowe.h"
+#include "domy_wykresu.h"
 #include "opisy_tranzytu.h"
 
 #include "czas.h"
@@ -74,7 +75,7 @@ TEST_F(OpisyChwili, KomorkiIDomyZTabelTranzytow) {
   const auto w = prognozy::ObliczWykresTranzytowy(Urodzenie, chwila, wykres::UstawieniaDomyslne());
   ASSERT_TRUE(w);
   // Saturn opposes natal Pluto at this minute (see the command line's test).
-  const int dom = tranzyty::DomNatalny(w->Wykres2.DlugEkl[7], w->Wykres1);
+  const int dom = wykres::DomDlugosci(w->Wykres1, w->Wykres2.DlugEkl[7]);
   ASSERT_GE(dom, 1);
   QSqlQuery q(Mag->Baza());
   ASSERT_TRUE(q.exec("INSERT INTO Tranzyty (Planeta, Punkt, Aspekt, Opis) VALUES "

@@ -152,10 +152,8 @@ TEST(OknoKalendarza, TeSameZdarzeniaCoWierszPolecen) {
   for (const bool domyslne : {true, false}) {
     SCOPED_TRACE(domyslne ? "ustawienia domyślne" : "ustawienia katalogu danych");
     QTemporaryDir katalog;
-    std::vector<std::string> argumenty = {"tranzyty",   "--data",  "1980-05-17", "--czas",
-                                          "14:25",      "--przes", "120",        "--dlug",
-                                          "-1197",      "--szer",  "3004",       "--od",
-                                          "2027-01-01", "--do",    "2027-12-31"};
+    std::vector<std::string> argumenty =
+        przyklady::ZUrodzeniemWKrakowie({"tranzyty", "--od", "2027-01-01", "--do", "2027-12-31"});
     TDaneKalendarza dane = Anna();
     dane.Strefa = {tranzyty::TStrefaMiejsca::Stala, {}, 120}; // as the command line's bare offset
     if (!domyslne) {

@@ -1,6 +1,7 @@
 // The interpretation blocks and their assembly, natal and comparison, read
 // through the store from a few fixture rows.
 #include "czytanie_interpretacji.h"
+#include "domy_wykresu.h"
 #include "interpretacja_porown.h"
 #include "interpretacja_urodz.h"
 #include "opisy_testowe.h"
@@ -240,12 +241,12 @@ protected:
 };
 
 TEST_F(InterpretacjaPorown, DomPartneraPrzezZeroBaranaIOdWierzcholka) {
-  EXPECT_EQ(DomPartnera(5.0, B), 3);
-  EXPECT_EQ(DomPartnera(350.0, B), 3);
-  EXPECT_EQ(DomPartnera(50.0, B), 5); // on the cusp: the house that begins there
-  EXPECT_EQ(DomPartnera(49.999, B), 4);
-  EXPECT_EQ(DomPartnera(289.0, B), 12);
-  EXPECT_EQ(DomPartnera(5.0, testy::BezCzasu(B)), 0);
+  EXPECT_EQ(wykres::DomDlugosci(B, 5.0), 3);
+  EXPECT_EQ(wykres::DomDlugosci(B, 350.0), 3);
+  EXPECT_EQ(wykres::DomDlugosci(B, 50.0), 5); // on the cusp: the house that begins there
+  EXPECT_EQ(wykres::DomDlugosci(B, 49.999), 4);
+  EXPECT_EQ(wykres::DomDlugosci(B, 289.0), 12);
+  EXPECT_EQ(wykres::DomDlugosci(testy::BezCzasu(B), 5.0), 0);
 }
 
 TEST_F(InterpretacjaPorown, BlokDomuTylkoGdyJestWiersz) {
