@@ -2,6 +2,9 @@
 
 #include "liczby_json.h"
 
+#include <bit>
+#include <cmath>
+#include <cstdint>
 #include <cstring>
 
 namespace wiersz_polecen {
@@ -85,6 +88,60 @@ struct TPisarz {
     Liczba(z.Stopien);
     Znak('}');
   }
+
+  // A chart holds some values twice (the Ascendant is the first cusp, the
+  // south node's declination the north node's negated, the Midheaven's
+  // place the tenth cusp's): the same double has the same text, so it is
+  // copied from where it stands, not made again. The copy is of a fixed
+  // length; what it takes past the text is written over by what follows.
+  struct TTekst {
+    const char* Od = nullptr;
+    std::size_t Dlugosc = 0;
+  };
+  static bool TeSameBity(double a, double b) {
+    return std::bit_cast<std::uint64_t>(a) == std::bit_cast<std::uint64_t>(b);
+  }
+  // The text may end just before p: read whole, then written.
+  template <std::size_t DlugoscKopii> void Kopia(TTekst t) {
+    char kopia[DlugoscKopii];
+    std::memcpy(kopia, t.Od, DlugoscKopii);
+    std::memcpy(p, kopia, DlugoscKopii);
+    p += t.Dlugosc;
+  }
+  TTekst LiczbaZapisana(double x) {
+    const char* od = p;
+    Liczba(x);
+    return {od, static_cast<std::size_t>(p - od)};
+  }
+  void LiczbaJak(double x, double wzor, TTekst tekstWzoru) {
+    if (TeSameBity(x, wzor))
+      Kopia<MaksLiczbyJson>(tekstWzoru);
+    else
+      Liczba(x);
+  }
+  // -wzor: its text with the sign put in or taken off.
+  void LiczbaPrzeciwna(double x, double wzor, TTekst tekstWzoru) {
+    if (!TeSameBity(x, -wzor) || !std::isfinite(wzor)) { // null has no sign
+      Liczba(x);
+      return;
+    }
+    const bool minusWzoru = std::signbit(wzor);
+    *p = '-';
+    p += !minusWzoru;
+    Kopia<MaksLiczbyJson>({tekstWzoru.Od + minusWzoru, tekstWzoru.Dlugosc - minusWzoru});
+  }
+  static constexpr std::size_t MaksPozycji = 24 + MaksLiczbyJson;
+  TTekst PozycjaZapisana(const TPozycjaWZnaku& z) {
+    const char* od = p;
+    Pozycja(z);
+    return {od, static_cast<std::size_t>(p - od)};
+  }
+  void PozycjaJak(const TPozycjaWZnaku& z, const TPozycjaWZnaku& wzor, TTekst tekstWzoru) {
+    if (z.Znak == wzor.Znak && TeSameBity(z.Stopien, wzor.Stopien))
+      Kopia<MaksPozycji>(tekstWzoru);
+    else
+      Pozycja(z);
+  }
   void Aspekt(const TAspekt& a) {
     if (a.Rodzaj == -1 && a.Odchylenie == 0.0 && !a.Zbliza) { // most slots
       Tekst("{\"Rodzaj\":-1,\"Odchylenie\":0,\"Zbliza\":false}");
@@ -114,7 +171,7 @@ struct TPisarz {
 };
 
 // Upper bounds of one element.
-constexpr std::size_t MaksLiczby = MaksLiczbyJson, MaksPozycji = 24 + MaksLiczby,
+constexpr std::size_t MaksLiczby = MaksLiczbyJson, MaksPozycji = TPisarz::MaksPozycji,
                       MaksAspektu = 48 + MaksLiczby;
 // A chart without its two texts.
 constexpr std::size_t MaksWykresu = 512 + 12 * (MaksLiczby + 1) + 12 * (MaksPozycji + 1) + 12 * 6 +
@@ -148,22 +205,46 @@ std::size_t MaksWykresuUrodzJson(const TDaneKosmotypuUrodz& dane) {
   const auto liczba = [&p](double x) { p.Liczba(x); };
   const auto pozycja = [&p](const TPozycjaWZnaku& z) { p.Pozycja(z); };
   const auto aspekt = [&p](const TAspekt& a) { p.Aspekt(a); };
+  using TTekst = TPisarz::TTekst;
   p.Tablica("DlugEkl", w.DlugEkl, liczba);
   p.Tablica("PozycjaPunktu", w.PozycjaPunktu, pozycja);
   p.Tablica("Retro", w.Retro, [&p](bool b) { p.Logiczna(b); });
   p.Tablica("DomPunktu", w.DomPunktu, [&p](long long d) { p.Calkowita(d); });
-  p.Tablica("Deklinacja", w.Deklinacja, liczba);
-  p.Tablica("Wierzcholek", w.Wierzcholek, liczba);
-  p.Tablica("PozycjaDomu", w.PozycjaDomu, pozycja);
+  TTekst deklinacjaWezla;
+  p.Tablica("Deklinacja", w.Deklinacja, [&](const double& d) {
+    const int i = static_cast<int>(&d - &w.Deklinacja[1]) + 1;
+    if (i == obliczenia::WezelPolnocny)
+      deklinacjaWezla = p.LiczbaZapisana(d);
+    else if (i == obliczenia::WezelPoludniowy)
+      p.LiczbaPrzeciwna(d, w.Deklinacja[obliczenia::WezelPolnocny], deklinacjaWezla);
+    else
+      p.Liczba(d);
+  });
+  TTekst pierwszyWierzcholek;
+  p.Tablica("Wierzcholek", w.Wierzcholek, [&](const double& d) {
+    if (&d == &w.Wierzcholek[1])
+      pierwszyWierzcholek = p.LiczbaZapisana(d);
+    else
+      p.Liczba(d);
+  });
+  TTekst pozycjaDomu1, pozycjaDomu10;
+  p.Tablica("PozycjaDomu", w.PozycjaDomu, [&](const TPozycjaWZnaku& z) {
+    if (&z == &w.PozycjaDomu[1])
+      pozycjaDomu1 = p.PozycjaZapisana(z);
+    else if (&z == &w.PozycjaDomu[10])
+      pozycjaDomu10 = p.PozycjaZapisana(z);
+    else
+      p.Pozycja(z);
+  });
   // The angles apart from the cusps: with equal and whole-sign houses they differ.
   p.Tekst("\"Ascendent\":");
-  p.Liczba(w.Ascendent);
+  p.LiczbaJak(w.Ascendent, w.Wierzcholek[1], pierwszyWierzcholek);
   p.Tekst(",\"MC\":");
   p.Liczba(w.MC);
   p.Tekst(",\"PozycjaAsc\":");
-  p.Pozycja(w.PozycjaAsc);
+  p.PozycjaJak(w.PozycjaAsc, w.PozycjaDomu[1], pozycjaDomu1);
   p.Tekst(",\"PozycjaMC\":");
-  p.Pozycja(w.PozycjaMC);
+  p.PozycjaJak(w.PozycjaMC, w.PozycjaDomu[10], pozycjaDomu10);
   p.Tekst(",\"SystemDomow\":\"");
   p.Znak(w.SystemDomow);
   p.Tekst("\",");

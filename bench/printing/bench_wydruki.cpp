@@ -3,6 +3,7 @@
 // process's peak resident memory.
 #include "aplikacja_benchmarkow.h"
 #include "rysunki_druku.h"
+#include "urodzenia.h"
 #include "wydruki.h"
 #include "wykres_porown.h"
 
@@ -15,18 +16,6 @@
 
 namespace {
 
-wykres::TDaneKosmotypuUrodz Osoba(int rok, int mies, int dzien, int godz, int min, int przes,
-                                  int dlug, int szer) {
-  wykres::TDaneKosmotypuUrodz d;
-  d.Nazwa = "Osoba";
-  d.Miejsce = "Miejsce";
-  d.DataCzas = obliczenia::ZakodujDateCzas({rok, mies, dzien}, {godz, min, 0, 0});
-  d.PrzesGMT = przes;
-  d.Dlug = dlug;
-  d.Szer = szer;
-  return d;
-}
-
 double SzczytPamieciMB() {
   rusage u{};
   getrusage(RUSAGE_SELF, &u);
@@ -34,8 +23,9 @@ double SzczytPamieciMB() {
 }
 
 void PdfPorown(benchmark::State& stan, bool zRysowaniem) {
-  const auto porown = wykres::ObliczWykresPorown(Osoba(1980, 5, 17, 14, 25, 120, -1197, 3004),
-                                                 Osoba(1977, 11, 2, 6, 10, 60, -1119, 3261));
+  const auto porown = wykres::ObliczWykresPorown(
+      przyklady::Osoba("Osoba", "Miejsce", 1980, 5, 17, 14, 25, 120, -1197, 3004),
+      przyklady::Osoba("Osoba", "Miejsce", 1977, 11, 2, 6, 10, 60, -1119, 3261));
   QTemporaryDir tmp;
   const QString pdf = tmp.filePath(QStringLiteral("porown.pdf"));
   wydruki::TSilnikWydrukow silnik;

@@ -2,7 +2,7 @@
 // What the forecast benchmarks share: the example birth they follow (Kraków,
 // 17 May 1980, 14:25, summer time), as a chart's data and as kosmotyp-oblicz's
 // options, and the timing of a search that returns a list.
-#include "urodzenie_w_krakowie.h"
+#include "urodzenia.h"
 
 #include <benchmark/benchmark.h>
 

@@ -6,6 +6,7 @@
 #include "magazyn.h"
 #include "okno_wykresu_porown.h"
 #include "okno_wykresu_urodz.h"
+#include "urodzenia.h"
 #include "ustawienia.h"
 
 #include <QApplication>
@@ -22,14 +23,7 @@
 namespace {
 
 wykres::TDaneKosmotypuUrodz Osoba(int rok, int godzina, int szer) {
-  wykres::TDaneKosmotypuUrodz d;
-  d.Nazwa = "Jan Kowalski";
-  d.Miejsce = "Kraków";
-  d.DataCzas = obliczenia::ZakodujDateCzas({rok, 5, 17}, {godzina, 25, 0, 0});
-  d.PrzesGMT = 120;
-  d.Dlug = -1197;
-  d.Szer = szer;
-  return d;
+  return przyklady::Osoba("Jan Kowalski", "Kraków", rok, 5, 17, godzina, 25, 120, -1197, szer);
 }
 
 std::unique_ptr<kartoteka::TMagazyn>* Magazyn = nullptr;

@@ -1,6 +1,7 @@
 #include "czas.h"
 #include "data_czas.h"
 #include "delta_t.h"
+#include "urodzenia.h"
 #include "wykres_porown.h"
 #include "wykres_urodz.h"
 
@@ -15,20 +16,12 @@ using namespace wykres;
 
 namespace {
 
-TDaneKosmotypuUrodz Dane(int rok, int mies, int dzien, int godz, int min, int przes, int dlug,
-                         int szer) {
-  TDaneKosmotypuUrodz d;
-  d.DataCzas = obliczenia::ZakodujDateCzas({rok, mies, dzien}, {godz, min});
-  d.PrzesGMT = przes;
-  d.Dlug = dlug;
-  d.Szer = szer;
-  return d;
-}
-
 const TDaneKosmotypuUrodz Urodzenia[] = {
-    Dane(1980, 5, 17, 14, 25, 120, -1197, 3004), Dane(1903, 1, 2, 3, 0, 60, -1260, 3135),
-    Dane(2020, 3, 20, 3, 50, 0, 0, 3090),        Dane(1955, 11, 30, 23, 59, -300, 4440, 2430),
-    Dane(2049, 7, 4, 12, 0, 600, -9060, -2040),
+    przyklady::Urodzenie(1980, 5, 17, 14, 25, 120, -1197, 3004),
+    przyklady::Urodzenie(1903, 1, 2, 3, 0, 60, -1260, 3135),
+    przyklady::Urodzenie(2020, 3, 20, 3, 50, 0, 0, 3090),
+    przyklady::Urodzenie(1955, 11, 30, 23, 59, -300, 4440, 2430),
+    przyklady::Urodzenie(2049, 7, 4, 12, 0, 600, -9060, -2040),
 };
 
 TUstawieniaObliczen BezDeltyT() {
@@ -75,8 +68,8 @@ TEST(UstawieniaObliczen, CialaZDeltaTZgodneZEfemerydaSzwajcarska) {
   std::uniform_int_distribution<int> rok(1900, 2049), miesiac(1, 12), dzien(1, 28), godz(0, 23),
       minuta(0, 59), dlug(-180 * 60, 180 * 60), szer(-60 * 60, 60 * 60);
   for (int n = 0; n < 1000; ++n) {
-    const auto d =
-        Dane(rok(los), miesiac(los), dzien(los), godz(los), minuta(los), 0, dlug(los), szer(los));
+    const auto d = przyklady::Urodzenie(rok(los), miesiac(los), dzien(los), godz(los), minuta(los),
+                                        0, dlug(los), szer(los));
     const auto w = ObliczWykresUrodzZPozycjami(d, UstawieniaDomyslne());
     ASSERT_TRUE(w) << w.Blad().Komunikat;
     const auto data = obliczenia::RozkodujDate(d.DataCzas);

@@ -1,4 +1,5 @@
 // Natal and comparison charts assembled by the engine, end to end.
+#include "urodzenia.h"
 #include "wykres_porown.h"
 
 #include <gtest/gtest.h>
@@ -13,15 +14,8 @@ namespace {
 
 TDaneKosmotypuUrodz Urodzenie(int rok, int miesiac, int dzien, int godzina, int minuta, int przes,
                               int dlug, int szer, bool czasNieznany = false) {
-  TDaneKosmotypuUrodz d;
-  d.DataCzas = obliczenia::ZakodujDateCzas(
-      {rok, miesiac, dzien},
-      czasNieznany ? obliczenia::TCzasZegarowy{} : obliczenia::TCzasZegarowy{godzina, minuta});
-  d.CzasNieznany = czasNieznany;
-  d.PrzesGMT = przes;
-  d.Dlug = dlug;
-  d.Szer = szer;
-  return d;
+  const auto d = przyklady::Urodzenie(rok, miesiac, dzien, godzina, minuta, przes, dlug, szer);
+  return czasNieznany ? przyklady::BezGodziny(d) : d;
 }
 
 std::vector<TDaneKosmotypuUrodz> LosoweUrodzenia(std::size_t ile, unsigned ziarno) {

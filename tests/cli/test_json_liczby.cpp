@@ -1,6 +1,7 @@
 // Numbers in the JSON output: the fast shortest formatting must give the very
 // text the standard library's shortest form gives (files written before stay
-// byte-identical), for the values charts hold and for any other double.
+// byte-identical), for the values charts hold and for any other double, also
+// where a chart's writer copies the text of a value it holds twice.
 #include "json_wykresu.h"
 
 #include <gtest/gtest.h>
@@ -109,6 +110,63 @@ TEST(LiczbyJson, JakNajkrotszaPostacBibliotekiStandardowej) {
   EXPECT_EQ(rozne, 0);
   EXPECT_EQ(Json(std::numeric_limits<double>::quiet_NaN()), "null");
   EXPECT_EQ(Json(-std::numeric_limits<double>::infinity()), "null");
+}
+
+// A value a chart holds twice is written once and its text copied: the copy
+// must be the text the value itself gives, also when the two differ by a bit,
+// by the sign of a zero or are not numbers.
+TEST(LiczbyJson, WartosciPowtorzoneJakWlasne) {
+  const double nan = std::numeric_limits<double>::quiet_NaN();
+  struct TPrzypadek {
+    double Pierwsza, Druga;
+  };
+  const TPrzypadek przypadki[] = {{5.5, -5.5},
+                                  {-23.43929111, 23.43929111},
+                                  {0.0, -0.0},
+                                  {-0.0, 0.0},
+                                  {0.0, 0.0},
+                                  {1.0, 2.0},
+                                  {1e-7, -1e-7},
+                                  {-1e-7, 1e-7},
+                                  {nan, nan},
+                                  {nan, -nan},
+                                  {12.5, std::nextafter(12.5, 13.0)},
+                                  {359.99999999999994, 359.99999999999994},
+                                  {-0.0, -0.0},
+                                  {1e300, -1e300},
+                                  {7.0, 7.0}};
+  for (const TPrzypadek& p : przypadki) {
+    wykres::TWykresUrodz w;
+    w.Deklinacja[11] = p.Pierwsza;
+    w.Deklinacja[12] = p.Druga;
+    w.Wierzcholek[1] = p.Pierwsza;
+    w.Ascendent = p.Druga;
+    for (int dom = 1; dom <= 6; ++dom) {
+      w.PozycjaDomu[dom] = {dom, p.Pierwsza};
+      w.PozycjaDomu[dom + 6] = {dom + 6, p.Druga};
+    }
+    w.PozycjaAsc = {1, p.Druga};    // the first cusp's sign
+    w.PozycjaMC = {10, p.Pierwsza}; // the tenth cusp is {10, Druga}
+    std::string json;
+    wiersz_polecen::DopiszWykresUrodzJson(json, {}, w);
+    const auto liczba = [](double x) { return std::isfinite(x) ? Wzorzec(x) : "null"; };
+    const auto pozycja = [&](int znak, double x) {
+      return "{\"Znak\":" + std::to_string(znak) + ",\"Stopien\":" + liczba(x) + "}";
+    };
+    std::string deklinacje = "\"Deklinacja\":[0,0,0,0,0,0,0,0,0,0," + liczba(p.Pierwsza) + "," +
+                             liczba(p.Druga) + ",0,0]";
+    std::string domy = "\"PozycjaDomu\":[";
+    for (int dom = 1; dom <= 12; ++dom)
+      domy += (dom > 1 ? "," : "") + pozycja(dom, dom <= 6 ? p.Pierwsza : p.Druga);
+    domy += "]";
+    const std::string katy = "\"Ascendent\":" + liczba(p.Druga) +
+                             ",\"MC\":0,\"PozycjaAsc\":" + pozycja(1, p.Druga) +
+                             ",\"PozycjaMC\":" + pozycja(10, p.Pierwsza) + ",";
+    const std::string opis = liczba(p.Pierwsza) + " / " + liczba(p.Druga);
+    EXPECT_NE(json.find(deklinacje), std::string::npos) << opis << "\n" << json;
+    EXPECT_NE(json.find(domy), std::string::npos) << opis << "\n" << json;
+    EXPECT_NE(json.find(katy), std::string::npos) << opis << "\n" << json;
+  }
 }
 
 } // namespace

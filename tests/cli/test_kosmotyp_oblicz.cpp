@@ -1,4 +1,5 @@
 // kosmotyp-oblicz as a user runs it: a separate process, JSON on standard output.
+#include "urodzenia.h"
 #include "wykres_porown.h"
 
 #include <QJsonArray>
@@ -126,15 +127,8 @@ void SprawdzWykres(const QJsonObject& o, const TWykresUrodz& w) {
 
 TDaneKosmotypuUrodz Dane(int rok, int miesiac, int dzien, int godzina, int minuta, bool nieznany,
                          int przes, int dlug, int szer) {
-  TDaneKosmotypuUrodz d;
-  d.DataCzas = obliczenia::ZakodujDateCzas({rok, miesiac, dzien},
-                                           nieznany ? obliczenia::TCzasZegarowy{}
-                                                    : obliczenia::TCzasZegarowy{godzina, minuta});
-  d.CzasNieznany = nieznany;
-  d.PrzesGMT = przes;
-  d.Dlug = dlug;
-  d.Szer = szer;
-  return d;
+  const auto d = przyklady::Urodzenie(rok, miesiac, dzien, godzina, minuta, przes, dlug, szer);
+  return nieznany ? przyklady::BezGodziny(d) : d;
 }
 
 } // namespace

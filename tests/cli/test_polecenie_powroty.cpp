@@ -1,6 +1,6 @@
 // kosmotyp-oblicz solariusz, lunariusz and progresje, run in-process.
 #include "polecenia.h"
-#include "urodzenie_w_krakowie.h"
+#include "urodzenia.h"
 #include "uruchom_polecenie.h"
 
 #include <gtest/gtest.h>

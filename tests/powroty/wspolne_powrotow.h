@@ -5,7 +5,7 @@
 #include "czas.h"
 #include "magazyn.h"
 #include "strefy_czas.h"
-#include "urodzenie_w_krakowie.h"
+#include "urodzenia.h"
 
 #include <QTemporaryDir>
 
@@ -17,17 +17,12 @@ namespace powroty::testy {
 
 inline wykres::TDaneKosmotypuUrodz Osoba(bool czasZnany = true,
                                          std::string nazwa = "Jan Kowalski") {
-  wykres::TDaneKosmotypuUrodz o = przyklady::UrodzenieWKrakowie();
+  wykres::TDaneKosmotypuUrodz o = przyklady::JanKowalski(czasZnany);
   o.Nazwa = std::move(nazwa);
-  o.Miejsce = "Kraków";
   // Kraków where the delivered places have it (19° 56' E), a minute west of
   // the example: a return finds the birth place by name and position and
   // takes its zone rules from there.
   o.Dlug = -1196;
-  if (!czasZnany) {
-    o.DataCzas = obliczenia::ZakodujDateCzas({1980, 5, 17}, {});
-    o.CzasNieznany = true;
-  }
   return o;
 }
 

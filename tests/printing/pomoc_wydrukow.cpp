@@ -1,6 +1,7 @@
 #include "pomoc_wydrukow.h"
 
 #include "rysunki_druku.h"
+#include "urodzenia.h"
 #include "wykres_urodz.h"
 
 #include <QDir>
@@ -15,18 +16,6 @@ namespace wydruki::testy {
 
 namespace {
 
-wykres::TDaneKosmotypuUrodz Osoba(const char* nazwa, const char* miejsce, int rok, int mies,
-                                  int dzien, int godz, int min, int przes, int dlug, int szer) {
-  wykres::TDaneKosmotypuUrodz d;
-  d.Nazwa = nazwa;
-  d.Miejsce = miejsce;
-  d.DataCzas = obliczenia::ZakodujDateCzas({rok, mies, dzien}, {godz, min, 0, 0});
-  d.PrzesGMT = przes;
-  d.Dlug = dlug;
-  d.Szer = szer;
-  return d;
-}
-
 QString Uruchom(const QString& program, const QStringList& argumenty) {
   QProcess p;
   p.start(program, argumenty);
@@ -40,10 +29,10 @@ QString Uruchom(const QString& program, const QStringList& argumenty) {
 } // namespace
 
 wykres::TDaneKosmotypuUrodz OsobaA() {
-  return Osoba("Anna Kowalska", "Kraków", 1980, 5, 17, 14, 25, 120, -1197, 3004);
+  return przyklady::Osoba("Anna Kowalska", "Kraków", 1980, 5, 17, 14, 25, 120, -1197, 3004);
 }
 wykres::TDaneKosmotypuUrodz OsobaB() {
-  return Osoba("Piotr Nowak", "Gdańsk", 1977, 11, 2, 6, 10, 60, -1119, 3261);
+  return przyklady::Osoba("Piotr Nowak", "Gdańsk", 1977, 11, 2, 6, 10, 60, -1119, 3261);
 }
 
 TRysunkiUrodz RysunkiUrodzDruku(const wykres::TWykresUrodz& wykres, int rodzajDruku) {

@@ -2,6 +2,7 @@
 #include "efemeryda_silnika.h"
 #include "lista_progresji.h"
 #include "powroty.h"
+#include "urodzenia.h"
 #include "wykres_powrotu.h"
 #include "wykres_progresji.h"
 #include "wykres_urodz.h"
@@ -136,27 +137,11 @@ TEST(Powroty, AspektyProgresjiWobecPrzegladu) {
   }
 }
 
-namespace {
-
-wykres::TDaneKosmotypuUrodz Osoba(bool czasZnany) {
-  wykres::TDaneKosmotypuUrodz o;
-  o.Nazwa = "Jan Kowalski";
-  o.Miejsce = "Kraków";
-  o.DataCzas = obliczenia::ZakodujDateCzas({1980, 5, 17}, {czasZnany ? 14 : 0, czasZnany ? 25 : 0});
-  o.CzasNieznany = !czasZnany;
-  o.PrzesGMT = 120;
-  o.Dlug = -1197;
-  o.Szer = 3004;
-  return o;
-}
-
-} // namespace
-
 // The return chart is cast at the return to the second, at the place chosen
 // and in its offset: its Sun (solar) or Moon (lunar) stands on the natal
 // longitude as closely as a second of motion allows, not a minute's worth.
 TEST(Powroty, WykresPowrotuCoDoSekundy) {
-  const auto osoba = Osoba(true);
+  const auto osoba = przyklady::JanKowalski();
   const auto natalny = wykres::ObliczWykresUrodz(osoba);
   ASSERT_TRUE(natalny);
   const TMiejscePowrotu warszawa{"Warszawa", -1260, 3134, 60};
@@ -185,7 +170,7 @@ TEST(Powroty, WykresPowrotuCoDoSekundy) {
 // Without a birth time the return is still found (from the positions at the
 // midnight the data hold); its chart leaves houses and angles out.
 TEST(Powroty, BezGodzinyUrodzeniaBezDomow) {
-  const auto osoba = Osoba(false);
+  const auto osoba = przyklady::JanKowalski(false);
   const auto natalny = wykres::ObliczWykresUrodz(osoba);
   ASSERT_TRUE(natalny);
   const auto moment = Solariusz(natalny->DlugEkl[1], 2027, 5, 17, Efemeryda);
@@ -204,7 +189,7 @@ TEST(Powroty, BezGodzinyUrodzeniaBezDomow) {
 // day n after birth where the Sun makes the aspect gives the date n tropical
 // years after birth. Within a day, as a user would check it.
 TEST(Powroty, SlonceProgresywneWobecEfemerydyWzorcowej) {
-  const auto osoba = Osoba(true);
+  const auto osoba = przyklady::JanKowalski();
   wykres::TStanOrbow orby;
   const auto natalny = wykres::ObliczWykresUrodzZPozycjami(osoba, orby);
   ASSERT_TRUE(natalny);
@@ -258,7 +243,7 @@ TEST(Powroty, SlonceProgresywneWobecEfemerydyWzorcowej) {
 // grid holds only aspects within the tight orb, and the progressed chart is
 // the one of the day after birth for each year of life.
 TEST(Powroty, WykresProgresjiIDyrekcji) {
-  const auto osoba = Osoba(true);
+  const auto osoba = przyklady::JanKowalski();
   const auto ustawienia = wykres::UstawieniaDomyslne();
   const double naDzien = ObliczMJD(17, 5, 2020, 10.0);
   const auto progresja = ObliczWykresProgresji(osoba, naDzien, TRodzajRuchu::Progresja, ustawienia);

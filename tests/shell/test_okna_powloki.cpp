@@ -14,6 +14,7 @@
 #include "pomoc_testow.h"
 #include "program.h"
 #include "teksty_w_kontrolkach.h"
+#include "urodzenia.h"
 #include "ustawienia.h"
 #include "znaki.h"
 
@@ -732,25 +733,10 @@ TEST_F(TOknaPowloki, PrintSettingsOpenFromTheMenuAndTheChartWindowsExist) {
   EXPECT_NE(Program->WykresPorown(), nullptr);
 }
 
-namespace {
-
-// Born in Kraków, 1980-05-17 14:25 at +2:00.
-wykres::TDaneKosmotypuUrodz JanKowalski() {
-  wykres::TDaneKosmotypuUrodz d;
-  d.Nazwa = "Jan Kowalski";
-  d.DataCzas = obliczenia::ZakodujDateCzas({1980, 5, 17}, {14, 25});
-  d.PrzesGMT = 120;
-  d.Dlug = -1197;
-  d.Szer = 3004;
-  return d;
-}
-
-} // namespace
-
 // Ustawienia → Obliczenia: OK stores the settings and the chart windows that
 // are open are computed and drawn again under them, in place.
 TEST_F(TOknaPowloki, CalculationSettingsRedrawTheOpenCharts) {
-  const wykres::TDaneKosmotypuUrodz d = JanKowalski();
+  const wykres::TDaneKosmotypuUrodz d = przyklady::JanKowalski();
   auto* urodz = Program->WykresUrodz();
   auto* porown = Program->WykresPorown();
   ASSERT_TRUE(urodz->Przygotuj(d));
@@ -781,7 +767,7 @@ TEST_F(TOknaPowloki, CalculationSettingsRedrawTheOpenCharts) {
 // is open: a right click in any chart window offers the settings, which open
 // over that window and redraw it on OK.
 TEST_F(TOknaPowloki, CalculationSettingsOpenFromAChartWindowAndRedrawIt) {
-  const wykres::TDaneKosmotypuUrodz d = JanKowalski();
+  const wykres::TDaneKosmotypuUrodz d = przyklady::JanKowalski();
   for (okna::TOknoWykresu* okno : Program->OknaWykresow()) {
     ASSERT_TRUE(okno);
     EXPECT_EQ(okno->contextMenuPolicy(), Qt::ActionsContextMenu)

@@ -36,6 +36,7 @@
 #include "przes_gmt.h"
 #include "strefy_czas.h"
 #include "teksty_w_kontrolkach.h"
+#include "urodzenia.h"
 #include "wybor_strefy.h"
 #include "wybor_wykresu.h"
 
@@ -129,18 +130,6 @@ void Zrzut(QWidget& okno, const char* nazwa, bool ukryj = true, bool zawartosc =
   }
   if (ukryj)
     okno.hide();
-}
-
-wykres::TDaneKosmotypuUrodz Dane(const char* nazwa, const char* miejsce, int r, int m, int d, int g,
-                                 int min, int przes, int dlug, int szer) {
-  wykres::TDaneKosmotypuUrodz o;
-  o.Nazwa = nazwa;
-  o.Miejsce = miejsce;
-  o.DataCzas = obliczenia::ZakodujDateCzas({r, m, d}, {g, min, 0, 0});
-  o.PrzesGMT = przes;
-  o.Dlug = dlug;
-  o.Szer = szer;
-  return o;
 }
 
 std::int32_t Miejsce(kartoteka::TMagazyn& mag, const char* nazwa) {
@@ -284,8 +273,9 @@ int main(int argc, char** argv) {
   });
   podwojna->WybierzPrzesuniecie({120, 60, 60, true});
 
-  const auto jan = Dane("Jan Kowalski", "Kraków", 1980, 5, 17, 14, 25, 120, -1197, 3004);
-  const auto anna = Dane("Anna Nowak", "Warszawa", 1978, 2, 11, 6, 40, 60, -1261, 3134);
+  const auto jan =
+      przyklady::Osoba("Jan Kowalski", "Kraków", 1980, 5, 17, 14, 25, 120, -1197, 3004);
+  const auto anna = przyklady::Osoba("Anna Nowak", "Warszawa", 1978, 2, 11, 6, 40, 60, -1261, 3134);
   if (program.WykresUrodz()->Przygotuj(jan)) {
     Zrzut(*program.WykresUrodz(), "wykres_urodz", false, true);
     program.WykresUrodz()->CzytajInterpretacje();

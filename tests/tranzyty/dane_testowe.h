@@ -2,7 +2,7 @@
 // What the transit tests share beside their events: a store of their own and
 // the birth they follow.
 #include "magazyn.h"
-#include "urodzenie_w_krakowie.h"
+#include "urodzenia.h"
 
 #include <QTemporaryDir>
 

@@ -8,6 +8,7 @@
 #include "okno_wykresu_porown.h"
 #include "okno_wykresu_urodz.h"
 #include "trafienia.h"
+#include "urodzenia.h"
 
 #include <QApplication>
 #include <QDir>
@@ -21,14 +22,9 @@ namespace {
 
 wykres::TDaneKosmotypuUrodz Osoba(const char* nazwa, const char* miejsce, int r, int m, int d,
                                   int g, int min, bool znany, int przes, int dlug, int szer) {
-  wykres::TDaneKosmotypuUrodz o;
-  o.Nazwa = nazwa;
-  o.Miejsce = miejsce;
-  o.DataCzas = obliczenia::ZakodujDateCzas({r, m, d}, {g, min, 0, 0});
-  o.CzasNieznany = !znany;
-  o.PrzesGMT = przes;
-  o.Dlug = dlug;
-  o.Szer = szer;
+  wykres::TDaneKosmotypuUrodz o =
+      przyklady::Osoba(nazwa, miejsce, r, m, d, g, min, przes, dlug, szer);
+  o.CzasNieznany = !znany; // the clock time stays as given
   return o;
 }
 
