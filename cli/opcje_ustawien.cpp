@@ -3,15 +3,12 @@
 #include "czas.h"
 #include "delta_t.h"
 #include "json_wykresu.h"
-#include "magazyn_danych.h"
 #include "pola_urodz.h"
-#include "polecenia.h"
-#include "ustawienia.h"
 
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
-#include <ostream>
+#include <utility>
 
 namespace wiersz_polecen {
 namespace {
@@ -21,21 +18,6 @@ using wykres::TUstawieniaObliczen;
 
 constexpr std::string_view SlowaSystemow =
     "placidus, koch, regiomontanus, campanus, porfiriusz, rowne, znaki";
-
-TWynik<TUstawieniaObliczen> UstawieniaKatalogu(const TOpcje& opcje,
-                                               std::vector<std::string>& ostrzezenia) {
-  if (!opcje.contains("--dane"))
-    return wykres::UstawieniaDomyslne();
-  const auto dane = OtworzMagazynDanych(opcje);
-  if (!dane)
-    return dane.Blad();
-  auto odczyt = kartoteka::CzytajUstawienia(*dane->Magazyn);
-  if (!odczyt)
-    return odczyt.Blad();
-  for (const QString& o : odczyt->Ostrzezenia)
-    ostrzezenia.push_back(o.toStdString());
-  return odczyt->Ustawienia;
-}
 
 // "8", "2.5" or "2,5"; nullopt for anything else.
 std::optional<double> Stopnie(std::string_view tekst) {
@@ -90,11 +72,9 @@ TStatus UstawOrb(TUstawieniaObliczen& u, std::string_view wartosc, TZestawOrbow 
 
 } // namespace
 
-TWynik<TUstawieniaObliczen> UstawieniaZOpcji(const TOpcje& opcje, TZestawOrbow zestaw,
-                                             std::vector<std::string>& ostrzezenia) {
-  auto u = UstawieniaKatalogu(opcje, ostrzezenia);
-  if (!u)
-    return u;
+TWynik<TUstawieniaObliczen> ZmienUstawieniaOpcjami(TUstawieniaObliczen wyjsciowe,
+                                                   const TOpcje& opcje, TZestawOrbow zestaw) {
+  TWynik<TUstawieniaObliczen> u = std::move(wyjsciowe);
   if (const auto it = opcje.find("--domy"); it != opcje.end()) {
     const auto litera = wykres::SystemDomowZeSlowa(Przytnij(it->second));
     if (!litera)
@@ -116,15 +96,6 @@ TWynik<TUstawieniaObliczen> UstawieniaZOpcji(const TOpcje& opcje, TZestawOrbow z
   }
   if (auto s = wykres::SprawdzUstawienia(*u); !s)
     return s.Blad();
-  return u;
-}
-
-TWynik<TUstawieniaObliczen> UstawieniaDlaPolecenia(TKontekst& k, const TOpcje& opcje,
-                                                   TZestawOrbow zestaw) {
-  std::vector<std::string> ostrzezenia;
-  auto u = UstawieniaZOpcji(opcje, zestaw, ostrzezenia);
-  for (const std::string& o : ostrzezenia)
-    k.Bledy << NazwaProgramu << ": " << o << '\n';
   return u;
 }
 

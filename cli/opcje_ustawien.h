@@ -30,6 +30,11 @@ inline constexpr TSpecyfikacjaOpcji OpcjaDane = {"--dane", "KATALOG"};
 TWynik<wykres::TUstawieniaObliczen> UstawieniaZOpcji(const TOpcje& opcje, TZestawOrbow zestaw,
                                                      std::vector<std::string>& ostrzezenia);
 
+// The settings `wyjsciowe` changed by the options other than --dane.
+TWynik<wykres::TUstawieniaObliczen> ZmienUstawieniaOpcjami(wykres::TUstawieniaObliczen wyjsciowe,
+                                                           const TOpcje& opcje,
+                                                           TZestawOrbow zestaw);
+
 // The same for a subcommand: the warnings go to its error stream.
 struct TKontekst;
 TWynik<wykres::TUstawieniaObliczen> UstawieniaDlaPolecenia(TKontekst& k, const TOpcje& opcje,

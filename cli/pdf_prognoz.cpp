@@ -7,18 +7,9 @@
 namespace wiersz_polecen {
 
 TStatus SprawdzPdfPrognozy(const TOpcje& opcje) {
-  const auto it = opcje.find("--pdf");
-  if (it == opcje.end()) {
-    if (opcje.contains("--druk"))
-      return BladDanych("opcja --druk działa tylko z --pdf.", "--druk");
-    return {};
-  }
-  if (it->second.empty())
-    return BladDanych("opcja --pdf wymaga nazwy pliku", "--pdf");
-  const auto katalog = KatalogDanych(opcje);
-  if (!katalog)
-    return katalog.Blad();
-  return SprawdzPlikiWyjsciowe({{"--pdf", it->second, {}}}, *katalog);
+  if (!opcje.contains("--pdf") && opcje.contains("--druk"))
+    return BladDanych("opcja --druk działa tylko z --pdf.", "--druk");
+  return SprawdzPlikOpcji(opcje, "--pdf");
 }
 
 TStatus ZapiszPdfPrognozy(

@@ -1,5 +1,7 @@
 #include "pliki_wyjsciowe.h"
 
+#include "magazyn_danych.h"
+
 #include "magazyn.h"
 #include "przyczyna_bledu.h"
 
@@ -303,6 +305,16 @@ TStatus ZapiszPlikiWyjsciowe(const TPlikiWyjsciowe& pliki) {
   }
   sprzataj();
   return {};
+}
+
+TStatus SprawdzPlikOpcji(const TOpcje& opcje, const char* opcja) {
+  const auto plik = opcje.find(opcja);
+  if (plik == opcje.end())
+    return {};
+  const auto katalog = KatalogDanych(opcje);
+  if (!katalog)
+    return katalog.Blad();
+  return SprawdzPlikiWyjsciowe({{opcja, plik->second, {}}}, *katalog);
 }
 
 } // namespace wiersz_polecen

@@ -31,6 +31,10 @@ using TPlikiWyjsciowe = std::vector<TPlikWyjsciowy>;
 // others by their canonical path.
 TStatus SprawdzPlikiWyjsciowe(const TPlikiWyjsciowe& pliki, const QString& katalogDanych);
 
+// An output option's file as given (`opcja` present): refused, as above, when
+// it is empty or a file of the call's data folder; nothing without the option.
+TStatus SprawdzPlikOpcji(const TOpcje& opcje, const char* opcja);
+
 // Writes every file, or none: kind BladPliku naming the file and the reason
 // when one cannot be written; every regular target is then as it was.
 TStatus ZapiszPlikiWyjsciowe(const TPlikiWyjsciowe& pliki);

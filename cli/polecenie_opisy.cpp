@@ -167,6 +167,12 @@ int WykonajOpisy(TKontekst& k) {
     if (!wspolne.empty())
       kod = KodBladObliczen;
   }
+  if (wedlugNazwy.count("Tranzyty")) {
+    const auto formuly = FormulyPlanetTranzytu(wedlugNazwy);
+    k.Wy << TekstFormulPlanet(formuly).toStdString();
+    if (!formuly.empty())
+      kod = KodBladObliczen;
+  }
   if (!QStandardPaths::findExecutable("hunspell").isEmpty() && slownik.isEmpty())
     k.Wy << "uwaga: bez listy słów projektu (slownik-projektu.txt)\n";
   else if (QStandardPaths::findExecutable("hunspell").isEmpty())

@@ -2,11 +2,14 @@
 // chart, one JSON object per line.
 #include "aspekty.h"
 #include "czas.h"
+#include "druk_kalendarza.h"
 #include "efemeryda_silnika.h"
+#include "magazyn_danych.h"
 #include "miejscowosc.h"
 #include "opcje_prognoz.h"
 #include "opcje_ustawien.h"
 #include "osoba_z_danych.h"
+#include "pliki_wyjsciowe.h"
 #include "pola_urodz.h"
 #include "polecenia.h"
 #include "rekordy_kartoteki.h"
@@ -23,10 +26,8 @@ namespace wiersz_polecen {
 namespace {
 
 constexpr TSpecyfikacjaOpcji OpcjeTranzytow[] = {
-    {"--od", "RRRR-MM-DD", true},
-    {"--do", "RRRR-MM-DD", true},
-    {"--planety", "LISTA", false},
-    {"--aspekty", "LISTA", false},
+    {"--od", "RRRR-MM-DD", true},  {"--do", "RRRR-MM-DD", true}, {"--planety", "LISTA", false},
+    {"--aspekty", "LISTA", false}, {"--opisy", "PLIK", false},
 };
 
 std::string PomocTranzyty() {
@@ -35,6 +36,7 @@ std::string PomocTranzyty() {
          "       kosmotyp-oblicz tranzyty --osoba NAZWA|NUMER [--dane KATALOG]\n"
          "                                 --od RRRR-MM-DD --do RRRR-MM-DD\n"
          "                                 [--planety LISTA] [--aspekty LISTA]\n"
+         "                                 [--opisy PLIK]\n"
          "                                 [--miejscowosc NAZWA [--obszar N]\n"
          "                                 [--czas-letni tak|nie]]\n"
          "                                 [--domy SYSTEM] [--orb RODZAJ=STOPNIE]…\n"
@@ -69,7 +71,10 @@ std::string PomocTranzyty() {
          "                    ustawieniach obliczeń (domyślnie wszystkie szesnaście);\n"
          "                    orby z zestawu tranzytów (domyślnie 2°, sekstyl 1,5°,\n"
          "                    pozostałe 1°; zob. --orb) z orbem dodanym punktom\n"
-         "                    (większy z dodatków planety i punktu urodzeniowego)\n" +
+         "                    (większy z dodatków planety i punktu urodzeniowego)\n"
+         "  --opisy PLIK      zapisuje do pliku PLIK (UTF-8) opisy zdarzeń tak jak wydruk\n"
+         "                    kalendarza: tekst pobytu w orbie raz, przy pierwszym przejściu,\n"
+         "                    wejścia w znak i dom, postoju; opisy z katalogu --dane\n" +
          PomocOpcjiUstawien(TZestawOrbow::Tranzyty, true) +
          "Przy czasie dynamicznym chwile zdarzeń liczone są z efemerydy w czasie ziemskim,\n"
          "a wypisywane w UT.\n\n"
@@ -113,6 +118,26 @@ std::string WierszZdarzenia(const prognozy::TZdarzenie& e, const tranzyty::TStre
   return w;
 }
 
+// "--opisy PLIK": the descriptions part of the calendar's print for the
+// events found, from the data folder's tables.
+TStatus ZapiszOpisy(const TOpcje& opcje, const std::vector<prognozy::TZdarzenie>& zdarzenia,
+                    const tranzyty::TStrefaMiejsca& strefa) {
+  const auto plik = opcje.find("--opisy");
+  if (plik == opcje.end())
+    return {};
+  const auto dane = OtworzMagazynDanych(opcje);
+  if (!dane)
+    return dane.Blad();
+  const auto wiersze = tranzyty::WierszeKalendarza(zdarzenia, strefa);
+  std::vector<const tranzyty::TWierszKalendarza*> lista;
+  for (const auto& w : wiersze)
+    lista.push_back(&w);
+  const auto opisy = tranzyty::OpisyListy(*dane->Magazyn, lista);
+  if (!opisy)
+    return opisy.Blad();
+  return ZapiszPlikiWyjsciowe({{"--opisy", plik->second, (*opisy + '\n').toUtf8()}});
+}
+
 // The birth data and the zone of the birth place: a person of the card index
 // (--osoba), or the options as for urodz.
 TWynik<TOsobaZDanych> DaneUrodzenia(const TOpcje& opcje) {
@@ -154,6 +179,8 @@ int WykonajTranzyty(TKontekst& k) {
   const auto opcje = ParsujOpcje(k.Argumenty, spec);
   if (!opcje)
     return ZglosBlad(k, opcje.Blad());
+  if (const auto s = SprawdzPlikOpcji(*opcje, "--opisy"); !s)
+    return ZglosBlad(k, s.Blad());
   const auto urodzenie = DaneUrodzenia(*opcje);
   if (!urodzenie)
     return ZglosBlad(k, urodzenie.Blad().Komunikat, KodWyjsciaWykresu(urodzenie.Blad()));
@@ -207,6 +234,8 @@ int WykonajTranzyty(TKontekst& k) {
   std::string wynik;
   for (const auto& e : zdarzenia)
     wynik += WierszZdarzenia(e, urodzenie->Strefa);
+  if (const auto s = ZapiszOpisy(*opcje, zdarzenia, urodzenie->Strefa); !s)
+    return ZglosBlad(k, s.Blad());
   k.Wy << wynik;
   return KodSukces;
 }

@@ -1,31 +1,19 @@
 #include "program.h"
 
-#include "bufor_wyjscia.h"
 #include "opcje_wykresu.h"
 #include "polecenia.h"
+#include "program_lekki.h"
 #include "stan_wektorowy.h"
+#include "strumienie_programu.h"
 
 #include <QGuiApplication>
 
-#include <cerrno>
-#include <fcntl.h>
 #include <iostream>
 #include <memory>
-#include <unistd.h>
 
 namespace wiersz_polecen {
 
 namespace {
-
-// A closed standard stream would give its number to the next file opened (Qt
-// opens several): /dev/null holds the place, and the caller marks the stream
-// unusable, so reading or writing it fails as it would have.
-bool ZajmijZamkniety(int fd) {
-  if (fcntl(fd, F_GETFD) != -1 || errno != EBADF)
-    return false;
-  open("/dev/null", fd == STDIN_FILENO ? O_RDONLY : O_WRONLY);
-  return true;
-}
 
 // Qt's own diagnostics are English and meant for developers; every failure the
 // user must know of comes back as a Polish message of the subcommand.
@@ -77,43 +65,22 @@ TRodzajAplikacji PotrzebnaAplikacja(const std::vector<std::string>& argumenty) {
     if ((wykres && CzyOpcjaWykresu(argumenty[i])) ||
         (prognoza && (argumenty[i] == "--pdf" || argumenty[i].starts_with("--pdf="))))
       return TRodzajAplikacji::Graficzna;
-  // The data folder's settings and gazetteer: the store's SQL driver.
+  // The data folder's settings, gazetteer and texts: the store's SQL driver.
   for (std::size_t i = 1; i < argumenty.size(); ++i)
-    for (std::string_view opcja : {"--dane", "--miejscowosc", "--miejscowosc-powrotu"})
-      if (argumenty[i] == opcja || argumenty[i].starts_with(std::string(opcja) + "="))
-        return TRodzajAplikacji::Podstawowa;
+    if (CzyOpcjaMagazynu(argumenty[i]))
+      return TRodzajAplikacji::Podstawowa;
   return TRodzajAplikacji::Brak;
 }
 
 int UruchomProgram(int argc, char** argv) {
-  const bool bezWejscia = ZajmijZamkniety(STDIN_FILENO);
-  const bool bezWyjscia = ZajmijZamkniety(STDOUT_FILENO);
-  ZajmijZamkniety(STDERR_FILENO);
-  std::ios::sync_with_stdio(false); // gives the streams new buffers and clears their state
-  // Our own buffer under std::cout keeps the reason of a failed write.
-  TBuforWyjscia buforWyjscia(STDOUT_FILENO);
-  std::streambuf* const buforSystemu = std::cout.rdbuf(&buforWyjscia);
-  if (bezWejscia)
-    std::cin.setstate(std::ios::badbit);
-  if (bezWyjscia)
-    std::cout.setstate(std::ios::badbit);
-  qInstallMessageHandler(BezKomunikatowQt);
-
-  std::vector<std::string> argumenty(argv + 1, argv + argc);
-  // The drawings need a GUI application for their fonts, the data store an
-  // application for its SQL driver; the computation needs none.
-  const auto aplikacja = UtworzAplikacje(PotrzebnaAplikacja(argumenty), argv[0]);
-  const int kod = Uruchom(argumenty, std::cin, std::cout, std::cerr);
-  std::cout.flush();
-  std::cout.rdbuf(buforSystemu);
-  // A subcommand that failed has said why (a write failure included) once.
-  if (buforWyjscia.KodBledu() != 0 || bezWyjscia) {
-    if (kod != KodSukces)
-      return kod;
-    std::cerr << NazwaProgramu << ": " << BladWyjscia(buforWyjscia.KodBledu()) << '\n';
-    return KodBladZapisu;
-  }
-  return kod;
+  return UruchomZeStrumieniami(
+      argc, argv, [](const std::vector<std::string>& argumenty, char* nazwaProgramu) {
+        qInstallMessageHandler(BezKomunikatowQt);
+        // The drawings need a GUI application for their fonts, the data store an
+        // application for its SQL driver; the computation needs none.
+        const auto aplikacja = UtworzAplikacje(PotrzebnaAplikacja(argumenty), nazwaProgramu);
+        return Uruchom(argumenty, std::cin, std::cout, std::cerr);
+      });
 }
 
 } // namespace wiersz_polecen

@@ -335,6 +335,22 @@ std::vector<TUwagaKlucza> WspolneZdaniaZnakuIDomu(const TWierszeOpisow& pwz,
   return wspolne;
 }
 
+std::vector<TFormulaGrupy>
+FormulyPlanetTranzytu(const std::map<QString, const TWierszeOpisow*>& tabele) {
+  std::map<int, std::map<QString, int>> planety;
+  for (const auto& [nazwa, wiersze] : tabele)
+    if (TabeleTranzytowPlanet.contains(nazwa))
+      for (const auto& [k, tekst] : *wiersze)
+        for (const QString& f : FrazyTekstu(tekst))
+          ++planety[k.front() <= 5 ? SzybkiePlanety : k.front()][f];
+  std::vector<TFormulaGrupy> formuly;
+  for (const auto& [planeta, liczby] : planety)
+    for (const auto& [f, n] : liczby)
+      if (n > NajwiecejTekstowPlanetyZFraza)
+        formuly.push_back({planeta, f, n});
+  return formuly;
+}
+
 std::optional<TPisownia> SprawdzPisownie(const TWierszeOpisow& wiersze,
                                          const QString& slownikProjektu) {
   const QString hunspell = QStandardPaths::findExecutable("hunspell");
@@ -456,6 +472,20 @@ QString TekstWspolnychZdan(const std::vector<TUwagaKlucza>& wspolne) {
                   .arg(wspolne.size());
   for (const TUwagaKlucza& u : wspolne)
     t += "  " + TekstKlucza(u.Klucz) + " " + Cytat(u.Tresc) + "\n";
+  return t;
+}
+
+QString TekstFormulPlanet(const std::vector<TFormulaGrupy>& formuly) {
+  QString t =
+      QString::fromUtf8("tranzyty: fraz w więcej niż %1 tekstach jednej planety wolnej albo "
+                        "czterech szybkich razem (kalendarz roku drukuje je prawie "
+                        "wszystkie) %2\n")
+          .arg(NajwiecejTekstowPlanetyZFraza)
+          .arg(formuly.size());
+  for (const TFormulaGrupy& f : formuly)
+    t += (f.Grupa == SzybkiePlanety ? QString::fromUtf8("  Słońce, Merkury, Wenus, Mars ")
+                                    : QString("  %1 ").arg(f.Grupa)) +
+         Cytat(f.Fraza) + QString(" (%1)\n").arg(f.Tekstow);
   return t;
 }
 

@@ -135,10 +135,31 @@ std::vector<TUwagaKlucza> WspolneZdaniaZnakuIDomu(const TWierszeOpisow& pwz,
 std::optional<TPisownia> SprawdzPisownie(const TWierszeOpisow& wiersze,
                                          const QString& slownikProjektu);
 
+// A year's calendar prints nearly every text of the fast transiting planets
+// (the Sun, Mercury, Venus and Mars meet each natal point in each aspect
+// about once a year) and one after another those of a slow one's long stays:
+// across the tables keyed by the transiting planet first, the texts of one
+// slow planet, or of the four fast ones together, may share a four-word
+// phrase in at most this many ("trwa dwa, trzy dni" fourteen times in a year
+// is a formula however true).
+inline constexpr int NajwiecejTekstowPlanetyZFraza = 3;
+// The group of the fast planets in FormulyPlanetTranzytu's findings.
+inline constexpr int SzybkiePlanety = 0;
+inline const QStringList TabeleTranzytowPlanet = {"Tranzyty", "TranzytyDomy", "TranzytyZnaki",
+                                                  "TranzytyPostoje", "TranzytyWezla"};
+
+// The phrases over that limit, by planet (Grupa is a slow planet's number or
+// SzybkiePlanety).
+std::vector<TFormulaGrupy>
+FormulyPlanetTranzytu(const std::map<QString, const TWierszeOpisow*>& tabele);
+
 // The report lines of one table (Polish, for the terminal).
 QString TekstSprawdzenia(const TSprawdzenieTabeli& s);
 
 // The report lines of the sentences shared by sign and house texts.
 QString TekstWspolnychZdan(const std::vector<TUwagaKlucza>& wspolne);
+
+// The report lines of the phrases a transiting planet's texts share.
+QString TekstFormulPlanet(const std::vector<TFormulaGrupy>& formuly);
 
 } // namespace wiersz_polecen

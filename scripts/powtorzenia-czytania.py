@@ -8,7 +8,12 @@ The file is cut into blocks at its headings (lines without a lower-case letter
 but "osoby"). The natal aspect blocks are left out unless --z-aspektami. Runs
 with a name of a point, sign, house or aspect do not count: every text names
 its own key. --lista prints the runs met at least N times (default 3) with the
-headings they stand under."""
+headings they stand under. The program's own pointer lines ("Ten sam układ
+opisano wyżej…", "Opis jak przy zdarzeniu z…", "Aspekt drobny: czytaj go
+jak…") are not texts: they are counted apart.
+
+Also for the descriptions of a transit calendar
+(`kosmotyp-oblicz tranzyty … --opisy PLIK`)."""
 import re
 import sys
 from collections import Counter, defaultdict
@@ -18,6 +23,7 @@ NAZWY = re.compile(
     r"ascendent|mc$|medium|coeli|baran|byk|bliźni|rak|lw|lew|pann|wag|wadz|skorpion|strzel|"
     r"koziorożc|koziorożec|wodnik|ryb|dom|koniunkc|sekstyl|kwadra|trygon|opozycj|półsekstyl|"
     r"półkwadra|półtorakwadra|kwinkunks|paralel|równoległ|kontrrównoległ)")
+ODSYLACZ = re.compile(r"^(?:Ten sam układ opisano wyżej|Opis jak przy zdarzeniu z|Aspekt drobny: czytaj)")
 ASPEKT_URODZ = re.compile(
     r"^(?:KONIUNKCJA|PÓŁSEKSTYL|PÓŁKWADRAT|SEKSTYL|KWADRATURA|TRYGON|PÓŁTORAKWADRAT|"
     r"KWINKUNKS|OPOZYCJA|RÓWNOLEGŁOŚĆ|KONTRRÓWNOLEGŁOŚĆ)\b")
@@ -51,10 +57,14 @@ def main():
     tekst = open(argumenty[0], encoding="utf-8").read()
     liczby = {n: Counter() for n in (4, 5, 2)}
     gdzie = defaultdict(list)
+    odsylaczy = 0
     for naglowek, cialo in bloki(tekst):
         if "--z-aspektami" not in argumenty and ASPEKT_URODZ.match(naglowek):
             continue
         for akapit in cialo:
+            if ODSYLACZ.match(akapit):
+                odsylaczy += 1
+                continue
             for zdanie in re.split(r"[.!?;:…]+", akapit):
                 w = slowa(zdanie)
                 if len(w) >= 2 and not any(NAZWY.match(s) for s in w[:2]):
@@ -66,6 +76,7 @@ def main():
                         if not any(NAZWY.match(s) for s in fraza):
                             liczby[n][" ".join(fraza)] += 1
                             gdzie[" ".join(fraza)].append(naglowek)
+    print(f"odsyłacze programu (nie liczone): {odsylaczy}")
     for n, opis in ((4, "czterech słów"), (5, "pięciu słów"), (2, "początki zdań")):
         c = liczby[n]
         print(f"{opis}: dwa razy lub więcej {sum(v >= 2 for v in c.values())}, "

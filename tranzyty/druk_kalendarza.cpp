@@ -1,5 +1,6 @@
 #include "druk_kalendarza.h"
 
+#include "opisy_zrodlo.h"
 #include "polaczenia.h"
 
 #include <algorithm>
@@ -102,11 +103,20 @@ kosmotyp::TWynik<QString> OpisyListy(const kartoteka::TMagazyn& mag,
     if (!w->Orb.isEmpty())
       naglowek += QString::fromUtf8(" (w orbie ") + w->Orb + ")";
     // One text serves several events (every aspect of a planet to the node,
-    // the same aspect met again later in the period): printed once, then
-    // pointed to.
-    const auto [pierwszy, nowy] = wypisane.emplace(opis->trimmed(), w->Data);
-    czesci << naglowek.toUpper() + '\n' +
-                  (nowy ? opis->trimmed()
+    // the same aspect met again later in the period, a minor aspect and the
+    // major one of its family): printed once, then pointed to. A minor
+    // aspect keeps the line that names its family above either.
+    const QString calosc = opis->trimmed();
+    const QString separator = QString::fromUtf8(kartoteka::SeparatorAkapitow);
+    const qsizetype koniecUwagi =
+        e.Rodzaj == prognozy::TRodzajZdarzenia::Aspekt && !AspektGlowny(e.RodzajAspektu)
+            ? calosc.indexOf(separator)
+            : -1;
+    const QString uwaga = koniecUwagi < 0 ? QString() : calosc.left(koniecUwagi) + separator;
+    const QString tekst = calosc.mid(uwaga.size());
+    const auto [pierwszy, nowy] = wypisane.emplace(tekst, w->Data);
+    czesci << naglowek.toUpper() + '\n' + uwaga +
+                  (nowy ? tekst
                         : QString::fromUtf8("Opis jak przy zdarzeniu z %1, wyżej.")
                               .arg(pierwszy->second));
   }

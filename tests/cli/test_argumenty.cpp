@@ -295,6 +295,7 @@ TEST(Aplikacja, TylkoDlaWywolanKtorePotrzebujaQt) {
       {{"wsadowo", "--domy", "koch"}, Brak},
       {{"wsadowo", "--dane", "d"}, Podstawowa},
       {{"tranzyty", "--dane=d"}, Podstawowa},
+      {{"tranzyty", "--opisy", "o.txt"}, Podstawowa},
       {{"urodz", "--miejscowosc", "Kraków"}, Podstawowa},
       {{"urodz", "--dane", "d"}, Graficzna},
       {{"strefa", "--data", "1950-01-01"}, Brak},

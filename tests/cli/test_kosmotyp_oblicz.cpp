@@ -1,5 +1,8 @@
 // kosmotyp-oblicz as a user runs it: a separate process, JSON on standard output.
+#include "program.h"
+#include "program_lekki.h"
 #include "urodzenia.h"
+#include "uruchom_polecenie.h"
 #include "wykres_porown.h"
 
 #include <QJsonArray>
@@ -271,6 +274,67 @@ TEST_F(KosmotypOblicz, KodyWyjscia) {
       EXPECT_EQ(w.Wy, "") << "no chart after a failure";
       EXPECT_NE(w.Bledy.find(p.fragment), std::string::npos) << w.Bledy;
     }
+  }
+}
+
+// The executable runs the batch itself without the Qt libraries and hands
+// every other call to the whole program: both give what the whole program
+// gives in-process, byte for byte, errors and exit status included.
+TEST_F(KosmotypOblicz, WykonywalnyJakCalyProgram) {
+  const std::string urodzenia = "\xEF\xBB\xBF"
+                                "Data,czas,przes,dlug,szer\r\n"
+                                "1980-05-17,14:25,120,-1257,3014\r"
+                                "1980-02-30,12:00,60,0,0\n"
+                                "\n"
+                                "1975-11-02,,60,-1197,3004\n"
+                                "2000-06-21,12:00,0,0,4200\n"
+                                "1990-01-01,10:00,60,-1197\n"
+                                "2049-12-31,23:59,-780,10800,-3000\n"
+                                "1899-07-01,06:00,0,-1000,5000";
+  const struct {
+    std::vector<std::string> Argumenty;
+    bool BezQt;
+  } przypadki[] = {
+      {{"wsadowo"}, true},
+      {{"wsadowo", "--domy", "koch", "--orb", "kwadratura=6,5", "--orb=paralela=0.5", "--delta-t",
+        "nie"},
+       true},
+      {{"wsadowo", "--domy=regiomontanus"}, true},
+      {{"wsadowo", "--domy", "zadne"}, true},
+      {{"wsadowo", "--orb", "trygon=-1"}, true},
+      {{"wsadowo", "--delta-t", "moze"}, true},
+      {{"wsadowo", "--cokolwiek", "1"}, true},
+      {{"wsadowo", "--domy"}, true},
+      {{"wsadowo", "--help"}, false},
+      {{"wsadowo", "--domy", "-h"}, false},
+      {{"wsadowo", "--miejscowosc", "Kraków"}, false},
+      {{"wsadowo", "--opisy=x"}, false},
+      {{"wsadowo", "--danex"}, false},
+      {{"urodz", "--data", "1980-05-17", "--czas", "14:25", "--przes", "120", "--dlug", "-1257",
+        "--szer", "3014"},
+       false},
+      {{"strefa", "--data", "1941-03-02", "--czas", "10:00"}, false},
+      {{"nieznane"}, false},
+      {{"--version"}, false},
+      {{}, false},
+  };
+  for (const auto& p : przypadki) {
+    std::string opis;
+    for (const auto& a : p.Argumenty)
+      opis += a + ' ';
+    EXPECT_EQ(wiersz_polecen::CzyWsadowoBezQt(p.Argumenty), p.BezQt) << opis;
+    if (p.BezQt) {
+      EXPECT_EQ(wiersz_polecen::PotrzebnaAplikacja(p.Argumenty),
+                wiersz_polecen::TRodzajAplikacji::Brak)
+          << opis;
+    }
+    const auto proces = Uruchom(p.Argumenty, urodzenia);
+    const auto wzor = testy_cli::UruchomPolecenie(p.Argumenty, urodzenia);
+    EXPECT_EQ(proces.Kod, wzor.Kod) << opis << proces.Bledy;
+    EXPECT_EQ(proces.Bledy, wzor.Bledy) << opis;
+    EXPECT_TRUE(proces.Wy == wzor.Wy) << opis << "\n"
+                                      << proces.Wy.substr(0, 200) << "\n"
+                                      << wzor.Wy.substr(0, 200);
   }
 }
 

@@ -641,6 +641,36 @@ TEST(RegulyLektury, ZdanieWspolneZnakowiIDomowiOTymSamymNumerze) {
   EXPECT_EQ(Klucze(wspolne).join("; ").toStdString(), "7 8 masz cierpliwość do trudnych spraw");
 }
 
+TEST(RegulyLektury, FrazaWTekstachJednejPlanetyTranzytu) {
+  // A year's calendar prints the texts of the Sun, Mercury, Venus and Mars
+  // one after another: a phrase in four of them is a formula, counted across
+  // the tables keyed by the transiting planet; the same phrase under four slow
+  // planets is not, nor a phrase with a name, nor one in a table the calendar
+  // reads apart.
+  TWierszeOpisow tranzyty, domy, znaki, solariusz;
+  for (int p : {1, 3, 4})
+    for (int n = 1; n <= 10; ++n)
+      tranzyty[{p, n, 1}] = QString("Tekst %1 planety. Nic więcej.").arg(p * 100 + n);
+  for (int n : {1, 2})
+    tranzyty[{1, n, 1}] += QString::fromUtf8(" Trwa to dwa, trzy dni.");
+  tranzyty[{4, 1, 1}] += QString::fromUtf8(" Trwa to dwa, trzy dni.");
+  domy[{5, 5}] = QString::fromUtf8("W domu piątym. Trwa to dwa, trzy dni.");
+  for (int p : {6, 7, 8, 9})
+    znaki[{p, 2}] = QString::fromUtf8("Zmiana. Trwa to dwa, trzy dni.");
+  for (int n : {4, 5, 6, 7})
+    tranzyty[{3, n, 1}] += QString::fromUtf8(" Merkury mija Słońce szybko.");
+  for (int x = 1; x <= 4; ++x)
+    solariusz[{1, x}] = QString::fromUtf8("Rok. Trwa to dwa, trzy dni.");
+  const auto formuly = wiersz_polecen::FormulyPlanetTranzytu({{"Tranzyty", &tranzyty},
+                                                              {"TranzytyDomy", &domy},
+                                                              {"TranzytyZnaki", &znaki},
+                                                              {"Solariusz", &solariusz}});
+  QStringList t;
+  for (const auto& f : formuly)
+    t << QString("%1 %2 %3").arg(f.Grupa).arg(f.Fraza).arg(f.Tekstow);
+  EXPECT_EQ(t.join("; ").toStdString(), "0 to dwa trzy dni 4; 0 trwa to dwa trzy 4");
+}
+
 TEST(RegulyLektury, DostarczoneTekstyPrzestrzegajaRegul) {
   std::map<QString, TWierszeOpisow> tabele;
   for (const auto& t : Dostarczone().Tabele) {
@@ -650,6 +680,11 @@ TEST(RegulyLektury, DostarczoneTekstyPrzestrzegajaRegul) {
   }
   const auto wspolne = wiersz_polecen::WspolneZdaniaZnakuIDomu(tabele["pwz"], tabele["pwd"]);
   EXPECT_TRUE(wspolne.empty()) << wiersz_polecen::TekstWspolnychZdan(wspolne).toStdString();
+  std::map<QString, const TWierszeOpisow*> wskazania;
+  for (const auto& [nazwa, wiersze] : tabele)
+    wskazania[nazwa] = &wiersze;
+  const auto formuly = wiersz_polecen::FormulyPlanetTranzytu(wskazania);
+  EXPECT_TRUE(formuly.empty()) << wiersz_polecen::TekstFormulPlanet(formuly).toStdString();
 }
 
 // --- kosmotyp-oblicz opisy ---------------------------------------------------

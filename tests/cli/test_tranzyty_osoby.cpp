@@ -8,8 +8,11 @@
 #include "polecenia.h"
 #include "uruchom_polecenie.h"
 
+#include <QFile>
+
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <regex>
 #include <sstream>
 
@@ -127,6 +130,31 @@ TEST_F(TranzytyOsoby, ZlaOsobaPoPolsku) {
   }
   const auto poNumerze = Tranzyty({"--osoba", std::to_string(Nowak1)});
   EXPECT_EQ(poNumerze.Kod, 0) << poNumerze.Bledy;
+}
+
+TEST_F(TranzytyOsoby, OpisyZdarzenJakNaWydrukuKalendarza) {
+  // The descriptions of the year as the calendar prints them, from the texts
+  // the program fills the data folder with: Saturn's stay opposite Pluto
+  // under its date, its text once; a target in the data folder's place is
+  // refused before anything is computed.
+  const std::string plik = Sciezka("opisy.txt");
+  const auto w = Tranzyty({"--osoba", "Anna Kowalska", "--planety", "7", "--opisy", plik});
+  ASSERT_EQ(w.Kod, 0) << w.Bledy;
+  QFile f(QString::fromStdString(plik));
+  ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+  const QString opisy = QString::fromUtf8(f.readAll());
+  const QStringList czesci = opisy.split(QStringLiteral("\n\n"));
+  const auto opozycja = std::find_if(czesci.begin(), czesci.end(), [](const QString& c) {
+    return c.startsWith(QString::fromUtf8("21.04.2027  SATURN: OPOZYCJA DO PLUTONA"));
+  });
+  ASSERT_NE(opozycja, czesci.end()) << opisy.toStdString();
+  const QStringList linie = opozycja->split('\n');
+  ASSERT_EQ(linie.size(), 2) << opozycja->toStdString();
+  EXPECT_GT(linie[1].size(), 100);
+  EXPECT_EQ(opisy.count(linie[1]), 1);
+  const auto zlyPlik = Tranzyty({"--osoba", "Anna Kowalska", "--opisy", KatalogDanych()});
+  EXPECT_EQ(zlyPlik.Kod, 2);
+  EXPECT_NE(zlyPlik.Bledy.find("--opisy"), std::string::npos) << zlyPlik.Bledy;
 }
 
 } // namespace

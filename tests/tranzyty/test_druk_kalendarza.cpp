@@ -159,4 +159,40 @@ TEST(DrukKalendarza, KsiezycRazNaOpis) {
   EXPECT_FALSE(opisy->contains(QString::fromUtf8("DOM 12")));
 }
 
+// A minor aspect reads as its family's major one: Saturn's semi-square,
+// square and sesquiquadrate to the Sun share one text, printed once; each
+// minor one keeps the line naming its family.
+TEST(DrukKalendarza, DrobnyAspektITenSamTekstRodzinyRaz) {
+  std::vector<prognozy::TZdarzenie> zdarzenia = {
+      Aspekt(7, 1, 5, Mjd(2027, 2, 1, 12), Mjd(2027, 1, 20), 1, 1),
+      Aspekt(7, 1, 9, Mjd(2027, 6, 1, 12), Mjd(2027, 5, 20), 1, 1),
+      Aspekt(7, 1, 12, Mjd(2027, 9, 1, 12), Mjd(2027, 8, 20), 1, 1)};
+  const auto wiersze =
+      tranzyty::WierszeKalendarza(zdarzenia, {tranzyty::TStrefaMiejsca::RegulyPolskie, {}, 60});
+  std::vector<const tranzyty::TWierszKalendarza*> lista;
+  for (const auto& w : wiersze)
+    lista.push_back(&w);
+  QTemporaryDir dane_;
+  auto mag = MagazynZSaturnem(dane_);
+  ASSERT_TRUE(mag.Ok()) << mag.Blad().Komunikat;
+  ASSERT_TRUE(QSqlQuery((*mag)->Baza())
+                  .exec("INSERT INTO Tranzyty (Planeta, Punkt, Aspekt, Opis) VALUES "
+                        "(7, 1, 10, 'Saturn w kwadraturze.')"));
+  const auto opisy = tranzyty::OpisyListy(**mag, lista);
+  ASSERT_TRUE(opisy.Ok()) << opisy.Blad().Komunikat;
+  const QStringList czesci = opisy->split(QStringLiteral("\n\n"));
+  ASSERT_EQ(czesci.size(), 3) << opisy->toStdString();
+  const QString uwaga = QString::fromUtf8("\nAspekt drobny: czytaj go jak kwadraturę");
+  EXPECT_TRUE(czesci[0].contains(uwaga) &&
+              czesci[0].endsWith(QString::fromUtf8("krótszy.\n\rSaturn w kwadraturze.")))
+      << czesci[0].toStdString();
+  EXPECT_FALSE(czesci[1].contains(uwaga));
+  EXPECT_TRUE(
+      czesci[1].endsWith(QString::fromUtf8("\nOpis jak przy zdarzeniu z 01.02.2027, wyżej.")));
+  EXPECT_TRUE(czesci[2].contains(uwaga) &&
+              czesci[2].endsWith(QString::fromUtf8("\n\rOpis jak przy zdarzeniu z 01.02.2027, "
+                                                   "wyżej.")))
+      << czesci[2].toStdString();
+}
+
 } // namespace

@@ -1,0 +1,49 @@
+// The calculation settings of a call that names a data folder: its store's,
+// then changed by the call's options.
+#include "magazyn_danych.h"
+#include "opcje_ustawien.h"
+#include "polecenia.h"
+#include "ustawienia.h"
+
+#include <ostream>
+
+namespace wiersz_polecen {
+namespace {
+
+using wykres::TUstawieniaObliczen;
+
+TWynik<TUstawieniaObliczen> UstawieniaKatalogu(const TOpcje& opcje,
+                                               std::vector<std::string>& ostrzezenia) {
+  if (!opcje.contains("--dane"))
+    return wykres::UstawieniaDomyslne();
+  const auto dane = OtworzMagazynDanych(opcje);
+  if (!dane)
+    return dane.Blad();
+  auto odczyt = kartoteka::CzytajUstawienia(*dane->Magazyn);
+  if (!odczyt)
+    return odczyt.Blad();
+  for (const QString& o : odczyt->Ostrzezenia)
+    ostrzezenia.push_back(o.toStdString());
+  return odczyt->Ustawienia;
+}
+
+} // namespace
+
+TWynik<TUstawieniaObliczen> UstawieniaZOpcji(const TOpcje& opcje, TZestawOrbow zestaw,
+                                             std::vector<std::string>& ostrzezenia) {
+  auto u = UstawieniaKatalogu(opcje, ostrzezenia);
+  if (!u)
+    return u;
+  return ZmienUstawieniaOpcjami(*u, opcje, zestaw);
+}
+
+TWynik<TUstawieniaObliczen> UstawieniaDlaPolecenia(TKontekst& k, const TOpcje& opcje,
+                                                   TZestawOrbow zestaw) {
+  std::vector<std::string> ostrzezenia;
+  auto u = UstawieniaZOpcji(opcje, zestaw, ostrzezenia);
+  for (const std::string& o : ostrzezenia)
+    k.Bledy << NazwaProgramu << ": " << o << '\n';
+  return u;
+}
+
+} // namespace wiersz_polecen
