@@ -145,6 +145,11 @@ TObrazWykresu* TOknoWykresu::DodajObraz(int slot, podstawa::TGeometria geometria
   return o;
 }
 
+void TOknoWykresu::DodajObrazyDoDruku(int pierwszy, podstawa::TGeometria geometria) {
+  for (std::size_t i = 0; i < geometria.size(); ++i)
+    DodajObraz(pierwszy + int(i), geometria, geometria[i].Nazwa)->hide();
+}
+
 void TOknoWykresu::UstawSloty(std::vector<TObrazWykresu*> obrazy) {
   Obrazy_ = std::move(obrazy);
 }

@@ -148,6 +148,9 @@ protected:
   // The image control of slot n: named and placed from the window's geometry,
   // of the size of its drawing.
   TObrazWykresu* DodajObraz(int slot, podstawa::TGeometria geometria, std::string_view nazwa);
+  // The image controls of drawings that are printed only: slots `pierwszy`,
+  // `pierwszy` + 1, … one a name of `geometria`, unplaced and hidden.
+  void DodajObrazyDoDruku(int pierwszy, podstawa::TGeometria geometria);
   // A window without a drawing table: its own image controls as slots 1, 2, ….
   void UstawSloty(std::vector<TObrazWykresu*> obrazy);
   // The labels of a person's header at their places in the window's geometry:

@@ -85,9 +85,7 @@ TFormWykresPorown::TFormWykresPorown(interpretacja::TZrodloOpisow opisy, TDrukWy
 
   for (int n = 1; n <= grafika::RysunkiPorownWOknie; ++n)
     DodajObraz(n, Geometria, ObrazySlotow[n - 1]);
-  for (const podstawa::TMiejsce& m : ObrazyPorownDoDruku)
-    DodajObraz(PierwszySlotDoDruku + int(&m - ObrazyPorownDoDruku), ObrazyPorownDoDruku, m.Nazwa)
-        ->hide();
+  DodajObrazyDoDruku(PierwszySlotDoDruku, ObrazyPorownDoDruku);
   // The aspect-count table reaches into the wheel's blank lower-left corner:
   // the wheel lies under it.
   ObrazSlotu(1)->lower();

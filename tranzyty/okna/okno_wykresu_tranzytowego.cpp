@@ -176,10 +176,7 @@ TFormWykresTranzytowy::TFormWykresTranzytowy(const kartoteka::TMagazyn* magazyn,
     if (std::find(std::begin(SlotyWidoczne), std::end(SlotyWidoczne), n) == std::end(SlotyWidoczne))
       o->hide();
   }
-  for (const podstawa::TMiejsce& m : ::okna::ObrazyPorownDoDruku)
-    DodajObraz(::okna::PierwszySlotDoDruku + int(&m - ::okna::ObrazyPorownDoDruku),
-               ::okna::ObrazyPorownDoDruku, m.Nazwa)
-        ->hide();
+  DodajObrazyDoDruku(::okna::PierwszySlotDoDruku, ::okna::ObrazyPorownDoDruku);
   ObrazSlotu(1)->lower();
   DodajPrzyciski(Przyciski);
   Podpowiadaj(ObrazSlotu(1), &TFormWykresTranzytowy::ImageWykresKolowyMouseMove);
