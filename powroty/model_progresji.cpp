@@ -2,10 +2,24 @@
 
 namespace powroty {
 
-void TModelProgresji::Ustaw(std::vector<interpretacja::TWierszProgresji> wiersze) {
+void TModelProgresji::Ustaw(std::vector<interpretacja::TWierszProgresji> wiersze,
+                            std::vector<QString> opisy) {
   beginResetModel();
   Wiersze_ = std::move(wiersze);
+  Opisy_ = std::move(opisy);
   endResetModel();
+}
+
+QString TModelProgresji::Podpowiedz(int wiersz) const {
+  if (wiersz < 0 || wiersz >= rowCount())
+    return {};
+  const auto i = static_cast<std::size_t>(wiersz);
+  const interpretacja::TWierszProgresji& w = Wiersze_[i];
+  QString tekst = w.Data + QStringLiteral(", wiek ") + w.Wiek + QStringLiteral(" (") + w.Rodzaj +
+                  QStringLiteral("): ") + w.Punkt + ' ' + w.Aspekt + ' ' + w.Cel;
+  if (i < Opisy_.size() && !Opisy_[i].isEmpty())
+    tekst += QStringLiteral("\n\n") + QString(Opisy_[i]).remove('\r');
+  return tekst;
 }
 
 int TModelProgresji::WierszWieku(double wiek) const {
@@ -28,6 +42,12 @@ QVariant TModelProgresji::data(const QModelIndex& indeks, int rola) const {
     return {};
   if (rola == Qt::TextAlignmentRole && indeks.column() == Wiek)
     return QVariant::fromValue(Qt::AlignRight | Qt::AlignVCenter);
+  if (rola == Qt::ToolTipRole) {
+    // Rich text, so that a long description wraps.
+    return QStringLiteral("<p>") +
+           Podpowiedz(indeks.row()).toHtmlEscaped().replace('\n', QStringLiteral("<br>")) +
+           QStringLiteral("</p>");
+  }
   if (rola != Qt::DisplayRole)
     return {};
   const interpretacja::TWierszProgresji& w = Wiersze_[static_cast<std::size_t>(indeks.row())];

@@ -1,6 +1,7 @@
 #pragma once
 // The progressions list as the window's table shows it: one row an event,
-// columns "Data", "Wiek", "Rodzaj", "Punkt", "Aspekt", "Punkt urodzeniowy".
+// columns "Data", "Wiek", "Rodzaj", "Punkt", "Aspekt", "Punkt urodzeniowy",
+// and under the pointer the row's event with its text.
 #include "teksty_powrotow.h"
 
 #include <QAbstractTableModel>
@@ -15,7 +16,10 @@ public:
   using QAbstractTableModel::QAbstractTableModel;
   enum TKolumna { Data, Wiek, Rodzaj, Punkt, Aspekt, Cel, LiczbaKolumn };
 
-  void Ustaw(std::vector<interpretacja::TWierszProgresji> wiersze);
+  // opisy[i]: the text of wiersze[i] (OpisyListyProgresji); none: no texts.
+  void Ustaw(std::vector<interpretacja::TWierszProgresji> wiersze, std::vector<QString> opisy = {});
+  // The hover of a row as plain text: the event, an empty line, its text.
+  QString Podpowiedz(int wiersz) const;
   const std::vector<interpretacja::TWierszProgresji>& Wiersze() const { return Wiersze_; }
   // The first row on or after an age (years), for "go to the date" in the window.
   int WierszWieku(double wiek) const;
@@ -28,6 +32,7 @@ public:
 
 private:
   std::vector<interpretacja::TWierszProgresji> Wiersze_;
+  std::vector<QString> Opisy_;
 };
 
 } // namespace powroty

@@ -5,6 +5,7 @@
 #include "kontrolki.h"
 #include "listy_z_rysunkow.h"
 #include "obraz_wykresu.h"
+#include "opisy_listy_progresji.h"
 #include "plik_interpretacji.h"
 #include "trafienia.h"
 #include "ustawienia.h"
@@ -148,13 +149,16 @@ kosmotyp::TStatus TFormProgresje::Przygotuj(const TZadanieProgresji& zadanie) {
   auto opisy = OpisyProgresji(Magazyn_, p->Wykres.Porown, !zadanie.Osoba.CzasNieznany);
   if (!opisy)
     return opisy.Blad();
+  auto opisyListy = OpisyListyProgresji(Magazyn_, p->Zdarzenia);
+  if (!opisyListy)
+    return opisyListy.Blad();
   Zadanie_ = zadanie;
   Progresje_ = std::move(*p);
   OpisyPunktow_ = *opisy;
   UstawKontrolki();
   RysujWykresy(0);
   PokazRysunki();
-  Model_->Ustaw(Progresje_.Wiersze);
+  Model_->Ustaw(Progresje_.Wiersze, std::move(*opisyListy));
   TableViewLista->resizeColumnsToContents();
   PrzewinListe();
   UstawNaglowek(Progresje_.Naglowek, Progresje_.Uwaga);

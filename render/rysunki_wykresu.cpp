@@ -122,26 +122,17 @@ TRysunkiWykresuPorown RysujWykresPorown(TStanGrafikiPorown& stan,
   r.push_back(Rysunek(t[2], RysujTabeleAspektowUrodz(stan, wykres1, wykres2, W(t[2]), H(t[2]),
                                                      w.UlamekKolumnyUrodz, w.UlamekWierszaUrodz)));
   r.push_back(Rysunek(t[3], RysujSumeAspektow(p, aspekty, W(t[3]), H(t[3]))));
-  for (int osoba = 0; osoba < 2; ++osoba) {
-    const wykres::TWykresUrodz& wk = osoba == 0 ? wykres1 : wykres2;
-    const auto& pl = t[std::size_t(4 + osoba)];
-    r.push_back(Rysunek(pl, RysujTabelePlanet(p, wk, W(pl), H(pl))));
-  }
-  for (int osoba = 0; osoba < 2; ++osoba) {
-    const wykres::TWykresUrodz& wk = osoba == 0 ? wykres1 : wykres2;
-    const auto& d = t[std::size_t(6 + osoba)];
-    r.push_back(Rysunek(d, RysujTabeleDomowPorown(p, wk, W(d), H(d))));
-  }
-  for (int osoba = 0; osoba < 2; ++osoba) {
-    const wykres::TWykresUrodz& wk = osoba == 0 ? wykres1 : wykres2;
-    const auto& z = t[std::size_t(8 + osoba)];
-    r.push_back(Rysunek(z, RysujPlanetyWZnakach(p, wk, W(z), H(z))));
-  }
-  for (int osoba = 0; osoba < 2; ++osoba) {
-    const wykres::TWykresUrodz& wk = osoba == 0 ? wykres1 : wykres2;
-    const auto& d = t[std::size_t(10 + osoba)];
-    r.push_back(Rysunek(d, RysujPlanetyWDomach(p, wk, W(d), H(d))));
-  }
+  // One table per person, A's in slot `pierwszy`, B's after it.
+  const auto kazdejOsoby = [&](std::size_t pierwszy, auto rysuj) {
+    for (std::size_t osoba = 0; osoba < 2; ++osoba) {
+      const auto& opis = t[pierwszy + osoba];
+      r.push_back(Rysunek(opis, rysuj(p, osoba == 0 ? wykres1 : wykres2, W(opis), H(opis))));
+    }
+  };
+  kazdejOsoby(4, RysujTabelePlanet);
+  kazdejOsoby(6, RysujTabeleDomowPorown);
+  kazdejOsoby(8, RysujPlanetyWZnakach);
+  kazdejOsoby(10, RysujPlanetyWDomach);
   return w;
 }
 

@@ -36,6 +36,23 @@ void LinieSiatki(TPlotno& c, const TSiatka& s, int H2) {
     Linia(c, Zaokr(i * s.colW), 0, Zaokr(i * s.colW), H2);
 }
 
+// The 13 x 13 grid and its lines; `tresc(c, s)` draws the rest on it, with
+// the pen at the headers' width.
+template <class Tresc>
+QPicture NaSiatceTrzynascie(int W2, int H2, long double& ulamekKolumny, long double& ulamekWiersza,
+                            Tresc tresc) {
+  const TSiatka s = SiatkaTrzynascie(W2, H2, ulamekKolumny, ulamekWiersza);
+  QPicture obraz;
+  {
+    TPlotno c(obraz, W2, H2);
+    c.UstawStylPedzla(TStylPedzla::Pusty);
+    LinieSiatki(c, s, H2);
+    c.UstawGruboscPiora(3);
+    tresc(c, s);
+  }
+  return obraz;
+}
+
 // Sets the label font and colour; returns the label of a grid point, where
 // `naGlifie` says up to which point the label is a glyph (the rest ASC, MC).
 QString Etykieta(TPlotno& c, const TPaletaWykresu& paleta, const TSiatka& s, int punkt,
@@ -79,87 +96,75 @@ int PunktWykresu(int punktSiatki) {
 
 QPicture RysujTabeleAspektowPorown(TStanGrafikiPorown& stan, const TAspektyPorown& aspekty, int W2,
                                    int H2, long double& ulamekKolumny, long double& ulamekWiersza) {
-  const TSiatka s = SiatkaTrzynascie(W2, H2, ulamekKolumny, ulamekWiersza);
   const TPaletaWykresu& paleta = stan.Paleta;
-  QPicture obraz;
-  {
-    TPlotno c(obraz, W2, H2);
-    c.UstawStylPedzla(TStylPedzla::Pusty);
-    LinieSiatki(c, s, H2);
-    c.UstawGruboscPiora(3);
-    c.Prostokat(1, 0, Zaokr(s.colW), H2);
-    c.Prostokat(1, 0, W2, Zaokr(s.rowH));
-    c.UstawGruboscPiora(1);
+  return NaSiatceTrzynascie(
+      W2, H2, ulamekKolumny, ulamekWiersza, [&](TPlotno& c, const TSiatka& s) {
+        c.Prostokat(1, 0, Zaokr(s.colW), H2);
+        c.Prostokat(1, 0, W2, Zaokr(s.rowH));
+        c.UstawGruboscPiora(1);
 
-    for (int i = 1; i <= 12; ++i) {
-      const QString e = Etykieta(c, paleta, s, i, 10);
-      const int tw = c.SzerokoscTekstu(e);
-      const int th = c.WysokoscTekstu(e);
-      c.Tekst(Zaokr(i * s.colW + s.colW / 2 - tw / 2.0), Zaokr(th / 7.0), e);
-      c.Tekst(Zaokr(s.colW / 2 - tw / 2.0), Zaokr(th / 7.0 + i * s.rowH), e);
-    }
+        for (int i = 1; i <= 12; ++i) {
+          const QString e = Etykieta(c, paleta, s, i, 10);
+          const int tw = c.SzerokoscTekstu(e);
+          const int th = c.WysokoscTekstu(e);
+          c.Tekst(Zaokr(i * s.colW + s.colW / 2 - tw / 2.0), Zaokr(th / 7.0), e);
+          c.Tekst(Zaokr(s.colW / 2 - tw / 2.0), Zaokr(th / 7.0 + i * s.rowH), e);
+        }
 
-    int zapisane = 0;
-    for (int k = 1; k <= 144; ++k) {
-      const wykres::TAspekt& asp = aspekty[k];
-      if (WpisZnakuAspektu(asp.Rodzaj) == 0)
-        continue;
-      const int r = 2 + (k - 1) / 12;
-      const int col = 2 + (k - 1) % 12;
-      RysujAspekt(c, paleta, s, asp, r, col);
-      stan.ListaAspektowPorown[++zapisane] = {col - 1, r - 1, asp.Rodzaj + 1};
-    }
-    for (int k = zapisane + 1; k <= 144; ++k)
-      stan.ListaAspektowPorown[k] = {};
-  }
-  return obraz;
+        int zapisane = 0;
+        for (int k = 1; k <= 144; ++k) {
+          const wykres::TAspekt& asp = aspekty[k];
+          if (WpisZnakuAspektu(asp.Rodzaj) == 0)
+            continue;
+          const int r = 2 + (k - 1) / 12;
+          const int col = 2 + (k - 1) % 12;
+          RysujAspekt(c, paleta, s, asp, r, col);
+          stan.ListaAspektowPorown[++zapisane] = {col - 1, r - 1, asp.Rodzaj + 1};
+        }
+        for (int k = zapisane + 1; k <= 144; ++k)
+          stan.ListaAspektowPorown[k] = {};
+      });
 }
 
 QPicture RysujTabeleAspektowUrodz(TStanGrafikiPorown& stan, const wykres::TWykresUrodz& wykres1,
                                   const wykres::TWykresUrodz& wykres2, int W2, int H2,
                                   long double& ulamekKolumny, long double& ulamekWiersza) {
-  const TSiatka s = SiatkaTrzynascie(W2, H2, ulamekKolumny, ulamekWiersza);
   const TPaletaWykresu& paleta = stan.Paleta;
-  QPicture obraz;
-  {
-    TPlotno c(obraz, W2, H2);
-    c.UstawStylPedzla(TStylPedzla::Pusty);
-    LinieSiatki(c, s, H2);
-    c.UstawGruboscPiora(3);
-    for (int i = 1; i <= 13; ++i)
-      c.Prostokat(Zaokr((i - 1) * s.colW) + 1, Zaokr((i - 1) * s.rowH), Zaokr(i * s.colW) + 1,
-                  Zaokr(i * s.rowH));
-    c.UstawGruboscPiora(1);
+  return NaSiatceTrzynascie(
+      W2, H2, ulamekKolumny, ulamekWiersza, [&](TPlotno& c, const TSiatka& s) {
+        for (int i = 1; i <= 13; ++i)
+          c.Prostokat(Zaokr((i - 1) * s.colW) + 1, Zaokr((i - 1) * s.rowH), Zaokr(i * s.colW) + 1,
+                      Zaokr(i * s.rowH));
+        c.UstawGruboscPiora(1);
 
-    for (int i = 1; i <= 13; ++i) {
-      const QString e = Etykieta(c, paleta, s, i, 11);
-      const int tw = c.SzerokoscTekstu(e);
-      const int th = c.WysokoscTekstu(e);
-      c.Tekst(Zaokr((i - 1) * s.colW + s.colW / 2 - tw / 2.0), Zaokr(th / 7.0 + (i - 1) * s.rowH),
-              e);
-    }
-
-    stan.ListaAspektowUrodz1 = {};
-    stan.ListaAspektowUrodz2 = {};
-    int zapisane[2] = {0, 0};
-    for (int col = 1; col <= 11; ++col) {
-      for (int r = col + 1; r <= 13; ++r) {
-        const int slot = wykres::SlotWykresu(PunktWykresu(col), PunktWykresu(r));
-        for (int osoba = 0; osoba < 2; ++osoba) {
-          const wykres::TAspekt& asp = (osoba == 0 ? wykres1 : wykres2).Aspekty[slot];
-          if (WpisZnakuAspektu(asp.Rodzaj) == 0)
-            continue;
-          if (osoba == 0)
-            RysujAspekt(c, paleta, s, asp, r, col);
-          else
-            RysujAspekt(c, paleta, s, asp, col, r);
-          auto& lista = osoba == 0 ? stan.ListaAspektowUrodz1 : stan.ListaAspektowUrodz2;
-          lista[++zapisane[osoba]] = {col, r, asp.Rodzaj + 1};
+        for (int i = 1; i <= 13; ++i) {
+          const QString e = Etykieta(c, paleta, s, i, 11);
+          const int tw = c.SzerokoscTekstu(e);
+          const int th = c.WysokoscTekstu(e);
+          c.Tekst(Zaokr((i - 1) * s.colW + s.colW / 2 - tw / 2.0),
+                  Zaokr(th / 7.0 + (i - 1) * s.rowH), e);
         }
-      }
-    }
-  }
-  return obraz;
+
+        stan.ListaAspektowUrodz1 = {};
+        stan.ListaAspektowUrodz2 = {};
+        int zapisane[2] = {0, 0};
+        for (int col = 1; col <= 11; ++col) {
+          for (int r = col + 1; r <= 13; ++r) {
+            const int slot = wykres::SlotWykresu(PunktWykresu(col), PunktWykresu(r));
+            for (int osoba = 0; osoba < 2; ++osoba) {
+              const wykres::TAspekt& asp = (osoba == 0 ? wykres1 : wykres2).Aspekty[slot];
+              if (WpisZnakuAspektu(asp.Rodzaj) == 0)
+                continue;
+              if (osoba == 0)
+                RysujAspekt(c, paleta, s, asp, r, col);
+              else
+                RysujAspekt(c, paleta, s, asp, col, r);
+              auto& lista = osoba == 0 ? stan.ListaAspektowUrodz1 : stan.ListaAspektowUrodz2;
+              lista[++zapisane[osoba]] = {col, r, asp.Rodzaj + 1};
+            }
+          }
+        }
+      });
 }
 
 TTablicaOd1<int, 8> PoliczAspektyPorown(const TAspektyPorown& aspekty) {

@@ -1,5 +1,6 @@
 #include "opisy_tranzytu.h"
 
+#include "aspekty.h"
 #include "domy_wykresu.h"
 #include "wiersze_kalendarza.h"
 #include "zapytanie_wykresu.h"
@@ -29,6 +30,28 @@ kosmotyp::TWynik<TTekstTranzytu> ZOpisem(const kartoteka::TMagazyn& mag, const Q
   return TTekstTranzytu{true, czysty.isEmpty() ? naglowek : naglowek + LFCR + LFCR + czysty};
 }
 
+// The moment's Ascendant and MC go round the circle in a day: their aspects
+// last minutes and tell the hour, not a period, so the transit tables have no
+// row for them and the text is this one.
+QString KatChwili(int tranzytujacy, int natalny, int rodzaj) {
+  const int rodzina = wykres::RodzinaAspektu(rodzaj);
+  const char* jak = rodzina == 0                    ? "wychodzą na pierwszy plan"
+                    : rodzina == 9 || rodzina == 15 ? "dochodzą do głosu z pewnym tarciem"
+                                                    : "układają się łatwiej";
+  const char* wzor =
+      tranzytujacy == 11
+          ? "Ascendent chwili obiega koło w ciągu doby, o stopień mniej więcej w cztery minuty, "
+            "więc ten aspekt trwa kilka minut. Nie opisuje okresu życia, tylko porę dnia: w tej "
+            "godzinie sprawy %1 z urodzenia %2 w kontaktach z ludźmi. Przydaje się przy wyborze "
+            "chwili na rozmowę, spotkanie albo wyjazd."
+          : "MC chwili, szczyt nieba tej minuty, obiega koło w ciągu doby, więc ten aspekt trwa "
+            "kilka minut. Nie opisuje okresu życia, tylko porę dnia: w tej godzinie sprawy %1 z "
+            "urodzenia %2 w pracy i w oczach innych. Przydaje się przy wyborze chwili na ważny "
+            "telefon, podpis albo wystąpienie.";
+  return QString::fromUtf8(wzor).arg(QString::fromUtf8(Dopelniacz[natalny - 1]),
+                                     QString::fromUtf8(jak));
+}
+
 } // namespace
 
 kosmotyp::TWynik<TTekstTranzytu> OpisKomorkiTranzytu(const kartoteka::TMagazyn& mag,
@@ -46,6 +69,8 @@ kosmotyp::TWynik<TTekstTranzytu> OpisKomorkiTranzytu(const kartoteka::TMagazyn& 
           .arg(NazwaPunktu(b), NazwaAspektu(asp.Rodzaj), QString::fromUtf8(Dopelniacz[natalny - 1]),
                QString::number(asp.Odchylenie, 'f', 1).replace('.', ','));
   tekst += asp.Zbliza ? QString::fromUtf8(", zbliża się") : QString::fromUtf8(", oddala się");
+  if (tranzytujacy > 10)
+    return TTekstTranzytu{true, tekst + LFCR + LFCR + KatChwili(tranzytujacy, natalny, asp.Rodzaj)};
   // The cell's text is the one the calendar shows for the same aspect.
   prognozy::TZdarzenie e;
   e.Planeta = b;

@@ -70,6 +70,10 @@ TTekst OpisDomuPorown(const TZrodloOpisow& opisy, int planeta,
 
 TTekst OpisAspektowPorown(const TInterpretacjaPorown& i) {
   QString tekst;
+  // The same two planets in the same aspect both ways (B's Pluto sextile A's
+  // Moon, B's Moon sextile A's Pluto) are one text: printed once, then
+  // pointed to, as the houses are.
+  std::map<QString, QString> wypisane; // text -> the heading it stands under
   for (const TWpisAspektuPorown& w : i.ListaPorown) {
     if (w.PunktB == 0)
       continue;
@@ -78,8 +82,11 @@ TTekst OpisAspektowPorown(const TInterpretacjaPorown& i) {
       return opis.Blad();
     if (!opis->has_value())
       continue;
-    tekst += LFCR + LFCR + NaglowekAspektuPorown(w.PunktA, w.PunktB, w.RodzajPlus1) + LFCR + LFCR +
-             ObetnijOpis(**opis);
+    const QString naglowek = NaglowekAspektuPorown(w.PunktA, w.PunktB, w.RodzajPlus1);
+    const auto [pierwszy, nowy] = wypisane.emplace(ObetnijOpis(**opis), naglowek);
+    tekst += LFCR + LFCR + naglowek + LFCR + LFCR +
+             (nowy ? pierwszy->first
+                   : QString::fromUtf8("Ten sam układ opisano wyżej (%1).").arg(pierwszy->second));
   }
   return tekst;
 }

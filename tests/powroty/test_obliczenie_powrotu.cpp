@@ -8,6 +8,7 @@
 #include "model_progresji.h"
 #include "obliczenie_powrotu.h"
 #include "obliczenie_progresji.h"
+#include "opisy_listy_progresji.h"
 #include "opisy_powrotow.h"
 #include "wspolne_powrotow.h"
 
@@ -16,6 +17,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <map>
 
 using namespace powroty;
 using obliczenia::ObliczMJD;
@@ -290,4 +292,47 @@ TEST_F(ObliczeniePowrotu, ModelListy) {
     EXPECT_NEAR(p->Zdarzenia[*i].Wiek, z1.Wiek, 1e-9);
   }
   EXPECT_FALSE(NajblizszeDokladne(*p, prognozy::TRodzajRuchu::Progresja, 10, 10, 0, 40.0));
+}
+
+// Every row of the progressions list, over ninety years of both kinds of
+// motion, shows a text under the pointer: the Moon's ingresses their own, the
+// aspects how long they hold with the natal pair's text of their family.
+TEST_F(ObliczeniePowrotu, KazdyWierszListyMaOpis) {
+  std::map<prognozy::TRodzajProgresji, int> rodzaje;
+  int doWlasnegoMiejsca = 0;
+  for (const auto ruch : {prognozy::TRodzajRuchu::Progresja, prognozy::TRodzajRuchu::Dyrekcja}) {
+    TZadanieProgresji z;
+    z.Osoba = Osoba();
+    z.NaDzien = PolnocDnia({2020, 5, 17}, z.Osoba.PrzesGMT);
+    z.Rodzaj = ruch;
+    const auto p = ObliczProgresje(z, wykres::UstawieniaDomyslne());
+    ASSERT_TRUE(p);
+    const auto opisy = OpisyListyProgresji(*Magazyn, p->Zdarzenia);
+    ASSERT_TRUE(opisy) << opisy.Blad().Komunikat;
+    ASSERT_EQ(opisy->size(), p->Zdarzenia.size());
+    TModelProgresji model;
+    model.Ustaw(p->Wiersze, *opisy);
+    for (std::size_t i = 0; i < opisy->size(); ++i) {
+      const prognozy::TZdarzenieProgresji& e = p->Zdarzenia[i];
+      SCOPED_TRACE(model.Podpowiedz(static_cast<int>(i)).left(80).toStdString());
+      ++rodzaje[e.Rodzaj];
+      const QString& opis = (*opisy)[i];
+      EXPECT_GT(opis.size(), 100);
+      const bool aspekt = e.Rodzaj == prognozy::TRodzajProgresji::Progresja ||
+                          e.Rodzaj == prognozy::TRodzajProgresji::Dyrekcja;
+      if (aspekt && e.Zdarzenie.Planeta != e.Zdarzenie.Punkt) {
+        EXPECT_TRUE(opis.contains(QString::fromUtf8("opis aspektu urodzeniowego:\n\r")));
+      }
+      doWlasnegoMiejsca += aspekt && e.Zdarzenie.Planeta == e.Zdarzenie.Punkt;
+      const QString podpowiedz =
+          model.data(model.index(static_cast<int>(i), 0), Qt::ToolTipRole).toString();
+      EXPECT_TRUE(podpowiedz.startsWith("<p>" + p->Wiersze[i].Data));
+      EXPECT_TRUE(podpowiedz.contains("<br><br>"));
+    }
+  }
+  EXPECT_GT(rodzaje[prognozy::TRodzajProgresji::Progresja], 10);
+  EXPECT_GT(rodzaje[prognozy::TRodzajProgresji::Dyrekcja], 10);
+  EXPECT_GT(rodzaje[prognozy::TRodzajProgresji::ZnakKsiezyca], 10);
+  EXPECT_GT(rodzaje[prognozy::TRodzajProgresji::DomKsiezyca], 10);
+  EXPECT_GT(doWlasnegoMiejsca, 0);
 }

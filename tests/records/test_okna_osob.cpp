@@ -30,6 +30,20 @@ protected:
     return e;
   }
 
+  // The editor shown for a new person and active, as the list opens it.
+  static void OtworzDodawanie(TFormOsoba& e) {
+    e.RozpocznijDodawanie();
+    e.show();
+    QApplication::setActiveWindow(&e);
+  }
+
+  // Typed from the start of the date field, the rest of it as it was.
+  static void WpiszNaPoczatkuDaty(TFormOsoba& e, const QString& tekst) {
+    e.DBEditData->setFocus();
+    e.DBEditData->setCursorPosition(0);
+    QTest::keyClicks(e.DBEditData, tekst);
+  }
+
   // Fills the editor as a user would leave it; empty texts stay untouched.
   void Wypelnij(TFormOsoba& e, const QString& nazwisko, const QString& imie, bool polska,
                 std::int32_t miejsce, const QString& data, const QString& czas) {
@@ -91,9 +105,7 @@ TEST_F(OknaOsob, KazdyKomunikatEdytoraZFokusem) {
   for (const auto& p : przypadki) {
     SCOPED_TRACE(p.opis);
     Komunikaty.clear();
-    e->RozpocznijDodawanie();
-    e->show();
-    QApplication::setActiveWindow(e.get());
+    OtworzDodawanie(*e);
     Wypelnij(*e, p.nazwisko, p.imie, p.polska, p.miejsce, p.data, p.czas);
     Komunikaty.clear();
     OK(*e);
@@ -122,9 +134,7 @@ TEST_F(OknaOsob, ImiennikZapisanyPoZgodzie) {
   for (const bool zgoda : {false, true}) {
     SCOPED_TRACE(zgoda);
     Potwierdzaj = zgoda;
-    e->RozpocznijDodawanie();
-    e->show();
-    QApplication::setActiveWindow(e.get());
+    OtworzDodawanie(*e);
     Wypelnij(*e, "Nowak", "Anna", true, Lodz, "1990-01-02", "10:00");
     Komunikaty.clear();
     OK(*e);
@@ -284,9 +294,7 @@ TEST_F(OknaOsob, PodwojnaGodzinaPolskiegoMiejsca) {
 // Enter moves on and never presses OK; Esc cancels.
 TEST_F(OknaOsob, EnterPrzechodziDalejEscAnuluje) {
   auto e = Edytor();
-  e->RozpocznijDodawanie();
-  e->show();
-  QApplication::setActiveWindow(e.get());
+  OtworzDodawanie(*e);
   e->EditNazwisko->setFocus();
   QTest::keyClick(e->EditNazwisko, Qt::Key_Return);
   EXPECT_EQ(QApplication::focusWidget(), e->EditImie);
@@ -300,12 +308,8 @@ TEST_F(OknaOsob, EnterPrzechodziDalejEscAnuluje) {
 // Leaving a half-typed date shows the conversion message and returns to the edit.
 TEST_F(OknaOsob, NiepelnaDataPrzyOpuszczeniuPola) {
   auto e = Edytor();
-  e->RozpocznijDodawanie();
-  e->show();
-  QApplication::setActiveWindow(e.get());
-  e->DBEditData->setFocus();
-  e->DBEditData->setCursorPosition(0);
-  QTest::keyClicks(e->DBEditData, "19");
+  OtworzDodawanie(*e);
+  WpiszNaPoczatkuDaty(*e, "19");
   e->DBEditCzas->setFocus();
   Zdarzenia();
   ASSERT_EQ(Komunikaty.size(), 1u);
@@ -317,12 +321,8 @@ TEST_F(OknaOsob, NiepelnaDataPrzyOpuszczeniuPola) {
 // in the date field: it must not move on and bring the message back.
 TEST_F(OknaOsob, EnterPoKomunikacieODacieNieWywolujeGoZnowu) {
   auto e = Edytor();
-  e->RozpocznijDodawanie();
-  e->show();
-  QApplication::setActiveWindow(e.get());
-  e->DBEditData->setFocus();
-  e->DBEditData->setCursorPosition(0);
-  QTest::keyClicks(e->DBEditData, "19");
+  OtworzDodawanie(*e);
+  WpiszNaPoczatkuDaty(*e, "19");
   QTest::keyClick(e->DBEditData, Qt::Key_Return);
   Zdarzenia();
   ASSERT_EQ(Komunikaty.size(), 1u);
@@ -336,9 +336,7 @@ TEST_F(OknaOsob, EnterPoKomunikacieODacieNieWywolujeGoZnowu) {
 // Enter on a focused "OK" saves, as a click does; in the fields it moves on.
 TEST_F(OknaOsob, EnterNaPrzyciskuOKZapisuje) {
   auto e = Edytor();
-  e->RozpocznijDodawanie();
-  e->show();
-  QApplication::setActiveWindow(e.get());
+  OtworzDodawanie(*e);
   Wypelnij(*e, "Enterowski", "Jan", true, Krakow, "1980-05-17", "14:25");
   e->ButtonOK->setFocus();
   QTest::keyClick(e->ButtonOK, Qt::Key_Return);
@@ -477,16 +475,12 @@ TEST_F(ListyOsob, PorownawczyKolejnoscIKomunikaty) {
 // Closing the editor with something typed asks first; "no" keeps it open.
 TEST_F(OknaOsob, ZamkniecieZeZmianamiPytaNajpierw) {
   auto e = Edytor();
-  e->RozpocznijDodawanie();
-  e->show();
-  QApplication::setActiveWindow(e.get());
+  OtworzDodawanie(*e);
   QTest::keyClick(e->EditNazwisko, Qt::Key_Escape); // nothing typed: no question
   EXPECT_FALSE(e->isVisible());
   EXPECT_TRUE(Komunikaty.empty());
 
-  e->RozpocznijDodawanie();
-  e->show();
-  QApplication::setActiveWindow(e.get());
+  OtworzDodawanie(*e);
   QTest::keyClicks(e->EditNazwisko, "Nowak");
   Potwierdzaj = false;
   QTest::keyClick(e->EditNazwisko, Qt::Key_Escape);

@@ -47,6 +47,14 @@ QProcessEnvironment Srodowisko(const QTemporaryDir& tmp) {
   return s;
 }
 
+// As on a machine with no screen at all: no display of any kind named.
+QProcessEnvironment SrodowiskoBezEkranu(const QTemporaryDir& tmp) {
+  auto s = Srodowisko(tmp);
+  for (const char* z : {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM"})
+    s.remove(z);
+  return s;
+}
+
 } // namespace
 
 TEST(Program, SecondInstanceOnTheSameDataFolderIsRefusedAndDoesNotOpenTheDatabase) {
@@ -78,9 +86,7 @@ TEST(Program, SecondInstanceOnTheSameDataFolderIsRefusedAndDoesNotOpenTheDatabas
 
 TEST(Program, WithoutADisplayItSaysInPolishHowToRunIt) {
   QTemporaryDir tmp;
-  auto srodowisko = Srodowisko(tmp);
-  for (const char* z : {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM"})
-    srodowisko.remove(z);
+  auto srodowisko = SrodowiskoBezEkranu(tmp);
   const auto w = Uruchom({"--dane", tmp.filePath("dane")}, srodowisko);
   EXPECT_EQ(w.Kod, 1);
   EXPECT_TRUE(w.Bledy.contains(QStringLiteral("nie znaleziono ekranu"))) << w.Bledy.toStdString();
@@ -91,9 +97,7 @@ TEST(Program, WithoutADisplayItSaysInPolishHowToRunIt) {
 
 TEST(Program, CommandLineHelpAndVersionNeedNoScreenAndAMistypedOptionOpensNothing) {
   QTemporaryDir tmp;
-  auto srodowisko = Srodowisko(tmp);
-  for (const char* z : {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM"})
-    srodowisko.remove(z);
+  auto srodowisko = SrodowiskoBezEkranu(tmp);
   const auto pomoc = Uruchom({"--help"}, srodowisko);
   EXPECT_EQ(pomoc.Kod, 0);
   EXPECT_TRUE(pomoc.Wyjscie.startsWith(QStringLiteral("Użycie: kosmotyp")))
@@ -115,9 +119,7 @@ TEST(Program, CommandLineHelpAndVersionNeedNoScreenAndAMistypedOptionOpensNothin
 
 TEST(Program, SelfCheckWithoutADisplayFindsItsFilesAndSeedsTheDataFolder) {
   QTemporaryDir tmp;
-  auto srodowisko = Srodowisko(tmp);
-  for (const char* z : {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM"})
-    srodowisko.remove(z);
+  auto srodowisko = SrodowiskoBezEkranu(tmp);
   const QString dane = tmp.filePath("dane");
   const auto w = Uruchom({"--sprawdz", "--dane", dane}, srodowisko);
   EXPECT_EQ(w.Kod, 0) << w.Bledy.toStdString();

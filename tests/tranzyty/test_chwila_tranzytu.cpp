@@ -11,6 +11,8 @@
 #include <QSqlQuery>
 #include <QTemporaryDir>
 
+#include <map>
+
 #include <gtest/gtest.h>
 
 namespace {
@@ -110,6 +112,50 @@ TEST_F(OpisyChwili, KomorkiIDomyZTabelTranzytow) {
   ASSERT_TRUE(w2);
   EXPECT_FALSE(tranzyty::OpisPlanetyTranzytu(*Mag, *w2, 7)->Znaleziony);
   EXPECT_TRUE(tranzyty::InterpretacjaTranzytu(*Mag, *w2)->Domy.startsWith("Bez godziny"));
+}
+
+} // namespace
+
+namespace {
+
+// The program's own texts over a year of moments (every 61 hours, so every
+// hour of the day comes round): every aspect of the cross grid and every
+// transiting planet in a natal house that the transit window lists has its
+// description under the heading.
+TEST(OpisyDostarczoneChwili, KazdaKomorkaIPlanetaMajaTekst) {
+  QTemporaryDir katalog;
+  auto mag = tranzyty::testy::PustyMagazyn(katalog, true);
+  ASSERT_TRUE(mag.Ok()) << mag.Blad().Komunikat;
+  const auto urodzenie = tranzyty::testy::UrodzenieWKrakowie();
+  std::map<int, int> komorkiPunktu; // the transiting point -> cells with an aspect
+  int domy = 0;
+  for (double mjd = Mjd(2027, 1, 1, 0); mjd < Mjd(2028, 1, 1, 0); mjd += 61.0 / 24.0) {
+    const auto chwila =
+        tranzyty::DaneChwiliMiejsca(Polska, mjd, urodzenie.Dlug, urodzenie.Szer, "Kraków");
+    const auto w =
+        prognozy::ObliczWykresTranzytowy(urodzenie, chwila, wykres::UstawieniaDomyslne());
+    ASSERT_TRUE(w);
+    for (int b = 1; b <= 12; ++b) {
+      for (int a = 1; a <= 12; ++a) {
+        const auto t = tranzyty::OpisKomorkiTranzytu(**mag, *w, a, b);
+        ASSERT_TRUE(t.Ok()) << t.Blad().Komunikat;
+        if (!t->Znaleziony)
+          continue;
+        ++komorkiPunktu[b];
+        EXPECT_TRUE(t->Tekst.contains(tranzyty::LFCR + tranzyty::LFCR)) << t->Tekst.toStdString();
+      }
+      if (b > 10)
+        continue;
+      const auto d = tranzyty::OpisPlanetyTranzytu(**mag, *w, b);
+      ASSERT_TRUE(d.Ok()) << d.Blad().Komunikat;
+      ASSERT_TRUE(d->Znaleziony);
+      ++domy;
+      EXPECT_TRUE(d->Tekst.contains(tranzyty::LFCR + tranzyty::LFCR)) << d->Tekst.toStdString();
+    }
+  }
+  // Every transiting point, the moment's angles included, formed aspects.
+  EXPECT_EQ(komorkiPunktu.size(), 12u);
+  EXPECT_GT(domy, 1000);
 }
 
 } // namespace

@@ -29,6 +29,20 @@ kartoteka::TWynikOtwarcia MagazynZSaturnem(const QTemporaryDir& d) {
   return mag;
 }
 
+// The calendar's rows of events in time order, and the list the print takes.
+struct TKalendarz {
+  std::vector<tranzyty::TWierszKalendarza> Wiersze;
+  std::vector<const tranzyty::TWierszKalendarza*> Lista;
+};
+TKalendarz Kalendarz(const std::vector<prognozy::TZdarzenie>& zdarzenia) {
+  TKalendarz k{
+      tranzyty::WierszeKalendarza(zdarzenia, {tranzyty::TStrefaMiejsca::RegulyPolskie, {}, 60}),
+      {}};
+  for (const auto& w : k.Wiersze)
+    k.Lista.push_back(&w);
+  return k;
+}
+
 TEST(DrukKalendarza, ListaIOsWPdf) {
   const auto wiersze =
       tranzyty::WierszeKalendarza(Zdarzenia(), {tranzyty::TStrefaMiejsca::RegulyPolskie, {}, 60});
@@ -123,11 +137,8 @@ TEST(DrukKalendarza, KsiezycRazNaOpis) {
   zdarzenia.push_back(Inne(TRodzajZdarzenia::Dom, 2, 12, Mjd(2027, 1, 20)));
   std::sort(zdarzenia.begin(), zdarzenia.end(),
             [](const auto& a, const auto& b) { return a.Moment < b.Moment; });
-  const auto wiersze =
-      tranzyty::WierszeKalendarza(zdarzenia, {tranzyty::TStrefaMiejsca::RegulyPolskie, {}, 60});
-  std::vector<const tranzyty::TWierszKalendarza*> lista;
-  for (const auto& w : wiersze)
-    lista.push_back(&w);
+  const auto kalendarz = Kalendarz(zdarzenia);
+  const auto& lista = kalendarz.Lista;
 
   QTemporaryDir dane_;
   auto mag = MagazynZSaturnem(dane_);
@@ -167,11 +178,8 @@ TEST(DrukKalendarza, DrobnyAspektITenSamTekstRodzinyRaz) {
       Aspekt(7, 1, 5, Mjd(2027, 2, 1, 12), Mjd(2027, 1, 20), 1, 1),
       Aspekt(7, 1, 9, Mjd(2027, 6, 1, 12), Mjd(2027, 5, 20), 1, 1),
       Aspekt(7, 1, 12, Mjd(2027, 9, 1, 12), Mjd(2027, 8, 20), 1, 1)};
-  const auto wiersze =
-      tranzyty::WierszeKalendarza(zdarzenia, {tranzyty::TStrefaMiejsca::RegulyPolskie, {}, 60});
-  std::vector<const tranzyty::TWierszKalendarza*> lista;
-  for (const auto& w : wiersze)
-    lista.push_back(&w);
+  const auto kalendarz = Kalendarz(zdarzenia);
+  const auto& lista = kalendarz.Lista;
   QTemporaryDir dane_;
   auto mag = MagazynZSaturnem(dane_);
   ASSERT_TRUE(mag.Ok()) << mag.Blad().Komunikat;

@@ -304,6 +304,20 @@ TEST_F(InterpretacjaPorown, TenSamDomWObieStronyRaz) {
                            "(KSIĘŻYC osoby A W 5. DOMU osoby B).\n\r");
 }
 
+TEST_F(InterpretacjaPorown, TaSamaParaAspektuWObieStronyRaz) {
+  // B's Pluto sextile A's Moon and B's Moon sextile A's Pluto: one text.
+  Opisy.Dodaj("APorown", {2, 10, 8}, "Głębia.");
+  Opisy.Dodaj("APorown", {10, 2, 8}, "Głębia.");
+  Lista[1] = {10, 2, 8};
+  Lista[2] = {2, 10, 8};
+  const auto d = ZbudujInterpretacjePorown(I, {}, {});
+  ASSERT_TRUE(d.Ok());
+  EXPECT_EQ(d->OpisAspektow, "\n\r\n\rPLUTON osoby B - SEKSTYL - KSIĘŻYC osoby A\n\r\n\rGłębia."
+                             "\n\r\n\rKSIĘŻYC osoby B - SEKSTYL - PLUTON osoby A\n\r\n\r"
+                             "Ten sam układ opisano wyżej (PLUTON osoby B - SEKSTYL - KSIĘŻYC "
+                             "osoby A).");
+}
+
 TEST_F(InterpretacjaPorown, ZlozenieObuCzesci) {
   Opisy.Dodaj("DomyPorown", {1, 3}, "Trzeci.");
   Opisy.Dodaj("DomyPorown", {2, 5}, "Piąty.");
