@@ -38,7 +38,8 @@ okna::TOpisOknaWykresu Opis(TRodzajPowrotu rodzaj) {
           QStringLiteral("Pliki BMP (*.bmp)"),
           s ? QStringLiteral("solariusz") : QStringLiteral("lunariusz"),
           {},
-          0};
+          4, // of the natal window's choice: wheel, aspects, houses, planets
+          &okna::TDrukWykresow::WybierzWykresUrodz};
 }
 
 constexpr podstawa::TMiejsce Geometria[] = {
@@ -179,7 +180,7 @@ kosmotyp::TStatus TFormPowrot::Przygotuj(const TZadaniePowrotu& zadanie) {
   OpisyPunktow_ = *opisy;
   UstawKontrolki();
   RysujWykresy(0);
-  PokazRysunki();
+  WstawRysunki();
   UstawNaglowek(Powrot_.Naglowek, Powrot_.Uwaga);
   PodpiszSiatke(Porownanie());
   PoObliczeniu();
@@ -268,24 +269,15 @@ interpretacja::TInterpretacjaUrodz TFormPowrot::InterpretacjaUrodz() const {
   return {Powrot_.Wykres, Pokazane_, Opisy_};
 }
 
-int TFormPowrot::WybierzRysunek() {
-  // The choice of the natal window: wheel, aspects, houses, planets.
-  if (!Druk_.WybierzWykresUrodz)
-    return 0;
-  const int n = Druk_.WybierzWykresUrodz(this);
-  return n >= 1 && n <= 4 ? n : 0;
-}
-
 QString TFormPowrot::TytulRysunku(int n) const {
   static const char* const nazwy[] = {"Wykres kołowy", "Tabela aspektów", "Tabela domów",
                                       "Tabela planet"};
   return QStringLiteral("%1 – %2").arg(QString::fromUtf8(nazwy[std::clamp(n, 1, 4) - 1]),
-                                       LabelNazwa->text());
+                                       NazwaOsoby());
 }
 
 kosmotyp::TStatus TFormPowrot::DrukujRysunki() {
   const auto r = [this](int n) { return Rysunki_[std::size_t(n - 1)]; };
-  using wydruki::ObetnijNaglowek;
   if (Porownanie()) {
     // The return and the natal chart, inner chart first, as the comparison report takes them.
     const bool wewnatrz = Zadanie_.Uklad == TUkladPowrotu::WUrodzeniowym;
@@ -302,9 +294,9 @@ kosmotyp::TStatus TFormPowrot::DrukujRysunki() {
         QString::fromLatin1(nazwa), std::move(obraz), {386, 170}, {193, 85}, {}};
   };
   const grafika::TPaletaWykresu& p = Stan_.Paleta;
+  const interpretacja::TNaglowekOsoby n = okna::NaglowekDoDruku(okna::NaglowekZEtykiet(Osoba_));
   return Druk_.DrukujWykresUrodz(
-      this, ObetnijNaglowek(LabelNazwa->text()), ObetnijNaglowek(LabelMiejsce->text()),
-      ObetnijNaglowek(LabelDataCzas->text()),
+      this, n.Nazwa, n.Miejsce, n.DataCzas,
       {r(1), r(4), r(3), r(2),
        dodatkowa("planety_w_domach", grafika::RysujPlanetyWDomach(p, Powrot_.Wykres, 386, 170)),
        dodatkowa("planety_w_znakach", grafika::RysujPlanetyWZnakach(p, Powrot_.Wykres, 386, 170))});
@@ -321,7 +313,7 @@ kosmotyp::TWynik<okna::TInterpretacjaOkna> TFormPowrot::InterpretacjaOkna() cons
       czesci << *t;
   d.OpisPlanet = czesci.isEmpty() ? Powrot_.Uwaga : czesci.join(LFCR + LFCR);
   const QString tytul = QStringLiteral("Opisy – %1").arg(d.Nazwa);
-  return InterpretacjaRekordu(std::move(d), tytul, DrukPowrotow_.DrukujOpisy);
+  return okna::InterpretacjaZRekordu(std::move(d), tytul, DrukPowrotow_.DrukujOpisy);
 }
 
 void TFormPowrot::ImageWykresKolowyMouseMove(QPoint punkt) {

@@ -4,9 +4,7 @@
 #include "czytanie_interpretacji.h"
 #include "kontrolki.h"
 #include "listy_z_rysunkow.h"
-#include "naglowek_wydruku.h"
 #include "obraz_wykresu.h"
-#include "plik_interpretacji.h"
 #include "rysunki_wykresu.h"
 
 #include <QFrame>
@@ -39,9 +37,7 @@ TOknoPrognozy::TOknoPrognozy(const okna::TOpisOknaWykresu& opis, const kartoteka
       Magazyn_(magazyn), DrukPowrotow_(std::move(drukPowrotow)) {
   using podstawa::Etykieta;
   QWidget* tlo = Tlo();
-  LabelNazwa = Etykieta(tlo, Geometria, "LabelNazwa", true);
-  LabelDataCzas = Etykieta(tlo, Geometria, "LabelDataCzas");
-  LabelMiejsce = Etykieta(tlo, Geometria, "LabelMiejsce");
+  Osoba_ = DodajNaglowekOsoby(Geometria);
   LabelUwaga = Etykieta(tlo, Geometria, "LabelUwaga");
   LabelUwaga->setStyleSheet(QStringLiteral("color: #a00000"));
   Bevel2 = podstawa::LiniaWklesla(tlo, Geometria, "Bevel2");
@@ -56,8 +52,8 @@ TOknoPrognozy::TOknoPrognozy(const okna::TOpisOknaWykresu& opis, const kartoteka
 }
 
 void TOknoPrognozy::UstawObrazy(std::initializer_list<okna::TObrazWykresu*> obrazy) {
-  ObrazyOkna_.assign(obrazy);
-  Rysunki_.resize(ObrazyOkna_.size());
+  UstawSloty(obrazy);
+  Rysunki_.resize(obrazy.size());
   const QPoint siatka = ImageTabelaAspektow->pos();
   LabelSiatkaKolumny->move(siatka + KolumnySiatki);
   LabelSiatkaWiersze->move(siatka + WierszeSiatki);
@@ -66,23 +62,11 @@ void TOknoPrognozy::UstawObrazy(std::initializer_list<okna::TObrazWykresu*> obra
   Podpowiadaj(ImageTabelaAspektow, &TOknoPrognozy::ImageTabelaAspektowMouseMove);
 }
 
-okna::TObrazWykresu* TOknoPrognozy::Obraz(int n) const {
-  return n >= 1 && n <= int(ObrazyOkna_.size()) ? ObrazyOkna_[std::size_t(n - 1)] : nullptr;
-}
-
-void TOknoPrognozy::PokazRysunki() {
-  for (std::size_t i = 0; i < ObrazyOkna_.size() && i < Rysunki_.size(); ++i)
-    WstawObraz(ObrazyOkna_[i], Rysunki_[i]);
-}
-
 void TOknoPrognozy::UstawNaglowek(const interpretacja::TNaglowekOsoby& naglowek,
                                   const QString& uwaga) {
-  LabelNazwa->setText(naglowek.Nazwa);
-  LabelDataCzas->setText(naglowek.DataCzas);
-  LabelMiejsce->setText(naglowek.Miejsce);
+  UstawNaglowekOsoby(Osoba_, naglowek);
   LabelUwaga->setText(uwaga);
-  for (QLabel* l : {LabelNazwa, LabelDataCzas, LabelMiejsce, LabelUwaga})
-    l->adjustSize();
+  LabelUwaga->adjustSize();
 }
 
 void TOknoPrognozy::PoZmianie(const kosmotyp::TStatus& przygotowanie) {
@@ -153,29 +137,9 @@ kosmotyp::TStatus TOknoPrognozy::DrukujPorown(const interpretacja::TNaglowekOsob
   UstawPaleteTrybu(stan.Paleta, 1);
   const grafika::TRysunkiWykresuPorown w =
       grafika::RysujWykresPorown(stan, Porown_->Wykres1, Porown_->Wykres2, Porown_->AspektyPorown);
-  using wydruki::ObetnijNaglowek;
   return Druk_.DrukujWykresPorown(
-      this,
-      {ObetnijNaglowek(a.Nazwa), ObetnijNaglowek(a.Miejsce), ObetnijNaglowek(a.DataCzas),
-       ObetnijNaglowek(b.Nazwa), ObetnijNaglowek(b.Miejsce), ObetnijNaglowek(b.DataCzas)},
+      this, okna::NaglowkiDrukuPorown(a, b),
       grafika::WKolejnosciKolumn(w.Rysunki, grafika::TablicaRysunkowPorown()));
-}
-
-okna::TInterpretacjaOkna TOknoPrognozy::InterpretacjaRekordu(
-    wydruki::TDaneWydrukInterpret dane, QString tytulCzytania,
-    const std::function<kosmotyp::TStatus(QWidget*, const wydruki::TDaneWydrukInterpret&)>& druk)
-    const {
-  return okna::InterpretacjaZRekordu(
-      std::move(dane), std::move(tytulCzytania),
-      [](const QString& sciezka, const wydruki::TDaneWydrukInterpret& d,
-         interpretacja::TKodowaniePliku kodowanie) {
-        return interpretacja::ZapiszInterpretacje(sciezka, d, kodowanie);
-      },
-      druk);
-}
-
-QString TOknoPrognozy::NazwaPliku() const {
-  return LabelNazwa->text();
 }
 
 } // namespace powroty

@@ -16,7 +16,6 @@
 #include "rekordy_wydruku.h"
 
 #include <initializer_list>
-#include <vector>
 
 class QFrame;
 class QLabel;
@@ -26,8 +25,6 @@ namespace powroty {
 class TOknoPrognozy : public okna::TOknoWykresu {
   Q_OBJECT
 public:
-  okna::TObrazWykresu* Obraz(int n) const override;
-
   const TOpisyPunktow& OpisyPunktow() const { return OpisyPunktow_; }
   const grafika::TProstokatyKropekPorown& ProstokatyKropekPorown() const {
     return ProstokatyKropekPorown_;
@@ -40,9 +37,6 @@ public:
 
   void ImageTabelaAspektowMouseMove(QPoint punkt);
 
-  QLabel* LabelNazwa;
-  QLabel* LabelDataCzas;
-  QLabel* LabelMiejsce;
   QLabel* LabelUwaga;
   QFrame* Bevel2;
   okna::TObrazWykresu* ImageWykresKolowy = nullptr;
@@ -61,12 +55,10 @@ protected:
                 interpretacja::TZrodloOpisow opisy, okna::TDrukWykresow druk,
                 TDrukPowrotow drukPowrotow, okna::TDialogiWykresu dialogi, QWidget* rodzic);
 
-  // The images in the order the drawing-choice dialog numbers them (1, 2, …),
-  // Rysunki_ in the same order; the first two are the wheel and the grid,
-  // which shows hints and has its labels placed over it.
+  // The images as the slots, in the order the drawing-choice dialog numbers
+  // them (1, 2, …), Rysunki_ in the same order; the first two are the wheel
+  // and the grid, which shows hints and has its labels placed over it.
   void UstawObrazy(std::initializer_list<okna::TObrazWykresu*> obrazy);
-  // Rysunki_ into their images.
-  void PokazRysunki();
   // The header's four lines.
   void UstawNaglowek(const interpretacja::TNaglowekOsoby& naglowek, const QString& uwaga);
 
@@ -96,13 +88,6 @@ protected:
   // The comparison report of the bi-wheel: person 1 (inside) and person 2.
   kosmotyp::TStatus DrukujPorown(const interpretacja::TNaglowekOsoby& osoba1,
                                  const interpretacja::TNaglowekOsoby& osoba2);
-  // The interpretation as one report record: saved, read, and printed by `druk`.
-  okna::TInterpretacjaOkna InterpretacjaRekordu(
-      wydruki::TDaneWydrukInterpret dane, QString tytulCzytania,
-      const std::function<kosmotyp::TStatus(QWidget*, const wydruki::TDaneWydrukInterpret&)>& druk)
-      const;
-
-  QString NazwaPliku() const override;
 
   const kartoteka::TMagazyn& Magazyn_;
   TDrukPowrotow DrukPowrotow_;
@@ -118,7 +103,6 @@ protected:
   TRoleWykresow Role_;
 
 private:
-  std::vector<okna::TObrazWykresu*> ObrazyOkna_;
   bool Ustawianie_ = false;
 };
 

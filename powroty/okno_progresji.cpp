@@ -33,7 +33,8 @@ const okna::TOpisOknaWykresu Opis{QStringLiteral("FormProgresje"),
                                   QStringLiteral("Pliki BMP (*.bmp)"),
                                   QStringLiteral("progresje"),
                                   {},
-                                  0};
+                                  2, // of the comparison window's choice: the wheel, the grid
+                                  &okna::TDrukWykresow::WybierzWykresPorown};
 
 constexpr podstawa::TMiejsce Geometria[] = {
     {"LabelNaDzien", {18, 74, 0, 0}},
@@ -157,7 +158,7 @@ kosmotyp::TStatus TFormProgresje::Przygotuj(const TZadanieProgresji& zadanie) {
   OpisyPunktow_ = *opisy;
   UstawKontrolki();
   RysujWykresy(0);
-  PokazRysunki();
+  WstawRysunki();
   Model_->Ustaw(Progresje_.Wiersze, std::move(*opisyListy));
   TableViewLista->resizeColumnsToContents();
   PrzewinListe();
@@ -222,18 +223,10 @@ void TFormProgresje::RysujWykresy(int tryb) {
        (progresja ? QStringLiteral("progresje wtórne") : QStringLiteral("dyrekcje")) + naDzien});
 }
 
-int TFormProgresje::WybierzRysunek() {
-  // The comparison window's choice: the wheel or the cross grid.
-  if (!Druk_.WybierzWykresPorown)
-    return 0;
-  const int n = Druk_.WybierzWykresPorown(this);
-  return n >= 1 && n <= 2 ? n : 0;
-}
-
 QString TFormProgresje::TytulRysunku(int n) const {
   return QStringLiteral("%1 – %2").arg(n == 1 ? QStringLiteral("Wykres kołowy")
                                               : QStringLiteral("Aspekty do punktów urodzeniowych"),
-                                       LabelNazwa->text());
+                                       NazwaOsoby());
 }
 
 kosmotyp::TStatus TFormProgresje::DrukujRysunki() {
@@ -243,7 +236,7 @@ kosmotyp::TStatus TFormProgresje::DrukujRysunki() {
                              ? QStringLiteral("wykres progresywny")
                              : QStringLiteral("dyrekcje łukiem słonecznym");
   const interpretacja::TNaglowekOsoby ruch{
-      LabelNazwa->text() + " (" + rodzaj + ")", LabelMiejsce->text(),
+      NazwaOsoby() + " (" + rodzaj + ")", Osoba_.Miejsce->text(),
       interpretacja::NaglowekOsoby(Progresje_.Wykres.DaneRuchu, Progresje_.Wykres.Porown.Wykres2)
           .DataCzas};
   return DrukujPorown(urodz, ruch);
@@ -261,7 +254,7 @@ kosmotyp::TWynik<okna::TInterpretacjaOkna> TFormProgresje::InterpretacjaOkna() c
                        ? lista.Ksiezyc
                        : OpisyPunktow_.Ksiezyc + LFCR + LFCR + lista.Ksiezyc;
   const QString tytul = d.Nazwa;
-  return InterpretacjaRekordu(std::move(d), tytul, DrukPowrotow_.DrukujListe);
+  return okna::InterpretacjaZRekordu(std::move(d), tytul, DrukPowrotow_.DrukujListe);
 }
 
 QString TFormProgresje::DopisekKomorki(int punkt1, int punkt2, int rodzaj) const {

@@ -1,6 +1,8 @@
 #include "okno_wykresu.h"
 
 #include "bledy_okien.h"
+#include "kontrolki.h"
+#include "naglowek_wydruku.h"
 #include "obraz_wykresu.h"
 #include "okno_czytania.h"
 #include "okno_podpowiedzi.h"
@@ -10,9 +12,72 @@
 
 #include <QAction>
 #include <QGroupBox>
+#include <QLabel>
 #include <QPushButton>
 
+#include <string>
+
 namespace okna {
+
+void UstawNaglowekOsoby(const TEtykietyOsoby& etykiety, const interpretacja::TNaglowekOsoby& n) {
+  etykiety.Nazwa->setText(n.Nazwa);
+  etykiety.DataCzas->setText(n.DataCzas);
+  etykiety.Miejsce->setText(n.Miejsce);
+  for (QLabel* l : {etykiety.Nazwa, etykiety.DataCzas, etykiety.Miejsce})
+    l->adjustSize();
+}
+
+interpretacja::TNaglowekOsoby NaglowekZEtykiet(const TEtykietyOsoby& etykiety) {
+  return {etykiety.Nazwa->text(), etykiety.DataCzas->text(), etykiety.Miejsce->text()};
+}
+
+interpretacja::TNaglowekOsoby NaglowekDoDruku(const interpretacja::TNaglowekOsoby& n) {
+  using wydruki::ObetnijNaglowek;
+  return {ObetnijNaglowek(n.Nazwa), ObetnijNaglowek(n.DataCzas), ObetnijNaglowek(n.Miejsce)};
+}
+
+namespace {
+
+template <class D>
+using TZapisRekordu = kosmotyp::TStatus (*)(const QString& sciezka, const D&,
+                                            interpretacja::TKodowaniePliku);
+
+template <class D>
+TInterpretacjaOkna Interpretacja(D rekord, QString tytulCzytania, TZapisRekordu<D> zapisz,
+                                 const TDrukRekordu<D>& druk) {
+  const auto d = std::make_shared<const D>(std::move(rekord));
+  TInterpretacjaOkna w;
+  w.TytulCzytania = std::move(tytulCzytania);
+  w.Zapisz = [d, zapisz](const QString& sciezka, interpretacja::TKodowaniePliku kodowanie) {
+    return zapisz(sciezka, *d, kodowanie);
+  };
+  if (druk)
+    w.Drukuj = [d, druk](QWidget* rodzic) { return druk(rodzic, *d); };
+  w.Akapity = [d] { return interpretacja::AkapityInterpretacji(*d); };
+  return w;
+}
+
+} // namespace
+
+TInterpretacjaOkna InterpretacjaZRekordu(wydruki::TDaneWydrukInterpret rekord,
+                                         QString tytulCzytania,
+                                         const TDrukRekordu<wydruki::TDaneWydrukInterpret>& druk) {
+  return Interpretacja(std::move(rekord), std::move(tytulCzytania),
+                       &interpretacja::ZapiszInterpretacje, druk);
+}
+
+TInterpretacjaOkna
+InterpretacjaZRekordu(wydruki::TDaneWydrukPorownInterpret rekord, QString tytulCzytania,
+                      const TDrukRekordu<wydruki::TDaneWydrukPorownInterpret>& druk) {
+  return Interpretacja(std::move(rekord), std::move(tytulCzytania),
+                       &interpretacja::ZapiszInterpretacjePorown, druk);
+}
+
+std::array<QString, 6> NaglowkiDrukuPorown(const interpretacja::TNaglowekOsoby& a,
+                                           const interpretacja::TNaglowekOsoby& b) {
+  const interpretacja::TNaglowekOsoby da = NaglowekDoDruku(a), db = NaglowekDoDruku(b);
+  return {da.Nazwa, da.Miejsce, da.DataCzas, db.Nazwa, db.Miejsce, db.DataCzas};
+}
 
 TOknoWykresu::TOknoWykresu(const TOpisOknaWykresu& opis, interpretacja::TZrodloOpisow opisy,
                            TDrukWykresow druk, TDialogiWykresu dialogi, QWidget* rodzic)
@@ -80,12 +145,40 @@ TObrazWykresu* TOknoWykresu::DodajObraz(int slot, podstawa::TGeometria geometria
   return o;
 }
 
+void TOknoWykresu::UstawSloty(std::vector<TObrazWykresu*> obrazy) {
+  Obrazy_ = std::move(obrazy);
+}
+
+TEtykietyOsoby TOknoWykresu::DodajNaglowekOsoby(podstawa::TGeometria geometria,
+                                                std::string_view przyrostek) {
+  const auto etykieta = [&](std::string nazwa, bool pogrubiona = false) {
+    nazwa += przyrostek;
+    return podstawa::Etykieta(Tlo_, geometria, nazwa, pogrubiona);
+  };
+  return {etykieta("LabelNazwa", true), etykieta("LabelDataCzas"), etykieta("LabelMiejsce")};
+}
+
 TObrazWykresu* TOknoWykresu::ObrazSlotu(int n) const {
   return n >= 1 && n <= int(Obrazy_.size()) ? Obrazy_[std::size_t(n - 1)] : nullptr;
 }
 
 TObrazWykresu* TOknoWykresu::Obraz(int n) const {
   return n <= Opis_.RysunkiDoWyboru ? ObrazSlotu(n) : nullptr;
+}
+
+int TOknoWykresu::WybierzRysunek() {
+  if (!Opis_.Wybor || !(Druk_.*Opis_.Wybor))
+    return 0;
+  const int n = (Druk_.*Opis_.Wybor)(this);
+  return n >= 1 && n <= Opis_.RysunkiDoWyboru ? n : 0;
+}
+
+QString TOknoWykresu::NazwaOsoby() const {
+  return Osoba_.Nazwa ? Osoba_.Nazwa->text() : QString();
+}
+
+QString TOknoWykresu::NazwaPliku() const {
+  return NazwaOsoby();
 }
 
 void TOknoWykresu::UstawPaleteTrybu(grafika::TPaletaWykresu& paleta, int tryb) const {

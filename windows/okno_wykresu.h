@@ -8,14 +8,17 @@
 // interpretation and its hint texts.
 #include "czytanie_interpretacji.h"
 #include "geometria.h"
+#include "naglowek_wykresu.h"
 #include "plik_interpretacji.h"
 #include "rysunki_wykresu.h"
 #include "uslugi_okien.h"
+#include "wykresy_ustawien.h"
 #include "wynik.h"
 #include "zrodlo_opisow.h"
 
 #include <QDialog>
 
+#include <array>
 #include <functional>
 #include <memory>
 #include <optional>
@@ -45,8 +48,28 @@ struct TOpisOknaWykresu {
   QString FiltrBmp;  // the first filter offered when a drawing is saved
   QString Rodzaj;    // in a saved drawing's title: "kosmotyp urodzeniowy"
   std::span<const grafika::TOpisRysunku> Rysunki; // the drawing table, slot order
-  int RysunkiDoWyboru = 0;                        // slots 1..n are offered when a drawing is saved
+  int RysunkiDoWyboru = 0;                        // drawings 1..n are offered when one is saved
+  // The drawing-choice dialog that offers them.
+  std::function<int(QWidget*)> TDrukWykresow::*Wybor = nullptr;
 };
+
+// A person's header in a chart window: the name (bold), the date line and the
+// place line.
+struct TEtykietyOsoby {
+  QLabel* Nazwa = nullptr;
+  QLabel* DataCzas = nullptr;
+  QLabel* Miejsce = nullptr;
+};
+// The header's texts into its labels, each label fitted to its text.
+void UstawNaglowekOsoby(const TEtykietyOsoby& etykiety, const interpretacja::TNaglowekOsoby& n);
+// What the labels show.
+interpretacja::TNaglowekOsoby NaglowekZEtykiet(const TEtykietyOsoby& etykiety);
+// The header as a print's captions, each cut as a caption is.
+interpretacja::TNaglowekOsoby NaglowekDoDruku(const interpretacja::TNaglowekOsoby& n);
+// The six captions of the comparison print: name, place and date of the inner
+// chart, then of the outer one, each cut as a caption is.
+std::array<QString, 6> NaglowkiDrukuPorown(const interpretacja::TNaglowekOsoby& a,
+                                           const interpretacja::TNaglowekOsoby& b);
 
 // Where the base puts its buttons on the design surface.
 struct TPrzyciskiOknaWykresu {
@@ -63,23 +86,16 @@ struct TInterpretacjaOkna {
   std::function<std::vector<interpretacja::TAkapit>()> Akapity;
 };
 
-// The parts from a built interpretation record: saved by `zapisz(sciezka,
-// rekord, kodowanie)`, printed by `druk(rodzic, rekord)` when it is set, read
-// as the record's paragraphs.
-template <class D, class Zapisz, class Druk>
-TInterpretacjaOkna InterpretacjaZRekordu(D rekord, QString tytulCzytania, Zapisz zapisz,
-                                         const Druk& druk) {
-  const auto d = std::make_shared<const D>(std::move(rekord));
-  TInterpretacjaOkna w;
-  w.TytulCzytania = std::move(tytulCzytania);
-  w.Zapisz = [d, zapisz](const QString& sciezka, interpretacja::TKodowaniePliku kodowanie) {
-    return zapisz(sciezka, *d, kodowanie);
-  };
-  if (druk)
-    w.Drukuj = [d, druk](QWidget* rodzic) { return druk(rodzic, *d); };
-  w.Akapity = [d] { return interpretacja::AkapityInterpretacji(*d); };
-  return w;
-}
+// The parts from a built interpretation record (natal or comparison): saved
+// as its text file, printed by `druk(rodzic, rekord)` when it is set, read as
+// the record's paragraphs.
+template <class D> using TDrukRekordu = std::function<kosmotyp::TStatus(QWidget* rodzic, const D&)>;
+TInterpretacjaOkna InterpretacjaZRekordu(wydruki::TDaneWydrukInterpret rekord,
+                                         QString tytulCzytania,
+                                         const TDrukRekordu<wydruki::TDaneWydrukInterpret>& druk);
+TInterpretacjaOkna
+InterpretacjaZRekordu(wydruki::TDaneWydrukPorownInterpret rekord, QString tytulCzytania,
+                      const TDrukRekordu<wydruki::TDaneWydrukPorownInterpret>& druk);
 
 class TOknoWykresu : public QDialog {
   Q_OBJECT
@@ -87,10 +103,10 @@ public:
   ~TOknoWykresu() override;
 
   // The image control of drawing n as the drawing-choice dialog numbers
-  // them; nullptr for any other number. By default slot n of the drawing
-  // table, for the first RysunkiDoWyboru slots.
-  virtual TObrazWykresu* Obraz(int n) const;
-  // The image control of slot n of the drawing table; nullptr for any other number.
+  // them: slot n, for the first RysunkiDoWyboru slots; nullptr for any other
+  // number.
+  TObrazWykresu* Obraz(int n) const;
+  // The image control of slot n; nullptr for any other number.
   TObrazWykresu* ObrazSlotu(int n) const;
   // 0 screen, 1 print: the drawings anew into their slots.
   virtual void RysujWykresy(int tryb) = 0;
@@ -107,6 +123,10 @@ public:
   // The open chart computed anew with the settings stored now (after the
   // calculation settings' OK); on failure the window keeps what it shows.
   virtual kosmotyp::TStatus PrzeliczZUstawieniami() = 0;
+  // How the natal and comparison charts are computed: the program hands in
+  // the store's settings.
+  kartoteka::TLiczenieWykresow Liczenie =
+      kartoteka::LiczenieZUstawien(wykres::UstawieniaDomyslne());
   // A right click anywhere in the window offers "Ustawienia obliczeń…", so
   // the settings can change while a chart is open; `otworz` shows them over
   // this window.
@@ -128,6 +148,13 @@ protected:
   // The image control of slot n: named and placed from the window's geometry,
   // of the size of its drawing.
   TObrazWykresu* DodajObraz(int slot, podstawa::TGeometria geometria, std::string_view nazwa);
+  // A window without a drawing table: its own image controls as slots 1, 2, ….
+  void UstawSloty(std::vector<TObrazWykresu*> obrazy);
+  // The labels of a person's header at their places in the window's geometry:
+  // "LabelNazwa" (bold), "LabelDataCzas" and "LabelMiejsce", each name
+  // followed by `przyrostek`.
+  TEtykietyOsoby DodajNaglowekOsoby(podstawa::TGeometria geometria,
+                                    std::string_view przyrostek = {});
   // The palette of the mode: 0 screen, 1 print (of the print kind chosen).
   void UstawPaleteTrybu(grafika::TPaletaWykresu& paleta, int tryb) const;
   // Rysunki_ (slot order) into their image controls.
@@ -149,11 +176,14 @@ protected:
   // chart keeps the place and size the user gave the window.
   kosmotyp::TStatus PrzygotujWMiejscu(const std::function<kosmotyp::TStatus()>& przygotuj);
 
-  // What the window supplies: the drawing picked for saving (0: none), the
-  // name offered for the files, the print of the drawings (of the print
-  // palette, drawn just before), and the interpretation built.
-  virtual int WybierzRysunek() = 0;
-  virtual QString NazwaPliku() const = 0;
+  // The name in the person's header (Osoba_).
+  QString NazwaOsoby() const;
+  // What the window supplies: the drawing picked for saving (0: none; by
+  // default from Opis_.Wybor), the name offered for the files (by default
+  // NazwaOsoby()), the print of the drawings (of the print palette,
+  // drawn just before), and the interpretation built.
+  virtual int WybierzRysunek();
+  virtual QString NazwaPliku() const;
   // A saved drawing's title; by default "<its title> – <Rodzaj>: <NazwaPliku()>".
   virtual QString TytulRysunku(int n) const;
   virtual kosmotyp::TStatus DrukujRysunki() = 0;
@@ -168,6 +198,7 @@ protected:
   TDialogiWykresu Dialogi_;
   int OstatniSymbol_ = 0;
   std::vector<grafika::TRysunek> Rysunki_; // slot order
+  TEtykietyOsoby Osoba_; // the header of the chart's person (of a comparison: the inner one)
 
   QGroupBox* GroupBoxWykres = nullptr;
   QGroupBox* GroupBoxInterpretacja = nullptr;

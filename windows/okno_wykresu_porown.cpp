@@ -2,7 +2,6 @@
 
 #include "kontrolki.h"
 #include "listy_z_rysunkow.h"
-#include "naglowek_wydruku.h"
 #include "obraz_wykresu.h"
 
 #include <QFrame>
@@ -21,7 +20,8 @@ const TOpisOknaWykresu Opis{QStringLiteral("FormWykresPorown"),
                             QStringLiteral("BMP (*.bmp)"),
                             QStringLiteral("kosmotyp porównawczy"),
                             grafika::TablicaRysunkowPorown(),
-                            3};
+                            3,
+                            &TDrukWykresow::WybierzWykresPorown};
 
 // The controls at their design places (a label, an image: its position only;
 // an image takes the size of its drawing).
@@ -67,14 +67,10 @@ TFormWykresPorown::TFormWykresPorown(interpretacja::TZrodloOpisow opisy, TDrukWy
   LabelOsobaB->setText(QStringLiteral("Osoba B:"));
   LabelOsobaB->adjustSize();
   const int poOsobie = 8 + std::max(LabelOsobaA->width(), LabelOsobaB->width()) + 6;
-  LabelNazwa = Etykieta(tlo, Geometria, "LabelNazwa", true);
-  LabelNazwa->move(poOsobie, LabelNazwa->y());
-  LabelDataCzas = Etykieta(tlo, Geometria, "LabelDataCzas");
-  LabelMiejsce = Etykieta(tlo, Geometria, "LabelMiejsce");
-  LabelNazwa2 = Etykieta(tlo, Geometria, "LabelNazwa2", true);
-  LabelNazwa2->move(poOsobie, LabelNazwa2->y());
-  LabelDataCzas2 = Etykieta(tlo, Geometria, "LabelDataCzas2");
-  LabelMiejsce2 = Etykieta(tlo, Geometria, "LabelMiejsce2");
+  Osoba_ = DodajNaglowekOsoby(Geometria);
+  Osoba_.Nazwa->move(poOsobie, Osoba_.Nazwa->y());
+  OsobaB_ = DodajNaglowekOsoby(Geometria, "2");
+  OsobaB_.Nazwa->move(poOsobie, OsobaB_.Nazwa->y());
   Bevel2 = podstawa::LiniaWklesla(tlo, Geometria, "Bevel2");
   // The columns of the cross-aspect table are B's, the rows A's.
   LabelNazwa2_2 = Etykieta(tlo, Geometria, "LabelNazwa2_2");
@@ -114,16 +110,11 @@ kosmotyp::TStatus TFormWykresPorown::Przygotuj(const wykres::TDaneKosmotypuUrodz
   WstawRysunki();
   const interpretacja::TNaglowekOsoby na = interpretacja::NaglowekOsoby(DaneA_, Porown_.Wykres1);
   const interpretacja::TNaglowekOsoby nb = interpretacja::NaglowekOsoby(DaneB_, Porown_.Wykres2);
-  LabelNazwa->setText(na.Nazwa);
+  UstawNaglowekOsoby(Osoba_, na);
+  UstawNaglowekOsoby(OsobaB_, nb);
   LabelNazwa_2->setText(QStringLiteral("A: ") + na.Nazwa);
-  LabelDataCzas->setText(na.DataCzas);
-  LabelMiejsce->setText(na.Miejsce);
-  LabelNazwa2->setText(nb.Nazwa);
   LabelNazwa2_2->setText(QStringLiteral("B: ") + nb.Nazwa);
-  LabelDataCzas2->setText(nb.DataCzas);
-  LabelMiejsce2->setText(nb.Miejsce);
-  for (QLabel* l : {LabelNazwa, LabelNazwa_2, LabelDataCzas, LabelMiejsce, LabelNazwa2,
-                    LabelNazwa2_2, LabelDataCzas2, LabelMiejsce2})
+  for (QLabel* l : {LabelNazwa_2, LabelNazwa2_2})
     l->adjustSize();
   PoObliczeniu();
   return {};
@@ -158,28 +149,19 @@ interpretacja::TInterpretacjaPorown TFormWykresPorown::Interpretacja() const {
 
 kosmotyp::TWynik<wydruki::TDaneWydrukPorownInterpret>
 TFormWykresPorown::ZbudujInterpretacjePorown() const {
-  return interpretacja::ZbudujInterpretacjePorown(
-      Interpretacja(), {LabelNazwa->text(), LabelDataCzas->text(), LabelMiejsce->text()},
-      {LabelNazwa2->text(), LabelDataCzas2->text(), LabelMiejsce2->text()});
-}
-
-int TFormWykresPorown::WybierzRysunek() {
-  return Druk_.WybierzWykresPorown ? Druk_.WybierzWykresPorown(this) : 0;
+  return interpretacja::ZbudujInterpretacjePorown(Interpretacja(), NaglowekZEtykiet(Osoba_),
+                                                  NaglowekZEtykiet(OsobaB_));
 }
 
 QString TFormWykresPorown::NazwaPliku() const {
-  return LabelNazwa->text() + QStringLiteral(" i ") + LabelNazwa2->text();
+  return NazwaOsoby() + QStringLiteral(" i ") + OsobaB_.Nazwa->text();
 }
 
 kosmotyp::TStatus TFormWykresPorown::DrukujRysunki() {
   if (!Druk_.DrukujWykresPorown)
     return {};
-  using wydruki::ObetnijNaglowek;
   return Druk_.DrukujWykresPorown(
-      this,
-      {ObetnijNaglowek(LabelNazwa->text()), ObetnijNaglowek(LabelMiejsce->text()),
-       ObetnijNaglowek(LabelDataCzas->text()), ObetnijNaglowek(LabelNazwa2->text()),
-       ObetnijNaglowek(LabelMiejsce2->text()), ObetnijNaglowek(LabelDataCzas2->text())},
+      this, NaglowkiDrukuPorown(NaglowekZEtykiet(Osoba_), NaglowekZEtykiet(OsobaB_)),
       RysunkiDoDruku());
 }
 
@@ -187,13 +169,9 @@ kosmotyp::TWynik<TInterpretacjaOkna> TFormWykresPorown::InterpretacjaOkna() cons
   auto d = ZbudujInterpretacjePorown();
   if (!d)
     return d.Blad();
-  return InterpretacjaZRekordu(
-      std::move(*d), QStringLiteral("Interpretacja porównawcza – %1").arg(NazwaPliku()),
-      [](const QString& sciezka, const wydruki::TDaneWydrukPorownInterpret& r,
-         interpretacja::TKodowaniePliku k) {
-        return interpretacja::ZapiszInterpretacjePorown(sciezka, r, k);
-      },
-      Druk_.DrukujInterpretacjePorown);
+  return InterpretacjaZRekordu(std::move(*d),
+                               QStringLiteral("Interpretacja porównawcza – %1").arg(NazwaPliku()),
+                               Druk_.DrukujInterpretacjePorown);
 }
 
 void TFormWykresPorown::ImageWykresKolowyMouseMove(QPoint punkt) {

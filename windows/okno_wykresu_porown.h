@@ -10,7 +10,6 @@
 #include "okno_wykresu.h"
 #include "podpowiedzi.h"
 #include "wykres_porown.h"
-#include "wykresy_ustawien.h"
 
 #include <array>
 
@@ -42,9 +41,6 @@ public:
   kosmotyp::TStatus Przygotuj(const wykres::TDaneKosmotypuUrodz& a,
                               const wykres::TDaneKosmotypuUrodz& b);
   kosmotyp::TStatus PrzeliczZUstawieniami() override;
-  // How the chart is computed: the program hands in the store's settings.
-  kartoteka::TLiczenieWykresow Liczenie =
-      kartoteka::LiczenieZUstawien(wykres::UstawieniaDomyslne());
 
   void RysujWykresy(int tryb) override;
 
@@ -59,7 +55,6 @@ public:
   kosmotyp::TWynik<wydruki::TDaneWydrukPorownInterpret> ZbudujInterpretacjePorown() const;
 
 protected:
-  int WybierzRysunek() override;
   // "A i B": the file name offered and the drawings' titles.
   QString NazwaPliku() const override;
   kosmotyp::TStatus DrukujRysunki() override;
@@ -80,14 +75,9 @@ private:
   TSiatka SiatkaPorown_;
   TSiatka SiatkaUrodz_;
 
+  TEtykietyOsoby OsobaB_; // the header of B (Osoba_: of A)
   QLabel* LabelOsobaA;
   QLabel* LabelOsobaB;
-  QLabel* LabelNazwa;
-  QLabel* LabelDataCzas;
-  QLabel* LabelMiejsce;
-  QLabel* LabelNazwa2;
-  QLabel* LabelDataCzas2;
-  QLabel* LabelMiejsce2;
   QLabel* LabelNazwa_2;
   QLabel* LabelNazwa2_2;
   QLabel* LabelAspektyUrodzeniowe;

@@ -1,13 +1,11 @@
 #include "okno_wykresu_urodz.h"
 
 #include "kontrolki.h"
-#include "naglowek_wydruku.h"
 #include "obraz_wykresu.h"
 #include "plik_interpretacji.h"
 #include "wykres_urodz.h"
 
 #include <QFrame>
-#include <QLabel>
 
 namespace okna {
 
@@ -23,7 +21,8 @@ const TOpisOknaWykresu Opis{
     QStringLiteral("Pliki BMP (*.bmp)"),
     QStringLiteral("kosmotyp urodzeniowy"),
     grafika::TablicaRysunkowUrodz(),
-    6};
+    6,
+    &TDrukWykresow::WybierzWykresUrodz};
 
 // The controls at their design places (a label, an image: its position only;
 // an image takes the size of its drawing).
@@ -46,12 +45,8 @@ const TPrzyciskiOknaWykresu Przyciski{{532, 584}, {706, 584}, {878, 654, 75, 25}
 TFormWykresUrodz::TFormWykresUrodz(interpretacja::TZrodloOpisow opisy, TDrukWykresow druk,
                                    TDialogiWykresu dialogi, QWidget* rodzic)
     : TOknoWykresu(Opis, std::move(opisy), std::move(druk), std::move(dialogi), rodzic) {
-  using podstawa::Etykieta;
-  QWidget* tlo = Tlo();
-  LabelNazwa = Etykieta(tlo, Geometria, "LabelNazwa", true);
-  LabelDataCzas = Etykieta(tlo, Geometria, "LabelDataCzas");
-  LabelMiejsce = Etykieta(tlo, Geometria, "LabelMiejsce");
-  Bevel2 = podstawa::LiniaWklesla(tlo, Geometria, "Bevel2");
+  Osoba_ = DodajNaglowekOsoby(Geometria);
+  Bevel2 = podstawa::LiniaWklesla(Tlo(), Geometria, "Bevel2");
 
   // Slots of the drawing table: 1 wheel, 2 aspects, 3 houses, 4 planets,
   // 5 planets in houses, 6 in signs.
@@ -81,12 +76,7 @@ kosmotyp::TStatus TFormWykresUrodz::Przygotuj(const wykres::TDaneKosmotypuUrodz&
   Wykres_ = *wynik;
   RysujWykresy(0);
   WstawRysunki();
-  const interpretacja::TNaglowekOsoby n = interpretacja::NaglowekOsoby(Dane_, Wykres_);
-  LabelNazwa->setText(n.Nazwa);
-  LabelDataCzas->setText(n.DataCzas);
-  LabelMiejsce->setText(n.Miejsce);
-  for (QLabel* l : {LabelNazwa, LabelDataCzas, LabelMiejsce})
-    l->adjustSize();
+  UstawNaglowekOsoby(Osoba_, interpretacja::NaglowekOsoby(Dane_, Wykres_));
   PoObliczeniu();
   return {};
 }
@@ -113,42 +103,24 @@ interpretacja::TInterpretacjaUrodz TFormWykresUrodz::Interpretacja() const {
   return {Wykres_, Pokazane_, Opisy_};
 }
 
-interpretacja::TNaglowekOsoby TFormWykresUrodz::Naglowek() const {
-  return {LabelNazwa->text(), LabelDataCzas->text(), LabelMiejsce->text()};
-}
-
 kosmotyp::TWynik<wydruki::TDaneWydrukInterpret> TFormWykresUrodz::ZbudujInterpretacje() const {
-  return interpretacja::ZbudujInterpretacje(Interpretacja(), Naglowek());
-}
-
-int TFormWykresUrodz::WybierzRysunek() {
-  return Druk_.WybierzWykresUrodz ? Druk_.WybierzWykresUrodz(this) : 0;
-}
-
-QString TFormWykresUrodz::NazwaPliku() const {
-  return LabelNazwa->text();
+  return interpretacja::ZbudujInterpretacje(Interpretacja(), NaglowekZEtykiet(Osoba_));
 }
 
 kosmotyp::TStatus TFormWykresUrodz::DrukujRysunki() {
   if (!Druk_.DrukujWykresUrodz)
     return {};
-  using wydruki::ObetnijNaglowek;
-  return Druk_.DrukujWykresUrodz(this, ObetnijNaglowek(LabelNazwa->text()),
-                                 ObetnijNaglowek(LabelMiejsce->text()),
-                                 ObetnijNaglowek(LabelDataCzas->text()), RysunkiDoDruku());
+  const interpretacja::TNaglowekOsoby n = NaglowekDoDruku(NaglowekZEtykiet(Osoba_));
+  return Druk_.DrukujWykresUrodz(this, n.Nazwa, n.Miejsce, n.DataCzas, RysunkiDoDruku());
 }
 
 kosmotyp::TWynik<TInterpretacjaOkna> TFormWykresUrodz::InterpretacjaOkna() const {
   auto d = ZbudujInterpretacje();
   if (!d)
     return d.Blad();
-  return InterpretacjaZRekordu(
-      std::move(*d), QStringLiteral("Interpretacja – %1").arg(LabelNazwa->text()),
-      [](const QString& sciezka, const wydruki::TDaneWydrukInterpret& r,
-         interpretacja::TKodowaniePliku k) {
-        return interpretacja::ZapiszInterpretacje(sciezka, r, k);
-      },
-      Druk_.DrukujInterpretacje);
+  return InterpretacjaZRekordu(std::move(*d),
+                               QStringLiteral("Interpretacja – %1").arg(NazwaOsoby()),
+                               Druk_.DrukujInterpretacje);
 }
 
 void TFormWykresUrodz::ImageWykresKolowyMouseMove(QPoint punkt) {

@@ -7,10 +7,8 @@
 #include "naglowek_wykresu.h"
 #include "okno_wykresu.h"
 #include "podpowiedzi.h"
-#include "wykresy_ustawien.h"
 
 class QFrame;
-class QLabel;
 
 namespace okna {
 
@@ -26,9 +24,6 @@ public:
   // Everything PokazWykres does before it shows the window.
   kosmotyp::TStatus Przygotuj(const wykres::TDaneKosmotypuUrodz& dane);
   kosmotyp::TStatus PrzeliczZUstawieniami() override;
-  // How the chart is computed: the program hands in the store's settings.
-  kartoteka::TLiczenieWykresow Liczenie =
-      kartoteka::LiczenieZUstawien(wykres::UstawieniaDomyslne());
 
   // 0 screen, 1 print: the six drawings anew into their slots.
   void RysujWykresy(int tryb) override;
@@ -43,14 +38,11 @@ public:
   kosmotyp::TWynik<wydruki::TDaneWydrukInterpret> ZbudujInterpretacje() const;
 
 protected:
-  int WybierzRysunek() override;
-  QString NazwaPliku() const override;
   kosmotyp::TStatus DrukujRysunki() override;
   kosmotyp::TWynik<TInterpretacjaOkna> InterpretacjaOkna() const override;
 
 private:
   interpretacja::TInterpretacjaUrodz Interpretacja() const;
-  interpretacja::TNaglowekOsoby Naglowek() const;
 
   wykres::TDaneKosmotypuUrodz Dane_;
   wykres::TWykresUrodz Wykres_;
@@ -60,9 +52,6 @@ private:
   grafika::TProstokatyKropek ProstokatyKropek_{};
   TSiatka SiatkaAspektow_;
 
-  QLabel* LabelNazwa;
-  QLabel* LabelDataCzas;
-  QLabel* LabelMiejsce;
   QFrame* Bevel2;
   TObrazWykresu* ImageTabelaPlanetWDomach;
   TObrazWykresu* ImageTabelaPlanetWZnakach;

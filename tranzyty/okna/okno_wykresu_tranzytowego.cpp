@@ -5,7 +5,6 @@
 #include "czytanie_interpretacji.h"
 #include "kontrolki.h"
 #include "miejsca.h"
-#include "naglowek_wydruku.h"
 #include "naglowek_wykresu.h"
 #include "obraz_wykresu.h"
 #include "okno_wykresu_porown.h"
@@ -46,7 +45,8 @@ const ::okna::TOpisOknaWykresu Opis{QStringLiteral("FormWykresTranzytowy"),
                                     QStringLiteral("BMP (*.bmp)"),
                                     QStringLiteral("kosmotyp tranzytowy"),
                                     grafika::TablicaRysunkowTranzytu(),
-                                    3};
+                                    3,
+                                    &::okna::TDrukWykresow::WybierzWykresPorown};
 
 constexpr podstawa::TMiejsce Geometria[] = {
     {"LabelNazwa", {8, 0, 0, 0}},
@@ -128,9 +128,7 @@ TFormWykresTranzytowy::TFormWykresTranzytowy(const kartoteka::TMagazyn* magazyn,
     : TOknoWykresu(Opis, {}, std::move(druk), std::move(dialogi), rodzic), Magazyn_(magazyn) {
   using podstawa::Etykieta;
   QWidget* tlo = Tlo();
-  LabelNazwa = Etykieta(tlo, Geometria, "LabelNazwa", true);
-  LabelDataCzas = Etykieta(tlo, Geometria, "LabelDataCzas");
-  LabelMiejsce = Etykieta(tlo, Geometria, "LabelMiejsce");
+  Osoba_ = DodajNaglowekOsoby(Geometria);
   LabelTranzyty = Etykieta(tlo, Geometria, "LabelTranzyty", true);
   LabelTranzyty->setText(QStringLiteral("Tranzyty:"));
   LabelTranzyty->adjustSize();
@@ -230,13 +228,10 @@ kosmotyp::TStatus TFormWykresTranzytowy::Przygotuj(const TDaneTranzytu& dane, do
   if (auto s = Przelicz(); !s)
     return s;
   WypelnijMiejsca();
-  const auto n = interpretacja::NaglowekOsoby(Dane_.Urodzenie, Wykres_.Wykres1);
-  LabelNazwa->setText(n.Nazwa);
-  LabelDataCzas->setText(n.DataCzas);
-  LabelMiejsce->setText(n.Miejsce);
+  ::okna::UstawNaglowekOsoby(Osoba_,
+                             interpretacja::NaglowekOsoby(Dane_.Urodzenie, Wykres_.Wykres1));
   LabelMiejsceTranzytu->setText(QString::fromUtf8("nad: ") + interpretacja::TekstMiejsca(Chwila_));
-  for (QLabel* l : {LabelNazwa, LabelDataCzas, LabelMiejsce, LabelMiejsceTranzytu})
-    l->adjustSize();
+  LabelMiejsceTranzytu->adjustSize();
   PoObliczeniu();
   return {};
 }
@@ -358,7 +353,7 @@ void TFormWykresTranzytowy::RysujWykresy(int tryb) {
 }
 
 int TFormWykresTranzytowy::WybierzRysunek() {
-  const int n = Druk_.WybierzWykresPorown ? Druk_.WybierzWykresPorown(this) : 0;
+  const int n = TOknoWykresu::WybierzRysunek();
   if (n == SlotSiatkiUrodz) {
     // The natal-aspect grid is not shown: drawn now, in the screen's colours,
     // for the file.
@@ -376,24 +371,23 @@ int TFormWykresTranzytowy::WybierzRysunek() {
 
 QString TFormWykresTranzytowy::NazwaPliku() const {
   const TCzasLokalny c = CzasLokalny(Dane_.Strefa, Moment_);
-  return QStringLiteral("%1 tranzyty %2").arg(LabelNazwa->text(), TekstDaty(c.Czas));
+  return QStringLiteral("%1 tranzyty %2").arg(NazwaOsoby(), TekstDaty(c.Czas));
 }
 
 QString TFormWykresTranzytowy::TytulRysunku(int n) const {
   return QString::fromUtf8("%1 – kosmotyp tranzytowy: %2, %3")
-      .arg(grafika::TytulyRysunkow(Opis_.Rysunki, Opis_.RysunkiDoWyboru).value(n - 1),
-           LabelNazwa->text(), TekstChwili());
+      .arg(grafika::TytulyRysunkow(Opis_.Rysunki, Opis_.RysunkiDoWyboru).value(n - 1), NazwaOsoby(),
+           TekstChwili());
 }
 
 kosmotyp::TStatus TFormWykresTranzytowy::DrukujRysunki() {
   if (!Druk_.DrukujWykresPorown)
     return {};
-  using wydruki::ObetnijNaglowek;
   return Druk_.DrukujWykresPorown(
       this,
-      {ObetnijNaglowek(LabelNazwa->text()), ObetnijNaglowek(LabelMiejsce->text()),
-       ObetnijNaglowek(LabelDataCzas->text()), QStringLiteral("Tranzyty"),
-       ObetnijNaglowek(LabelMiejsceTranzytu->text()), ObetnijNaglowek(TekstChwili())},
+      ::okna::NaglowkiDrukuPorown(
+          ::okna::NaglowekZEtykiet(Osoba_),
+          {QStringLiteral("Tranzyty"), TekstChwili(), LabelMiejsceTranzytu->text()}),
       RysunkiDoDruku());
 }
 
@@ -404,23 +398,15 @@ kosmotyp::TWynik<::okna::TInterpretacjaOkna> TFormWykresTranzytowy::Interpretacj
   const auto i = InterpretacjaTranzytu(*Magazyn_, Wykres_);
   if (!i)
     return i.Blad();
-  auto dane = std::make_shared<wydruki::TDaneWydrukInterpret>();
-  dane->Nazwa = LabelNazwa->text();
-  dane->Miejsce = LabelMiejsce->text();
-  dane->DataCzas = QString::fromUtf8("Tranzyty: ") + TekstChwili();
-  dane->OpisPlanet = i->Domy;
-  dane->OpisAspektow = i->Aspekty;
-  ::okna::TInterpretacjaOkna w;
-  w.TytulCzytania = QString::fromUtf8("Tranzyty – %1, %2").arg(LabelNazwa->text(), TekstChwili());
-  w.Zapisz = [dane](const QString& sciezka, interpretacja::TKodowaniePliku kodowanie) {
-    return interpretacja::ZapiszInterpretacje(sciezka, *dane, kodowanie);
-  };
-  if (Druk_.DrukujInterpretacje)
-    w.Drukuj = [dane, druk = Druk_.DrukujInterpretacje](QWidget* rodzic) {
-      return druk(rodzic, *dane);
-    };
-  w.Akapity = [dane] { return interpretacja::AkapityInterpretacji(*dane); };
-  return w;
+  wydruki::TDaneWydrukInterpret dane;
+  dane.Nazwa = NazwaOsoby();
+  dane.Miejsce = Osoba_.Miejsce->text();
+  dane.DataCzas = QString::fromUtf8("Tranzyty: ") + TekstChwili();
+  dane.OpisPlanet = i->Domy;
+  dane.OpisAspektow = i->Aspekty;
+  return ::okna::InterpretacjaZRekordu(
+      std::move(dane), QString::fromUtf8("Tranzyty – %1, %2").arg(NazwaOsoby(), TekstChwili()),
+      Druk_.DrukujInterpretacje);
 }
 
 void TFormWykresTranzytowy::ImageWykresKolowyMouseMove(QPoint punkt) {

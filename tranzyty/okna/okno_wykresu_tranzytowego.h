@@ -69,9 +69,6 @@ public:
   void ImageWykresKolowyMouseMove(QPoint punkt);
   void ImageTabelaAspektowMouseMove(QPoint punkt);
 
-  QLabel* LabelNazwa;
-  QLabel* LabelDataCzas;
-  QLabel* LabelMiejsce;
   QLabel* LabelTranzyty;
   QLabel* LabelChwila;
   QLabel* LabelMiejsceTranzytu;
