@@ -24,7 +24,7 @@ NAZWY = re.compile(
     r"ascendent|mc$|medium|coeli|baran|byk|bliźni|rak|lw|lew|pann|wag|wadz|skorpion|strzel|"
     r"koziorożc|koziorożec|wodnik|ryb|dom|koniunkc|sekstyl|kwadra|trygon|opozycj|półsekstyl|"
     r"półkwadra|półtorakwadra|kwinkunks|paralel|równoległ|kontrrównoległ)")
-ODSYLACZ = re.compile(r"^(?:Ten sam układ opisano wyżej|Opis jak przy zdarzeniu z|Aspekt drobny: czytaj|"
+ODSYLACZ = re.compile(r"^(?:Ten sam układ opisano wyżej|Opis jak przy zdarzeniu z|Aspekt drobny[:,] czyta|"
                       r"Ten sam stopień zajmuje|Ten stopień ma też)")
 ASPEKT_URODZ = re.compile(
     r"^(?:KONIUNKCJA|PÓŁSEKSTYL|PÓŁKWADRAT|SEKSTYL|KWADRATURA|TRYGON|PÓŁTORAKWADRAT|"

@@ -171,36 +171,40 @@ TEST(DrukKalendarza, KsiezycRazNaOpis) {
 }
 
 // A minor aspect reads as its family's major one: Saturn's semi-square,
-// square and sesquiquadrate to the Sun share one text, printed once; each
-// minor one keeps the line naming its family.
+// square and sesquiquadrate to the Sun share one text, printed once. A minor
+// aspect's line naming its family stands whole the first time, briefly
+// later (Mars's semi-square after its square), and not at all over a pointer
+// to a text that stands under it already.
 TEST(DrukKalendarza, DrobnyAspektITenSamTekstRodzinyRaz) {
-  std::vector<prognozy::TZdarzenie> zdarzenia = {
-      Aspekt(7, 1, 5, Mjd(2027, 2, 1, 12), Mjd(2027, 1, 20), 1, 1),
-      Aspekt(7, 1, 9, Mjd(2027, 6, 1, 12), Mjd(2027, 5, 20), 1, 1),
-      Aspekt(7, 1, 12, Mjd(2027, 9, 1, 12), Mjd(2027, 8, 20), 1, 1)};
-  const auto kalendarz = Kalendarz(zdarzenia);
-  const auto& lista = kalendarz.Lista;
+  const auto kalendarz = Kalendarz({Aspekt(7, 1, 5, Mjd(2027, 2, 1, 12), Mjd(2027, 1, 20), 1, 1),
+                                    Aspekt(7, 1, 9, Mjd(2027, 6, 1, 12), Mjd(2027, 5, 20), 1, 1),
+                                    Aspekt(5, 1, 9, Mjd(2027, 7, 1, 12), Mjd(2027, 6, 28), 1, 1),
+                                    Aspekt(5, 1, 5, Mjd(2027, 8, 1, 12), Mjd(2027, 7, 28), 1, 1),
+                                    Aspekt(7, 1, 12, Mjd(2027, 9, 1, 12), Mjd(2027, 8, 20), 1, 1)});
   QTemporaryDir dane_;
   auto mag = MagazynZSaturnem(dane_);
   ASSERT_TRUE(mag.Ok()) << mag.Blad().Komunikat;
   ASSERT_TRUE(QSqlQuery((*mag)->Baza())
                   .exec("INSERT INTO Tranzyty (Planeta, Punkt, Aspekt, Opis) VALUES "
-                        "(7, 1, 10, 'Saturn w kwadraturze.')"));
-  const auto opisy = tranzyty::OpisyListy(**mag, lista);
+                        "(7, 1, 10, 'Saturn w kwadraturze.'), (5, 1, 10, 'Mars w kwadraturze.')"));
+  const auto opisy = tranzyty::OpisyListy(**mag, kalendarz.Lista);
   ASSERT_TRUE(opisy.Ok()) << opisy.Blad().Komunikat;
   const QStringList czesci = opisy->split(QStringLiteral("\n\n"));
-  ASSERT_EQ(czesci.size(), 3) << opisy->toStdString();
+  ASSERT_EQ(czesci.size(), 5) << opisy->toStdString();
   const QString uwaga = QString::fromUtf8("\nAspekt drobny: czytaj go jak kwadraturę");
   EXPECT_TRUE(czesci[0].contains(uwaga) &&
               czesci[0].endsWith(QString::fromUtf8("krótszy.\n\rSaturn w kwadraturze.")))
       << czesci[0].toStdString();
-  EXPECT_FALSE(czesci[1].contains(uwaga));
   EXPECT_TRUE(
-      czesci[1].endsWith(QString::fromUtf8("\nOpis jak przy zdarzeniu z 01.02.2027, wyżej.")));
-  EXPECT_TRUE(czesci[2].contains(uwaga) &&
-              czesci[2].endsWith(QString::fromUtf8("\n\rOpis jak przy zdarzeniu z 01.02.2027, "
-                                                   "wyżej.")))
-      << czesci[2].toStdString();
+      czesci[1].endsWith(QString::fromUtf8(")\nOpis jak przy zdarzeniu z 01.02.2027, wyżej.")))
+      << czesci[1].toStdString();
+  EXPECT_TRUE(czesci[2].endsWith(QString::fromUtf8(")\nMars w kwadraturze.")));
+  EXPECT_TRUE(czesci[3].endsWith(QString::fromUtf8(
+      "\nAspekt drobny, czytany jak kwadratura.\n\rOpis jak przy zdarzeniu z 01.07.2027, wyżej.")))
+      << czesci[3].toStdString();
+  EXPECT_TRUE(
+      czesci[4].endsWith(QString::fromUtf8(")\nOpis jak przy zdarzeniu z 01.02.2027, wyżej.")))
+      << czesci[4].toStdString();
 }
 
 } // namespace
