@@ -2,6 +2,7 @@
 
 #include "czas.h"
 #include "katy.h"
+#include "sinus.h"
 
 #include <cmath>
 #include <cstdio>
@@ -14,12 +15,10 @@ namespace {
 
 constexpr double Minuty33 = 33.0 / 1440.0;
 
-struct TSinCos {
-  double Sin, Cos;
-};
+using TSinCos = TSinusCosinus;
 
 TSinCos SinCos(double x) {
-  return {std::sin(x), std::cos(x)};
+  return SinusCosinus(x);
 }
 
 // The obliquity with its sine and cosine: every cusp of a moment needs them,
@@ -38,7 +37,8 @@ double Srodek(const TSinCos& ramc, const TNachylenie& e) {
 
 // Longitude of the ecliptic point with right ascension r.
 double DlugoscZRektascensji(double r, const TNachylenie& e) {
-  return ZakresDwaPi(Atan2(std::sin(r), std::cos(r) * e.Cos));
+  const TSinCos sc = SinCos(r);
+  return ZakresDwaPi(Atan2(sc.Sin, sc.Cos * e.Cos));
 }
 
 double OdlegloscKatow(double a, double b) {
@@ -89,7 +89,7 @@ std::optional<double> PlacidusRundami(double ramc, double k, const TWierszPlacid
 std::optional<double> PlacidusNewtonem(double ramc, double k, const TWierszPlacidusa& w) {
   double r = ramc + w.Start;
   for (int krok = 0; krok < 12; ++krok) {
-    const double sr = std::sin(r), cr = std::cos(r);
+    const auto [sr, cr] = SinCos(r);
     const double x = w.Gorna ? -k * sr : k * sr;
     const double a = ArcCos(x);
     const double g = w.Gorna ? ramc + a / w.F : ramc + Pi - a / w.F;
@@ -253,7 +253,8 @@ std::optional<TWierzcholkiDomow> OsieMomentu(double jd, double godzinyUT, const 
     ramc = 1e-9;
   }
   const double szer = NaRadiany(m.Szer / 60.0);
-  const TNachylenie e{eps, std::sin(eps), std::cos(eps)};
+  const TSinCos se = SinCos(eps);
+  const TNachylenie e{eps, se.Sin, se.Cos};
   const double k = std::tan(e.Eps) * Tangens(szer == 0.0 ? 1e-9 : szer); // as Placidus takes it
   if (!(std::fabs(k) < 1.0))
     return std::nullopt;
@@ -300,7 +301,8 @@ double NachylenieDomow(double t) {
 
 std::optional<TWierzcholkiDomow> WierzcholkiDomow(double ramc, double eps, double szer,
                                                   char system) {
-  const TNachylenie e{eps, std::sin(eps), std::cos(eps)};
+  const TSinCos se = SinCos(eps);
+  const TNachylenie e{eps, se.Sin, se.Cos};
   const TSinCos r = SinCos(ramc);
   if (system == 'E' || system == 'W') {
     return DomyRowne(r, e, szer, system == 'W');

@@ -1,5 +1,7 @@
 #include "katy.h"
 
+#include "sinus.h"
+
 #include <bit>
 #include <cmath>
 #include <cstdint>
@@ -57,7 +59,8 @@ double Frac(double x) {
 }
 
 double Tangens(double x) {
-  return std::sin(x) / std::cos(x);
+  const TSinusCosinus sc = SinusCosinus(x);
+  return sc.Sin / sc.Cos;
 }
 
 double ArcCos(double x) {
@@ -84,8 +87,9 @@ double Atan2(double y, double x) {
 }
 
 TWektor Kartezjanskie(double r, double szer, double dlug) {
-  const double cb = std::cos(szer);
-  return {r * cb * std::cos(dlug), r * cb * std::sin(dlug), r * std::sin(szer)};
+  const TSinusCosinus b = SinusCosinus(szer);
+  const TSinusCosinus l = SinusCosinus(dlug);
+  return {r * b.Cos * l.Cos, r * b.Cos * l.Sin, r * b.Sin};
 }
 
 TBiegunowe Biegunowe(const TWektor& v) {
@@ -106,10 +110,8 @@ double SzerokoscKierunku(const TWektor& v) {
 
 TPozycjaIPredkosc PozycjaIPredkosc(double r, double szer, double dlug, double dr, double dszer,
                                    double ddlug) {
-  const double cl = std::cos(dlug);
-  const double sl = std::sin(dlug);
-  const double cb = std::cos(szer);
-  const double sb = std::sin(szer);
+  const auto [sl, cl] = SinusCosinus(dlug);
+  const auto [sb, cb] = SinusCosinus(szer);
   TPozycjaIPredkosc w;
   w.Pozycja = {r * cb * cl, r * cb * sl, r * sb};
   w.Predkosc.x = dr * cl * cb - ddlug * r * sl * cb - dszer * r * cl * sb;
@@ -128,15 +130,15 @@ TObrotyDaty ObrotyDaty(double t) {
   const double f = DwaPi * Frac(0.25909118 + 1342.2278298 * t - 0.00000892 * t * t);
   const double n = DwaPi * Frac(0.34734264 - 5.37260513 * t + 0.00000579 * t * t);
   TObrotyDaty o;
-  o.DPsi = (-17.2 * std::sin(n) - 1.319 * std::sin(2.0 * (f - d + n)) -
-            0.227 * std::sin(2.0 * (f + n)) + 0.206 * std::sin(2.0 * n) + 0.143 * std::sin(m)) /
+  const TSinusCosinus n1 = SinusCosinus(n), a = SinusCosinus(2.0 * (f - d + n)),
+                      b = SinusCosinus(2.0 * (f + n)), n2 = SinusCosinus(2.0 * n);
+  o.DPsi = (-17.2 * n1.Sin - 1.319 * a.Sin - 0.227 * b.Sin + 0.206 * n2.Sin +
+            0.143 * SinusCosinus(m).Sin) /
            SekundWRadianie;
-  o.DEps = (9.203 * std::cos(n) + 0.574 * std::cos(2.0 * (f - d + n)) +
-            0.098 * std::cos(2.0 * (f + n)) - 0.090 * std::cos(2.0 * n)) /
-           SekundWRadianie;
-  const double eps = NaRadiany(NachylenieEkliptyki(t));
-  o.CosEps = std::cos(eps);
-  o.SinEps = std::sin(eps);
+  o.DEps = (9.203 * n1.Cos + 0.574 * a.Cos + 0.098 * b.Cos - 0.090 * n2.Cos) / SekundWRadianie;
+  const TSinusCosinus e = SinusCosinus(NaRadiany(NachylenieEkliptyki(t)));
+  o.CosEps = e.Cos;
+  o.SinEps = e.Sin;
   return o;
 }
 
