@@ -236,9 +236,11 @@ kosmotyp::TStatus TFormProgresje::DrukujRysunki() {
                              ? QStringLiteral("wykres progresywny")
                              : QStringLiteral("dyrekcje łukiem słonecznym");
   const interpretacja::TNaglowekOsoby ruch{
-      NazwaOsoby() + " (" + rodzaj + ")", Osoba_.Miejsce->text(),
-      interpretacja::NaglowekOsoby(Progresje_.Wykres.DaneRuchu, Progresje_.Wykres.Porown.Wykres2)
-          .DataCzas};
+      .Nazwa = NazwaOsoby() + " (" + rodzaj + ")",
+      .DataCzas = interpretacja::NaglowekOsoby(Progresje_.Wykres.DaneRuchu,
+                                               Progresje_.Wykres.Porown.Wykres2)
+                      .DataCzas,
+      .Miejsce = Osoba_.Miejsce->text()};
   return DrukujPorown(urodz, ruch);
 }
 

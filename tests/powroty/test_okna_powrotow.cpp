@@ -18,6 +18,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QSpinBox>
 #include <QTableView>
 #include <QTemporaryDir>
@@ -310,6 +311,10 @@ TEST_F(OknaPowrotow, ProgresjeListaIDruk) {
   QTest::mouseClick(okno.findChild<QPushButton*>("ButtonDrukujWykres"), Qt::LeftButton);
   ASSERT_EQ(Skrypt.Teksty.size(), 6);
   EXPECT_TRUE(Skrypt.Teksty[3].contains("dyrekcje łukiem słonecznym"));
+  // The moving chart's captions in the order of the person's: place, then date.
+  EXPECT_EQ(Skrypt.Teksty[4], Tekst(okno, "LabelMiejsce"));
+  EXPECT_TRUE(QRegularExpression("^\\d\\d\\.\\d\\d\\.\\d{4}").match(Skrypt.Teksty[5]).hasMatch())
+      << Skrypt.Teksty[5].toStdString();
   EXPECT_EQ(Tekst(okno, "LabelSiatkaKolumny"), "B: dyrekcje na 17.05.2020");
 
   // A date before birth: refused with a message, the shown date kept.
