@@ -37,25 +37,19 @@ okna::TOpisOknaWykresu Opis(TRodzajPowrotu rodzaj) {
           {1300, 950},
           QStringLiteral("Pliki BMP (*.bmp)"),
           s ? QStringLiteral("solariusz") : QStringLiteral("lunariusz"),
-          {},
+          grafika::TablicaRysunkowPowrotu(),
           4, // of the natal window's choice: wheel, aspects, houses, planets
           &okna::TDrukWykresow::WybierzWykresUrodz};
 }
 
 constexpr podstawa::TMiejsce Geometria[] = {
-    {"LabelOkres", {18, 74, 0, 0}},
-    {"SpinEditRok", {76, 70, 64, 22}},
-    {"DateEditMiesiac", {76, 70, 84, 22}},
-    {"LabelMiejscePowrotu", {172, 74, 0, 0}},
-    {"ComboBoxMiejsce", {270, 70, 220, 22}},
-    {"LabelUklad", {502, 74, 0, 0}},
-    {"ComboBoxUklad", {550, 70, 240, 22}},
-    {"ButtonPoprzedni", {798, 69, 76, 24}},
-    {"ButtonNastepny", {880, 69, 76, 24}},
-    {"ImageTabelaPlanet", {16, 112, 116, 223}},
-    {"ImageTabelaDomow", {154, 112, 89, 195}},
-    {"ImageTabelaAspektow", {8, 400, 376, 231}},
-    {"ImageWykresKolowy", {420, 108, 500, 500}},
+    {"LabelOkres", {18, 74, 0, 0}},          {"SpinEditRok", {76, 70, 64, 22}},
+    {"DateEditMiesiac", {76, 70, 84, 22}},   {"LabelMiejscePowrotu", {172, 74, 0, 0}},
+    {"ComboBoxMiejsce", {270, 70, 220, 22}}, {"LabelUklad", {502, 74, 0, 0}},
+    {"ComboBoxUklad", {550, 70, 240, 22}},   {"ButtonPoprzedni", {798, 69, 76, 24}},
+    {"ButtonNastepny", {880, 69, 76, 24}},   {"ImageTabelaPlanet", {16, 112, 0, 0}},
+    {"ImageTabelaDomow", {154, 112, 0, 0}},  {"ImageTabelaAspektow", {8, 400, 0, 0}},
+    {"ImageWykresKolowy", {420, 108, 0, 0}},
 };
 const okna::TPrzyciskiOknaWykresu Przyciski{{408, 622}, {582, 622}, {878, 694, 75, 25}};
 
@@ -136,12 +130,12 @@ TFormPowrot::TFormPowrot(TRodzajPowrotu rodzaj, const kartoteka::TMagazyn& magaz
   connect(ButtonPoprzedni, &QPushButton::clicked, this, &TFormPowrot::Poprzedni);
   connect(ButtonNastepny, &QPushButton::clicked, this, &TFormPowrot::Nastepny);
 
-  ImageTabelaPlanet = Utworz<okna::TObrazWykresu>(tlo, Geometria, "ImageTabelaPlanet");
-  ImageTabelaDomow = Utworz<okna::TObrazWykresu>(tlo, Geometria, "ImageTabelaDomow");
-  ImageTabelaAspektow = Utworz<okna::TObrazWykresu>(tlo, Geometria, "ImageTabelaAspektow");
-  ImageWykresKolowy = Utworz<okna::TObrazWykresu>(tlo, Geometria, "ImageWykresKolowy");
+  ImageTabelaPlanet = DodajObraz(4, Geometria, "ImageTabelaPlanet");
+  ImageTabelaDomow = DodajObraz(3, Geometria, "ImageTabelaDomow");
+  ImageTabelaAspektow = DodajObraz(2, Geometria, "ImageTabelaAspektow");
+  ImageWykresKolowy = DodajObraz(1, Geometria, "ImageWykresKolowy");
   ImageWykresKolowy->lower();
-  UstawObrazy({ImageWykresKolowy, ImageTabelaAspektow, ImageTabelaDomow, ImageTabelaPlanet});
+  UstawObrazy(4);
 
   DodajPrzyciski(Przyciski);
   Podpowiadaj(ImageWykresKolowy, &TFormPowrot::ImageWykresKolowyMouseMove);
@@ -269,15 +263,7 @@ interpretacja::TInterpretacjaUrodz TFormPowrot::InterpretacjaUrodz() const {
   return {Powrot_.Wykres, Pokazane_, Opisy_};
 }
 
-QString TFormPowrot::TytulRysunku(int n) const {
-  static const char* const nazwy[] = {"Wykres kołowy", "Tabela aspektów", "Tabela domów",
-                                      "Tabela planet"};
-  return QStringLiteral("%1 – %2").arg(QString::fromUtf8(nazwy[std::clamp(n, 1, 4) - 1]),
-                                       NazwaOsoby());
-}
-
 kosmotyp::TStatus TFormPowrot::DrukujRysunki() {
-  const auto r = [this](int n) { return Rysunki_[std::size_t(n - 1)]; };
   if (Porownanie()) {
     // The return and the natal chart, inner chart first, as the comparison report takes them.
     const bool wewnatrz = Zadanie_.Uklad == TUkladPowrotu::WUrodzeniowym;
@@ -287,19 +273,20 @@ kosmotyp::TStatus TFormPowrot::DrukujRysunki() {
   }
   if (!Druk_.DrukujWykresUrodz)
     return {};
-  // The natal report's six drawings: wheel, planets, houses, aspects; the
-  // two distribution tables drawn for it here.
-  const auto dodatkowa = [this](const char* nazwa, QPicture obraz) {
-    return grafika::TRysunek{
-        QString::fromLatin1(nazwa), std::move(obraz), {386, 170}, {193, 85}, {}};
-  };
-  const grafika::TPaletaWykresu& p = Stan_.Paleta;
+  // The natal report's six drawings: the four on the screen and the two
+  // distribution tables (the table's slots 5 and 6), drawn for it here.
+  std::vector<grafika::TRysunek> rysunki = Rysunki_;
+  for (const auto rysuj : {&grafika::RysujPlanetyWDomach, &grafika::RysujPlanetyWZnakach}) {
+    const grafika::TOpisRysunku& o = Opis_.Rysunki[rysunki.size()];
+    rysunki.push_back({QString::fromLatin1(o.Nazwa),
+                       rysuj(Stan_.Paleta, Powrot_.Wykres, o.Plotno.width(), o.Plotno.height()),
+                       o.Plotno,
+                       o.Piksele,
+                       {}});
+  }
   const interpretacja::TNaglowekOsoby n = okna::NaglowekDoDruku(okna::NaglowekZEtykiet(Osoba_));
-  return Druk_.DrukujWykresUrodz(
-      this, n.Nazwa, n.Miejsce, n.DataCzas,
-      {r(1), r(4), r(3), r(2),
-       dodatkowa("planety_w_domach", grafika::RysujPlanetyWDomach(p, Powrot_.Wykres, 386, 170)),
-       dodatkowa("planety_w_znakach", grafika::RysujPlanetyWZnakach(p, Powrot_.Wykres, 386, 170))});
+  return Druk_.DrukujWykresUrodz(this, n.Nazwa, n.Miejsce, n.DataCzas,
+                                 grafika::WKolejnosciKolumn(rysunki, Opis_.Rysunki));
 }
 
 kosmotyp::TWynik<okna::TInterpretacjaOkna> TFormPowrot::InterpretacjaOkna() const {

@@ -59,7 +59,6 @@ public:
   okna::TObrazWykresu* ImageTabelaDomow;
 
 protected:
-  QString TytulRysunku(int n) const override;
   kosmotyp::TStatus DrukujRysunki() override;
   kosmotyp::TWynik<okna::TInterpretacjaOkna> InterpretacjaOkna() const override;
   void UstawKontrolki() override;

@@ -51,9 +51,8 @@ TOknoPrognozy::TOknoPrognozy(const okna::TOpisOknaWykresu& opis, const kartoteka
     w->hide();
 }
 
-void TOknoPrognozy::UstawObrazy(std::initializer_list<okna::TObrazWykresu*> obrazy) {
-  UstawSloty(obrazy);
-  Rysunki_.resize(obrazy.size());
+void TOknoPrognozy::UstawObrazy(int naEkranie) {
+  Rysunki_.resize(std::size_t(naEkranie));
   const QPoint siatka = ImageTabelaAspektow->pos();
   LabelSiatkaKolumny->move(siatka + KolumnySiatki);
   LabelSiatkaWiersze->move(siatka + WierszeSiatki);
@@ -112,6 +111,10 @@ okna::TPodpowiedz TOknoPrognozy::PodpowiedzSiatki(QPoint punkt) {
   return PodpowiedzSiatkiPrognozy(
       OstatniSymbol_, SiatkaPorown_, ImageTabelaAspektow->size(), punkt, ListaPorown_, *Porown_,
       Role_, [this](int p1, int p2, int rodzaj) { return DopisekKomorki(p1, p2, rodzaj); });
+}
+
+QString TOknoPrognozy::TytulRysunku(int n) const {
+  return QStringLiteral("%1 – %2").arg(TytulZTablicy(n), NazwaOsoby());
 }
 
 QString TOknoPrognozy::DopisekKomorki(int, int, int) const {

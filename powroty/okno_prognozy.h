@@ -55,10 +55,10 @@ protected:
                 interpretacja::TZrodloOpisow opisy, okna::TDrukWykresow druk,
                 TDrukPowrotow drukPowrotow, okna::TDialogiWykresu dialogi, QWidget* rodzic);
 
-  // The images as the slots, in the order the drawing-choice dialog numbers
-  // them (1, 2, …), Rysunki_ in the same order; the first two are the wheel
-  // and the grid, which shows hints and has its labels placed over it.
-  void UstawObrazy(std::initializer_list<okna::TObrazWykresu*> obrazy);
+  // After the window's images (DodajObraz, slots as in its drawing table):
+  // Rysunki_ for the first `naEkranie` slots; the first two are the wheel and
+  // the grid, which shows hints and has its labels placed over it.
+  void UstawObrazy(int naEkranie);
   // The header's four lines.
   void UstawNaglowek(const interpretacja::TNaglowekOsoby& naglowek, const QString& uwaga);
 
@@ -84,6 +84,8 @@ protected:
   virtual okna::TPodpowiedz PodpowiedzSiatki(QPoint punkt);
   // The exact date of an aspect of the grid, when the window knows it.
   virtual QString DopisekKomorki(int punkt1, int punkt2, int rodzaj) const;
+  // A saved drawing's title: "<its title in the table> – <the person>".
+  QString TytulRysunku(int n) const override;
   interpretacja::TInterpretacjaPorown InterpretacjaPorown(const wykres::TWykresPorown& w) const;
   // The comparison report of the bi-wheel: person 1 (inside) and person 2.
   kosmotyp::TStatus DrukujPorown(const interpretacja::TNaglowekOsoby& osoba1,

@@ -32,7 +32,7 @@ const okna::TOpisOknaWykresu Opis{QStringLiteral("FormProgresje"),
                                   {1300, 950},
                                   QStringLiteral("Pliki BMP (*.bmp)"),
                                   QStringLiteral("progresje"),
-                                  {},
+                                  grafika::TablicaRysunkowProgresji(),
                                   2, // of the comparison window's choice: the wheel, the grid
                                   &okna::TDrukWykresow::WybierzWykresPorown};
 
@@ -46,9 +46,9 @@ constexpr podstawa::TMiejsce Geometria[] = {
     {"SpinEditWiekDo", {576, 70, 50, 22}},
     {"LabelOrb", {642, 74, 0, 0}},
     {"SpinEditOrb", {712, 70, 60, 22}},
-    {"ImageWykresKolowy", {8, 108, 440, 440}},
+    {"ImageWykresKolowy", {8, 108, 0, 0}},
     // The grid under its labels (see TOknoPrognozy), the list below it.
-    {"ImageTabelaAspektow", {460, 156, 353, 231}},
+    {"ImageTabelaAspektow", {460, 156, 0, 0}},
     {"LabelLista", {460, 394, 0, 0}},
     {"TableViewLista", {460, 412, 530, 272}},
 };
@@ -106,9 +106,9 @@ TFormProgresje::TFormProgresje(const kartoteka::TMagazyn& magazyn,
   SpinEditOrb->setDecimals(1);
   SpinEditOrb->setSuffix(QStringLiteral("°"));
   Podpisz(*LabelOrb, QStringLiteral("&Orb:"), SpinEditOrb);
-  ImageWykresKolowy = Utworz<okna::TObrazWykresu>(tlo, Geometria, "ImageWykresKolowy");
-  ImageTabelaAspektow = Utworz<okna::TObrazWykresu>(tlo, Geometria, "ImageTabelaAspektow");
-  UstawObrazy({ImageWykresKolowy, ImageTabelaAspektow});
+  ImageWykresKolowy = DodajObraz(1, Geometria, "ImageWykresKolowy");
+  ImageTabelaAspektow = DodajObraz(2, Geometria, "ImageTabelaAspektow");
+  UstawObrazy(2);
   LabelLista = Etykieta(tlo, Geometria, "LabelLista", true);
   TableViewLista = Utworz<QTableView>(tlo, Geometria, "TableViewLista");
   Model_ = new TModelProgresji(this);
@@ -221,12 +221,6 @@ void TFormProgresje::RysujWykresy(int tryb) {
        progresja ? QStringLiteral("progresja") : QStringLiteral("dyrekcja"),
        QString::fromStdString(Zadanie_.Osoba.Nazwa).trimmed(),
        (progresja ? QStringLiteral("progresje wtórne") : QStringLiteral("dyrekcje")) + naDzien});
-}
-
-QString TFormProgresje::TytulRysunku(int n) const {
-  return QStringLiteral("%1 – %2").arg(n == 1 ? QStringLiteral("Wykres kołowy")
-                                              : QStringLiteral("Aspekty do punktów urodzeniowych"),
-                                       NazwaOsoby());
 }
 
 kosmotyp::TStatus TFormProgresje::DrukujRysunki() {

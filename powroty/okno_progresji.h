@@ -54,7 +54,6 @@ public:
   QTableView* TableViewLista;
 
 protected:
-  QString TytulRysunku(int n) const override;
   kosmotyp::TStatus DrukujRysunki() override;
   kosmotyp::TWynik<okna::TInterpretacjaOkna> InterpretacjaOkna() const override;
   void UstawKontrolki() override;

@@ -59,6 +59,16 @@ constexpr TOpisRysunku Tranzyt[] = {
 };
 static_assert(std::size(Tranzyt) == std::size(Porown));
 
+constexpr TOpisRysunku Powrot[] = {
+    Urodz[0], Tabela("aspekty", "Tabela aspektów", {376, 231}, 4), Urodz[2], Urodz[3], Urodz[4],
+    Urodz[5],
+};
+
+constexpr TOpisRysunku Progresja[] = {
+    {"kolo", "Wykres kołowy", {440, 440}, PlotnoKola, 1},
+    Tabela("aspekty", "Aspekty do punktów urodzeniowych", {353, 231}, 2),
+};
+
 TRysunek Rysunek(const TOpisRysunku& opis, QPicture obraz) {
   return {QString::fromLatin1(opis.Nazwa), std::move(obraz), opis.Plotno, opis.Piksele,
           QString::fromUtf8(opis.Tytul)};
@@ -84,6 +94,14 @@ std::span<const TOpisRysunku> TablicaRysunkowPorown() {
 
 std::span<const TOpisRysunku> TablicaRysunkowTranzytu() {
   return Tranzyt;
+}
+
+std::span<const TOpisRysunku> TablicaRysunkowPowrotu() {
+  return Powrot;
+}
+
+std::span<const TOpisRysunku> TablicaRysunkowProgresji() {
+  return Progresja;
 }
 
 QStringList TytulyRysunkow(std::span<const TOpisRysunku> tablica, int ile) {

@@ -32,6 +32,12 @@ constexpr int RysunkiPorownWOknie = 4;
 // The transit chart's: the comparison's drawings (the natal chart as A, the
 // moment as B), its cross grid saved under its own name.
 std::span<const TOpisRysunku> TablicaRysunkowTranzytu();
+// The return alone's: its wheel and three natal tables on screen (the aspect
+// grid narrower than the natal window's), the natal report's two distribution
+// tables printed only. Its bi-wheels draw with the comparison's wheel and grid.
+std::span<const TOpisRysunku> TablicaRysunkowPowrotu();
+// The progressions': the bi-wheel and the cross grid on screen.
+std::span<const TOpisRysunku> TablicaRysunkowProgresji();
 // The titles of slots 1..n: the drawing-choice dialogs offer them.
 QStringList TytulyRysunkow(std::span<const TOpisRysunku> tablica, int ile);
 

@@ -150,10 +150,6 @@ void TOknoWykresu::DodajObrazyDoDruku(int pierwszy, podstawa::TGeometria geometr
     DodajObraz(pierwszy + int(i), geometria, geometria[i].Nazwa)->hide();
 }
 
-void TOknoWykresu::UstawSloty(std::vector<TObrazWykresu*> obrazy) {
-  Obrazy_ = std::move(obrazy);
-}
-
 TEtykietyOsoby TOknoWykresu::DodajNaglowekOsoby(podstawa::TGeometria geometria,
                                                 std::string_view przyrostek) {
   const auto etykieta = [&](std::string nazwa, bool pogrubiona = false) {
@@ -241,11 +237,14 @@ void TOknoWykresu::ZapiszWykres() {
     ZapiszObrazWykresu(this, Dialogi_, *obraz, Opis_.FiltrBmp, NazwaPliku(), TytulRysunku(n));
 }
 
+QString TOknoWykresu::TytulZTablicy(int n) const {
+  return n >= 1 && n <= int(Opis_.Rysunki.size())
+             ? QString::fromUtf8(Opis_.Rysunki[std::size_t(n - 1)].Tytul)
+             : QString();
+}
+
 QString TOknoWykresu::TytulRysunku(int n) const {
-  const QString tytul = n >= 1 && n <= int(Opis_.Rysunki.size())
-                            ? QString::fromUtf8(Opis_.Rysunki[std::size_t(n - 1)].Tytul)
-                            : QString();
-  return QStringLiteral("%1 – %2: %3").arg(tytul, Opis_.Rodzaj, NazwaPliku());
+  return QStringLiteral("%1 – %2: %3").arg(TytulZTablicy(n), Opis_.Rodzaj, NazwaPliku());
 }
 
 void TOknoWykresu::DrukujWykres() {

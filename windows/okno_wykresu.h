@@ -151,8 +151,6 @@ protected:
   // The image controls of drawings that are printed only: slots `pierwszy`,
   // `pierwszy` + 1, … one a name of `geometria`, unplaced and hidden.
   void DodajObrazyDoDruku(int pierwszy, podstawa::TGeometria geometria);
-  // A window without a drawing table: its own image controls as slots 1, 2, ….
-  void UstawSloty(std::vector<TObrazWykresu*> obrazy);
   // The labels of a person's header at their places in the window's geometry:
   // "LabelNazwa" (bold), "LabelDataCzas" and "LabelMiejsce", each name
   // followed by `przyrostek`.
@@ -189,6 +187,8 @@ protected:
   virtual QString NazwaPliku() const;
   // A saved drawing's title; by default "<its title> – <Rodzaj>: <NazwaPliku()>".
   virtual QString TytulRysunku(int n) const;
+  // Slot n's title in the drawing table (empty outside it).
+  QString TytulZTablicy(int n) const;
   virtual kosmotyp::TStatus DrukujRysunki() = 0;
   virtual kosmotyp::TWynik<TInterpretacjaOkna> InterpretacjaOkna() const = 0;
 
