@@ -36,15 +36,13 @@ TWynik<std::int32_t> Zapisz(TMagazyn& mag, TMiejsce m) {
     return s.Blad();
 
   QSqlQuery q(mag.Baza());
-  if (m.IdMiejsca == 0)
-    q.prepare("INSERT INTO Miejsca (Nazwa, Dlugosc, Szerokosc, Rodzaj, IdPanstwa, Strefa) "
-              "VALUES (:Nazwa, :Dlugosc, :Szerokosc, :Rodzaj, :IdPanstwa, :Strefa)");
-  else {
-    q.prepare("UPDATE Miejsca SET Nazwa = :Nazwa, Dlugosc = :Dlugosc, Szerokosc = :Szerokosc, "
-              "Rodzaj = :Rodzaj, IdPanstwa = :IdPanstwa, Strefa = :Strefa "
-              "WHERE IdMiejsca = :IdMiejsca");
-    q.bindValue(":IdMiejsca", m.IdMiejsca);
-  }
+  pomoc::PrzygotujZapis(
+      q, m.IdMiejsca,
+      "INSERT INTO Miejsca (Nazwa, Dlugosc, Szerokosc, Rodzaj, IdPanstwa, Strefa) "
+      "VALUES (:Nazwa, :Dlugosc, :Szerokosc, :Rodzaj, :IdPanstwa, :Strefa)",
+      "UPDATE Miejsca SET Nazwa = :Nazwa, Dlugosc = :Dlugosc, Szerokosc = :Szerokosc, "
+      "Rodzaj = :Rodzaj, IdPanstwa = :IdPanstwa, Strefa = :Strefa WHERE IdMiejsca = :IdMiejsca",
+      ":IdMiejsca");
   q.bindValue(":Nazwa", m.Nazwa);
   q.bindValue(":Dlugosc", m.Dlugosc);
   q.bindValue(":Szerokosc", m.Szerokosc);

@@ -75,16 +75,15 @@ TWynik<std::int32_t> ZapiszOsobe(TMagazyn& mag, const TOsoba& osoba) {
     return BrakMiejscaUrodzenia();
 
   QSqlQuery q(mag.Baza());
-  if (o.IdOsoby == 0)
-    q.prepare("INSERT INTO Osoby (Nazwisko, Imie, Data, Czas, PrzesGMT, IdMiejsca, "
-              "KluczSortowania, KluczSzukania) VALUES (:Nazwisko, :Imie, :Data, :Czas, "
-              ":PrzesGMT, :IdMiejsca, :KluczSortowania, :KluczSzukania)");
-  else {
-    q.prepare("UPDATE Osoby SET Nazwisko = :Nazwisko, Imie = :Imie, Data = :Data, Czas = :Czas, "
-              "PrzesGMT = :PrzesGMT, IdMiejsca = :IdMiejsca, KluczSortowania = :KluczSortowania, "
-              "KluczSzukania = :KluczSzukania WHERE IdOsoby = :IdOsoby");
-    q.bindValue(":IdOsoby", o.IdOsoby);
-  }
+  pomoc::PrzygotujZapis(
+      q, o.IdOsoby,
+      "INSERT INTO Osoby (Nazwisko, Imie, Data, Czas, PrzesGMT, IdMiejsca, KluczSortowania, "
+      "KluczSzukania) VALUES (:Nazwisko, :Imie, :Data, :Czas, :PrzesGMT, :IdMiejsca, "
+      ":KluczSortowania, :KluczSzukania)",
+      "UPDATE Osoby SET Nazwisko = :Nazwisko, Imie = :Imie, Data = :Data, Czas = :Czas, "
+      "PrzesGMT = :PrzesGMT, IdMiejsca = :IdMiejsca, KluczSortowania = :KluczSortowania, "
+      "KluczSzukania = :KluczSzukania WHERE IdOsoby = :IdOsoby",
+      ":IdOsoby");
   q.bindValue(":Nazwisko", o.Nazwisko);
   // A null QString would bind as NULL, which the column refuses; no first name is "".
   q.bindValue(":Imie", o.Imie.isNull() ? QStringLiteral("") : o.Imie);

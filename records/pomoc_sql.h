@@ -55,6 +55,10 @@ Pierwszy(QSqlQuery& q, const QString& plik, F wiersz) {
   return q.next() ? std::optional<TWiersz>(wiersz(q)) : std::nullopt;
 }
 
+// Prepares the write of record `id`: `wstaw` (an INSERT) for id 0, else
+// `zmien` (an UPDATE) with the id bound to its `klucz`.
+void PrzygotujZapis(QSqlQuery& q, std::int32_t id, const char* wstaw, const char* zmien,
+                    const char* klucz);
 // Runs a prepared INSERT (id 0) or UPDATE of record `id`: the record's id.
 // A broken uniqueness is `duplikat`, an UPDATE that found no row `brak`.
 TWynik<std::int32_t> ZapiszRekord(QSqlQuery& q, const QString& plik, std::int32_t id,
