@@ -1,5 +1,6 @@
 #include "dokument_wydruku.h"
 
+#include "blad_wydruku.h"
 #include "czcionki.h"
 #include "naglowek_interpretacji.h"
 #include "plotno.h"
@@ -381,9 +382,8 @@ kosmotyp::TWynik<int> ZapiszPdf(const TDokumentWydruku& dokument, const QString&
                                 const TPostepWydruku& postep) {
   const QString sciezka = QFileInfo(plik).absoluteFilePath();
   auto blad = [&](const QString& powod) {
-    return Blad(
-        TRodzajBledu::BladPliku,
-        QStringLiteral("Nie można zapisać pliku PDF „%1”: %2.").arg(sciezka, powod).toStdString());
+    return BladWydruku(TRodzajBledu::BladPliku,
+                       QStringLiteral("Nie można zapisać pliku PDF „%1”: %2.").arg(sciezka, powod));
   };
   QSaveFile plikPdf(sciezka);
   if (!plikPdf.open(QIODevice::WriteOnly))

@@ -27,17 +27,22 @@ void Serializuj(std::array<QByteArray, N>& bufory, const std::array<QPicture, N>
     bufory[i] = ZapiszObraz(rysunki[i]);
 }
 
-template <std::size_t N> void Oddaj(TWiersz& w, std::array<QByteArray, N>& bufory) {
-  for (QByteArray& b : bufory) {
+TWartosc WartoscTekstu(const QString& s) {
+  return TWartosc{s, {}};
+}
+
+// A chart's row: its captions, then its drawings, handed over.
+template <class TPolaczenie> TWiersz OddajWiersz(TPolaczenie& p) {
+  TWiersz w;
+  for (const QString& t : p.Teksty)
+    w.push_back(WartoscTekstu(t));
+  for (QByteArray& b : p.Rysunki) {
     TWartosc v;
     v.Grafika = std::move(b);
     b = QByteArray(); // released: the row owns the only copy now
     w.push_back(std::move(v));
   }
-}
-
-TWartosc WartoscTekstu(const QString& s) {
-  return TWartosc{s, {}};
+  return w;
 }
 
 } // namespace
@@ -112,19 +117,11 @@ void PrzygotujInterpretacjePorown(TPolaczenieInterpret& p, const TDaneWydrukPoro
 }
 
 TWiersz OddajWierszUrodz(TPolaczenieUrodz& p) {
-  TWiersz w;
-  for (const QString& t : p.Teksty)
-    w.push_back(WartoscTekstu(t));
-  Oddaj(w, p.Rysunki);
-  return w;
+  return OddajWiersz(p);
 }
 
 TWiersz OddajWierszPorown(TPolaczeniePorown& p) {
-  TWiersz w;
-  for (const QString& t : p.Teksty)
-    w.push_back(WartoscTekstu(t));
-  Oddaj(w, p.Rysunki);
-  return w;
+  return OddajWiersz(p);
 }
 
 TWiersz OddajWierszInterpret(const TPolaczenieInterpret& p) {

@@ -1,5 +1,6 @@
 #include "projekt_raportow.h"
 
+#include "blad_wydruku.h"
 #include "przyczyna_bledu.h"
 
 #include <QFile>
@@ -14,16 +15,11 @@ namespace wydruki {
 
 namespace {
 
-using kosmotyp::Blad;
 using kosmotyp::TRodzajBledu;
 
-std::string Tekst(const QString& s) {
-  return s.toStdString();
-}
-
 kosmotyp::TBlad BladProjektu(const QString& plik, const QString& opis) {
-  return Blad(TRodzajBledu::BladPliku,
-              Tekst(QStringLiteral("Plik raportów „%1” jest uszkodzony: %2.").arg(plik, opis)));
+  return BladWydruku(TRodzajBledu::BladPliku,
+                     QStringLiteral("Plik raportów „%1” jest uszkodzony: %2.").arg(plik, opis));
 }
 
 std::optional<TWyrownanie> Wyrownanie(const QString& s) {
@@ -59,14 +55,14 @@ TCzcionkaElementu Czcionka(const QJsonObject& o, TCzcionkaElementu c) {
 kosmotyp::TWynik<TElementRaportu> Element(const QJsonObject& o, const QString& opis) {
   const auto rodzaj = Rodzaj(o.value(QStringLiteral("rodzaj")).toString());
   if (!rodzaj)
-    return Blad(TRodzajBledu::BledneDane,
-                Tekst(QStringLiteral("%1: nieznany rodzaj elementu „%2”")
-                          .arg(opis, o.value(QStringLiteral("rodzaj")).toString())));
+    return BladWydruku(TRodzajBledu::BledneDane,
+                       QStringLiteral("%1: nieznany rodzaj elementu „%2”")
+                           .arg(opis, o.value(QStringLiteral("rodzaj")).toString()));
   const auto wyrownanie = Wyrownanie(o.value(QStringLiteral("wyrownanie")).toString());
   if (!wyrownanie)
-    return Blad(TRodzajBledu::BledneDane,
-                Tekst(QStringLiteral("%1: nieznane wyrównanie „%2”")
-                          .arg(opis, o.value(QStringLiteral("wyrownanie")).toString())));
+    return BladWydruku(TRodzajBledu::BledneDane,
+                       QStringLiteral("%1: nieznane wyrównanie „%2”")
+                           .arg(opis, o.value(QStringLiteral("wyrownanie")).toString()));
   TElementRaportu e;
   e.Rodzaj = *rodzaj;
   e.Kolumna = o.value(QStringLiteral("kolumna")).toString();
@@ -83,11 +79,11 @@ kosmotyp::TWynik<TElementRaportu> Element(const QJsonObject& o, const QString& o
   const bool wiazany = e.Rodzaj == TRodzajElementu::Tekst || e.Rodzaj == TRodzajElementu::Grafika ||
                        e.Rodzaj == TRodzajElementu::Memo;
   if (wiazany && e.Kolumna.isEmpty())
-    return Blad(TRodzajBledu::BledneDane, Tekst(opis + QStringLiteral(": element bez kolumny")));
+    return BladWydruku(TRodzajBledu::BledneDane, opis + QStringLiteral(": element bez kolumny"));
   const bool zPudelkiem =
       e.Rodzaj != TRodzajElementu::NowaStrona && e.Rodzaj != TRodzajElementu::Linia;
   if (zPudelkiem && (e.Pudelko.width() <= 0 || e.Pudelko.height() < 0))
-    return Blad(TRodzajBledu::BledneDane, Tekst(opis + QStringLiteral(": pudełko bez szerokości")));
+    return BladWydruku(TRodzajBledu::BledneDane, opis + QStringLiteral(": pudełko bez szerokości"));
   return e;
 }
 
@@ -98,8 +94,8 @@ kosmotyp::TWynik<TRaport> Raport(const QJsonObject& o, int numer) {
   const QString opis = r.Nazwa.isEmpty() ? QStringLiteral("raport nr %1").arg(numer)
                                          : QStringLiteral("raport „%1”").arg(r.Nazwa);
   if (r.Nazwa.isEmpty() || r.Polaczenie.isEmpty())
-    return Blad(TRodzajBledu::BledneDane,
-                Tekst(opis + QStringLiteral(" bez nazwy lub połączenia")));
+    return BladWydruku(TRodzajBledu::BledneDane,
+                       opis + QStringLiteral(" bez nazwy lub połączenia"));
   const QJsonObject s = o.value(QStringLiteral("strona")).toObject();
   TStronaRaportu& st = r.Strona;
   st.Szerokosc = s.value(QStringLiteral("szerokosc")).toDouble(st.Szerokosc);
@@ -111,8 +107,8 @@ kosmotyp::TWynik<TRaport> Raport(const QJsonObject& o, int numer) {
   st.GoraKolejnych = s.value(QStringLiteral("gora_kolejnych")).toDouble(st.MarginesGorny);
   if (st.Szerokosc < 50 || st.Wysokosc < 50 || st.MarginesGorny + st.MarginesDolny >= st.Wysokosc ||
       st.MarginesLewy + st.MarginesPrawy >= st.Szerokosc)
-    return Blad(TRodzajBledu::BledneDane,
-                Tekst(opis + QStringLiteral(": niemożliwy wymiar strony")));
+    return BladWydruku(TRodzajBledu::BledneDane,
+                       opis + QStringLiteral(": niemożliwy wymiar strony"));
   if (o.contains(QStringLiteral("stopka"))) {
     const QJsonObject f = o.value(QStringLiteral("stopka")).toObject();
     r.Stopka.Tekst = f.value(QStringLiteral("tekst")).toString(r.Stopka.Tekst);
@@ -121,8 +117,8 @@ kosmotyp::TWynik<TRaport> Raport(const QJsonObject& o, int numer) {
     const auto w =
         Wyrownanie(f.value(QStringLiteral("wyrownanie")).toString(QStringLiteral("prawo")));
     if (!w)
-      return Blad(TRodzajBledu::BledneDane,
-                  Tekst(opis + QStringLiteral(": nieznane wyrównanie stopki")));
+      return BladWydruku(TRodzajBledu::BledneDane,
+                         opis + QStringLiteral(": nieznane wyrównanie stopki"));
     r.Stopka.Wyrownanie = *w;
   }
   const QJsonArray elementy = o.value(QStringLiteral("elementy")).toArray();
@@ -166,13 +162,13 @@ kosmotyp::TWynik<TProjektRaportow> WczytajProjekt(const QString& plik) {
   const QString sciezka = QFileInfo(plik).absoluteFilePath();
   QFile f(sciezka);
   if (!f.exists())
-    return Blad(TRodzajBledu::BladPliku,
-                Tekst(QStringLiteral("Nie ma pliku raportów „%1”.").arg(sciezka)));
+    return BladWydruku(TRodzajBledu::BladPliku,
+                       QStringLiteral("Nie ma pliku raportów „%1”.").arg(sciezka));
   if (!f.open(QIODevice::ReadOnly))
-    return Blad(TRodzajBledu::BladPliku,
-                Tekst(QStringLiteral("Nie można odczytać pliku raportów „%1”: %2.")
-                          .arg(sciezka, QString::fromStdString(kosmotyp::PrzyczynaBledu(
-                                            f.errorString().toStdString())))));
+    return BladWydruku(TRodzajBledu::BladPliku,
+                       QStringLiteral("Nie można odczytać pliku raportów „%1”: %2.")
+                           .arg(sciezka, QString::fromStdString(kosmotyp::PrzyczynaBledu(
+                                             f.errorString().toStdString()))));
   return CzytajProjekt(f.readAll(), sciezka);
 }
 

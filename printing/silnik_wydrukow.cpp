@@ -1,5 +1,6 @@
 #include "silnik_wydrukow.h"
 
+#include "blad_wydruku.h"
 #include "dostarczone.h"
 
 #include <QDir>
@@ -11,19 +12,15 @@ namespace {
 using kosmotyp::Blad;
 using kosmotyp::TRodzajBledu;
 
-std::string Tekst(const QString& s) {
-  return s.toStdString();
-}
-
 // The columns the layout reads must all be offered by the connection, each of
 // the kind the element shows.
 kosmotyp::TStatus SprawdzUklad(const TRaport& raport, const QString& plik,
                                const QString& polaczenie, const std::vector<TKolumna>& kolumny) {
   if (raport.Polaczenie != polaczenie)
-    return Blad(TRodzajBledu::BledneDane,
-                Tekst(QStringLiteral("Raport „%1” w pliku „%2” czyta połączenie „%3”, a program "
-                                     "dostarcza mu dane połączenia „%4”.")
-                          .arg(raport.Nazwa, plik, raport.Polaczenie, polaczenie)));
+    return BladWydruku(TRodzajBledu::BledneDane,
+                       QStringLiteral("Raport „%1” w pliku „%2” czyta połączenie „%3”, a program "
+                                      "dostarcza mu dane połączenia „%4”.")
+                           .arg(raport.Nazwa, plik, raport.Polaczenie, polaczenie));
   for (const TElementRaportu& e : raport.Elementy) {
     if (e.Kolumna.isEmpty())
       continue;
@@ -32,16 +29,16 @@ kosmotyp::TStatus SprawdzUklad(const TRaport& raport, const QString& plik,
       if (kol.Nazwa == e.Kolumna)
         k = &kol;
     if (k == nullptr)
-      return Blad(TRodzajBledu::BledneDane,
-                  Tekst(QStringLiteral("Raport „%1” w pliku „%2” używa kolumny „%3”, której "
-                                       "połączenie %4 nie ma.")
-                            .arg(raport.Nazwa, plik, e.Kolumna, polaczenie)));
+      return BladWydruku(TRodzajBledu::BledneDane,
+                         QStringLiteral("Raport „%1” w pliku „%2” używa kolumny „%3”, której "
+                                        "połączenie %4 nie ma.")
+                             .arg(raport.Nazwa, plik, e.Kolumna, polaczenie));
     const bool grafika = e.Rodzaj == TRodzajElementu::Grafika;
     if (grafika != (k->Rodzaj == TRodzajKolumny::Grafika))
-      return Blad(TRodzajBledu::BledneDane,
-                  Tekst(QStringLiteral("Raport „%1” w pliku „%2” pokazuje kolumnę „%3” jako %4.")
-                            .arg(raport.Nazwa, plik, e.Kolumna,
-                                 grafika ? QStringLiteral("rysunek") : QStringLiteral("tekst"))));
+      return BladWydruku(TRodzajBledu::BledneDane,
+                         QStringLiteral("Raport „%1” w pliku „%2” pokazuje kolumnę „%3” jako %4.")
+                             .arg(raport.Nazwa, plik, e.Kolumna,
+                                  grafika ? QStringLiteral("rysunek") : QStringLiteral("tekst")));
   }
   return {};
 }
@@ -86,17 +83,18 @@ kosmotyp::TStatus UruchomRaport(TSilnikWydrukow& silnik, const QString& plikProj
   if (otwarty == silnik.OtwarteProjekty.end()) {
     auto projekt = WczytajProjekt(QDir(silnik.KatalogProjektow).filePath(plikProjektu));
     if (!projekt)
-      return Blad(projekt.Blad().Rodzaj,
-                  projekt.Blad().Komunikat +
-                      Tekst(QStringLiteral(" Nie wydrukowano raportu „%1”.").arg(nazwaRaportu)));
+      return Blad(
+          projekt.Blad().Rodzaj,
+          projekt.Blad().Komunikat +
+              QStringLiteral(" Nie wydrukowano raportu „%1”.").arg(nazwaRaportu).toStdString());
     otwarty = silnik.OtwarteProjekty.emplace(plikProjektu, std::move(projekt).Wartosc()).first;
   }
   const TProjektRaportow& projekt = otwarty->second;
   const TRaport* raport = ZnajdzRaport(projekt, nazwaRaportu);
   if (raport == nullptr)
-    return Blad(TRodzajBledu::NieZnaleziono,
-                Tekst(QStringLiteral("Plik raportów „%1” nie zawiera raportu „%2”.")
-                          .arg(projekt.Plik, nazwaRaportu)));
+    return BladWydruku(TRodzajBledu::NieZnaleziono,
+                       QStringLiteral("Plik raportów „%1” nie zawiera raportu „%2”.")
+                           .arg(projekt.Plik, nazwaRaportu));
   if (auto s = SprawdzUklad(*raport, projekt.Plik, polaczenie, kolumny); !s)
     return s;
   TDokumentWydruku dokument;

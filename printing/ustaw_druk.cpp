@@ -1,5 +1,7 @@
 #include "ustaw_druk.h"
 
+#include "blad_wydruku.h"
+
 #include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
@@ -74,18 +76,16 @@ TUstawieniaDruku WczytajUstawieniaDruku(const QString& plikIni) {
 kosmotyp::TStatus ZapiszUstawieniaDruku(const TUstawieniaDruku& ustawienia) {
   const QFileInfo info(ustawienia.PlikIni);
   if (!QDir().mkpath(info.absolutePath()))
-    return kosmotyp::Blad(kosmotyp::TRodzajBledu::BladPliku,
-                          QStringLiteral("Nie można utworzyć katalogu „%1” na plik ustawień.")
-                              .arg(info.absolutePath())
-                              .toStdString());
+    return BladWydruku(kosmotyp::TRodzajBledu::BladPliku,
+                       QStringLiteral("Nie można utworzyć katalogu „%1” na plik ustawień.")
+                           .arg(info.absolutePath()));
   QSettings ini(ustawienia.PlikIni, QSettings::IniFormat);
   ini.setValue(Sekcja, ustawienia.RodzajDruk);
   ini.sync();
   if (ini.status() != QSettings::NoError)
-    return kosmotyp::Blad(kosmotyp::TRodzajBledu::BladPliku,
-                          QStringLiteral("Nie można zapisać ustawień wydruku w pliku „%1”.")
-                              .arg(info.absoluteFilePath())
-                              .toStdString());
+    return BladWydruku(kosmotyp::TRodzajBledu::BladPliku,
+                       QStringLiteral("Nie można zapisać ustawień wydruku w pliku „%1”.")
+                           .arg(info.absoluteFilePath()));
   return {};
 }
 

@@ -14,14 +14,17 @@ namespace wydruki {
 const QStringList& NazwyRysunkowUrodz();
 const QStringList& NazwyRysunkowPorown();
 
-// The natal chart: 1 wheel, 2 aspect table, 3 house table, 4 planet table,
-// 5 planets in houses, 6 planets in signs.
-class TForm1 : public QDialog {
+// The dialog's body: a bold question, the drawings as radio buttons (the
+// first selected), "Zapisz" and "Anuluj".
+class TWyborRysunku : public QDialog {
   Q_OBJECT
 public:
-  explicit TForm1(QWidget* rodzic = nullptr);
   // The drawing picked at the last "Zapisz", 0 when no button was selected.
   int getWybor() const { return Wybor_; }
+
+protected:
+  TWyborRysunku(QWidget* rodzic, const QString& nazwaObiektu, const QString& pytanie,
+                const QStringList& rysunki);
 
 private:
   void Zapisz();
@@ -29,17 +32,19 @@ private:
   int Wybor_ = 1;
 };
 
+// The natal chart: 1 wheel, 2 aspect table, 3 house table, 4 planet table,
+// 5 planets in houses, 6 planets in signs.
+class TForm1 : public TWyborRysunku {
+  Q_OBJECT
+public:
+  explicit TForm1(QWidget* rodzic = nullptr);
+};
+
 // The comparison chart: 1 wheel, 2 cross-aspect table, 3 natal-aspects table.
-class TForm2 : public QDialog {
+class TForm2 : public TWyborRysunku {
   Q_OBJECT
 public:
   explicit TForm2(QWidget* rodzic = nullptr);
-  int getWybor() const { return Wybor_; }
-
-private:
-  void Zapisz();
-  std::vector<QRadioButton*> Przyciski_;
-  int Wybor_ = 1;
 };
 
 } // namespace wydruki
