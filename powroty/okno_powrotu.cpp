@@ -19,6 +19,7 @@
 #include <QFrame>
 #include <QGroupBox>
 #include <QLabel>
+#include <QLineEdit>
 #include <QPushButton>
 #include <QSpinBox>
 
@@ -190,6 +191,8 @@ void TFormPowrot::UstawKontrolki() {
       DateEditMiesiac->setDate(QDate(d.Rok, d.Miesiac, 1));
     const int indeks = ComboBoxMiejsce->findData(Zadanie_.IdMiejsca);
     ComboBoxMiejsce->setCurrentIndex(indeks < 0 ? 0 : indeks);
+    // A place longer than the box shows its start ("miejsce urodzenia (…"), not its end.
+    ComboBoxMiejsce->lineEdit()->setCursorPosition(0);
     ComboBoxUklad->setCurrentIndex(static_cast<int>(Zadanie_.Uklad));
   });
 }

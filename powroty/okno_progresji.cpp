@@ -229,8 +229,13 @@ kosmotyp::TStatus TFormProgresje::DrukujRysunki() {
   const QString rodzaj = Zadanie_.Rodzaj == prognozy::TRodzajRuchu::Progresja
                              ? QStringLiteral("wykres progresywny")
                              : QStringLiteral("dyrekcje łukiem słonecznym");
+  // The person's name heads the natal chart's captions already: beside the
+  // date and the kind it would push the kind past the header's cut.
+  wykres::TDaneKosmotypuUrodz bezNazwy = Zadanie_.Osoba;
+  bezNazwy.Nazwa.clear();
   const interpretacja::TNaglowekOsoby ruch{
-      .Nazwa = NazwaOsoby() + " (" + rodzaj + ")",
+      .Nazwa = interpretacja::TytulProgresji(bezNazwy, Zadanie_.NaDzien, Zadanie_.Osoba.PrzesGMT) +
+               " (" + rodzaj + ")",
       .DataCzas = interpretacja::NaglowekOsoby(Progresje_.Wykres.DaneRuchu,
                                                Progresje_.Wykres.Porown.Wykres2)
                       .DataCzas,

@@ -21,6 +21,7 @@
 #include <QMessageBox>
 #include <QPushButton>
 #include <QScreen>
+#include <QShortcut>
 #include <QSplitter>
 #include <QTabWidget>
 #include <QVBoxLayout>
@@ -70,6 +71,9 @@ TFormPomoc::TFormPomoc(TKsiazka ksiazka, QString zrodlo, QString kopia, QWidget*
   setWindowIcon(podstawa::IkonaProgramu());
   setFont(podstawa::CzcionkaFormularza(9));
   resize(980, 700);
+  // Esc closes the book as it closes every other window of the program.
+  connect(new QShortcut(QKeySequence(Qt::Key_Escape), this), &QShortcut::activated, this,
+          &QWidget::close);
 
   auto* podzial = new QSplitter(this);
   PanelNawigacji = new QTabWidget(podzial);

@@ -59,12 +59,16 @@ TNaglowekOsoby NaglowekPowrotu(TRodzajPowrotu rodzaj,
   const double ut = prognozy::MjdDanych(danePowrotu);
   const double wDobie = std::round((ut - std::floor(ut)) * 86400.0);
   const int s = static_cast<int>(wDobie) % 86400;
-  QString data =
-      QString::asprintf("%.2d.%.2d.%.4d    %d:%.2d:%.2d  (%d:%.2d:%.2d GMT)  ", d.Dzien, d.Miesiac,
-                        d.Rok, c.Godzina, c.Minuta, c.Sekunda, s / 3600, s / 60 % 60, s % 60) +
-      opisPrzesuniecia;
-  if (danePowrotu.CzasNieznany)
-    data += QStringLiteral("; godzina urodzenia nieznana: bez domów i osi");
+  // Without a birth time the moment may be a day off: the date alone, as a
+  // natal chart shows it, so that the note stays whole within the header's cut.
+  const QString data =
+      danePowrotu.CzasNieznany
+          ? QString::asprintf("%.2d.%.2d.%.4d; ", d.Dzien, d.Miesiac, d.Rok) +
+                QStringLiteral("godzina urodzenia nieznana: bez domów i osi")
+          : QString::asprintf("%.2d.%.2d.%.4d    %d:%.2d:%.2d  (%d:%.2d:%.2d GMT)  ", d.Dzien,
+                              d.Miesiac, d.Rok, c.Godzina, c.Minuta, c.Sekunda, s / 3600,
+                              s / 60 % 60, s % 60) +
+                opisPrzesuniecia;
   const QString nazwa = QString::fromStdString(danePowrotu.Nazwa).trimmed();
   return {TytulPowrotu(rodzaj, danePowrotu) + (nazwa.isEmpty() ? QString() : " – " + nazwa), data,
           TekstMiejsca(danePowrotu)};

@@ -20,7 +20,7 @@ QString TytulPowrotu(TRodzajPowrotu rodzaj, const wykres::TDaneKosmotypuUrodz& d
 // Nazwa: "Solariusz 2027 – Jan Kowalski"; DataCzas: "17.05.2027  23:12:45
 // (21:12:45 GMT)  czas letni (+2:00)…" with opisPrzesuniecia after the time;
 // Miejsce: the return place with its coordinates. Without a birth time the
-// date line says that houses and angles are left out.
+// date line holds the date alone and says that houses and angles are left out.
 TNaglowekOsoby NaglowekPowrotu(TRodzajPowrotu rodzaj,
                                const wykres::TDaneKosmotypuUrodz& danePowrotu,
                                const QString& opisPrzesuniecia);

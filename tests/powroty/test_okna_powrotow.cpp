@@ -3,6 +3,7 @@
 // returns, another place and the bi-wheel, the hover texts from the store,
 // the prints handed to the report layer, a refused date.
 #include "magazyn.h"
+#include "naglowek_wydruku.h"
 #include "obraz_wykresu.h"
 #include "okno_podpowiedzi.h"
 #include "okno_powrotu.h"
@@ -25,6 +26,7 @@
 #include <QTest>
 
 #include <algorithm>
+#include <utility>
 
 #include <gtest/gtest.h>
 
@@ -322,4 +324,58 @@ TEST_F(OknaPowrotow, ProgresjeListaIDruk) {
   ASSERT_EQ(Skrypt.Komunikaty.size(), 1);
   EXPECT_TRUE(Skrypt.Komunikaty[0].contains("wcześniejszy niż urodzenie"));
   EXPECT_EQ(okno.findChild<QDateEdit*>("DateEditNaDzien")->date(), QDate(2020, 5, 17));
+}
+
+// The longest name the card index holds (30 + 30 letters, Polish ones among
+// them), a long place and no birth time: every printed caption keeps what it
+// says within the header's 100 characters – the return's note on the missing
+// time, the kind of the moving chart of the progressions.
+TEST_F(OknaPowrotow, DlugaNazwaBezGodzinyWCalosciWNaglowkachWydruku) {
+  const std::string nazwa = "Małgorzata Łucja Bożena Jadźka Grzegorzewska-Żółtowska-Ślęzak";
+  auto osoba = Osoba(false, nazwa);
+  osoba.Miejsce = "Biskupiec (warmińsko-mazurskie, 53°30' N)";
+  const auto wCalosci = [&](const char* przypadek) {
+    for (const QString& t : Skrypt.Teksty)
+      EXPECT_LE(t.size(), wydruki::DlugoscNaglowka) << przypadek << ": " << t.toStdString();
+  };
+
+  TFormPowrot solariusz(TRodzajPowrotu::Solariusz, *Magazyn,
+                        interpretacja::ZrodloZMagazynu(*Magazyn), Skrypt.DrukWykresow(),
+                        Skrypt.DrukPowrotow(), Skrypt.Dialogi(), Skrypt.DialogiStref());
+  TZadaniePowrotu z = ZadanieNaDzien(TRodzajPowrotu::Solariusz, osoba, 61406.0);
+  for (const TUkladPowrotu uklad : {TUkladPowrotu::Sam, TUkladPowrotu::WokolUrodzeniowego}) {
+    z.Uklad = uklad;
+    ASSERT_TRUE(solariusz.Przygotuj(z).Ok());
+    // The return place, wider than its box, shows from its start.
+    const QLineEdit* miejsce = solariusz.findChild<QComboBox*>("ComboBoxMiejsce")->lineEdit();
+    EXPECT_TRUE(miejsce->text().startsWith("miejsce urodzenia (Biskupiec"));
+    EXPECT_EQ(miejsce->cursorPosition(), 0);
+    Skrypt.Teksty.clear();
+    QTest::mouseClick(solariusz.findChild<QPushButton*>("ButtonDrukujWykres"), Qt::LeftButton);
+    ASSERT_EQ(Skrypt.Teksty.size(), uklad == TUkladPowrotu::Sam ? 3 : 6);
+    wCalosci("solariusz");
+    // Alone: name, place, date; around the natal chart the return is person B.
+    const QString data = Skrypt.Teksty[uklad == TUkladPowrotu::Sam ? 2 : 5];
+    EXPECT_TRUE(data.endsWith("godzina urodzenia nieznana: bez domów i osi")) << data.toStdString();
+  }
+
+  TFormProgresje progresje(*Magazyn, interpretacja::ZrodloZMagazynu(*Magazyn),
+                           Skrypt.DrukWykresow(), Skrypt.DrukPowrotow(), Skrypt.Dialogi());
+  TZadanieProgresji p;
+  p.Osoba = osoba;
+  p.NaDzien = PolnocDnia({2020, 5, 17}, 120);
+  for (const auto& [ruch, rodzaj] :
+       {std::pair{prognozy::TRodzajRuchu::Progresja,
+                  "Progresje na 17.05.2020 (wykres progresywny)"},
+        std::pair{prognozy::TRodzajRuchu::Dyrekcja, "Progresje na 17.05.2020 (dyrekcje łukiem "
+                                                    "słonecznym)"}}) {
+    p.Rodzaj = ruch;
+    ASSERT_TRUE(progresje.Przygotuj(p).Ok());
+    Skrypt.Teksty.clear();
+    QTest::mouseClick(progresje.findChild<QPushButton*>("ButtonDrukujWykres"), Qt::LeftButton);
+    ASSERT_EQ(Skrypt.Teksty.size(), 6);
+    wCalosci("progresje");
+    EXPECT_EQ(Skrypt.Teksty[0].toStdString(), nazwa);
+    EXPECT_EQ(Skrypt.Teksty[3].toStdString(), rodzaj);
+  }
 }

@@ -399,7 +399,9 @@ TEST_F(TOknaPowloki, EachHelpItemOpensItsBookInItsViewOnAPageOfThatBook) {
     ASSERT_TRUE(spis && indeks);
     QTRY_VERIFY_WITH_TIMEOUT(spis->model()->rowCount() > 0, 10000);
     QTRY_VERIFY_WITH_TIMEOUT(indeks->model()->rowCount() > 5, 10000);
-    okno->close();
+    // Esc closes it, as it closes every other window.
+    QTest::keyClick(okno->Przegladarka, Qt::Key_Escape);
+    EXPECT_FALSE(okno->isVisible());
   }
   // Each item opened its own book's window only.
   for (const TKsiazka k : {TKsiazka::Pomoc, TKsiazka::Samouczek, TKsiazka::Literatura})

@@ -47,6 +47,7 @@
 #include <QDir>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QMessageBox>
 #include <QPixmap>
 #include <QPushButton>
 #include <QScreen>
@@ -65,6 +66,22 @@ namespace {
 QDir Zrzuty;
 int NajwiekszaSzerokosc = 0;
 int Bledy = 0;
+int Komunikaty = 0;
+
+// A message box nobody here answers (the help books not built, a store that
+// would not open) would wait for a click for ever: it is written out, counted
+// and closed, and the run ends with an error.
+void ZamykajKomunikaty(QApplication& app) {
+  auto* zegar = new QTimer(&app);
+  QObject::connect(zegar, &QTimer::timeout, &app, [] {
+    if (auto* m = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
+      ++Komunikaty;
+      std::fprintf(stderr, "komunikat: %s\n", m->text().toUtf8().constData());
+      m->done(QMessageBox::Cancel);
+    }
+  });
+  zegar->start(500);
+}
 
 void Zapisz(const QPixmap& obraz, const char* nazwa) {
   const bool zaszeroki = NajwiekszaSzerokosc > 0 && obraz.width() > NajwiekszaSzerokosc;
@@ -174,6 +191,7 @@ int main(int argc, char** argv) {
     std::fprintf(stderr, "zrzuty_programu FOLDER\n");
     return 2;
   }
+  ZamykajKomunikaty(app);
   Zrzuty = QDir(QString::fromLocal8Bit(argv[1]));
   if (argc > 2)
     NajwiekszaSzerokosc = std::atoi(argv[2]);
@@ -372,5 +390,5 @@ int main(int argc, char** argv) {
     ZrzutEkranu("ekran");
   }
   std::printf("okna z błędami: %d\n", Bledy);
-  return 0;
+  return Komunikaty == 0 ? 0 : 1;
 }
