@@ -35,9 +35,9 @@ public:
 
   const TZadaniePowrotu& Zadanie() const { return Zadanie_; }
   const TPowrot& Powrot() const { return Powrot_; }
-  const grafika::TProstokatyKropek& ProstokatyKropek() const { return ProstokatyKropek_; }
-  const grafika::TProstokatySymboli& ProstokatySymboli() const { return ProstokatySymboli_; }
-  const interpretacja::TPokazaneAspekty& Pokazane() const { return Pokazane_; }
+  const grafika::TProstokatyKropek& ProstokatyKropek() const { return TrafieniaUrodz_.Kropki; }
+  const grafika::TProstokatySymboli& ProstokatySymboli() const { return TrafieniaUrodz_.Symbole; }
+  const interpretacja::TPokazaneAspekty& Pokazane() const { return TrafieniaUrodz_.Pokazane; }
 
   void Poprzedni();
   void Nastepny();
@@ -75,10 +75,7 @@ private:
 
   // The return alone: its wheel and natal grid.
   grafika::TStanGrafiki Stan_;
-  interpretacja::TPokazaneAspekty Pokazane_{};
-  grafika::TProstokatySymboli ProstokatySymboli_{};
-  grafika::TProstokatyKropek ProstokatyKropek_{};
-  okna::TSiatka SiatkaUrodz_;
+  grafika::TTrafieniaKolaUrodz TrafieniaUrodz_{};
 };
 
 // The hint over the return wheel (alone): the return's own texts for

@@ -108,7 +108,7 @@ TFormProgresje::TFormProgresje(const kartoteka::TMagazyn& magazyn,
   Podpisz(*LabelOrb, QStringLiteral("&Orb:"), SpinEditOrb);
   ImageWykresKolowy = DodajObraz(1, Geometria, "ImageWykresKolowy");
   ImageTabelaAspektow = DodajObraz(2, Geometria, "ImageTabelaAspektow");
-  UstawObrazy(2);
+  UstawObrazy();
   LabelLista = Etykieta(tlo, Geometria, "LabelLista", true);
   TableViewLista = Utworz<QTableView>(tlo, Geometria, "TableViewLista");
   Model_ = new TModelProgresji(this);
@@ -155,16 +155,10 @@ kosmotyp::TStatus TFormProgresje::Przygotuj(const TZadanieProgresji& zadanie) {
     return opisyListy.Blad();
   Zadanie_ = zadanie;
   Progresje_ = std::move(*p);
-  OpisyPunktow_ = *opisy;
-  UstawKontrolki();
-  RysujWykresy(0);
-  WstawRysunki();
   Model_->Ustaw(Progresje_.Wiersze, std::move(*opisyListy));
   TableViewLista->resizeColumnsToContents();
   PrzewinListe();
-  UstawNaglowek(Progresje_.Naglowek, Progresje_.Uwaga);
-  PodpiszSiatke(true);
-  PoObliczeniu();
+  PokazObliczone(std::move(*opisy), Progresje_.Naglowek, Progresje_.Uwaga, true);
   return {};
 }
 
@@ -215,8 +209,12 @@ void TFormProgresje::RysujWykresy(int tryb) {
   const obliczenia::TDataUT d =
       obliczenia::DataZMJD(Zadanie_.NaDzien + Zadanie_.Osoba.PrzesGMT / 1440.0);
   const QString naDzien = QString::asprintf(" na %.2d.%.2d.%.4d", d.Dzien, d.Miesiac, d.Rok);
-  RysujPorown(
-      tryb, Progresje_.Wykres.Porown,
+  UstawPaleteTrybu(StanPorown_.Paleta, tryb);
+  grafika::TRysunkiWykresuProgresji w =
+      grafika::RysujWykresProgresji(StanPorown_, Progresje_.Wykres.Porown);
+  Rysunki_ = std::move(w.Rysunki);
+  PoRysowaniuPorown(
+      Progresje_.Wykres.Porown, w.Porown,
       {QStringLiteral("urodzenie"),
        progresja ? QStringLiteral("progresja") : QStringLiteral("dyrekcja"),
        QString::fromStdString(Zadanie_.Osoba.Nazwa).trimmed(),
@@ -270,8 +268,8 @@ QString TFormProgresje::DopisekKomorki(int punkt1, int punkt2, int rodzaj) const
 }
 
 void TFormProgresje::ImageWykresKolowyMouseMove(QPoint punkt) {
-  ZastosujPodpowiedz(PodpowiedzKolaProgresji(OstatniSymbol_, ProstokatyKropekPorown_,
-                                             ProstokatySymboliPorown_, ImageWykresKolowy->size(),
+  ZastosujPodpowiedz(PodpowiedzKolaProgresji(OstatniSymbol_, TrafieniaPorown_.Kropki,
+                                             TrafieniaPorown_.Symbole, ImageWykresKolowy->size(),
                                              punkt, OpisyPunktow_,
                                              InterpretacjaPorown(Progresje_.Wykres.Porown)),
                      *ImageWykresKolowy);

@@ -33,10 +33,10 @@ public:
   const TProgresje& Progresje() const { return Progresje_; }
   const TModelProgresji& Model() const { return *Model_; }
   const grafika::TProstokatyKropekPorown& ProstokatyKropek() const {
-    return ProstokatyKropekPorown_;
+    return TrafieniaPorown_.Kropki;
   }
   const grafika::TProstokatySymboliPorown& ProstokatySymboli() const {
-    return ProstokatySymboliPorown_;
+    return TrafieniaPorown_.Symbole;
   }
   void ZmianaWyboru();
   void ImageWykresKolowyMouseMove(QPoint punkt);
