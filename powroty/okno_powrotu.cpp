@@ -6,8 +6,7 @@
 #include "listy_z_rysunkow.h"
 #include "obraz_wykresu.h"
 #include "plik_interpretacji.h"
-#include "rozklady.h"
-#include "tabele.h"
+#include "rysunki_wykresu.h"
 #include "teksty_opisow.h"
 #include "trafienia.h"
 #include "ustawienia.h"
@@ -19,6 +18,7 @@
 #include <QFrame>
 #include <QGroupBox>
 #include <QLabel>
+#include <QLineEdit>
 #include <QPushButton>
 #include <QSpinBox>
 
@@ -82,8 +82,8 @@ TFormPowrot::TFormPowrot(TRodzajPowrotu rodzaj, const kartoteka::TMagazyn& magaz
                          interpretacja::TZrodloOpisow opisy, okna::TDrukWykresow druk,
                          TDrukPowrotow drukPowrotow, okna::TDialogiWykresu dialogi,
                          strefy::TDialogiStref dialogiStref, QWidget* rodzic)
-    : TOknoPrognozy(Opis(rodzaj), magazyn, std::move(opisy), std::move(druk),
-                    std::move(drukPowrotow), std::move(dialogi), rodzic),
+    : TOknoZadania(Opis(rodzaj), magazyn, std::move(opisy), std::move(druk),
+                   std::move(drukPowrotow), std::move(dialogi), rodzic),
       Rodzaj_(rodzaj), DialogiStref_(std::move(dialogiStref)) {
   using podstawa::Etykieta;
   using podstawa::Podpisz;
@@ -135,7 +135,7 @@ TFormPowrot::TFormPowrot(TRodzajPowrotu rodzaj, const kartoteka::TMagazyn& magaz
   ImageTabelaAspektow = DodajObraz(2, Geometria, "ImageTabelaAspektow");
   ImageWykresKolowy = DodajObraz(1, Geometria, "ImageWykresKolowy");
   ImageWykresKolowy->lower();
-  UstawObrazy(4);
+  UstawObrazy();
 
   DodajPrzyciski(Przyciski);
   Podpowiadaj(ImageWykresKolowy, &TFormPowrot::ImageWykresKolowyMouseMove);
@@ -171,13 +171,7 @@ kosmotyp::TStatus TFormPowrot::Przygotuj(const TZadaniePowrotu& zadanie) {
     return opisy.Blad();
   Zadanie_ = zadanie;
   Powrot_ = std::move(*w);
-  OpisyPunktow_ = *opisy;
-  UstawKontrolki();
-  RysujWykresy(0);
-  WstawRysunki();
-  UstawNaglowek(Powrot_.Naglowek, Powrot_.Uwaga);
-  PodpiszSiatke(Porownanie());
-  PoObliczeniu();
+  PokazObliczone(std::move(*opisy), Powrot_.Naglowek, Powrot_.Uwaga, Porownanie());
   return {};
 }
 
@@ -190,14 +184,15 @@ void TFormPowrot::UstawKontrolki() {
       DateEditMiesiac->setDate(QDate(d.Rok, d.Miesiac, 1));
     const int indeks = ComboBoxMiejsce->findData(Zadanie_.IdMiejsca);
     ComboBoxMiejsce->setCurrentIndex(indeks < 0 ? 0 : indeks);
+    // A place longer than the box shows its start ("miejsce urodzenia (…"), not its end.
+    ComboBoxMiejsce->lineEdit()->setCursorPosition(0);
     ComboBoxUklad->setCurrentIndex(static_cast<int>(Zadanie_.Uklad));
   });
 }
 
-void TFormPowrot::ZmianaWyboru() {
-  if (Ustawianie() || ComboBoxMiejsce->count() == 0)
-    return;
-  TZadaniePowrotu z = Zadanie_;
+bool TFormPowrot::ZadanieZKontrolek(TZadaniePowrotu& z) const {
+  if (ComboBoxMiejsce->count() == 0)
+    return false;
   if (SpinEditRok)
     z.Rok = SpinEditRok->value();
   if (DateEditMiesiac) {
@@ -207,7 +202,7 @@ void TFormPowrot::ZmianaWyboru() {
   if (ComboBoxMiejsce->currentIndex() >= 0)
     z.IdMiejsca = ComboBoxMiejsce->currentData().toInt();
   z.Uklad = static_cast<TUkladPowrotu>(std::max(0, ComboBoxUklad->currentIndex()));
-  PoZmianie(Przygotuj(z));
+  return true;
 }
 
 void TFormPowrot::Poprzedni() {
@@ -220,47 +215,28 @@ void TFormPowrot::Nastepny() {
 
 void TFormPowrot::RysujWykresy(int tryb) {
   UstawPaleteTrybu(Stan_.Paleta, tryb);
-  const grafika::TPaletaWykresu& p = Stan_.Paleta;
-  const auto tabela = [](const char* nazwa, QPicture obraz, const okna::TObrazWykresu* o) {
-    return grafika::TRysunek{
-        QString::fromLatin1(nazwa), std::move(obraz), o->size() * 2, o->size(), {}};
-  };
-  const auto w2 = [](const okna::TObrazWykresu* o) { return o->width() * 2; };
-  const auto h2 = [](const okna::TObrazWykresu* o) { return o->height() * 2; };
-  if (Porownanie()) {
-    // The natal chart is named by its person, the return by its title.
-    const bool wewnatrz = Zadanie_.Uklad == TUkladPowrotu::WUrodzeniowym;
-    const QString urodz = QString::fromStdString(Zadanie_.Osoba.Nazwa).trimmed();
-    const QString powrot = interpretacja::TytulPowrotu(Rodzaj_, Powrot_.Dane);
-    const QString rola = Nazwa(Rodzaj_), rolaUrodz = QStringLiteral("urodzenie");
-    RysujPorown(tryb, *Powrot_.Porown,
-                wewnatrz ? TRoleWykresow{rola, rolaUrodz, powrot, urodz}
-                         : TRoleWykresow{rolaUrodz, rola, urodz, powrot});
-  } else {
+  UstawPaleteTrybu(StanPorown_.Paleta, tryb);
+  const wykres::TWykresPorown* porown = Porownanie() ? &*Powrot_.Porown : nullptr;
+  grafika::TRysunkiWykresuPowrotu w =
+      grafika::RysujWykresPowrotu(Stan_, StanPorown_, Powrot_.Wykres, porown);
+  Rysunki_ = std::move(w.Rysunki);
+  if (!porown) {
     Porown_ = nullptr;
-    Rysunki_[0] = {QStringLiteral("kolo"),
-                   grafika::RysujKolo(Stan_, Powrot_.Wykres, ProstokatySymboli_, ProstokatyKropek_),
-                   QSize(grafika::RozmiarKola, grafika::RozmiarKola),
-                   ImageWykresKolowy->size(),
-                   {}};
-    Rysunki_[1] = tabela("aspekty",
-                         grafika::RysujTabeleAspektow(
-                             p, Powrot_.Wykres, w2(ImageTabelaAspektow), h2(ImageTabelaAspektow),
-                             Pokazane_, SiatkaUrodz_.UlamekKolumny, SiatkaUrodz_.UlamekWiersza),
-                         ImageTabelaAspektow);
+    TrafieniaUrodz_ = w.Sam;
+    return;
   }
-  Rysunki_[2] = tabela(
-      "domy",
-      grafika::RysujTabeleDomow(p, Powrot_.Wykres, w2(ImageTabelaDomow), h2(ImageTabelaDomow)),
-      ImageTabelaDomow);
-  Rysunki_[3] = tabela(
-      "planety",
-      grafika::RysujTabelePlanet(p, Powrot_.Wykres, w2(ImageTabelaPlanet), h2(ImageTabelaPlanet)),
-      ImageTabelaPlanet);
+  // The natal chart is named by its person, the return by its title.
+  const QString urodz = QString::fromStdString(Zadanie_.Osoba.Nazwa).trimmed();
+  const QString powrot = interpretacja::TytulPowrotu(Rodzaj_, Powrot_.Dane);
+  const QString rola = Nazwa(Rodzaj_), rolaUrodz = QStringLiteral("urodzenie");
+  PoRysowaniuPorown(*porown, w.Porown,
+                    Zadanie_.Uklad == TUkladPowrotu::WUrodzeniowym
+                        ? TRoleWykresow{rola, rolaUrodz, powrot, urodz}
+                        : TRoleWykresow{rolaUrodz, rola, urodz, powrot});
 }
 
 interpretacja::TInterpretacjaUrodz TFormPowrot::InterpretacjaUrodz() const {
-  return {Powrot_.Wykres, Pokazane_, Opisy_};
+  return {Powrot_.Wykres, TrafieniaUrodz_.Pokazane, Opisy_};
 }
 
 kosmotyp::TStatus TFormPowrot::DrukujRysunki() {
@@ -274,19 +250,9 @@ kosmotyp::TStatus TFormPowrot::DrukujRysunki() {
   if (!Druk_.DrukujWykresUrodz)
     return {};
   // The natal report's six drawings: the four on the screen and the two
-  // distribution tables (the table's slots 5 and 6), drawn for it here.
-  std::vector<grafika::TRysunek> rysunki = Rysunki_;
-  for (const auto rysuj : {&grafika::RysujPlanetyWDomach, &grafika::RysujPlanetyWZnakach}) {
-    const grafika::TOpisRysunku& o = Opis_.Rysunki[rysunki.size()];
-    rysunki.push_back({QString::fromLatin1(o.Nazwa),
-                       rysuj(Stan_.Paleta, Powrot_.Wykres, o.Plotno.width(), o.Plotno.height()),
-                       o.Plotno,
-                       o.Piksele,
-                       {}});
-  }
+  // distribution tables printed only.
   const interpretacja::TNaglowekOsoby n = okna::NaglowekDoDruku(okna::NaglowekZEtykiet(Osoba_));
-  return Druk_.DrukujWykresUrodz(this, n.Nazwa, n.Miejsce, n.DataCzas,
-                                 grafika::WKolejnosciKolumn(rysunki, Opis_.Rysunki));
+  return Druk_.DrukujWykresUrodz(this, n.Nazwa, n.Miejsce, n.DataCzas, RysunkiDoDruku());
 }
 
 kosmotyp::TWynik<okna::TInterpretacjaOkna> TFormPowrot::InterpretacjaOkna() const {
@@ -307,22 +273,23 @@ void TFormPowrot::ImageWykresKolowyMouseMove(QPoint punkt) {
   if (Porownanie()) {
     const wykres::TWykresPorown& w = *Powrot_.Porown;
     ZastosujPodpowiedz(okna::PodpowiedzKolaPorown(
-                           OstatniSymbol_, ProstokatyKropekPorown_, ProstokatySymboliPorown_,
+                           OstatniSymbol_, TrafieniaPorown_.Kropki, TrafieniaPorown_.Symbole,
                            ImageWykresKolowy->size(), punkt, InterpretacjaPorown(w)),
                        *ImageWykresKolowy);
     return;
   }
-  ZastosujPodpowiedz(PodpowiedzKolaPowrotu(OstatniSymbol_, ProstokatyKropek_, ProstokatySymboli_,
-                                           ImageWykresKolowy->size(), punkt, OpisyPunktow_,
-                                           InterpretacjaUrodz()),
+  ZastosujPodpowiedz(PodpowiedzKolaPowrotu(OstatniSymbol_, TrafieniaUrodz_.Kropki,
+                                           TrafieniaUrodz_.Symbole, ImageWykresKolowy->size(),
+                                           punkt, OpisyPunktow_, InterpretacjaUrodz()),
                      *ImageWykresKolowy);
 }
 
 okna::TPodpowiedz TFormPowrot::PodpowiedzSiatki(QPoint punkt) {
   if (Porownanie())
     return TOknoPrognozy::PodpowiedzSiatki(punkt);
-  return okna::PodpowiedzSiatkiUrodz(OstatniSymbol_, SiatkaUrodz_, ImageTabelaAspektow->size(),
-                                     punkt, InterpretacjaUrodz());
+  return okna::PodpowiedzSiatkiUrodz(OstatniSymbol_,
+                                     {TrafieniaUrodz_.UlamekKolumny, TrafieniaUrodz_.UlamekWiersza},
+                                     ImageTabelaAspektow->size(), punkt, InterpretacjaUrodz());
 }
 
 } // namespace powroty

@@ -16,7 +16,7 @@ class QSpinBox;
 
 namespace powroty {
 
-class TFormPowrot : public TOknoPrognozy {
+class TFormPowrot : public TOknoZadania<TZadaniePowrotu> {
   Q_OBJECT
 public:
   TFormPowrot(TRodzajPowrotu rodzaj, const kartoteka::TMagazyn& magazyn,
@@ -27,22 +27,17 @@ public:
   // The return of the year (month) of `dzis` (MJD UT) at the birth place,
   // shown modally; a failure is reported instead.
   void PokazPowrot(const wykres::TDaneKosmotypuUrodz& osoba, double dzis);
-  // Computes the request and shows it in the window (open or not).
-  kosmotyp::TStatus Przygotuj(const TZadaniePowrotu& zadanie);
-  kosmotyp::TStatus PrzeliczZUstawieniami() override { return Przygotuj(Zadanie_); }
+  kosmotyp::TStatus Przygotuj(const TZadaniePowrotu& zadanie) override;
 
   void RysujWykresy(int tryb) override;
 
-  const TZadaniePowrotu& Zadanie() const { return Zadanie_; }
   const TPowrot& Powrot() const { return Powrot_; }
-  const grafika::TProstokatyKropek& ProstokatyKropek() const { return ProstokatyKropek_; }
-  const grafika::TProstokatySymboli& ProstokatySymboli() const { return ProstokatySymboli_; }
-  const interpretacja::TPokazaneAspekty& Pokazane() const { return Pokazane_; }
+  const grafika::TProstokatyKropek& ProstokatyKropek() const { return TrafieniaUrodz_.Kropki; }
+  const grafika::TProstokatySymboli& ProstokatySymboli() const { return TrafieniaUrodz_.Symbole; }
+  const interpretacja::TPokazaneAspekty& Pokazane() const { return TrafieniaUrodz_.Pokazane; }
 
   void Poprzedni();
   void Nastepny();
-  // The year, month, place or layout controls changed: computed anew.
-  void ZmianaWyboru();
 
   void ImageWykresKolowyMouseMove(QPoint punkt);
 
@@ -62,6 +57,8 @@ protected:
   kosmotyp::TStatus DrukujRysunki() override;
   kosmotyp::TWynik<okna::TInterpretacjaOkna> InterpretacjaOkna() const override;
   void UstawKontrolki() override;
+  // The year (month), the place and the layout chosen.
+  bool ZadanieZKontrolek(TZadaniePowrotu& z) const override;
   okna::TPodpowiedz PodpowiedzSiatki(QPoint punkt) override;
 
 private:
@@ -70,15 +67,11 @@ private:
 
   const TRodzajPowrotu Rodzaj_;
   strefy::TDialogiStref DialogiStref_;
-  TZadaniePowrotu Zadanie_;
   TPowrot Powrot_;
 
   // The return alone: its wheel and natal grid.
   grafika::TStanGrafiki Stan_;
-  interpretacja::TPokazaneAspekty Pokazane_{};
-  grafika::TProstokatySymboli ProstokatySymboli_{};
-  grafika::TProstokatyKropek ProstokatyKropek_{};
-  okna::TSiatka SiatkaUrodz_;
+  grafika::TTrafieniaKolaUrodz TrafieniaUrodz_{};
 };
 
 // The hint over the return wheel (alone): the return's own texts for

@@ -51,8 +51,7 @@ TOknoPrognozy::TOknoPrognozy(const okna::TOpisOknaWykresu& opis, const kartoteka
     w->hide();
 }
 
-void TOknoPrognozy::UstawObrazy(int naEkranie) {
-  Rysunki_.resize(std::size_t(naEkranie));
+void TOknoPrognozy::UstawObrazy() {
   const QPoint siatka = ImageTabelaAspektow->pos();
   LabelSiatkaKolumny->move(siatka + KolumnySiatki);
   LabelSiatkaWiersze->move(siatka + WierszeSiatki);
@@ -61,11 +60,18 @@ void TOknoPrognozy::UstawObrazy(int naEkranie) {
   Podpowiadaj(ImageTabelaAspektow, &TOknoPrognozy::ImageTabelaAspektowMouseMove);
 }
 
-void TOknoPrognozy::UstawNaglowek(const interpretacja::TNaglowekOsoby& naglowek,
-                                  const QString& uwaga) {
+void TOknoPrognozy::PokazObliczone(TOpisyPunktow opisy,
+                                   const interpretacja::TNaglowekOsoby& naglowek,
+                                   const QString& uwaga, bool porownanie) {
+  OpisyPunktow_ = std::move(opisy);
+  UstawKontrolki();
+  RysujWykresy(0);
+  WstawRysunki();
   UstawNaglowekOsoby(Osoba_, naglowek);
   LabelUwaga->setText(uwaga);
   LabelUwaga->adjustSize();
+  PodpiszSiatke(porownanie);
+  PoObliczeniu();
 }
 
 void TOknoPrognozy::PoZmianie(const kosmotyp::TStatus& przygotowanie) {
@@ -73,25 +79,13 @@ void TOknoPrognozy::PoZmianie(const kosmotyp::TStatus& przygotowanie) {
     UstawKontrolki(); // back to what is shown
 }
 
-void TOknoPrognozy::RysujPorown(int tryb, const wykres::TWykresPorown& w,
-                                const TRoleWykresow& role) {
+void TOknoPrognozy::PoRysowaniuPorown(const wykres::TWykresPorown& w,
+                                      const grafika::TTrafieniaKolaPorown& t,
+                                      const TRoleWykresow& role) {
   Porown_ = &w;
   Role_ = role;
-  UstawPaleteTrybu(StanPorown_.Paleta, tryb);
-  Rysunki_[0] = {QStringLiteral("kolo"),
-                 grafika::RysujKoloPorown(StanPorown_, w.Wykres1, w.Wykres2, w.AspektyPorown,
-                                          ProstokatySymboliPorown_, ProstokatyKropekPorown_),
-                 QSize(grafika::RozmiarKola, grafika::RozmiarKola),
-                 ImageWykresKolowy->size(),
-                 {}};
-  Rysunki_[1] = {QStringLiteral("aspekty"),
-                 grafika::RysujTabeleAspektowPorown(
-                     StanPorown_, w.AspektyPorown, ImageTabelaAspektow->width() * 2,
-                     ImageTabelaAspektow->height() * 2, SiatkaPorown_.UlamekKolumny,
-                     SiatkaPorown_.UlamekWiersza),
-                 ImageTabelaAspektow->size() * 2,
-                 ImageTabelaAspektow->size(),
-                 {}};
+  TrafieniaPorown_ = t;
+  SiatkaPorown_ = {t.UlamekKolumny, t.UlamekWiersza};
   ListaPorown_ = interpretacja::ListaPorownZRysunku(StanPorown_);
 }
 

@@ -27,10 +27,10 @@ class TOknoPrognozy : public okna::TOknoWykresu {
 public:
   const TOpisyPunktow& OpisyPunktow() const { return OpisyPunktow_; }
   const grafika::TProstokatyKropekPorown& ProstokatyKropekPorown() const {
-    return ProstokatyKropekPorown_;
+    return TrafieniaPorown_.Kropki;
   }
   const grafika::TProstokatySymboliPorown& ProstokatySymboliPorown() const {
-    return ProstokatySymboliPorown_;
+    return TrafieniaPorown_.Symbole;
   }
   const okna::TSiatka& SiatkaPorown() const { return SiatkaPorown_; }
   const interpretacja::TListaAspektowPorown& ListaPorown() const { return ListaPorown_; }
@@ -56,11 +56,14 @@ protected:
                 TDrukPowrotow drukPowrotow, okna::TDialogiWykresu dialogi, QWidget* rodzic);
 
   // After the window's images (DodajObraz, slots as in its drawing table):
-  // Rysunki_ for the first `naEkranie` slots; the first two are the wheel and
-  // the grid, which shows hints and has its labels placed over it.
-  void UstawObrazy(int naEkranie);
-  // The header's four lines.
-  void UstawNaglowek(const interpretacja::TNaglowekOsoby& naglowek, const QString& uwaga);
+  // the first two are the wheel and the grid, which shows hints and has its
+  // labels placed over it.
+  void UstawObrazy();
+  // The chart just computed and stored by the window, shown: its point
+  // texts, the controls, the drawings, the header's four lines (the remark
+  // last) and the grid's labels (shown with a bi-wheel).
+  void PokazObliczone(TOpisyPunktow opisy, const interpretacja::TNaglowekOsoby& naglowek,
+                      const QString& uwaga, bool porownanie);
 
   // The controls from the request shown; they report no change meanwhile.
   virtual void UstawKontrolki() = 0;
@@ -74,13 +77,14 @@ protected:
   // and the controls go back to what is shown.
   void PoZmianie(const kosmotyp::TStatus& przygotowanie);
 
-  // The bi-wheel (chart 1 inside) and its cross grid into Rysunki_[0] and
-  // [1], with what their hints need; `role` names the two charts in the
-  // grid's labels and hints.
-  void RysujPorown(int tryb, const wykres::TWykresPorown& w, const TRoleWykresow& role);
+  // The bi-wheel (chart 1 inside) and its cross grid drawn on StanPorown_
+  // into Rysunki_[0] and [1]: what their hints need; `role` names the two
+  // charts in the grid's labels and hints.
+  void PoRysowaniuPorown(const wykres::TWykresPorown& w, const grafika::TTrafieniaKolaPorown& t,
+                         const TRoleWykresow& role);
   // The grid's labels: shown with the bi-wheel's texts, hidden without it.
   void PodpiszSiatke(bool porownanie);
-  // The hint over the grid: by default the bi-wheel's (RysujPorown drawn last).
+  // The hint over the grid: by default the bi-wheel's (the last one drawn).
   virtual okna::TPodpowiedz PodpowiedzSiatki(QPoint punkt);
   // The exact date of an aspect of the grid, when the window knows it.
   virtual QString DopisekKomorki(int punkt1, int punkt2, int rodzaj) const;
@@ -96,16 +100,42 @@ protected:
   TOpisyPunktow OpisyPunktow_;
 
   grafika::TStanGrafikiPorown StanPorown_;
-  grafika::TProstokatySymboliPorown ProstokatySymboliPorown_{};
-  grafika::TProstokatyKropekPorown ProstokatyKropekPorown_{};
+  grafika::TTrafieniaKolaPorown TrafieniaPorown_{};
   interpretacja::TListaAspektowPorown ListaPorown_{};
   interpretacja::TListaAspektowUrodz ListaUrodz1_{}, ListaUrodz2_{};
   okna::TSiatka SiatkaPorown_;
-  const wykres::TWykresPorown* Porown_ = nullptr; // drawn last by RysujPorown
+  const wykres::TWykresPorown* Porown_ = nullptr; // the bi-wheel drawn last
   TRoleWykresow Role_;
 
 private:
   bool Ustawianie_ = false;
+};
+
+// A forecast window of the requests Z it computes (a return, progressions):
+// the request shown, computed anew with the settings stored now or when a
+// control changes it.
+template <class Z> class TOknoZadania : public TOknoPrognozy {
+public:
+  // Computes the request and shows it in the window (open or not).
+  virtual kosmotyp::TStatus Przygotuj(const Z& zadanie) = 0;
+  kosmotyp::TStatus PrzeliczZUstawieniami() override { return Przygotuj(Zadanie_); }
+  const Z& Zadanie() const { return Zadanie_; }
+  // A control changed: the request the controls show, computed.
+  void ZmianaWyboru() {
+    if (Ustawianie())
+      return;
+    Z z = Zadanie_;
+    if (ZadanieZKontrolek(z))
+      PoZmianie(Przygotuj(z));
+  }
+
+protected:
+  using TOknoPrognozy::TOknoPrognozy;
+  // The shown request `z` changed as the controls say; false: nothing to
+  // compute yet.
+  virtual bool ZadanieZKontrolek(Z& z) const = 0;
+
+  Z Zadanie_;
 };
 
 } // namespace powroty

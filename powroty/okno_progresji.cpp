@@ -77,8 +77,8 @@ TFormProgresje::TFormProgresje(const kartoteka::TMagazyn& magazyn,
                                interpretacja::TZrodloOpisow opisy, okna::TDrukWykresow druk,
                                TDrukPowrotow drukPowrotow, okna::TDialogiWykresu dialogi,
                                QWidget* rodzic)
-    : TOknoPrognozy(Opis, magazyn, std::move(opisy), std::move(druk), std::move(drukPowrotow),
-                    std::move(dialogi), rodzic) {
+    : TOknoZadania(Opis, magazyn, std::move(opisy), std::move(druk), std::move(drukPowrotow),
+                   std::move(dialogi), rodzic) {
   using podstawa::Etykieta;
   using podstawa::Utworz;
   QWidget* tlo = Tlo();
@@ -108,7 +108,7 @@ TFormProgresje::TFormProgresje(const kartoteka::TMagazyn& magazyn,
   Podpisz(*LabelOrb, QStringLiteral("&Orb:"), SpinEditOrb);
   ImageWykresKolowy = DodajObraz(1, Geometria, "ImageWykresKolowy");
   ImageTabelaAspektow = DodajObraz(2, Geometria, "ImageTabelaAspektow");
-  UstawObrazy(2);
+  UstawObrazy();
   LabelLista = Etykieta(tlo, Geometria, "LabelLista", true);
   TableViewLista = Utworz<QTableView>(tlo, Geometria, "TableViewLista");
   Model_ = new TModelProgresji(this);
@@ -155,16 +155,10 @@ kosmotyp::TStatus TFormProgresje::Przygotuj(const TZadanieProgresji& zadanie) {
     return opisyListy.Blad();
   Zadanie_ = zadanie;
   Progresje_ = std::move(*p);
-  OpisyPunktow_ = *opisy;
-  UstawKontrolki();
-  RysujWykresy(0);
-  WstawRysunki();
   Model_->Ustaw(Progresje_.Wiersze, std::move(*opisyListy));
   TableViewLista->resizeColumnsToContents();
   PrzewinListe();
-  UstawNaglowek(Progresje_.Naglowek, Progresje_.Uwaga);
-  PodpiszSiatke(true);
-  PoObliczeniu();
+  PokazObliczone(std::move(*opisy), Progresje_.Naglowek, Progresje_.Uwaga, true);
   return {};
 }
 
@@ -196,10 +190,7 @@ void TFormProgresje::UstawKontrolki() {
   });
 }
 
-void TFormProgresje::ZmianaWyboru() {
-  if (Ustawianie())
-    return;
-  TZadanieProgresji z = Zadanie_;
+bool TFormProgresje::ZadanieZKontrolek(TZadanieProgresji& z) const {
   const QDate d = DateEditNaDzien->date();
   z.NaDzien = PolnocDnia({d.year(), d.month(), d.day()}, z.Osoba.PrzesGMT);
   z.Rodzaj = ComboBoxRuch->currentIndex() == 0 ? prognozy::TRodzajRuchu::Progresja
@@ -207,7 +198,7 @@ void TFormProgresje::ZmianaWyboru() {
   z.WiekOd = SpinEditWiekOd->value();
   z.WiekDo = SpinEditWiekDo->value();
   z.Orb = SpinEditOrb->value();
-  PoZmianie(Przygotuj(z));
+  return true;
 }
 
 void TFormProgresje::RysujWykresy(int tryb) {
@@ -215,8 +206,12 @@ void TFormProgresje::RysujWykresy(int tryb) {
   const obliczenia::TDataUT d =
       obliczenia::DataZMJD(Zadanie_.NaDzien + Zadanie_.Osoba.PrzesGMT / 1440.0);
   const QString naDzien = QString::asprintf(" na %.2d.%.2d.%.4d", d.Dzien, d.Miesiac, d.Rok);
-  RysujPorown(
-      tryb, Progresje_.Wykres.Porown,
+  UstawPaleteTrybu(StanPorown_.Paleta, tryb);
+  grafika::TRysunkiWykresuProgresji w =
+      grafika::RysujWykresProgresji(StanPorown_, Progresje_.Wykres.Porown);
+  Rysunki_ = std::move(w.Rysunki);
+  PoRysowaniuPorown(
+      Progresje_.Wykres.Porown, w.Porown,
       {QStringLiteral("urodzenie"),
        progresja ? QStringLiteral("progresja") : QStringLiteral("dyrekcja"),
        QString::fromStdString(Zadanie_.Osoba.Nazwa).trimmed(),
@@ -270,8 +265,8 @@ QString TFormProgresje::DopisekKomorki(int punkt1, int punkt2, int rodzaj) const
 }
 
 void TFormProgresje::ImageWykresKolowyMouseMove(QPoint punkt) {
-  ZastosujPodpowiedz(PodpowiedzKolaProgresji(OstatniSymbol_, ProstokatyKropekPorown_,
-                                             ProstokatySymboliPorown_, ImageWykresKolowy->size(),
+  ZastosujPodpowiedz(PodpowiedzKolaProgresji(OstatniSymbol_, TrafieniaPorown_.Kropki,
+                                             TrafieniaPorown_.Symbole, ImageWykresKolowy->size(),
                                              punkt, OpisyPunktow_,
                                              InterpretacjaPorown(Progresje_.Wykres.Porown)),
                      *ImageWykresKolowy);

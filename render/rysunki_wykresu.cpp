@@ -111,17 +111,63 @@ QStringList TytulyRysunkow(std::span<const TOpisRysunku> tablica, int ile) {
   return tytuly;
 }
 
-TRysunkiWykresuUrodz RysujWykresUrodz(TStanGrafiki& stan, const wykres::TWykresUrodz& wykres) {
+namespace {
+
+// A chart's wheel and its natal tables into the slots of table `t` (as the
+// natal one's); with `bezKola` slots 1 and 2 are left to the caller.
+void RysujUrodzWgTablicy(TStanGrafiki& stan, const wykres::TWykresUrodz& wykres,
+                         std::span<const TOpisRysunku> t, bool bezKola, TTrafieniaKolaUrodz& h,
+                         std::vector<TRysunek>& r) {
   const TPaletaWykresu& p = stan.Paleta;
-  const auto& t = Urodz;
+  if (!bezKola) {
+    r.push_back(Rysunek(t[0], RysujKolo(stan, wykres, h.Symbole, h.Kropki)));
+    r.push_back(Rysunek(t[1], RysujTabeleAspektow(p, wykres, W(t[1]), H(t[1]), h.Pokazane,
+                                                  h.UlamekKolumny, h.UlamekWiersza)));
+  }
+  r.push_back(Rysunek(t[2], RysujTabeleDomow(p, wykres, W(t[2]), H(t[2]))));
+  r.push_back(Rysunek(t[3], RysujTabelePlanet(p, wykres, W(t[3]), H(t[3]))));
+  r.push_back(Rysunek(t[4], RysujPlanetyWDomach(p, wykres, W(t[4]), H(t[4]))));
+  r.push_back(Rysunek(t[5], RysujPlanetyWZnakach(p, wykres, W(t[5]), H(t[5]))));
+}
+
+// A bi-wheel (chart 1 inside) and its cross grid into slots 1 and 2 of table `t`.
+TTrafieniaKolaPorown RysujKoloISiatke(TStanGrafikiPorown& stan, const wykres::TWykresUrodz& wykres1,
+                                      const wykres::TWykresUrodz& wykres2,
+                                      const TAspektyPorown& aspekty,
+                                      std::span<const TOpisRysunku> t,
+                                      std::vector<TRysunek>& rysunki) {
+  TTrafieniaKolaPorown h;
+  rysunki.push_back(
+      Rysunek(t[0], RysujKoloPorown(stan, wykres1, wykres2, aspekty, h.Symbole, h.Kropki)));
+  rysunki.push_back(Rysunek(t[1], RysujTabeleAspektowPorown(stan, aspekty, W(t[1]), H(t[1]),
+                                                            h.UlamekKolumny, h.UlamekWiersza)));
+  return h;
+}
+
+} // namespace
+
+TRysunkiWykresuUrodz RysujWykresUrodz(TStanGrafiki& stan, const wykres::TWykresUrodz& wykres) {
   TRysunkiWykresuUrodz w;
-  w.Rysunki.push_back(Rysunek(t[0], RysujKolo(stan, wykres, w.Symbole, w.Kropki)));
-  w.Rysunki.push_back(Rysunek(t[1], RysujTabeleAspektow(p, wykres, W(t[1]), H(t[1]), w.Pokazane,
-                                                        w.UlamekKolumny, w.UlamekWiersza)));
-  w.Rysunki.push_back(Rysunek(t[2], RysujTabeleDomow(p, wykres, W(t[2]), H(t[2]))));
-  w.Rysunki.push_back(Rysunek(t[3], RysujTabelePlanet(p, wykres, W(t[3]), H(t[3]))));
-  w.Rysunki.push_back(Rysunek(t[4], RysujPlanetyWDomach(p, wykres, W(t[4]), H(t[4]))));
-  w.Rysunki.push_back(Rysunek(t[5], RysujPlanetyWZnakach(p, wykres, W(t[5]), H(t[5]))));
+  RysujUrodzWgTablicy(stan, wykres, Urodz, false, w, w.Rysunki);
+  return w;
+}
+
+TRysunkiWykresuPowrotu RysujWykresPowrotu(TStanGrafiki& stan, TStanGrafikiPorown& stanPorown,
+                                          const wykres::TWykresUrodz& powrot,
+                                          const wykres::TWykresPorown* zUrodzeniowym) {
+  TRysunkiWykresuPowrotu w;
+  if (const wykres::TWykresPorown* z = zUrodzeniowym)
+    w.Porown =
+        RysujKoloISiatke(stanPorown, z->Wykres1, z->Wykres2, z->AspektyPorown, Powrot, w.Rysunki);
+  RysujUrodzWgTablicy(stan, powrot, Powrot, zUrodzeniowym != nullptr, w.Sam, w.Rysunki);
+  return w;
+}
+
+TRysunkiWykresuProgresji RysujWykresProgresji(TStanGrafikiPorown& stan,
+                                              const wykres::TWykresPorown& porown) {
+  TRysunkiWykresuProgresji w;
+  w.Porown = RysujKoloISiatke(stan, porown.Wykres1, porown.Wykres2, porown.AspektyPorown, Progresja,
+                              w.Rysunki);
   return w;
 }
 
@@ -133,10 +179,11 @@ TRysunkiWykresuPorown RysujWykresPorown(TStanGrafikiPorown& stan,
   const auto& t = Porown;
   TRysunkiWykresuPorown w;
   auto& r = w.Rysunki;
-  r.push_back(Rysunek(t[0], RysujKoloPorown(stan, wykres1, wykres2, aspekty, w.Symbole, w.Kropki)));
-  r.push_back(
-      Rysunek(t[1], RysujTabeleAspektowPorown(stan, aspekty, W(t[1]), H(t[1]),
-                                              w.UlamekKolumnyPorown, w.UlamekWierszaPorown)));
+  const TTrafieniaKolaPorown h = RysujKoloISiatke(stan, wykres1, wykres2, aspekty, t, r);
+  w.Symbole = h.Symbole;
+  w.Kropki = h.Kropki;
+  w.UlamekKolumnyPorown = h.UlamekKolumny;
+  w.UlamekWierszaPorown = h.UlamekWiersza;
   r.push_back(Rysunek(t[2], RysujTabeleAspektowUrodz(stan, wykres1, wykres2, W(t[2]), H(t[2]),
                                                      w.UlamekKolumnyUrodz, w.UlamekWierszaUrodz)));
   r.push_back(Rysunek(t[3], RysujSumeAspektow(p, aspekty, W(t[3]), H(t[3]))));

@@ -8,6 +8,7 @@
 #include "grafika_porown.h"
 #include "kolo.h"
 #include "tabele.h"
+#include "wykres_porown.h"
 
 #include <QSize>
 
@@ -41,13 +42,17 @@ std::span<const TOpisRysunku> TablicaRysunkowProgresji();
 // The titles of slots 1..n: the drawing-choice dialogs offer them.
 QStringList TytulyRysunkow(std::span<const TOpisRysunku> tablica, int ile);
 
-struct TRysunkiWykresuUrodz {
-  std::vector<TRysunek> Rysunki; // slot order
+// What the hints over a wheel and its natal aspect grid need.
+struct TTrafieniaKolaUrodz {
   TProstokatySymboli Symbole{};
   TProstokatyKropek Kropki{};
   TPokazaneAspekty Pokazane{};   // the aspects the table shows
   long double UlamekKolumny = 0; // the aspect grid's cell, as a fraction of the drawing
   long double UlamekWiersza = 0;
+};
+
+struct TRysunkiWykresuUrodz : TTrafieniaKolaUrodz {
+  std::vector<TRysunek> Rysunki; // slot order
 };
 TRysunkiWykresuUrodz RysujWykresUrodz(TStanGrafiki& stan, const wykres::TWykresUrodz& wykres);
 
@@ -64,6 +69,36 @@ TRysunkiWykresuPorown RysujWykresPorown(TStanGrafikiPorown& stan,
                                         const wykres::TWykresUrodz& wykres1,
                                         const wykres::TWykresUrodz& wykres2,
                                         const TAspektyPorown& aspekty);
+
+// What the hints over a bi-wheel and its cross grid need.
+struct TTrafieniaKolaPorown {
+  TProstokatySymboliPorown Symbole{};
+  TProstokatyKropekPorown Kropki{};
+  long double UlamekKolumny = 0; // the cross grid's cell
+  long double UlamekWiersza = 0;
+};
+
+// The progressions': the moving chart (chart 2) around the natal one, and
+// their cross grid. The grid's aspect list stays in `stan`.
+struct TRysunkiWykresuProgresji {
+  std::vector<TRysunek> Rysunki; // slot order
+  TTrafieniaKolaPorown Porown{};
+};
+TRysunkiWykresuProgresji RysujWykresProgresji(TStanGrafikiPorown& stan,
+                                              const wykres::TWykresPorown& porown);
+
+// The return's, every slot of its table. Alone (no `zUrodzeniowym`): its
+// wheel and natal tables, their hit boxes in Sam. With the natal chart
+// (chart 1 inside): the bi-wheel and its cross grid in slots 1 and 2 (drawn
+// on `stanPorown`, hit boxes in Porown), the return's own tables after them.
+struct TRysunkiWykresuPowrotu {
+  std::vector<TRysunek> Rysunki; // slot order
+  TTrafieniaKolaUrodz Sam{};
+  TTrafieniaKolaPorown Porown{};
+};
+TRysunkiWykresuPowrotu RysujWykresPowrotu(TStanGrafiki& stan, TStanGrafikiPorown& stanPorown,
+                                          const wykres::TWykresUrodz& powrot,
+                                          const wykres::TWykresPorown* zUrodzeniowym);
 
 // The drawings (slot order) in the column order of the chart report.
 std::vector<TRysunek> WKolejnosciKolumn(const std::vector<TRysunek>& rysunki,

@@ -327,12 +327,13 @@ TEST_F(OknaPowrotow, ProgresjeListaIDruk) {
 }
 
 // The longest name the card index holds (30 + 30 letters, Polish ones among
-// them) and no birth time: every printed caption keeps what it says within the
-// header's 100 characters – the return's note on the missing time, the kind of
-// the moving chart of the progressions.
+// them), a long place and no birth time: every printed caption keeps what it
+// says within the header's 100 characters – the return's note on the missing
+// time, the kind of the moving chart of the progressions.
 TEST_F(OknaPowrotow, DlugaNazwaBezGodzinyWCalosciWNaglowkachWydruku) {
   const std::string nazwa = "Małgorzata Łucja Bożena Jadźka Grzegorzewska-Żółtowska-Ślęzak";
-  const auto osoba = Osoba(false, nazwa);
+  auto osoba = Osoba(false, nazwa);
+  osoba.Miejsce = "Biskupiec (warmińsko-mazurskie, 53°30' N)";
   const auto wCalosci = [&](const char* przypadek) {
     for (const QString& t : Skrypt.Teksty)
       EXPECT_LE(t.size(), wydruki::DlugoscNaglowka) << przypadek << ": " << t.toStdString();
@@ -345,6 +346,10 @@ TEST_F(OknaPowrotow, DlugaNazwaBezGodzinyWCalosciWNaglowkachWydruku) {
   for (const TUkladPowrotu uklad : {TUkladPowrotu::Sam, TUkladPowrotu::WokolUrodzeniowego}) {
     z.Uklad = uklad;
     ASSERT_TRUE(solariusz.Przygotuj(z).Ok());
+    // The return place, wider than its box, shows from its start.
+    const QLineEdit* miejsce = solariusz.findChild<QComboBox*>("ComboBoxMiejsce")->lineEdit();
+    EXPECT_TRUE(miejsce->text().startsWith("miejsce urodzenia (Biskupiec"));
+    EXPECT_EQ(miejsce->cursorPosition(), 0);
     Skrypt.Teksty.clear();
     QTest::mouseClick(solariusz.findChild<QPushButton*>("ButtonDrukujWykres"), Qt::LeftButton);
     ASSERT_EQ(Skrypt.Teksty.size(), uklad == TUkladPowrotu::Sam ? 3 : 6);
