@@ -3,6 +3,7 @@
 #include <QDialog>
 #include <QDialogButtonBox>
 #include <QPushButton>
+#include <QStyle>
 
 namespace podstawa {
 
@@ -56,6 +57,17 @@ TParaOkAnuluj PrzyciskiEdytora(QDialog& okno, QRect ok, QRect anuluj, const QStr
   para.Ok->setAutoDefault(false);
   para.Anuluj->setAutoDefault(false);
   return para;
+}
+
+QPushButton* PrzyciskNaTekst(QWidget* rodzic, std::string_view nazwa, const QString& tekst) {
+  auto* p = new QPushButton(tekst, rodzic);
+  p->setObjectName(QLatin1String(nazwa.data(), qsizetype(nazwa.size())));
+  p->setAutoDefault(false);
+  const QStyle* styl = p->style();
+  p->setMinimumWidth(p->fontMetrics().horizontalAdvance(QString(tekst).remove('&')) +
+                     2 * styl->pixelMetric(QStyle::PM_ButtonMargin) +
+                     2 * styl->pixelMetric(QStyle::PM_DefaultFrameWidth));
+  return p;
 }
 
 } // namespace podstawa

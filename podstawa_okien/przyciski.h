@@ -5,10 +5,12 @@
 #include <QString>
 
 #include <functional>
+#include <string_view>
 
 class QDialog;
 class QDialogButtonBox;
 class QPushButton;
+class QWidget;
 
 namespace podstawa {
 
@@ -36,5 +38,9 @@ TRzadOkAnuluj RzadOkAnuluj(QDialog& okno, const std::function<void()>& poOk = {}
 TParaOkAnuluj PrzyciskiEdytora(QDialog& okno, QRect ok, QRect anuluj,
                                const QString& tekstOk = QStringLiteral("OK"),
                                const QString& tekstAnuluj = QStringLiteral("&Anuluj"));
+// A button of a window laid out by layouts: named, never the default on
+// Enter, and at least as wide as its caption (the accelerator's "&" left out)
+// with the style's margins, which the style's own size leaves out.
+QPushButton* PrzyciskNaTekst(QWidget* rodzic, std::string_view nazwa, const QString& tekst);
 
 } // namespace podstawa

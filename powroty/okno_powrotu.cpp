@@ -82,8 +82,8 @@ TFormPowrot::TFormPowrot(TRodzajPowrotu rodzaj, const kartoteka::TMagazyn& magaz
                          interpretacja::TZrodloOpisow opisy, okna::TDrukWykresow druk,
                          TDrukPowrotow drukPowrotow, okna::TDialogiWykresu dialogi,
                          strefy::TDialogiStref dialogiStref, QWidget* rodzic)
-    : TOknoPrognozy(Opis(rodzaj), magazyn, std::move(opisy), std::move(druk),
-                    std::move(drukPowrotow), std::move(dialogi), rodzic),
+    : TOknoZadania(Opis(rodzaj), magazyn, std::move(opisy), std::move(druk),
+                   std::move(drukPowrotow), std::move(dialogi), rodzic),
       Rodzaj_(rodzaj), DialogiStref_(std::move(dialogiStref)) {
   using podstawa::Etykieta;
   using podstawa::Podpisz;
@@ -190,10 +190,9 @@ void TFormPowrot::UstawKontrolki() {
   });
 }
 
-void TFormPowrot::ZmianaWyboru() {
-  if (Ustawianie() || ComboBoxMiejsce->count() == 0)
-    return;
-  TZadaniePowrotu z = Zadanie_;
+bool TFormPowrot::ZadanieZKontrolek(TZadaniePowrotu& z) const {
+  if (ComboBoxMiejsce->count() == 0)
+    return false;
   if (SpinEditRok)
     z.Rok = SpinEditRok->value();
   if (DateEditMiesiac) {
@@ -203,7 +202,7 @@ void TFormPowrot::ZmianaWyboru() {
   if (ComboBoxMiejsce->currentIndex() >= 0)
     z.IdMiejsca = ComboBoxMiejsce->currentData().toInt();
   z.Uklad = static_cast<TUkladPowrotu>(std::max(0, ComboBoxUklad->currentIndex()));
-  PoZmianie(Przygotuj(z));
+  return true;
 }
 
 void TFormPowrot::Poprzedni() {

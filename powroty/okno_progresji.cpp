@@ -77,8 +77,8 @@ TFormProgresje::TFormProgresje(const kartoteka::TMagazyn& magazyn,
                                interpretacja::TZrodloOpisow opisy, okna::TDrukWykresow druk,
                                TDrukPowrotow drukPowrotow, okna::TDialogiWykresu dialogi,
                                QWidget* rodzic)
-    : TOknoPrognozy(Opis, magazyn, std::move(opisy), std::move(druk), std::move(drukPowrotow),
-                    std::move(dialogi), rodzic) {
+    : TOknoZadania(Opis, magazyn, std::move(opisy), std::move(druk), std::move(drukPowrotow),
+                   std::move(dialogi), rodzic) {
   using podstawa::Etykieta;
   using podstawa::Utworz;
   QWidget* tlo = Tlo();
@@ -190,10 +190,7 @@ void TFormProgresje::UstawKontrolki() {
   });
 }
 
-void TFormProgresje::ZmianaWyboru() {
-  if (Ustawianie())
-    return;
-  TZadanieProgresji z = Zadanie_;
+bool TFormProgresje::ZadanieZKontrolek(TZadanieProgresji& z) const {
   const QDate d = DateEditNaDzien->date();
   z.NaDzien = PolnocDnia({d.year(), d.month(), d.day()}, z.Osoba.PrzesGMT);
   z.Rodzaj = ComboBoxRuch->currentIndex() == 0 ? prognozy::TRodzajRuchu::Progresja
@@ -201,7 +198,7 @@ void TFormProgresje::ZmianaWyboru() {
   z.WiekOd = SpinEditWiekOd->value();
   z.WiekDo = SpinEditWiekDo->value();
   z.Orb = SpinEditOrb->value();
-  PoZmianie(Przygotuj(z));
+  return true;
 }
 
 void TFormProgresje::RysujWykresy(int tryb) {

@@ -3,6 +3,7 @@
 #include "bledy_okien.h"
 #include "komunikat_bledu.h"
 #include "polozenie.h"
+#include "przyciski.h"
 #include "wyglad.h"
 
 #include <QClipboard>
@@ -22,7 +23,6 @@
 #include <QScreen>
 #include <QShortcut>
 #include <QSplitter>
-#include <QStyle>
 #include <QTabWidget>
 #include <QVBoxLayout>
 
@@ -83,14 +83,7 @@ TFormPomoc::TFormPomoc(TKsiazka ksiazka, QString zrodlo, QString kopia, QWidget*
   ukladStrony->setContentsMargins(0, 0, 0, 0);
   auto* przyciski = new QHBoxLayout;
   const auto przycisk = [&](const char* nazwa, const QString& tekst) {
-    auto* p = new QPushButton(tekst);
-    p->setObjectName(QLatin1String(nazwa));
-    p->setAutoDefault(false);
-    // The style's own size leaves the caption no margin at the sides.
-    const QStyle* styl = style();
-    p->setMinimumWidth(QFontMetrics(font()).horizontalAdvance(QString(tekst).remove('&')) +
-                       2 * styl->pixelMetric(QStyle::PM_ButtonMargin) +
-                       2 * styl->pixelMetric(QStyle::PM_DefaultFrameWidth));
+    QPushButton* p = podstawa::PrzyciskNaTekst(this, nazwa, tekst);
     przyciski->addWidget(p);
     return p;
   };

@@ -1,6 +1,7 @@
 #include "okno_czytania.h"
 
 #include "polozenie.h"
+#include "przyciski.h"
 
 #include <QApplication>
 #include <QClipboard>
@@ -9,7 +10,6 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QShortcut>
-#include <QStyle>
 #include <QTextBlock>
 #include <QTextBrowser>
 #include <QTextCursor>
@@ -34,15 +34,9 @@ TFormCzytaj::TFormCzytaj(QWidget* rodzic) : QDialog(rodzic) {
 
   auto* uklad = new QVBoxLayout(this);
   auto* gora = new QHBoxLayout;
-  const auto przycisk = [&](const char* nazwa, const QString& tekst, const QString& podpowiedz) {
-    auto* p = new QPushButton(tekst, this);
-    p->setObjectName(QLatin1String(nazwa));
+  const auto przycisk = [this](const char* nazwa, const QString& tekst, const QString& podpowiedz) {
+    QPushButton* p = podstawa::PrzyciskNaTekst(this, nazwa, tekst);
     p->setToolTip(podpowiedz);
-    p->setAutoDefault(false);
-    // The style's own size leaves the caption no margin at the sides.
-    p->setMinimumWidth(p->fontMetrics().horizontalAdvance(QString(tekst).remove('&')) +
-                       2 * p->style()->pixelMetric(QStyle::PM_ButtonMargin) +
-                       2 * p->style()->pixelMetric(QStyle::PM_DefaultFrameWidth));
     return p;
   };
   auto* etykieta = new QLabel(QStringLiteral("&Szukaj:"), this);

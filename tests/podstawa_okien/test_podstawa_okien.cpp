@@ -199,6 +199,19 @@ TEST(PrzyciskiOkAnuluj, RzadWUkladzie) {
   EXPECT_EQ(sprawdzenia, 1);
 }
 
+// A button in a layout shows its whole caption in the window's larger font,
+// even where the layout would squeeze it; Enter never presses it unasked.
+TEST(PrzyciskiOkAnuluj, PrzyciskNaTekstMiesciPodpis) {
+  QWidget okno;
+  okno.setFont(podstawa::CzcionkaFormularza(9));
+  QPushButton* p = podstawa::PrzyciskNaTekst(&okno, "ButtonNastepna", "&Następna strona");
+  EXPECT_EQ(p->objectName(), QStringLiteral("ButtonNastepna"));
+  EXPECT_FALSE(p->autoDefault());
+  EXPECT_GT(p->minimumWidth(),
+            p->fontMetrics().horizontalAdvance(QStringLiteral("Następna strona")));
+  EXPECT_EQ(p->fontMetrics().height(), QFontMetrics(okno.font()).height());
+}
+
 // Where a window opens, over the screens it is used on: its frame (title
 // bar included) inside the work area, the size capped to it but never below
 // the window's smallest, a window larger than the screen keeping its title
