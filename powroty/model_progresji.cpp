@@ -1,6 +1,25 @@
 #include "model_progresji.h"
 
+#include <iterator>
+
 namespace powroty {
+
+namespace {
+
+using interpretacja::TWierszProgresji;
+
+constexpr const char* Naglowki[] = {"Data",  "Wiek",   "Rodzaj",
+                                    "Punkt", "Aspekt", "Punkt urodzeniowy"};
+// The fields the columns show, in column order.
+constexpr QString TWierszProgresji::*Pola[] = {&TWierszProgresji::Data,   &TWierszProgresji::Wiek,
+                                               &TWierszProgresji::Rodzaj, &TWierszProgresji::Punkt,
+                                               &TWierszProgresji::Aspekt, &TWierszProgresji::Cel};
+static_assert(std::size(Naglowki) == TModelProgresji::LiczbaKolumn &&
+              std::size(Pola) == TModelProgresji::LiczbaKolumn);
+
+} // namespace
+
+TModelProgresji::TModelProgresji(QObject* rodzic) : TModelListy(Naglowki, rodzic) {}
 
 void TModelProgresji::Ustaw(std::vector<interpretacja::TWierszProgresji> wiersze,
                             std::vector<QString> opisy) {
@@ -29,52 +48,14 @@ int TModelProgresji::WierszWieku(double wiek) const {
   return static_cast<int>(Wiersze_.size()) - 1;
 }
 
-int TModelProgresji::rowCount(const QModelIndex& rodzic) const {
-  return rodzic.isValid() ? 0 : static_cast<int>(Wiersze_.size());
+int TModelProgresji::LiczbaWierszy() const {
+  return static_cast<int>(Wiersze_.size());
 }
 
-int TModelProgresji::columnCount(const QModelIndex& rodzic) const {
-  return rodzic.isValid() ? 0 : LiczbaKolumn;
-}
-
-QVariant TModelProgresji::data(const QModelIndex& indeks, int rola) const {
-  if (!indeks.isValid() || indeks.row() >= rowCount())
+QVariant TModelProgresji::Tekst(int wiersz, int kolumna) const {
+  if (kolumna < 0 || kolumna >= LiczbaKolumn)
     return {};
-  if (rola == Qt::TextAlignmentRole && indeks.column() == Wiek)
-    return QVariant::fromValue(Qt::AlignRight | Qt::AlignVCenter);
-  if (rola == Qt::ToolTipRole) {
-    // Rich text, so that a long description wraps.
-    return QStringLiteral("<p>") +
-           Podpowiedz(indeks.row()).toHtmlEscaped().replace('\n', QStringLiteral("<br>")) +
-           QStringLiteral("</p>");
-  }
-  if (rola != Qt::DisplayRole)
-    return {};
-  const interpretacja::TWierszProgresji& w = Wiersze_[static_cast<std::size_t>(indeks.row())];
-  switch (indeks.column()) {
-  case Data:
-    return w.Data;
-  case Wiek:
-    return w.Wiek;
-  case Rodzaj:
-    return w.Rodzaj;
-  case Punkt:
-    return w.Punkt;
-  case Aspekt:
-    return w.Aspekt;
-  case Cel:
-    return w.Cel;
-  default:
-    return {};
-  }
-}
-
-QVariant TModelProgresji::headerData(int sekcja, Qt::Orientation kierunek, int rola) const {
-  if (kierunek != Qt::Horizontal || rola != Qt::DisplayRole)
-    return QAbstractTableModel::headerData(sekcja, kierunek, rola);
-  static const char* const naglowki[] = {"Data",  "Wiek",   "Rodzaj",
-                                         "Punkt", "Aspekt", "Punkt urodzeniowy"};
-  return sekcja >= 0 && sekcja < LiczbaKolumn ? QString::fromUtf8(naglowki[sekcja]) : QVariant();
+  return Wiersze_[static_cast<std::size_t>(wiersz)].*Pola[kolumna];
 }
 
 } // namespace powroty

@@ -1,8 +1,24 @@
 #include "model_kalendarza.h"
 
+#include <iterator>
+
 namespace tranzyty {
 
-TModelKalendarza::TModelKalendarza(QObject* rodzic) : QAbstractTableModel(rodzic) {}
+namespace {
+
+constexpr const char* Naglowki[] = {"Data",  "Godzina",   "Planeta", "Zdarzenie",
+                                    "Punkt", "Przejście", "W orbie"};
+// The fields the columns show, in column order.
+constexpr QString TWierszKalendarza::*Pola[] = {
+    &TWierszKalendarza::Data, &TWierszKalendarza::Godzina, &TWierszKalendarza::Planeta,
+    &TWierszKalendarza::Co,   &TWierszKalendarza::Punkt,   &TWierszKalendarza::Przejscie,
+    &TWierszKalendarza::Orb};
+static_assert(std::size(Naglowki) == LiczbaKolumnKalendarza &&
+              std::size(Pola) == LiczbaKolumnKalendarza);
+
+} // namespace
+
+TModelKalendarza::TModelKalendarza(QObject* rodzic) : TModelListy(Naglowki, rodzic) {}
 
 void TModelKalendarza::UstawWiersze(std::vector<TWierszKalendarza> wiersze) {
   beginResetModel();
@@ -39,49 +55,18 @@ const TWierszKalendarza* TModelKalendarza::Wiersz(int wiersz) const {
   return &Wiersze_[static_cast<std::size_t>(Widoczne_[static_cast<std::size_t>(wiersz)])];
 }
 
-int TModelKalendarza::rowCount(const QModelIndex& rodzic) const {
-  return rodzic.isValid() ? 0 : static_cast<int>(Widoczne_.size());
+int TModelKalendarza::LiczbaWierszy() const {
+  return static_cast<int>(Widoczne_.size());
 }
 
-int TModelKalendarza::columnCount(const QModelIndex& rodzic) const {
-  return rodzic.isValid() ? 0 : LiczbaKolumnKalendarza;
+QVariant TModelKalendarza::Tekst(int wiersz, int kolumna) const {
+  if (kolumna < 0 || kolumna >= LiczbaKolumnKalendarza)
+    return {};
+  return Wiersz(wiersz)->*Pola[kolumna];
 }
 
-QVariant TModelKalendarza::data(const QModelIndex& indeks, int rola) const {
-  const TWierszKalendarza* w = Wiersz(indeks.row());
-  if (!w)
-    return {};
-  if (rola == Qt::ToolTipRole)
-    return PodpowiedzHtml(PodpowiedzZdarzenia(Magazyn_, *w));
-  if (rola != Qt::DisplayRole)
-    return {};
-  switch (indeks.column()) {
-  case KolData:
-    return w->Data;
-  case KolGodzina:
-    return w->Godzina;
-  case KolPlaneta:
-    return w->Planeta;
-  case KolCo:
-    return w->Co;
-  case KolPunkt:
-    return w->Punkt;
-  case KolPrzejscie:
-    return w->Przejscie;
-  case KolOrb:
-    return w->Orb;
-  default:
-    return {};
-  }
-}
-
-QVariant TModelKalendarza::headerData(int sekcja, Qt::Orientation kierunek, int rola) const {
-  if (kierunek != Qt::Horizontal || rola != Qt::DisplayRole)
-    return {};
-  static const char* const naglowki[LiczbaKolumnKalendarza] = {
-      "Data", "Godzina", "Planeta", "Zdarzenie", "Punkt", "Przejście", "W orbie"};
-  return sekcja >= 0 && sekcja < LiczbaKolumnKalendarza ? QString::fromUtf8(naglowki[sekcja])
-                                                        : QVariant();
+QString TModelKalendarza::Podpowiedz(int wiersz) const {
+  return PodpowiedzZdarzenia(Magazyn_, *Wiersz(wiersz));
 }
 
 } // namespace tranzyty

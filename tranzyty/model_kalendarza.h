@@ -1,9 +1,8 @@
 #pragma once
 // The calendar's list: the rows that pass the filter, one column per field,
 // the event's heading, stay in the orb and description as the tooltip.
+#include "model_listy.h"
 #include "wiersze_kalendarza.h"
-
-#include <QAbstractTableModel>
 
 #include <vector>
 
@@ -12,7 +11,7 @@ namespace tranzyty {
 enum TKolumnaKalendarza { KolData, KolGodzina, KolPlaneta, KolCo, KolPunkt, KolPrzejscie, KolOrb };
 inline constexpr int LiczbaKolumnKalendarza = 7;
 
-class TModelKalendarza : public QAbstractTableModel {
+class TModelKalendarza : public kartoteka::TModelListy {
   Q_OBJECT
 public:
   explicit TModelKalendarza(QObject* rodzic = nullptr);
@@ -27,13 +26,10 @@ public:
   const TWierszKalendarza* Wiersz(int wiersz) const;
   const std::vector<TWierszKalendarza>& Wszystkie() const { return Wiersze_; }
 
-  int rowCount(const QModelIndex& rodzic = {}) const override;
-  int columnCount(const QModelIndex& rodzic = {}) const override;
-  QVariant data(const QModelIndex& indeks, int rola = Qt::DisplayRole) const override;
-  QVariant headerData(int sekcja, Qt::Orientation kierunek,
-                      int rola = Qt::DisplayRole) const override;
-
 private:
+  int LiczbaWierszy() const override;
+  QVariant Tekst(int wiersz, int kolumna) const override;
+  QString Podpowiedz(int wiersz) const override;
   void Przefiltruj();
   std::vector<TWierszKalendarza> Wiersze_;
   std::vector<int> Widoczne_;

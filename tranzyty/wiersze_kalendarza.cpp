@@ -269,12 +269,4 @@ QString PodpowiedzZdarzenia(const kartoteka::TMagazyn* mag, const TWierszKalenda
   return czysty.isEmpty() ? tekst : tekst + "\n\n" + czysty;
 }
 
-QString PodpowiedzHtml(const QString& tekst) {
-  // The descriptions separate their lines with LF CR.
-  QString t = tekst;
-  t.remove('\r');
-  return QStringLiteral("<p>") + t.toHtmlEscaped().replace('\n', QStringLiteral("<br>")) +
-         QStringLiteral("</p>");
-}
-
 } // namespace tranzyty

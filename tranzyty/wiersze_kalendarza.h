@@ -79,8 +79,5 @@ std::optional<std::pair<int, int>> KluczOpisuKsiezyca(const prognozy::TZdarzenie
 // where they hold one (mag may be null: no store, no description). A store
 // that cannot be read says so in place of the description.
 QString PodpowiedzZdarzenia(const kartoteka::TMagazyn* mag, const TWierszKalendarza& w);
-// A hover text as the rich text of a tooltip, so that a long description is
-// wrapped into lines of a readable length instead of one line across the screen.
-QString PodpowiedzHtml(const QString& tekst);
 
 } // namespace tranzyty

@@ -106,7 +106,7 @@ void TPoleOsi::mouseMoveEvent(QMouseEvent* e) {
   if (tekst.isEmpty())
     QToolTip::hideText();
   else
-    QToolTip::showText(e->globalPosition().toPoint(), PodpowiedzHtml(tekst), this);
+    QToolTip::showText(e->globalPosition().toPoint(), kartoteka::PodpowiedzHtml(tekst), this);
 }
 
 void TPoleOsi::wheelEvent(QWheelEvent* e) {
