@@ -5,10 +5,9 @@
 #include "kontrolki.h"
 #include "listy_z_rysunkow.h"
 #include "obraz_wykresu.h"
-#include "opisy_listy_progresji.h"
 #include "plik_interpretacji.h"
+#include "prognozy_z_opisami.h"
 #include "trafienia.h"
-#include "ustawienia.h"
 
 #include <QComboBox>
 #include <QDateEdit>
@@ -141,24 +140,15 @@ void TFormProgresje::PokazProgresje(const wykres::TDaneKosmotypuUrodz& osoba, do
 }
 
 kosmotyp::TStatus TFormProgresje::Przygotuj(const TZadanieProgresji& zadanie) {
-  auto ustawienia = kartoteka::CzytajUstawienia(Magazyn_);
-  if (!ustawienia)
-    return ustawienia.Blad();
-  auto p = ObliczProgresje(zadanie, ustawienia->Ustawienia);
+  auto p = ProgresjeZOpisami(zadanie, Magazyn_);
   if (!p)
     return p.Blad();
-  auto opisy = OpisyProgresji(Magazyn_, p->Wykres.Porown, !zadanie.Osoba.CzasNieznany);
-  if (!opisy)
-    return opisy.Blad();
-  auto opisyListy = OpisyListyProgresji(Magazyn_, p->Zdarzenia);
-  if (!opisyListy)
-    return opisyListy.Blad();
   Zadanie_ = zadanie;
-  Progresje_ = std::move(*p);
-  Model_->Ustaw(Progresje_.Wiersze, std::move(*opisyListy));
+  Progresje_ = std::move(p->Progresje);
+  Model_->Ustaw(Progresje_.Wiersze, std::move(p->OpisyListy));
   TableViewLista->resizeColumnsToContents();
   PrzewinListe();
-  PokazObliczone(std::move(*opisy), Progresje_.Naglowek, Progresje_.Uwaga, true);
+  PokazObliczone(std::move(p->Opisy), Progresje_.Naglowek, Progresje_.Uwaga, true);
   return {};
 }
 
