@@ -1,9 +1,15 @@
 #include "opcje_wykresu.h"
 
+#include "json_wykresu.h"
 #include "magazyn_danych.h"
+#include "opcje_ustawien.h"
 #include "polecenia.h"
 
+#include <ostream>
+
 namespace wiersz_polecen {
+
+using wykres::TUstawieniaObliczen;
 
 #define OPCJA_WYKRESU(nazwa) extern const TOpcjaWykresu nazwa;
 #include "lista_opcji_wykresu.h"
@@ -32,14 +38,38 @@ int WykonajOpcje(TKontekst& k, const TOpcje& opcje,
     return ZglosBlad(k, s.Blad().Komunikat, KodBladZapisu);
   return KodSukces;
 }
+
+// The options, then the JSON `dopiszJson` writes, on one line.
+template <typename TWykres, typename F>
+int Wypisz(TKontekst& k, const TOpcje& opcje, TDzialanieOpcji<TWykres> TOpcjaWykresu::*dzialanie,
+           const TWykres& wykres, F dopiszJson) {
+  if (const int kod = WykonajOpcje(k, opcje, dzialanie, wykres); kod != KodSukces)
+    return kod;
+  std::string json;
+  dopiszJson(json);
+  json += '\n';
+  k.Wy << json;
+  return KodSukces;
+}
 } // namespace
 
-int WykonajOpcjeWykresu(TKontekst& k, const TOpcje& opcje, const TWykresUrodzPolecenia& wykres) {
-  return WykonajOpcje(k, opcje, &TOpcjaWykresu::PoUrodz, wykres);
+int WypiszWykres(TKontekst& k, const TOpcje& opcje, const TWykresUrodzPolecenia& wykres,
+                 const TUstawieniaObliczen& ustawienia) {
+  return Wypisz(k, opcje, &TOpcjaWykresu::PoUrodz, wykres, [&](std::string& json) {
+    DopiszWykresUrodzJson(json, wykres.Dane, wykres.Wykres);
+    DopiszUstawieniaJson(json, ustawienia, TZestawOrbow::Urodz,
+                         {DeltaTSekund(wykres.Dane, ustawienia)});
+  });
 }
 
-int WykonajOpcjeWykresu(TKontekst& k, const TOpcje& opcje, const TWykresPorownPolecenia& wykres) {
-  return WykonajOpcje(k, opcje, &TOpcjaWykresu::PoPorown, wykres);
+int WypiszWykres(TKontekst& k, const TOpcje& opcje, const TWykresPorownPolecenia& wykres,
+                 const TUstawieniaObliczen& ustawienia) {
+  return Wypisz(k, opcje, &TOpcjaWykresu::PoPorown, wykres, [&](std::string& json) {
+    DopiszWykresPorownJson(json, wykres.Osoba1, wykres.Osoba2, wykres.Porown);
+    DopiszUstawieniaJson(
+        json, ustawienia, TZestawOrbow::Porown,
+        {DeltaTSekund(wykres.Osoba1, ustawienia), DeltaTSekund(wykres.Osoba2, ustawienia)});
+  });
 }
 
 std::span<const TOpcjaWykresu* const> OpcjeWykresu() {

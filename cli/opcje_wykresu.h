@@ -10,6 +10,7 @@
 // command writes them all together once every option has succeeded.
 #include "opcje.h"
 #include "pliki_wyjsciowe.h"
+#include "ustawienia_obliczen.h"
 #include "wykres_porown.h"
 
 #include <span>
@@ -63,12 +64,15 @@ std::string PomocOpcjiWykresu(bool urodz);
 // folder's database before anything is computed (see SprawdzPlikiWyjsciowe).
 TStatus SprawdzWyjscia(const TOpcje& opcje);
 
-// The chart options given in `opcje` run in their order on the computed
-// chart, then the files they made written together: KodSukces, or the first
-// failure reported with its exit code.
+// The end of urodz and porown once the chart is computed with `ustawienia`:
+// the chart options given in `opcje` run in their order, the files they made
+// are written together, then the chart's JSON with its settings goes to the
+// standard output. KodSukces, or the first failure reported with its exit code.
 struct TKontekst;
-int WykonajOpcjeWykresu(TKontekst& k, const TOpcje& opcje, const TWykresUrodzPolecenia& wykres);
-int WykonajOpcjeWykresu(TKontekst& k, const TOpcje& opcje, const TWykresPorownPolecenia& wykres);
+int WypiszWykres(TKontekst& k, const TOpcje& opcje, const TWykresUrodzPolecenia& wykres,
+                 const wykres::TUstawieniaObliczen& ustawienia);
+int WypiszWykres(TKontekst& k, const TOpcje& opcje, const TWykresPorownPolecenia& wykres,
+                 const wykres::TUstawieniaObliczen& ustawienia);
 
 // "Kody wyjścia: …" of urodz and porown.
 std::string PomocKodowWykresu(std::string_view bladObliczen);

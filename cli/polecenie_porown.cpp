@@ -1,11 +1,8 @@
 // kosmotyp-oblicz porown: the comparison chart of two persons as a JSON object.
-#include "json_wykresu.h"
 #include "opcje_ustawien.h"
 #include "opcje_wykresu.h"
 #include "pola_urodz.h"
 #include "polecenia.h"
-
-#include <ostream>
 
 namespace wiersz_polecen {
 
@@ -76,17 +73,7 @@ int WykonajPorown(TKontekst& k) {
   const auto porown = wykres::ObliczWykresPorown(*osoba1, *osoba2, *ustawienia);
   if (!porown)
     return ZglosBlad(k, porown.Blad());
-  if (const int kod =
-          WykonajOpcjeWykresu(k, *opcje, TWykresPorownPolecenia{*osoba1, *osoba2, *porown});
-      kod != KodSukces)
-    return kod;
-  std::string json;
-  DopiszWykresPorownJson(json, *osoba1, *osoba2, *porown);
-  DopiszUstawieniaJson(json, *ustawienia, TZestawOrbow::Porown,
-                       {DeltaTSekund(*osoba1, *ustawienia), DeltaTSekund(*osoba2, *ustawienia)});
-  json += '\n';
-  k.Wy << json;
-  return KodSukces;
+  return WypiszWykres(k, *opcje, {*osoba1, *osoba2, *porown}, *ustawienia);
 }
 
 } // namespace

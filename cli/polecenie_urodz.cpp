@@ -1,13 +1,10 @@
 // kosmotyp-oblicz urodz: one natal chart as a JSON object.
-#include "json_wykresu.h"
 #include "miejscowosc.h"
 #include "opcje_ustawien.h"
 #include "opcje_wykresu.h"
 #include "pola_urodz.h"
 #include "polecenia.h"
 #include "tranzyt_urodz.h"
-
-#include <ostream>
 
 namespace wiersz_polecen {
 
@@ -69,15 +66,7 @@ int WykonajUrodz(TKontekst& k) {
   const auto wykres = wykres::ObliczWykresUrodz(*dane, *ustawienia);
   if (!wykres)
     return ZglosBlad(k, wykres.Blad());
-  if (const int kod = WykonajOpcjeWykresu(k, *opcje, TWykresUrodzPolecenia{*dane, *wykres});
-      kod != KodSukces)
-    return kod;
-  std::string json;
-  DopiszWykresUrodzJson(json, *dane, *wykres);
-  DopiszUstawieniaJson(json, *ustawienia, TZestawOrbow::Urodz, {DeltaTSekund(*dane, *ustawienia)});
-  json += '\n';
-  k.Wy << json;
-  return KodSukces;
+  return WypiszWykres(k, *opcje, {*dane, *wykres}, *ustawienia);
 }
 
 } // namespace

@@ -24,7 +24,7 @@ bool CzyWsadowoBezQt(const std::vector<std::string>& argumenty) {
     return false;
   for (std::size_t i = 1; i < argumenty.size(); ++i) {
     const std::string& a = argumenty[i];
-    if (a == "--help" || a == "-h" || a.starts_with("--dane") || CzyOpcjaMagazynu(a))
+    if (a == "--help" || a == "-h" || CzyOpcjaMagazynu(a))
       return false;
   }
   return true;

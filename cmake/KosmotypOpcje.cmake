@@ -102,6 +102,17 @@ if(KOSMOTYP_LTO)
   add_link_options($<$<NOT:$<BOOL:$<TARGET_PROPERTY:KOSMOTYP_LTO>>>:-fno-lto>)
 endif()
 
+# Linking takes much of a build with debug information (a hundred test
+# programs of 20 to 90 MB each): lld links them four to five times faster than
+# the default linker. It cannot read GCC's intermediate code, so the targets
+# optimised at link time keep the default linker.
+include(CheckLinkerFlag)
+check_linker_flag(CXX -fuse-ld=lld KOSMOTYP_LLD)
+if(KOSMOTYP_LLD)
+  # The build identifier as long as the default linker's (lld's own is 8 bytes).
+  add_link_options("$<$<NOT:$<BOOL:$<TARGET_PROPERTY:KOSMOTYP_LTO>>>:-fuse-ld=lld;LINKER:--build-id=sha1>")
+endif()
+
 # kosmotyp_lto(CEL...): optimise these targets together at link time.
 function(kosmotyp_lto)
   if(NOT KOSMOTYP_LTO)

@@ -6,10 +6,10 @@
 #include "listy_z_rysunkow.h"
 #include "obraz_wykresu.h"
 #include "plik_interpretacji.h"
+#include "prognozy_z_opisami.h"
 #include "rysunki_wykresu.h"
 #include "teksty_opisow.h"
 #include "trafienia.h"
-#include "ustawienia.h"
 #include "wybor_wykresu.h"
 
 #include <QComboBox>
@@ -82,8 +82,8 @@ TFormPowrot::TFormPowrot(TRodzajPowrotu rodzaj, const kartoteka::TMagazyn& magaz
                          interpretacja::TZrodloOpisow opisy, okna::TDrukWykresow druk,
                          TDrukPowrotow drukPowrotow, okna::TDialogiWykresu dialogi,
                          strefy::TDialogiStref dialogiStref, QWidget* rodzic)
-    : TOknoPrognozy(Opis(rodzaj), magazyn, std::move(opisy), std::move(druk),
-                    std::move(drukPowrotow), std::move(dialogi), rodzic),
+    : TOknoZadania(Opis(rodzaj), magazyn, std::move(opisy), std::move(druk),
+                   std::move(drukPowrotow), std::move(dialogi), rodzic),
       Rodzaj_(rodzaj), DialogiStref_(std::move(dialogiStref)) {
   using podstawa::Etykieta;
   using podstawa::Podpisz;
@@ -146,9 +146,6 @@ void TFormPowrot::PokazPowrot(const wykres::TDaneKosmotypuUrodz& osoba, double d
 }
 
 kosmotyp::TStatus TFormPowrot::Przygotuj(const TZadaniePowrotu& zadanie) {
-  auto ustawienia = kartoteka::CzytajUstawienia(Magazyn_);
-  if (!ustawienia)
-    return ustawienia.Blad();
   // The places offered: the person's birth place first.
   if (ComboBoxMiejsce->count() == 0 || !(zadanie.Osoba == Zadanie_.Osoba)) {
     auto miejsca = MiejscaDoWyboru(Magazyn_, zadanie.Osoba);
@@ -161,17 +158,12 @@ kosmotyp::TStatus TFormPowrot::Przygotuj(const TZadaniePowrotu& zadanie) {
     });
     podstawa::ListaNaSzerokoscPozycji(*ComboBoxMiejsce);
   }
-  auto w = ObliczPowrot(zadanie, Magazyn_, ustawienia->Ustawienia, DialogiStref_);
+  auto w = PowrotZOpisami(zadanie, Magazyn_, DialogiStref_);
   if (!w)
     return w.Blad();
-  auto opisy = Rodzaj_ == TRodzajPowrotu::Solariusz
-                   ? OpisySolariusza(Magazyn_, w->Wykres, !zadanie.Osoba.CzasNieznany)
-                   : OpisyLunariusza(Magazyn_, w->Wykres, !zadanie.Osoba.CzasNieznany);
-  if (!opisy)
-    return opisy.Blad();
   Zadanie_ = zadanie;
-  Powrot_ = std::move(*w);
-  PokazObliczone(std::move(*opisy), Powrot_.Naglowek, Powrot_.Uwaga, Porownanie());
+  Powrot_ = std::move(w->Powrot);
+  PokazObliczone(std::move(w->Opisy), Powrot_.Naglowek, Powrot_.Uwaga, Porownanie());
   return {};
 }
 
@@ -190,10 +182,9 @@ void TFormPowrot::UstawKontrolki() {
   });
 }
 
-void TFormPowrot::ZmianaWyboru() {
-  if (Ustawianie() || ComboBoxMiejsce->count() == 0)
-    return;
-  TZadaniePowrotu z = Zadanie_;
+bool TFormPowrot::ZadanieZKontrolek(TZadaniePowrotu& z) const {
+  if (ComboBoxMiejsce->count() == 0)
+    return false;
   if (SpinEditRok)
     z.Rok = SpinEditRok->value();
   if (DateEditMiesiac) {
@@ -203,7 +194,7 @@ void TFormPowrot::ZmianaWyboru() {
   if (ComboBoxMiejsce->currentIndex() >= 0)
     z.IdMiejsca = ComboBoxMiejsce->currentData().toInt();
   z.Uklad = static_cast<TUkladPowrotu>(std::max(0, ComboBoxUklad->currentIndex()));
-  PoZmianie(Przygotuj(z));
+  return true;
 }
 
 void TFormPowrot::Poprzedni() {

@@ -16,7 +16,7 @@ class QSpinBox;
 
 namespace powroty {
 
-class TFormPowrot : public TOknoPrognozy {
+class TFormPowrot : public TOknoZadania<TZadaniePowrotu> {
   Q_OBJECT
 public:
   TFormPowrot(TRodzajPowrotu rodzaj, const kartoteka::TMagazyn& magazyn,
@@ -27,13 +27,10 @@ public:
   // The return of the year (month) of `dzis` (MJD UT) at the birth place,
   // shown modally; a failure is reported instead.
   void PokazPowrot(const wykres::TDaneKosmotypuUrodz& osoba, double dzis);
-  // Computes the request and shows it in the window (open or not).
-  kosmotyp::TStatus Przygotuj(const TZadaniePowrotu& zadanie);
-  kosmotyp::TStatus PrzeliczZUstawieniami() override { return Przygotuj(Zadanie_); }
+  kosmotyp::TStatus Przygotuj(const TZadaniePowrotu& zadanie) override;
 
   void RysujWykresy(int tryb) override;
 
-  const TZadaniePowrotu& Zadanie() const { return Zadanie_; }
   const TPowrot& Powrot() const { return Powrot_; }
   const grafika::TProstokatyKropek& ProstokatyKropek() const { return TrafieniaUrodz_.Kropki; }
   const grafika::TProstokatySymboli& ProstokatySymboli() const { return TrafieniaUrodz_.Symbole; }
@@ -41,8 +38,6 @@ public:
 
   void Poprzedni();
   void Nastepny();
-  // The year, month, place or layout controls changed: computed anew.
-  void ZmianaWyboru();
 
   void ImageWykresKolowyMouseMove(QPoint punkt);
 
@@ -62,6 +57,8 @@ protected:
   kosmotyp::TStatus DrukujRysunki() override;
   kosmotyp::TWynik<okna::TInterpretacjaOkna> InterpretacjaOkna() const override;
   void UstawKontrolki() override;
+  // The year (month), the place and the layout chosen.
+  bool ZadanieZKontrolek(TZadaniePowrotu& z) const override;
   okna::TPodpowiedz PodpowiedzSiatki(QPoint punkt) override;
 
 private:
@@ -70,7 +67,6 @@ private:
 
   const TRodzajPowrotu Rodzaj_;
   strefy::TDialogiStref DialogiStref_;
-  TZadaniePowrotu Zadanie_;
   TPowrot Powrot_;
 
   // The return alone: its wheel and natal grid.

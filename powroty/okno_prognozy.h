@@ -111,4 +111,31 @@ private:
   bool Ustawianie_ = false;
 };
 
+// A forecast window of the requests Z it computes (a return, progressions):
+// the request shown, computed anew with the settings stored now or when a
+// control changes it.
+template <class Z> class TOknoZadania : public TOknoPrognozy {
+public:
+  // Computes the request and shows it in the window (open or not).
+  virtual kosmotyp::TStatus Przygotuj(const Z& zadanie) = 0;
+  kosmotyp::TStatus PrzeliczZUstawieniami() override { return Przygotuj(Zadanie_); }
+  const Z& Zadanie() const { return Zadanie_; }
+  // A control changed: the request the controls show, computed.
+  void ZmianaWyboru() {
+    if (Ustawianie())
+      return;
+    Z z = Zadanie_;
+    if (ZadanieZKontrolek(z))
+      PoZmianie(Przygotuj(z));
+  }
+
+protected:
+  using TOknoPrognozy::TOknoPrognozy;
+  // The shown request `z` changed as the controls say; false: nothing to
+  // compute yet.
+  virtual bool ZadanieZKontrolek(Z& z) const = 0;
+
+  Z Zadanie_;
+};
+
 } // namespace powroty

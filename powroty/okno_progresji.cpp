@@ -5,10 +5,9 @@
 #include "kontrolki.h"
 #include "listy_z_rysunkow.h"
 #include "obraz_wykresu.h"
-#include "opisy_listy_progresji.h"
 #include "plik_interpretacji.h"
+#include "prognozy_z_opisami.h"
 #include "trafienia.h"
-#include "ustawienia.h"
 
 #include <QComboBox>
 #include <QDateEdit>
@@ -77,8 +76,8 @@ TFormProgresje::TFormProgresje(const kartoteka::TMagazyn& magazyn,
                                interpretacja::TZrodloOpisow opisy, okna::TDrukWykresow druk,
                                TDrukPowrotow drukPowrotow, okna::TDialogiWykresu dialogi,
                                QWidget* rodzic)
-    : TOknoPrognozy(Opis, magazyn, std::move(opisy), std::move(druk), std::move(drukPowrotow),
-                    std::move(dialogi), rodzic) {
+    : TOknoZadania(Opis, magazyn, std::move(opisy), std::move(druk), std::move(drukPowrotow),
+                   std::move(dialogi), rodzic) {
   using podstawa::Etykieta;
   using podstawa::Utworz;
   QWidget* tlo = Tlo();
@@ -141,24 +140,15 @@ void TFormProgresje::PokazProgresje(const wykres::TDaneKosmotypuUrodz& osoba, do
 }
 
 kosmotyp::TStatus TFormProgresje::Przygotuj(const TZadanieProgresji& zadanie) {
-  auto ustawienia = kartoteka::CzytajUstawienia(Magazyn_);
-  if (!ustawienia)
-    return ustawienia.Blad();
-  auto p = ObliczProgresje(zadanie, ustawienia->Ustawienia);
+  auto p = ProgresjeZOpisami(zadanie, Magazyn_);
   if (!p)
     return p.Blad();
-  auto opisy = OpisyProgresji(Magazyn_, p->Wykres.Porown, !zadanie.Osoba.CzasNieznany);
-  if (!opisy)
-    return opisy.Blad();
-  auto opisyListy = OpisyListyProgresji(Magazyn_, p->Zdarzenia);
-  if (!opisyListy)
-    return opisyListy.Blad();
   Zadanie_ = zadanie;
-  Progresje_ = std::move(*p);
-  Model_->Ustaw(Progresje_.Wiersze, std::move(*opisyListy));
+  Progresje_ = std::move(p->Progresje);
+  Model_->Ustaw(Progresje_.Wiersze, std::move(p->OpisyListy));
   TableViewLista->resizeColumnsToContents();
   PrzewinListe();
-  PokazObliczone(std::move(*opisy), Progresje_.Naglowek, Progresje_.Uwaga, true);
+  PokazObliczone(std::move(p->Opisy), Progresje_.Naglowek, Progresje_.Uwaga, true);
   return {};
 }
 
@@ -190,10 +180,7 @@ void TFormProgresje::UstawKontrolki() {
   });
 }
 
-void TFormProgresje::ZmianaWyboru() {
-  if (Ustawianie())
-    return;
-  TZadanieProgresji z = Zadanie_;
+bool TFormProgresje::ZadanieZKontrolek(TZadanieProgresji& z) const {
   const QDate d = DateEditNaDzien->date();
   z.NaDzien = PolnocDnia({d.year(), d.month(), d.day()}, z.Osoba.PrzesGMT);
   z.Rodzaj = ComboBoxRuch->currentIndex() == 0 ? prognozy::TRodzajRuchu::Progresja
@@ -201,7 +188,7 @@ void TFormProgresje::ZmianaWyboru() {
   z.WiekOd = SpinEditWiekOd->value();
   z.WiekDo = SpinEditWiekDo->value();
   z.Orb = SpinEditOrb->value();
-  PoZmianie(Przygotuj(z));
+  return true;
 }
 
 void TFormProgresje::RysujWykresy(int tryb) {

@@ -15,7 +15,7 @@ class QTableView;
 
 namespace powroty {
 
-class TFormProgresje : public TOknoPrognozy {
+class TFormProgresje : public TOknoZadania<TZadanieProgresji> {
   Q_OBJECT
 public:
   TFormProgresje(const kartoteka::TMagazyn& magazyn, interpretacja::TZrodloOpisow opisy,
@@ -24,12 +24,10 @@ public:
 
   // The progressions of the day dzis (MJD UT), shown modally.
   void PokazProgresje(const wykres::TDaneKosmotypuUrodz& osoba, double dzis);
-  kosmotyp::TStatus Przygotuj(const TZadanieProgresji& zadanie);
-  kosmotyp::TStatus PrzeliczZUstawieniami() override { return Przygotuj(Zadanie_); }
+  kosmotyp::TStatus Przygotuj(const TZadanieProgresji& zadanie) override;
 
   void RysujWykresy(int tryb) override;
 
-  const TZadanieProgresji& Zadanie() const { return Zadanie_; }
   const TProgresje& Progresje() const { return Progresje_; }
   const TModelProgresji& Model() const { return *Model_; }
   const grafika::TProstokatyKropekPorown& ProstokatyKropek() const {
@@ -38,7 +36,6 @@ public:
   const grafika::TProstokatySymboliPorown& ProstokatySymboli() const {
     return TrafieniaPorown_.Symbole;
   }
-  void ZmianaWyboru();
   void ImageWykresKolowyMouseMove(QPoint punkt);
 
   QLabel* LabelNaDzien;
@@ -57,6 +54,8 @@ protected:
   kosmotyp::TStatus DrukujRysunki() override;
   kosmotyp::TWynik<okna::TInterpretacjaOkna> InterpretacjaOkna() const override;
   void UstawKontrolki() override;
+  // The date, the motion, the span of ages and the orb chosen.
+  bool ZadanieZKontrolek(TZadanieProgresji& z) const override;
   QString DopisekKomorki(int punkt1, int punkt2, int rodzaj) const override;
 
   void showEvent(QShowEvent* e) override;
@@ -66,7 +65,6 @@ private:
   void PrzewinListe();
   double Wiek() const;
 
-  TZadanieProgresji Zadanie_;
   TProgresje Progresje_;
   TModelProgresji* Model_;
 };

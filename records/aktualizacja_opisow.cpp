@@ -62,26 +62,9 @@ TWynik<bool> UzgodnijOpisy(QSqlDatabase& db, const TZbiorOpisow& zbior) {
     return BladKartoteki(TRodzajBledu::BledneDane,
                          QString("Opisy dostarczone z programem są uszkodzone (%1).")
                              .arg(zbior.Bledy.value(0, "brak tabel")));
-  // Reading first: an unchanged version costs no write lock.
-  auto przed = WersjaOpisowWBazie(db);
-  if (!przed)
-    return przed.Blad();
-  if (*przed == zbior.Skrot)
-    return false;
-  TTransakcja t(db);
-  if (!t.Rozpoczeta())
-    return t.Blad();
-  // Another copy of the program may have done it while we waited for the lock.
-  auto teraz = WersjaOpisowWBazie(db);
-  if (!teraz)
-    return teraz.Blad();
-  if (*teraz == zbior.Skrot)
-    return false;
-  if (auto s = Zastap(db, zbior); !s)
-    return s.Blad();
-  if (!t.Zatwierdz())
-    return t.Blad();
-  return true;
+  return UzgodnijPodBlokada(
+      db, WersjaOpisowWBazie, [&](const QByteArray& w) { return w == zbior.Skrot; },
+      [&](const QByteArray&) { return Zastap(db, zbior); });
 }
 
 } // namespace kartoteka

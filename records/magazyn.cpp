@@ -193,26 +193,20 @@ TWynikOtwarcia OtworzMagazyn(const QString& katalog, const TOpcjeMagazynu& opcje
     if (auto s = Wykonaj(db, ustawienie); !s)
       return s.Blad();
 
-  if (*wersja < WersjaSchematu) {
-    TTransakcja t(db);
-    if (!t.Rozpoczeta())
-      return t.Blad();
-    // Another program may have created it while we waited for the lock.
-    auto ponownie = SprawdzWersjeSchematu(db);
-    if (!ponownie)
-      return ponownie.Blad();
-    if (*ponownie < WersjaSchematu) {
-      const bool nowa = *ponownie == 0;
-      if (auto s = MigrujSchemat(db, *ponownie); !s)
-        return s.Blad();
-      if (nowa && opcje.Zasiej)
-        if (auto s = ZasiejMiejscowosci(db); !s)
-          return s.Blad();
-      if (!t.Zatwierdz())
-        return t.Blad();
-      mag->Utworzony = nowa;
-    }
-  }
+  const auto schemat = UzgodnijPodBlokada(
+      db, *wersja, SprawdzWersjeSchematu, [](int w) { return w >= WersjaSchematu; },
+      [&](int w) -> TStatus {
+        const bool nowa = w == 0;
+        if (auto s = MigrujSchemat(db, w); !s)
+          return s;
+        if (nowa && opcje.Zasiej)
+          if (auto s = ZasiejMiejscowosci(db); !s)
+            return s;
+        mag->Utworzony = nowa;
+        return {};
+      });
+  if (!schemat)
+    return schemat.Blad();
   if (auto s = UzgodnijKluczeOsob(db); !s)
     return s.Blad();
   if (opcje.Opisy) {

@@ -78,4 +78,39 @@ private:
   TBlad Blad_;
 };
 
+// Brings what the store keeps in step with the program (the schema, the
+// persons' sort keys, the description tables), marked by a version that
+// `czytaj` reads: a version already `aktualna` costs no write lock; else,
+// under the lock, it is read again (another copy of the program may have done
+// it while this one waited) and, still stale, `uzgodnij` gets it and the
+// change is committed. True when it was done here. `przed`: the version
+// already read, before the lock.
+template <class TWersja, class TCzytaj, class TAktualna, class TUzgodnij>
+TWynik<bool> UzgodnijPodBlokada(QSqlDatabase& db, const TWersja& przed, TCzytaj czytaj,
+                                TAktualna aktualna, TUzgodnij uzgodnij) {
+  if (aktualna(przed))
+    return false;
+  TTransakcja t(db);
+  if (!t.Rozpoczeta())
+    return t.Blad();
+  auto teraz = czytaj(db);
+  if (!teraz)
+    return teraz.Blad();
+  if (aktualna(*teraz))
+    return false;
+  if (auto s = uzgodnij(*teraz); !s)
+    return s.Blad();
+  if (!t.Zatwierdz())
+    return t.Blad();
+  return true;
+}
+template <class TCzytaj, class TAktualna, class TUzgodnij>
+TWynik<bool> UzgodnijPodBlokada(QSqlDatabase& db, TCzytaj czytaj, TAktualna aktualna,
+                                TUzgodnij uzgodnij) {
+  auto przed = czytaj(db);
+  if (!przed)
+    return przed.Blad();
+  return UzgodnijPodBlokada(db, *przed, czytaj, aktualna, uzgodnij);
+}
+
 } // namespace kartoteka

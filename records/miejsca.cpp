@@ -27,12 +27,6 @@ TMiejsce Miejsce(const QSqlQuery& q) {
           q.value(6).toString()};
 }
 
-TWynik<std::optional<TMiejsce>> Jedno(QSqlQuery& q, const TMagazyn& mag) {
-  if (auto s = pomoc::Wykonaj(q, mag.Plik); !s)
-    return s.Blad();
-  return q.next() ? std::optional(Miejsce(q)) : std::nullopt;
-}
-
 // Inside the caller's transaction.
 TWynik<std::int32_t> Zapisz(TMagazyn& mag, TMiejsce m) {
   m.Nazwa = m.Nazwa.trimmed();
@@ -42,15 +36,13 @@ TWynik<std::int32_t> Zapisz(TMagazyn& mag, TMiejsce m) {
     return s.Blad();
 
   QSqlQuery q(mag.Baza());
-  if (m.IdMiejsca == 0)
-    q.prepare("INSERT INTO Miejsca (Nazwa, Dlugosc, Szerokosc, Rodzaj, IdPanstwa, Strefa) "
-              "VALUES (:Nazwa, :Dlugosc, :Szerokosc, :Rodzaj, :IdPanstwa, :Strefa)");
-  else {
-    q.prepare("UPDATE Miejsca SET Nazwa = :Nazwa, Dlugosc = :Dlugosc, Szerokosc = :Szerokosc, "
-              "Rodzaj = :Rodzaj, IdPanstwa = :IdPanstwa, Strefa = :Strefa "
-              "WHERE IdMiejsca = :IdMiejsca");
-    q.bindValue(":IdMiejsca", m.IdMiejsca);
-  }
+  pomoc::PrzygotujZapis(
+      q, m.IdMiejsca,
+      "INSERT INTO Miejsca (Nazwa, Dlugosc, Szerokosc, Rodzaj, IdPanstwa, Strefa) "
+      "VALUES (:Nazwa, :Dlugosc, :Szerokosc, :Rodzaj, :IdPanstwa, :Strefa)",
+      "UPDATE Miejsca SET Nazwa = :Nazwa, Dlugosc = :Dlugosc, Szerokosc = :Szerokosc, "
+      "Rodzaj = :Rodzaj, IdPanstwa = :IdPanstwa, Strefa = :Strefa WHERE IdMiejsca = :IdMiejsca",
+      ":IdMiejsca");
   q.bindValue(":Nazwa", m.Nazwa);
   q.bindValue(":Dlugosc", m.Dlugosc);
   q.bindValue(":Szerokosc", m.Szerokosc);
@@ -58,12 +50,7 @@ TWynik<std::int32_t> Zapisz(TMagazyn& mag, TMiejsce m) {
   q.bindValue(":IdPanstwa", pomoc::Wartosc(m.IdPanstwa));
   q.bindValue(":Strefa",
               m.Strefa.isEmpty() ? QVariant(QMetaType::fromType<QString>()) : QVariant(m.Strefa));
-  if (!q.exec())
-    return CzyNaruszenieOgraniczenia(q.lastError()) ? IstniejeMiejscowosc()
-                                                    : BladBazy(q.lastError(), mag.Plik);
-  if (m.IdMiejsca != 0 && q.numRowsAffected() != 1)
-    return NieMaMiejsca();
-  return m.IdMiejsca != 0 ? m.IdMiejsca : q.lastInsertId().toInt();
+  return pomoc::ZapiszRekord(q, mag.Plik, m.IdMiejsca, IstniejeMiejscowosc(), NieMaMiejsca());
 }
 
 } // namespace
@@ -170,7 +157,7 @@ TWynik<std::optional<TMiejsce>> ZnajdzMiejsce(const TMagazyn& mag, std::int32_t 
   QSqlQuery q(mag.Baza());
   q.prepare(QString(KolumnyMiejsca) + "WHERE IdMiejsca = :IdMiejsca");
   q.bindValue(":IdMiejsca", idMiejsca);
-  return Jedno(q, mag);
+  return pomoc::Pierwszy(q, mag.Plik, Miejsce);
 }
 
 TWynik<TMiejsce> WczytajMiejsce(const TMagazyn& mag, std::int32_t idMiejsca) {
@@ -182,7 +169,7 @@ TWynik<std::optional<TMiejsce>> ZnajdzMiejscePolskie(const TMagazyn& mag, const 
   q.prepare(QString(KolumnyMiejsca) + "WHERE Rodzaj = :Rodzaj AND Nazwa = :Nazwa");
   q.bindValue(":Rodzaj", RodzajPolski);
   q.bindValue(":Nazwa", nazwa);
-  return Jedno(q, mag);
+  return pomoc::Pierwszy(q, mag.Plik, Miejsce);
 }
 
 TWynik<std::optional<TMiejsce>>
@@ -193,7 +180,7 @@ ZnajdzMiejsceZagraniczne(const TMagazyn& mag, std::int32_t idPanstwa, const QStr
   q.bindValue(":Rodzaj", RodzajZagraniczny);
   q.bindValue(":IdPanstwa", idPanstwa);
   q.bindValue(":Nazwa", nazwa);
-  return Jedno(q, mag);
+  return pomoc::Pierwszy(q, mag.Plik, Miejsce);
 }
 
 TWynik<std::vector<TMiejsce>> ListaMiejsc(const TMagazyn& mag, int rodzaj) {

@@ -42,12 +42,6 @@ TWierszOsoby Wiersz(const QSqlQuery& q) {
   return w;
 }
 
-TWynik<std::optional<TOsoba>> Jedna(QSqlQuery& q, const TMagazyn& mag) {
-  if (auto s = pomoc::Wykonaj(q, mag.Plik); !s)
-    return s.Blad();
-  return q.next() ? std::optional(Wiersz(q).Osoba) : std::nullopt;
-}
-
 } // namespace
 
 TStatus SprawdzOsobe(const TOsoba& o) {
@@ -81,16 +75,15 @@ TWynik<std::int32_t> ZapiszOsobe(TMagazyn& mag, const TOsoba& osoba) {
     return BrakMiejscaUrodzenia();
 
   QSqlQuery q(mag.Baza());
-  if (o.IdOsoby == 0)
-    q.prepare("INSERT INTO Osoby (Nazwisko, Imie, Data, Czas, PrzesGMT, IdMiejsca, "
-              "KluczSortowania, KluczSzukania) VALUES (:Nazwisko, :Imie, :Data, :Czas, "
-              ":PrzesGMT, :IdMiejsca, :KluczSortowania, :KluczSzukania)");
-  else {
-    q.prepare("UPDATE Osoby SET Nazwisko = :Nazwisko, Imie = :Imie, Data = :Data, Czas = :Czas, "
-              "PrzesGMT = :PrzesGMT, IdMiejsca = :IdMiejsca, KluczSortowania = :KluczSortowania, "
-              "KluczSzukania = :KluczSzukania WHERE IdOsoby = :IdOsoby");
-    q.bindValue(":IdOsoby", o.IdOsoby);
-  }
+  pomoc::PrzygotujZapis(
+      q, o.IdOsoby,
+      "INSERT INTO Osoby (Nazwisko, Imie, Data, Czas, PrzesGMT, IdMiejsca, KluczSortowania, "
+      "KluczSzukania) VALUES (:Nazwisko, :Imie, :Data, :Czas, :PrzesGMT, :IdMiejsca, "
+      ":KluczSortowania, :KluczSzukania)",
+      "UPDATE Osoby SET Nazwisko = :Nazwisko, Imie = :Imie, Data = :Data, Czas = :Czas, "
+      "PrzesGMT = :PrzesGMT, IdMiejsca = :IdMiejsca, KluczSortowania = :KluczSortowania, "
+      "KluczSzukania = :KluczSzukania WHERE IdOsoby = :IdOsoby",
+      ":IdOsoby");
   q.bindValue(":Nazwisko", o.Nazwisko);
   // A null QString would bind as NULL, which the column refuses; no first name is "".
   q.bindValue(":Imie", o.Imie.isNull() ? QStringLiteral("") : o.Imie);
@@ -101,12 +94,9 @@ TWynik<std::int32_t> ZapiszOsobe(TMagazyn& mag, const TOsoba& osoba) {
   q.bindValue(":IdMiejsca", o.IdMiejsca);
   q.bindValue(":KluczSortowania", TKluczePolskie().Klucz(o.Nazwisko, o.Imie));
   q.bindValue(":KluczSzukania", KluczSzukaniaOsoby(o.Nazwisko, o.Imie));
-  if (!q.exec())
-    return CzyNaruszenieOgraniczenia(q.lastError()) ? IstniejeOsoba()
-                                                    : BladBazy(q.lastError(), mag.Plik);
-  if (o.IdOsoby != 0 && q.numRowsAffected() != 1)
-    return NieMaOsoby();
-  const std::int32_t id = o.IdOsoby != 0 ? o.IdOsoby : q.lastInsertId().toInt();
+  const auto id = pomoc::ZapiszRekord(q, mag.Plik, o.IdOsoby, IstniejeOsoba(), NieMaOsoby());
+  if (!id)
+    return id;
   if (!t.Zatwierdz())
     return t.Blad();
   mag.Zmiany.Zglos();
@@ -124,10 +114,10 @@ TStatus UsunOsobe(TMagazyn& mag, std::int32_t idOsoby) {
 }
 
 TWynik<std::optional<TOsoba>> ZnajdzOsobe(const TMagazyn& mag, std::int32_t idOsoby) {
-  QSqlQuery q(mag.Baza());
-  q.prepare(QString(KolumnyOsoby) + "WHERE o.IdOsoby = :IdOsoby");
-  q.bindValue(":IdOsoby", idOsoby);
-  return Jedna(q, mag);
+  auto w = ZnajdzWierszOsoby(mag, idOsoby);
+  if (!w)
+    return w.Blad();
+  return *w ? std::optional((*w)->Osoba) : std::nullopt;
 }
 
 TWynik<TOsoba> WczytajOsobe(const TMagazyn& mag, std::int32_t idOsoby) {
@@ -138,9 +128,7 @@ TWynik<std::optional<TWierszOsoby>> ZnajdzWierszOsoby(const TMagazyn& mag, std::
   QSqlQuery q(mag.Baza());
   q.prepare(QString(KolumnyOsoby) + "WHERE o.IdOsoby = :IdOsoby");
   q.bindValue(":IdOsoby", idOsoby);
-  if (auto s = pomoc::Wykonaj(q, mag.Plik); !s)
-    return s.Blad();
-  return q.next() ? std::optional(Wiersz(q)) : std::nullopt;
+  return pomoc::Pierwszy(q, mag.Plik, Wiersz);
 }
 
 TWynik<std::optional<std::int32_t>> ZnajdzDuplikatOsoby(const TMagazyn& mag, const TOsoba& o) {
@@ -154,9 +142,8 @@ TWynik<std::optional<std::int32_t>> ZnajdzDuplikatOsoby(const TMagazyn& mag, con
   q.bindValue(":Czas", o.Czas ? pomoc::CzasNaTekst(*o.Czas) : QStringLiteral(""));
   q.bindValue(":IdMiejsca", o.IdMiejsca);
   q.bindValue(":IdOsoby", o.IdOsoby);
-  if (auto s = pomoc::Wykonaj(q, mag.Plik); !s)
-    return s.Blad();
-  return q.next() ? std::optional(q.value(0).toInt()) : std::nullopt;
+  return pomoc::Pierwszy(q, mag.Plik,
+                         [](const QSqlQuery& w) -> std::int32_t { return w.value(0).toInt(); });
 }
 
 TStatus SprawdzCzyNieMaTejOsoby(const TMagazyn& mag, const TOsoba& o) {

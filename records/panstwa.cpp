@@ -41,18 +41,14 @@ TWynik<std::optional<TPanstwo>> ZnajdzPanstwo(const TMagazyn& mag, std::int32_t 
   QSqlQuery q(mag.Baza());
   q.prepare("SELECT IdPanstwa, Nazwa FROM Panstwa WHERE IdPanstwa = :Id");
   q.bindValue(":Id", idPanstwa);
-  if (auto s = pomoc::Wykonaj(q, mag.Plik); !s)
-    return s.Blad();
-  return q.next() ? std::optional(Panstwo(q)) : std::nullopt;
+  return pomoc::Pierwszy(q, mag.Plik, Panstwo);
 }
 
 TWynik<std::optional<TPanstwo>> ZnajdzPanstwoWgNazwy(const TMagazyn& mag, const QString& nazwa) {
   QSqlQuery q(mag.Baza());
   q.prepare("SELECT IdPanstwa, Nazwa FROM Panstwa WHERE NazwaKlucz = :Klucz");
   q.bindValue(":Klucz", KluczNazwyPanstwa(nazwa.trimmed()));
-  if (auto s = pomoc::Wykonaj(q, mag.Plik); !s)
-    return s.Blad();
-  return q.next() ? std::optional(Panstwo(q)) : std::nullopt;
+  return pomoc::Pierwszy(q, mag.Plik, Panstwo);
 }
 
 TWynik<std::vector<TPanstwo>> ListaPanstw(const TMagazyn& mag) {

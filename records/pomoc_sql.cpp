@@ -44,4 +44,20 @@ TStatus Wykonaj(QSqlQuery& q, const QString& plik) {
   return BladBazy(q.lastError(), plik);
 }
 
+void PrzygotujZapis(QSqlQuery& q, std::int32_t id, const char* wstaw, const char* zmien,
+                    const char* klucz) {
+  q.prepare(id == 0 ? wstaw : zmien);
+  if (id != 0)
+    q.bindValue(klucz, id);
+}
+
+TWynik<std::int32_t> ZapiszRekord(QSqlQuery& q, const QString& plik, std::int32_t id,
+                                  const TBlad& duplikat, const TBlad& brak) {
+  if (!q.exec())
+    return CzyNaruszenieOgraniczenia(q.lastError()) ? duplikat : BladBazy(q.lastError(), plik);
+  if (id != 0 && q.numRowsAffected() != 1)
+    return brak;
+  return id != 0 ? id : q.lastInsertId().toInt();
+}
+
 } // namespace kartoteka::pomoc

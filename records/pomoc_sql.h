@@ -45,4 +45,23 @@ Wiersze(QSqlQuery& q, const QString& plik, F wiersz) {
   return wynik;
 }
 
+// Runs a prepared query: its first row made by `wiersz`, none when it returns no row.
+template <class F>
+TWynik<std::optional<std::invoke_result_t<F&, const QSqlQuery&>>>
+Pierwszy(QSqlQuery& q, const QString& plik, F wiersz) {
+  using TWiersz = std::invoke_result_t<F&, const QSqlQuery&>;
+  if (auto s = Wykonaj(q, plik); !s)
+    return s.Blad();
+  return q.next() ? std::optional<TWiersz>(wiersz(q)) : std::nullopt;
+}
+
+// Prepares the write of record `id`: `wstaw` (an INSERT) for id 0, else
+// `zmien` (an UPDATE) with the id bound to its `klucz`.
+void PrzygotujZapis(QSqlQuery& q, std::int32_t id, const char* wstaw, const char* zmien,
+                    const char* klucz);
+// Runs a prepared INSERT (id 0) or UPDATE of record `id`: the record's id.
+// A broken uniqueness is `duplikat`, an UPDATE that found no row `brak`.
+TWynik<std::int32_t> ZapiszRekord(QSqlQuery& q, const QString& plik, std::int32_t id,
+                                  const TBlad& duplikat, const TBlad& brak);
+
 } // namespace kartoteka::pomoc

@@ -347,32 +347,23 @@ TStatus MigrujSchemat(QSqlDatabase& db, int odWersji) {
 TStatus UzgodnijKluczeOsob(QSqlDatabase& db) {
   const TKluczePolskie klucze;
   const QString wersja = klucze.Wersja();
-  // Reading first: keys of this collation cost no write lock.
-  auto przed = WersjaKluczyWBazie(db);
-  if (!przed)
-    return przed.Blad();
-  if (*przed == wersja)
-    return {};
-  TTransakcja t(db);
-  if (!t.Rozpoczeta())
-    return t.Blad();
-  // Another copy of the program may have done it while we waited for the lock.
-  auto teraz = WersjaKluczyWBazie(db);
-  if (!teraz)
-    return teraz.Blad();
-  if (*teraz == wersja)
-    return {};
-  if (auto s = UzupelnijKluczeOsob(db); !s)
-    return s;
-  QSqlQuery q(db);
-  if (!q.exec("DELETE FROM WersjaKluczy"))
-    return BladBazy(q.lastError(), db.databaseName());
-  q.prepare("INSERT INTO WersjaKluczy (Wersja) VALUES (:Wersja)");
-  q.bindValue(":Wersja", wersja);
-  if (!q.exec())
-    return BladBazy(q.lastError(), db.databaseName());
-  if (!t.Zatwierdz())
-    return t.Blad();
+  // The keys follow the collation: a new version of it writes every key again.
+  const auto wynik = UzgodnijPodBlokada(
+      db, WersjaKluczyWBazie, [&](const QString& w) { return w == wersja; },
+      [&](const QString&) -> TStatus {
+        if (auto s = UzupelnijKluczeOsob(db); !s)
+          return s;
+        QSqlQuery q(db);
+        if (!q.exec("DELETE FROM WersjaKluczy"))
+          return BladBazy(q.lastError(), db.databaseName());
+        q.prepare("INSERT INTO WersjaKluczy (Wersja) VALUES (:Wersja)");
+        q.bindValue(":Wersja", wersja);
+        if (!q.exec())
+          return BladBazy(q.lastError(), db.databaseName());
+        return {};
+      });
+  if (!wynik)
+    return wynik.Blad();
   return {};
 }
 

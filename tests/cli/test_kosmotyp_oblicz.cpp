@@ -309,7 +309,7 @@ TEST_F(KosmotypOblicz, WykonywalnyJakCalyProgram) {
       {{"wsadowo", "--domy", "-h"}, false},
       {{"wsadowo", "--miejscowosc", "Kraków"}, false},
       {{"wsadowo", "--opisy=x"}, false},
-      {{"wsadowo", "--danex"}, false},
+      {{"wsadowo", "--danex"}, true}, // mistyped: the batch's own error, as the program's
       {{"urodz", "--data", "1980-05-17", "--czas", "14:25", "--przes", "120", "--dlug", "-1257",
         "--szer", "3014"},
        false},

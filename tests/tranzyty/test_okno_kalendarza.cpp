@@ -221,6 +221,11 @@ TEST(OknoKalendarza, ZlyOkresIPrzerwanie) {
   auto& f = *o.Forma;
   // Without a birth time: no houses, no angles; the window says which events are missing.
   EXPECT_TRUE(f.LabelUwagi->text().contains("Bez godziny urodzenia"));
+  // The print's notes read as one sentence: no full stop before the next note.
+  ASSERT_TRUE(f.CheckGlowne->isChecked());
+  const QString uwagi = f.DaneWydruku().Uwagi;
+  EXPECT_TRUE(uwagi.startsWith("Bez godziny urodzenia")) << uwagi.toStdString();
+  EXPECT_TRUE(uwagi.endsWith(" MC; tylko aspekty główne")) << uwagi.toStdString();
   EXPECT_EQ(f.ComboPunkt->findText("Ascendent"), -1);
   for (const auto& w : f.Model->Wszystkie())
     EXPECT_NE(w.Zdarzenie.Rodzaj, prognozy::TRodzajZdarzenia::Dom);

@@ -400,8 +400,9 @@ TWydrukKalendarza TFormKalendarzTranzytow::DaneWydruku() const {
                 .arg(EditOd->date().toString(QStringLiteral("dd.MM.yyyy")),
                      EditDo->date().toString(QStringLiteral("dd.MM.yyyy")));
   QStringList uwagi;
+  // The window's sentence, its full stop left out: the notes follow it after "; ".
   if (!Pominiete_.isEmpty())
-    uwagi << Pominiete_;
+    uwagi << (Pominiete_.endsWith(QLatin1Char('.')) ? Pominiete_.chopped(1) : Pominiete_);
   if (ComboPlaneta->currentIndex() > 0)
     uwagi << QString::fromUtf8("planeta: %1").arg(ComboPlaneta->currentText());
   if (ComboPunkt->currentIndex() > 0)
