@@ -59,6 +59,14 @@ TParaOkAnuluj PrzyciskiEdytora(QDialog& okno, QRect ok, QRect anuluj, const QStr
   return para;
 }
 
+QPushButton* Przycisk(QWidget* rodzic, TGeometria geometria, std::string_view nazwa,
+                      const QString& tekst) {
+  auto* p = Utworz<QPushButton>(rodzic, geometria, nazwa);
+  p->setText(tekst);
+  p->setAutoDefault(false);
+  return p;
+}
+
 QPushButton* PrzyciskNaTekst(QWidget* rodzic, std::string_view nazwa, const QString& tekst) {
   auto* p = new QPushButton(tekst, rodzic);
   p->setObjectName(QLatin1String(nazwa.data(), qsizetype(nazwa.size())));

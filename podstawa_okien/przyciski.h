@@ -1,6 +1,8 @@
 #pragma once
 // The OK/Anuluj pair of a dialog: OK is the default button and accepts,
 // Anuluj rejects (as Esc does); Enter on a focused button presses that button.
+#include "geometria.h"
+
 #include <QRect>
 #include <QString>
 
@@ -38,6 +40,10 @@ TRzadOkAnuluj RzadOkAnuluj(QDialog& okno, const std::function<void()>& poOk = {}
 TParaOkAnuluj PrzyciskiEdytora(QDialog& okno, QRect ok, QRect anuluj,
                                const QString& tekstOk = QStringLiteral("OK"),
                                const QString& tekstAnuluj = QStringLiteral("&Anuluj"));
+// A button at its place in the window's geometry, with its caption; Enter
+// in another control never presses it (it is not the dialog's auto-default).
+QPushButton* Przycisk(QWidget* rodzic, TGeometria geometria, std::string_view nazwa,
+                      const QString& tekst);
 // A button of a window laid out by layouts: named, never the default on
 // Enter, and at least as wide as its caption (the accelerator's "&" left out)
 // with the style's margins, which the style's own size leaves out.

@@ -156,8 +156,17 @@ private:
     QRectF pudelko;
     if (!Miejsce(e, pudelko))
       return false;
+    const TElementRaportu* poprzedni = Poprzedni_;
+    const QRectF pudelkoPoprzedniego = PudelkoPoprzedniego_;
+    Poprzedni_ = &e;
+    PudelkoPoprzedniego_ = pudelko;
     if (e.Rodzaj == TRodzajElementu::Memo)
       return Memo(e, pudelko);
+    if (e.Rodzaj == TRodzajElementu::Grafika)
+      if (const TWartoscDokumentu* w = D_.Wartosc(e.Kolumna); w && !w->Wiersze.empty()) {
+        const bool naglowek = poprzedni && poprzedni->Rodzaj == TRodzajElementu::Etykieta;
+        return GrafikaWRzedach(e, *w, pudelko, naglowek ? poprzedni : nullptr, pudelkoPoprzedniego);
+      }
     MalujNaMiejscu(e, pudelko);
     Kursor_ = pudelko.bottom();
     return true;
@@ -224,6 +233,54 @@ private:
       x += r.width() - rozmiar.width();
     const double y = r.top() + (r.height() - rozmiar.height()) / 2;
     grafika::OdtworzObraz(P_, obraz, plotno.size(), QRectF(QPointF(x, y), rozmiar));
+  }
+
+  // A drawing in rows: its strip and as many rows as fit above the footer,
+  // then on each next page the label heading it (at the top, the drawing at
+  // the same distance below it), the strip again and the next rows. All at
+  // one scale, the box's width at most and never above natural size, so
+  // every page reads alike.
+  bool GrafikaWRzedach(const TElementRaportu& e, const TWartoscDokumentu& w, const QRectF& pudelko,
+                       const TElementRaportu* naglowek, const QRectF& pudelkoNaglowka) {
+    const QRect pasek = w.Obraz.boundingRect();
+    if (w.Obraz.isNull() || pasek.width() <= 0 || pasek.height() <= 0) {
+      Kursor_ = pudelko.top();
+      return true;
+    }
+    const QRectF r = Urz(pudelko);
+    const double skala =
+        std::min(r.width() / pasek.width(), U_.logicalDpiX() / double(w.Obraz.logicalDpiX()));
+    double x = r.left();
+    if (e.Wyrownanie == TWyrownanie::DoSrodka)
+      x += (r.width() - pasek.width() * skala) / 2;
+    else if (e.Wyrownanie == TWyrownanie::DoPrawej)
+      x += r.width() - pasek.width() * skala;
+    double y = r.top();
+    const auto maluj = [&](const QPicture& obraz) {
+      const QRect plotno = obraz.boundingRect();
+      const QSizeF rozmiar(plotno.width() * skala, plotno.height() * skala);
+      grafika::OdtworzObraz(P_, obraz, plotno.size(), QRectF(QPointF(x, y), rozmiar));
+      y += rozmiar.height();
+    };
+    maluj(w.Obraz);
+    for (const QPicture& wiersz : w.Wiersze) {
+      if (y + wiersz.boundingRect().height() * skala > Dol_ * Ky_) {
+        if (!NowaStrona())
+          return false;
+        double gora = Kursor_;
+        if (naglowek) {
+          QRectF miejsce = pudelkoNaglowka;
+          miejsce.moveTop(Kursor_);
+          MalujNaMiejscu(*naglowek, miejsce);
+          gora += pudelko.top() - pudelkoNaglowka.top();
+        }
+        y = gora * Ky_;
+        maluj(w.Obraz);
+      }
+      maluj(wiersz);
+    }
+    Kursor_ = y / Ky_;
+    return true;
   }
 
   struct TLinia {
@@ -304,6 +361,9 @@ private:
   double Kx_ = 1, Ky_ = 1; // device units per millimetre
   double Dol_ = 0;         // the lowest the body reaches, mm
   double Kursor_ = 0;      // where the last element ended, mm
+  // The element painted before the current one and its box (a drawing's heading).
+  const TElementRaportu* Poprzedni_ = nullptr;
+  QRectF PudelkoPoprzedniego_;
   int Strona_ = 1;
 };
 

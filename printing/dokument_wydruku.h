@@ -20,6 +20,7 @@ namespace wydruki {
 struct TWartoscDokumentu {
   QString Tekst;
   QPicture Obraz;
+  std::vector<QPicture> Wiersze; // a drawing in rows under the strip Obraz
 };
 
 struct TDokumentWydruku {

@@ -28,7 +28,7 @@ void Serializuj(std::array<QByteArray, N>& bufory, const std::array<QPicture, N>
 }
 
 TWartosc WartoscTekstu(const QString& s) {
-  return TWartosc{s, {}};
+  return TWartosc{s, {}, {}};
 }
 
 // A chart's row: its captions, then its drawings, handed over.

@@ -25,9 +25,12 @@ struct TKolumna {
 };
 
 // One value of the row: Tekst for strings and memos, Grafika for drawings.
+// A drawing too long for a page comes in rows: Grafika is the strip heading
+// them, repeated at the top of every page the rows run over.
 struct TWartosc {
   QString Tekst;
   QByteArray Grafika;
+  std::vector<QByteArray> Wiersze;
 };
 using TWiersz = std::vector<TWartosc>; // in the order of the columns
 

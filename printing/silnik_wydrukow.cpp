@@ -107,6 +107,10 @@ kosmotyp::TStatus UruchomRaport(TSilnikWydrukow& silnik, const QString& plikProj
     d.Tekst = std::move(v.Tekst);
     d.Obraz = OdczytajObraz(v.Grafika);
     v.Grafika = QByteArray(); // the decoded picture is all the report needs
+    for (QByteArray& r : v.Wiersze) {
+      d.Wiersze.push_back(OdczytajObraz(r));
+      r = QByteArray();
+    }
     dokument.Wartosci.push_back(std::move(d));
   }
   if (!silnik.Wyjscie)

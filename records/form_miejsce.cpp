@@ -5,6 +5,7 @@
 #include "okna_wynik.h"
 #include "panstwa.h"
 #include "porzadek_polski.h"
+#include "przyciski.h"
 
 #include <QApplication>
 #include <QComboBox>
@@ -220,9 +221,7 @@ TFormMiejsceZagr::TFormMiejsceZagr(TMagazyn& magazyn, TFormPanstwo& nowePanstwo,
   DBLookupComboBoxPanstwo = podstawa::Utworz<QComboBox>(this, g, "DBLookupComboBoxPanstwo");
   DBLookupComboBoxPanstwo->setMaxVisibleItems(16);
   Panstwo = DBLookupComboBoxPanstwo;
-  ButtonDodajPanstwo = podstawa::Utworz<QPushButton>(this, g, "ButtonDodajPanstwo");
-  ButtonDodajPanstwo->setText("D&odaj...");
-  ButtonDodajPanstwo->setAutoDefault(false);
+  ButtonDodajPanstwo = podstawa::Przycisk(this, g, "ButtonDodajPanstwo", "D&odaj...");
   LabelPrzesuniecia =
       EtykietaPola(this, g, "LabelPrzesuniecia", "P&rzesunięcia względem czasu GMT:");
   DBCtrlGridPrzes = podstawa::Utworz<QTableWidget>(this, g, "DBCtrlGridPrzes");

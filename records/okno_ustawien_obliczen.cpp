@@ -145,9 +145,8 @@ TFormUstawieniaObliczen::TFormUstawieniaObliczen(TMagazyn& magazyn, podstawa::TD
   LabelOstrzezenia = podstawa::Utworz<QLabel>(this, Geometria, "LabelOstrzezenia");
   LabelOstrzezenia->setWordWrap(true);
   LabelOstrzezenia->setStyleSheet(QStringLiteral("color: #a00000"));
-  ButtonDomyslne = podstawa::Utworz<QPushButton>(this, Geometria, "ButtonDomyslne");
-  ButtonDomyslne->setText(QStringLiteral("P&rzywróć domyślne"));
-  ButtonDomyslne->setAutoDefault(false);
+  ButtonDomyslne =
+      podstawa::Przycisk(this, Geometria, "ButtonDomyslne", QStringLiteral("P&rzywróć domyślne"));
   const podstawa::TParaOkAnuluj para = podstawa::PrzyciskiOkAnuluj(*this, MiejsceOK, MiejsceAnuluj);
   ButtonOK = para.Ok;
   ButtonAnuluj = para.Anuluj;

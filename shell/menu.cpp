@@ -2,6 +2,7 @@
 
 #include "geometria.h"
 #include "polozenie.h"
+#include "przyciski.h"
 #include "wyglad.h"
 
 #include <QLabel>
@@ -37,10 +38,7 @@ TFormMenu::TFormMenu(QWidget* rodzic) : QDialog(rodzic) {
   Label1->setAlignment(Qt::AlignLeft | Qt::AlignTop);
 
   auto przycisk = [this](std::string_view nazwa, const QString& tekst) {
-    auto* b = podstawa::Utworz<QPushButton>(this, Geometria, nazwa);
-    b->setText(tekst);
-    b->setAutoDefault(false);
-    return b;
+    return podstawa::Przycisk(this, Geometria, nazwa, tekst);
   };
   ButtonNowaOsoba =
       przycisk("ButtonNowaOsoba", QStringLiteral("Oblicz kosmotyp urodzeniowy dla nowej osoby"));

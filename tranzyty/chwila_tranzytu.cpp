@@ -19,6 +19,31 @@ double MjdLokalnego(obliczenia::TDataCzas lokalnie, std::int32_t przes) {
 
 } // namespace
 
+TDaneTranzytu TranzytyNadMiejscemUrodzenia(const wykres::TDaneKosmotypuUrodz& urodzenie,
+                                           const TStrefaMiejsca& strefa,
+                                           const wykres::TUstawieniaObliczen& ustawienia) {
+  TDaneTranzytu d;
+  d.Urodzenie = urodzenie;
+  d.StrefaUrodzenia = strefa;
+  d.Ustawienia = ustawienia;
+  NadMiejscemUrodzenia(d);
+  return d;
+}
+
+void NadMiejscemUrodzenia(TDaneTranzytu& dane) {
+  dane.Miejsce = dane.Urodzenie.Miejsce;
+  dane.Dlug = dane.Urodzenie.Dlug;
+  dane.Szer = dane.Urodzenie.Szer;
+  dane.Strefa = dane.StrefaUrodzenia;
+}
+
+void NadMiejscem(TDaneTranzytu& dane, const kartoteka::TMiejsce& miejsce, std::string nazwa) {
+  dane.Miejsce = std::move(nazwa);
+  dane.Dlug = miejsce.Dlugosc;
+  dane.Szer = miejsce.Szerokosc;
+  dane.Strefa = StrefaMiejsca(&miejsce, dane.Urodzenie.PrzesGMT);
+}
+
 double PrzesunMoment(const TStrefaMiejsca& strefa, double mjdUT, prognozy::TKrokTranzytu krok,
                      int ile) {
   const TCzasLokalny teraz = CzasLokalny(strefa, mjdUT);

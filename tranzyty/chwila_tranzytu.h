@@ -4,11 +4,32 @@
 // of a day keeps the clock time across a change to or from summer time.
 #include "czas_lokalny.h"
 #include "rekordy_wykresu.h"
+#include "ustawienia_obliczen.h"
 #include "wykres_tranzytowy.h"
 
 #include <string>
 
 namespace tranzyty {
+
+// The person, where the transits are cast, and under which settings.
+struct TDaneTranzytu {
+  wykres::TDaneKosmotypuUrodz Urodzenie;
+  TStrefaMiejsca StrefaUrodzenia;
+  // The place of the transit chart (the birth place unless another is chosen).
+  std::string Miejsce;
+  std::int32_t Dlug = 0, Szer = 0;
+  TStrefaMiejsca Strefa;
+  wykres::TUstawieniaObliczen Ustawienia = wykres::UstawieniaDomyslne();
+};
+// The birth place as the place of the transits.
+TDaneTranzytu TranzytyNadMiejscemUrodzenia(const wykres::TDaneKosmotypuUrodz& urodzenie,
+                                           const TStrefaMiejsca& strefa,
+                                           const wykres::TUstawieniaObliczen& ustawienia);
+// The transits cast over the birth place again.
+void NadMiejscemUrodzenia(TDaneTranzytu& dane);
+// The transits cast over a stored place, named `nazwa` in the chart; its zone
+// as StrefaMiejsca gives it.
+void NadMiejscem(TDaneTranzytu& dane, const kartoteka::TMiejsce& miejsce, std::string nazwa);
 
 // The moment (MJD UT) a step of days, months or years of the local calendar
 // away, the local clock time kept to the minute.

@@ -160,7 +160,12 @@ kosmotyp::TStatus DrukujKalendarz(wydruki::TSilnikWydrukow& silnik, const TWydru
     w[2].Tekst = dane.Uwagi;
     w[3].Tekst = TekstListy(dane.Wiersze);
     w[4].Tekst = dane.Opisy;
-    w[5].Grafika = wydruki::ZapiszObraz(dane.Os);
+    TWidokOsi widok = dane.Os;
+    widok.Szerokosc = SzerokoscOsiNaWydruku;
+    const TOsWRzedach os = RysujOsWRzedach(UkladOsi(dane.Wiersze, widok));
+    w[5].Grafika = wydruki::ZapiszObraz(os.Podzialka);
+    for (const QPicture& rzad : os.Wiersze)
+      w[5].Wiersze.push_back(wydruki::ZapiszObraz(rzad));
     return w;
   };
   return wydruki::UruchomRaport(silnik, wydruki::PlikProjektuWydrukow, RaportKalendarza,

@@ -2,11 +2,11 @@
 // The calendar on paper or in a PDF: report "KalendarzTranzytow" of
 // "wydruki.rav", reading connection "RCCWydrukKalendarz": the person, the
 // period, the list of events (one line each, flowing across pages) and the
-// timeline drawing.
+// timeline drawing (one row per stay, running over as many pages as it needs).
+#include "os_czasu.h"
 #include "silnik_wydrukow.h"
 #include "wiersze_kalendarza.h"
 
-#include <QPicture>
 #include <QString>
 
 #include <vector>
@@ -24,7 +24,8 @@ struct TWydrukKalendarza {
   QString Okres; // "Okres: 01.01.2027 – 31.12.2027, czas lokalny miejsca urodzenia"
   QString Uwagi; // what was left out (no birth time), the filter in force
   std::vector<const TWierszKalendarza*> Wiersze;
-  QPicture Os;
+  // The period the timeline spans and "today"; its width is the print's own.
+  TWidokOsi Os;
   // The descriptions of the transits listed: a heading line (no lower-case
   // letter) and the text of each stay in an orb, once.
   QString Opisy;
@@ -41,6 +42,11 @@ QString TekstListy(const std::vector<const TWierszKalendarza*>& wiersze);
 // Moon meets every sign, house and aspect about once a month).
 kosmotyp::TWynik<QString> OpisyListy(const kartoteka::TMagazyn& mag,
                                      const std::vector<const TWierszKalendarza*>& wiersze);
+
+// The timeline's width on paper: with its names' column it is 180 mm at
+// natural size (96 canvas units an inch), so the names print at 8 pt as in
+// the window and a row is as high as a line of the list.
+inline constexpr int SzerokoscOsiNaWydruku = 680 - SzerokoscEtykietOsi;
 
 // Runs the report; the engine's output decides where it goes (printer,
 // preview, PDF file). Failures as every report's.

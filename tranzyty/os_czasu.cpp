@@ -42,7 +42,7 @@ std::vector<std::pair<double, QString>> Znaczniki(double od, double doMomentu, i
         dodaj(d.Rok, d.Miesiac, d.Dzien,
               QString("%1 %2").arg(d.Dzien).arg(Miesiace[d.Miesiac - 1]));
     }
-  } else if (naDzien * 30 >= 45) {
+  } else if (naDzien * 30 >= 36) { // a year on a printed page still gets its months
     for (int r = p.Rok, mies = p.Miesiac;; ++mies) {
       if (mies > 12)
         mies = 1, ++r;
@@ -105,54 +105,118 @@ TUkladOsi UkladOsi(const std::vector<const TWierszKalendarza*>& wiersze, const T
   return u;
 }
 
-QPicture RysujOs(const TUkladOsi& u) {
-  QPicture obraz;
-  grafika::TPlotno p(obraz, u.Szerokosc, u.Wysokosc);
-  p.UstawPedzel(Qt::white, grafika::TStylPedzla::Pelny);
-  p.UstawPioro(Qt::white, 1);
-  p.WypelnijProstokat(0, 0, u.Szerokosc, u.Wysokosc);
+namespace {
+
+// The scale's strip: its marks' labels, the mark lines down to the rows,
+// the axis line and the "today" mark.
+void RysujPodzialke(grafika::TPlotno& p, const TUkladOsi& u) {
   p.UstawCzcionkePunkty(grafika::CzcionkaTekstu, 8);
-  // Alternate rows shaded for the eye to follow a bar to its name.
-  p.UstawPedzel(QColor(240, 240, 246), grafika::TStylPedzla::Pelny);
-  for (std::size_t i = 1; i < u.Paski.size(); i += 2) {
-    const int y = WysokoscPodzialkiOsi + static_cast<int>(i) * WysokoscPaskaOsi;
-    p.UstawPioro(QColor(240, 240, 246), 1);
-    p.WypelnijProstokat(0, y, u.Szerokosc, y + WysokoscPaskaOsi);
-  }
   for (const TPodzialkaOsi& z : u.Podzialka) {
     p.UstawPioro(QColor(200, 200, 200), 1);
     p.PrzesunDo(z.X, WysokoscPodzialkiOsi - 4);
-    p.LiniaDo(z.X, u.Wysokosc);
+    p.LiniaDo(z.X, WysokoscPodzialkiOsi);
     p.UstawKolorCzcionki(Qt::black);
-    p.Tekst(z.X + 2, 2, z.Etykieta);
+    // A mark at the very end keeps its line; its label would stand outside.
+    if (z.X + 2 + p.SzerokoscTekstu(z.Etykieta) <= u.Szerokosc)
+      p.Tekst(z.X + 2, 2, z.Etykieta);
   }
   p.UstawPioro(Qt::black, 1);
   p.PrzesunDo(SzerokoscEtykietOsi, WysokoscPodzialkiOsi - 2);
   p.LiniaDo(u.Szerokosc, WysokoscPodzialkiOsi - 2);
-  for (const TPasekOsi& pasek : u.Paski) {
-    const QRect& r = pasek.Prostokat;
-    p.UstawKolorCzcionki(Qt::black);
-    p.Tekst(4, r.top() - 2, pasek.Etykieta);
-    const bool napiety = pasek.Pierwszy && (pasek.Pierwszy->Zdarzenie.RodzajAspektu == 9 ||
-                                            pasek.Pierwszy->Zdarzenie.RodzajAspektu == 15);
-    const QColor kolor = napiety ? QColor(220, 120, 110) : QColor(110, 150, 220);
-    p.UstawPioro(kolor.darker(130), 1);
-    p.UstawPedzel(kolor, grafika::TStylPedzla::Pelny);
-    p.Prostokat(r.left(), r.top(), r.right() + 1, r.bottom() + 1);
-    p.UstawPioro(Qt::black, 2);
-    for (int xd : pasek.XDokladnych) {
-      p.PrzesunDo(xd, r.top() - 2);
-      p.LiniaDo(xd, r.bottom() + 2);
-    }
-  }
   if (u.XDzis) {
     p.UstawPioro(QColor(200, 0, 0), 2);
     p.PrzesunDo(*u.XDzis, WysokoscPodzialkiOsi - 6);
-    p.LiniaDo(*u.XDzis, u.Wysokosc);
+    p.LiniaDo(*u.XDzis, WysokoscPodzialkiOsi);
     p.UstawKolorCzcionki(QColor(200, 0, 0));
     p.Tekst(*u.XDzis + 3, WysokoscPodzialkiOsi - 2 - 12, QStringLiteral("dziś"));
   }
+}
+
+// The marks' lines through the band y1..y2, under the bars.
+void RysujPionowe(grafika::TPlotno& p, const TUkladOsi& u, int y1, int y2) {
+  p.UstawPioro(QColor(200, 200, 200), 1);
+  for (const TPodzialkaOsi& z : u.Podzialka) {
+    p.PrzesunDo(z.X, y1);
+    p.LiniaDo(z.X, y2);
+  }
+}
+
+// The "today" line through the band y1..y2, over the bars.
+void RysujDzis(grafika::TPlotno& p, const TUkladOsi& u, int y1, int y2) {
+  if (u.XDzis) {
+    p.UstawPioro(QColor(200, 0, 0), 2);
+    p.PrzesunDo(*u.XDzis, y1);
+    p.LiniaDo(*u.XDzis, y2);
+  }
+}
+
+// Bar i's row moved up by dy: alternate rows shaded for the eye to follow a
+// bar to its name, the name, the bar and its exact moments.
+void RysujWiersz(grafika::TPlotno& p, const TUkladOsi& u, std::size_t i, int dy) {
+  const int y = WysokoscPodzialkiOsi + static_cast<int>(i) * WysokoscPaskaOsi - dy;
+  if (i % 2 == 1) {
+    p.UstawPedzel(QColor(240, 240, 246), grafika::TStylPedzla::Pelny);
+    p.UstawPioro(QColor(240, 240, 246), 1);
+    p.WypelnijProstokat(0, y, u.Szerokosc, y + WysokoscPaskaOsi);
+  }
+  RysujPionowe(p, u, y, y + WysokoscPaskaOsi);
+  const TPasekOsi& pasek = u.Paski[i];
+  const QRect r = pasek.Prostokat.translated(0, -dy);
+  p.UstawCzcionkePunkty(grafika::CzcionkaTekstu, 8);
+  p.UstawKolorCzcionki(Qt::black);
+  p.Tekst(4, r.top() - 2, pasek.Etykieta);
+  const bool napiety = pasek.Pierwszy && (pasek.Pierwszy->Zdarzenie.RodzajAspektu == 9 ||
+                                          pasek.Pierwszy->Zdarzenie.RodzajAspektu == 15);
+  const QColor kolor = napiety ? QColor(220, 120, 110) : QColor(110, 150, 220);
+  p.UstawPioro(kolor.darker(130), 1);
+  p.UstawPedzel(kolor, grafika::TStylPedzla::Pelny);
+  p.Prostokat(r.left(), r.top(), r.right() + 1, r.bottom() + 1);
+  p.UstawPioro(Qt::black, 2);
+  for (int xd : pasek.XDokladnych) {
+    p.PrzesunDo(xd, r.top() - 2);
+    p.LiniaDo(xd, r.bottom() + 2);
+  }
+  RysujDzis(p, u, y, y + WysokoscPaskaOsi);
+}
+
+void Tlo(grafika::TPlotno& p, int szerokosc, int wysokosc) {
+  p.UstawPedzel(Qt::white, grafika::TStylPedzla::Pelny);
+  p.UstawPioro(Qt::white, 1);
+  p.WypelnijProstokat(0, 0, szerokosc, wysokosc);
+}
+
+} // namespace
+
+QPicture RysujOs(const TUkladOsi& u) {
+  QPicture obraz;
+  grafika::TPlotno p(obraz, u.Szerokosc, u.Wysokosc);
+  Tlo(p, u.Szerokosc, u.Wysokosc);
+  RysujPodzialke(p, u);
+  for (std::size_t i = 0; i < u.Paski.size(); ++i)
+    RysujWiersz(p, u, i, 0);
+  const int dol = WysokoscPodzialkiOsi + static_cast<int>(u.Paski.size()) * WysokoscPaskaOsi;
+  RysujPionowe(p, u, dol, u.Wysokosc);
+  RysujDzis(p, u, dol, u.Wysokosc);
   return obraz;
+}
+
+TOsWRzedach RysujOsWRzedach(const TUkladOsi& u) {
+  TOsWRzedach os;
+  {
+    grafika::TPlotno p(os.Podzialka, u.Szerokosc, WysokoscPodzialkiOsi);
+    Tlo(p, u.Szerokosc, WysokoscPodzialkiOsi);
+    RysujPodzialke(p, u);
+  }
+  for (std::size_t i = 0; i < u.Paski.size(); ++i) {
+    QPicture wiersz;
+    {
+      grafika::TPlotno p(wiersz, u.Szerokosc, WysokoscPaskaOsi);
+      Tlo(p, u.Szerokosc, WysokoscPaskaOsi);
+      RysujWiersz(p, u, i, WysokoscPodzialkiOsi + static_cast<int>(i) * WysokoscPaskaOsi);
+    }
+    os.Wiersze.push_back(std::move(wiersz));
+  }
+  return os;
 }
 
 int PasekWPunkcie(const TUkladOsi& u, QPoint punkt) {

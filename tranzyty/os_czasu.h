@@ -50,6 +50,15 @@ inline constexpr int WysokoscPodzialkiOsi = 22;
 // order they begin.
 TUkladOsi UkladOsi(const std::vector<const TWierszKalendarza*>& wiersze, const TWidokOsi& widok);
 QPicture RysujOs(const TUkladOsi& uklad);
+
+// The same drawing in pieces for paper, where it runs over pages: the scale's
+// strip (repeated at the top of each page) and one picture per bar, all as
+// wide as the layout.
+struct TOsWRzedach {
+  QPicture Podzialka;
+  std::vector<QPicture> Wiersze;
+};
+TOsWRzedach RysujOsWRzedach(const TUkladOsi& uklad);
 // The bar at a point of the drawing (canvas units), or -1.
 int PasekWPunkcie(const TUkladOsi& uklad, QPoint punkt);
 

@@ -129,13 +129,9 @@ void TFormWykresPorown::PokazWykres(const wykres::TDaneKosmotypuUrodz& a,
 
 void TFormWykresPorown::RysujWykresy(int tryb) {
   UstawPaleteTrybu(Stan_.Paleta, tryb);
-  grafika::TRysunkiWykresuPorown w =
+  Rysowane_ =
       grafika::RysujWykresPorown(Stan_, Porown_.Wykres1, Porown_.Wykres2, Porown_.AspektyPorown);
-  Rysunki_ = std::move(w.Rysunki);
-  ProstokatySymboli_ = w.Symbole;
-  ProstokatyKropek_ = w.Kropki;
-  SiatkaPorown_ = {w.UlamekKolumnyPorown, w.UlamekWierszaPorown};
-  SiatkaUrodz_ = {w.UlamekKolumnyUrodz, w.UlamekWierszaUrodz};
+  Rysunki_ = std::move(Rysowane_.Rysunki);
   ListaPorown_ = interpretacja::ListaPorownZRysunku(Stan_);
   ListaUrodzA_ = interpretacja::ListaUrodzZRysunku(Stan_.ListaAspektowUrodz1);
   ListaUrodzB_ = interpretacja::ListaUrodzZRysunku(Stan_.ListaAspektowUrodz2);
@@ -173,20 +169,22 @@ kosmotyp::TWynik<TInterpretacjaOkna> TFormWykresPorown::InterpretacjaOkna() cons
 }
 
 void TFormWykresPorown::ImageWykresKolowyMouseMove(QPoint punkt) {
-  ZastosujPodpowiedz(PodpowiedzKolaPorown(OstatniSymbol_, ProstokatyKropek_, ProstokatySymboli_,
+  ZastosujPodpowiedz(PodpowiedzKolaPorown(OstatniSymbol_, Rysowane_.Kropki, Rysowane_.Symbole,
                                           ObrazSlotu(1)->size(), punkt, Interpretacja()),
                      *ObrazSlotu(1));
 }
 
 void TFormWykresPorown::ImageTabelaAspektowPorownMouseMove(QPoint punkt) {
-  ZastosujPodpowiedz(PodpowiedzSiatkiPorown(OstatniSymbol_, SiatkaPorown_, ObrazSlotu(2)->size(),
-                                            punkt, Interpretacja()),
-                     *ObrazSlotu(2));
+  const TSiatka siatka{Rysowane_.UlamekKolumnyPorown, Rysowane_.UlamekWierszaPorown};
+  ZastosujPodpowiedz(
+      PodpowiedzSiatkiPorown(OstatniSymbol_, siatka, ObrazSlotu(2)->size(), punkt, Interpretacja()),
+      *ObrazSlotu(2));
 }
 
 void TFormWykresPorown::ImageTabelaAspektowUrodzMouseMove(QPoint punkt) {
-  ZastosujPodpowiedz(PodpowiedzSiatkiUrodzPorown(OstatniSymbol_, SiatkaUrodz_,
-                                                 ObrazSlotu(3)->size(), punkt, Interpretacja()),
+  const TSiatka siatka{Rysowane_.UlamekKolumnyUrodz, Rysowane_.UlamekWierszaUrodz};
+  ZastosujPodpowiedz(PodpowiedzSiatkiUrodzPorown(OstatniSymbol_, siatka, ObrazSlotu(3)->size(),
+                                                 punkt, Interpretacja()),
                      *ObrazSlotu(3));
 }
 

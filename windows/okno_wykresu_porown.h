@@ -49,8 +49,8 @@ public:
   void ImageTabelaAspektowUrodzMouseMove(QPoint punkt);
 
   const wykres::TWykresPorown& Porownanie() const { return Porown_; }
-  const grafika::TProstokatyKropekPorown& ProstokatyKropek() const { return ProstokatyKropek_; }
-  const grafika::TProstokatySymboliPorown& ProstokatySymboli() const { return ProstokatySymboli_; }
+  const grafika::TProstokatyKropekPorown& ProstokatyKropek() const { return Rysowane_.Kropki; }
+  const grafika::TProstokatySymboliPorown& ProstokatySymboli() const { return Rysowane_.Symbole; }
   const interpretacja::TListaAspektowPorown& ListaAspektowPorown() const { return ListaPorown_; }
   kosmotyp::TWynik<wydruki::TDaneWydrukPorownInterpret> ZbudujInterpretacjePorown() const;
 
@@ -67,13 +67,11 @@ private:
   wykres::TDaneKosmotypuUrodz DaneB_;
   wykres::TWykresPorown Porown_;
   grafika::TStanGrafikiPorown Stan_;
+  // What the last drawing left for the hints (its drawings are in Rysunki_).
+  grafika::TRysunkiWykresuPorown Rysowane_;
   interpretacja::TListaAspektowPorown ListaPorown_{};
   interpretacja::TListaAspektowUrodz ListaUrodzA_{};
   interpretacja::TListaAspektowUrodz ListaUrodzB_{};
-  grafika::TProstokatySymboliPorown ProstokatySymboli_{};
-  grafika::TProstokatyKropekPorown ProstokatyKropek_{};
-  TSiatka SiatkaPorown_;
-  TSiatka SiatkaUrodz_;
 
   TEtykietyOsoby OsobaB_; // the header of B (Osoba_: of A)
   QLabel* LabelOsobaA;

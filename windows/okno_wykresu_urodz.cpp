@@ -91,16 +91,12 @@ void TFormWykresUrodz::PokazWykres(const wykres::TDaneKosmotypuUrodz& dane) {
 
 void TFormWykresUrodz::RysujWykresy(int tryb) {
   UstawPaleteTrybu(Stan_.Paleta, tryb);
-  grafika::TRysunkiWykresuUrodz w = grafika::RysujWykresUrodz(Stan_, Wykres_);
-  Rysunki_ = std::move(w.Rysunki);
-  ProstokatySymboli_ = w.Symbole;
-  ProstokatyKropek_ = w.Kropki;
-  Pokazane_ = w.Pokazane;
-  SiatkaAspektow_ = {w.UlamekKolumny, w.UlamekWiersza};
+  Rysowane_ = grafika::RysujWykresUrodz(Stan_, Wykres_);
+  Rysunki_ = std::move(Rysowane_.Rysunki);
 }
 
 interpretacja::TInterpretacjaUrodz TFormWykresUrodz::Interpretacja() const {
-  return {Wykres_, Pokazane_, Opisy_};
+  return {Wykres_, Rysowane_.Pokazane, Opisy_};
 }
 
 kosmotyp::TWynik<wydruki::TDaneWydrukInterpret> TFormWykresUrodz::ZbudujInterpretacje() const {
@@ -124,14 +120,15 @@ kosmotyp::TWynik<TInterpretacjaOkna> TFormWykresUrodz::InterpretacjaOkna() const
 }
 
 void TFormWykresUrodz::ImageWykresKolowyMouseMove(QPoint punkt) {
-  ZastosujPodpowiedz(PodpowiedzKolaUrodz(OstatniSymbol_, ProstokatyKropek_, ProstokatySymboli_,
+  ZastosujPodpowiedz(PodpowiedzKolaUrodz(OstatniSymbol_, Rysowane_.Kropki, Rysowane_.Symbole,
                                          ImageWykresKolowy->size(), punkt, Interpretacja()),
                      *ImageWykresKolowy);
 }
 
 void TFormWykresUrodz::ImageTabelaAspektowMouseMove(QPoint punkt) {
-  ZastosujPodpowiedz(PodpowiedzSiatkiUrodz(OstatniSymbol_, SiatkaAspektow_,
-                                           ImageTabelaAspektow->size(), punkt, Interpretacja()),
+  const TSiatka siatka{Rysowane_.UlamekKolumny, Rysowane_.UlamekWiersza};
+  ZastosujPodpowiedz(PodpowiedzSiatkiUrodz(OstatniSymbol_, siatka, ImageTabelaAspektow->size(),
+                                           punkt, Interpretacja()),
                      *ImageTabelaAspektow);
 }
 

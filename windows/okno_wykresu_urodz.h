@@ -32,9 +32,9 @@ public:
   void ImageTabelaAspektowMouseMove(QPoint punkt);
 
   const wykres::TWykresUrodz& Wykres() const { return Wykres_; }
-  const interpretacja::TPokazaneAspekty& Pokazane() const { return Pokazane_; }
-  const grafika::TProstokatyKropek& ProstokatyKropek() const { return ProstokatyKropek_; }
-  const grafika::TProstokatySymboli& ProstokatySymboli() const { return ProstokatySymboli_; }
+  const interpretacja::TPokazaneAspekty& Pokazane() const { return Rysowane_.Pokazane; }
+  const grafika::TProstokatyKropek& ProstokatyKropek() const { return Rysowane_.Kropki; }
+  const grafika::TProstokatySymboli& ProstokatySymboli() const { return Rysowane_.Symbole; }
   kosmotyp::TWynik<wydruki::TDaneWydrukInterpret> ZbudujInterpretacje() const;
 
 protected:
@@ -47,10 +47,8 @@ private:
   wykres::TDaneKosmotypuUrodz Dane_;
   wykres::TWykresUrodz Wykres_;
   grafika::TStanGrafiki Stan_;
-  interpretacja::TPokazaneAspekty Pokazane_{};
-  grafika::TProstokatySymboli ProstokatySymboli_{};
-  grafika::TProstokatyKropek ProstokatyKropek_{};
-  TSiatka SiatkaAspektow_;
+  // What the last drawing left for the hints (its drawings are in Rysunki_).
+  grafika::TRysunkiWykresuUrodz Rysowane_;
 
   QFrame* Bevel2;
   TObrazWykresu* ImageTabelaPlanetWDomach;

@@ -309,7 +309,7 @@ int main(int argc, char** argv) {
   const tr::TStrefaMiejsca strefa{tr::TStrefaMiejsca::RegulyPolskie, {}, 120};
   tr::okna::TOknaTranzytow& tranzyty = *program.OknaTranzytow();
   if (tranzyty.Wykres()->Przygotuj(
-          tr::okna::TranzytyNadMiejscemUrodzenia(jan, strefa, wykres::UstawieniaDomyslne()),
+          tr::TranzytyNadMiejscemUrodzenia(jan, strefa, wykres::UstawieniaDomyslne()),
           obliczenia::ObliczMJD(21, 4, 2027, 10.0)))
     Zrzut(*tranzyty.Wykres(), "wykres_tranzytowy", true, true);
   tr::okna::TFormKalendarzTranzytow& kalendarz = *tranzyty.Kalendarz();

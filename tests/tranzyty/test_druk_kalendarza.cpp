@@ -8,10 +8,13 @@
 #include "zdarzenia_testowe.h"
 
 #include <QProcess>
+#include <QRegularExpression>
 #include <QSqlQuery>
 #include <QTemporaryDir>
 
 #include <algorithm>
+#include <cmath>
+#include <optional>
 
 #include <gtest/gtest.h>
 
@@ -51,8 +54,7 @@ TEST(DrukKalendarza, ListaIOsWPdf) {
   dane.Okres = QString::fromUtf8("Okres: 01.01.2027 – 31.12.2027");
   for (const auto& w : wiersze)
     dane.Wiersze.push_back(&w);
-  dane.Os = tranzyty::RysujOs(
-      tranzyty::UkladOsi(dane.Wiersze, {Mjd(2027, 1, 1), Mjd(2028, 1, 1), std::nullopt, 730}));
+  dane.Os = {Mjd(2027, 1, 1), Mjd(2028, 1, 1), std::nullopt};
 
   QTemporaryDir dane_;
   auto mag = MagazynZSaturnem(dane_);
@@ -205,6 +207,136 @@ TEST(DrukKalendarza, DrobnyAspektITenSamTekstRodzinyRaz) {
   EXPECT_TRUE(
       czesci[4].endsWith(QString::fromUtf8(")\nOpis jak przy zdarzeniu z 01.02.2027, wyżej.")))
       << czesci[4].toStdString();
+}
+
+// A word of a printed page as the PDF's text gives it, in points.
+struct TSlowo {
+  QString Tekst;
+  double XMin, YMin, XMax, YMax;
+};
+using TStronaSlow = std::vector<TSlowo>;
+
+std::vector<TStronaSlow> SlowaPdf(const QByteArray& pdf) {
+  QTemporaryDir katalog;
+  const QString plik = katalog.filePath("kalendarz.pdf");
+  QFile f(plik);
+  if (!f.open(QIODevice::WriteOnly))
+    return {};
+  f.write(pdf);
+  f.close();
+  QProcess p;
+  p.start("pdftotext", {"-bbox", plik, "-"});
+  p.waitForFinished(60000);
+  const QString html = QString::fromUtf8(p.readAllStandardOutput());
+  std::vector<TStronaSlow> strony;
+  static const QRegularExpression wzor(
+      R"re(<page |<word xMin="([\d.]+)" yMin="([\d.]+)" xMax="([\d.]+)" yMax="([\d.]+)">([^<]*)</word>)re");
+  for (auto it = wzor.globalMatch(html); it.hasNext();) {
+    const auto m = it.next();
+    if (m.captured(0).startsWith("<page")) {
+      strony.emplace_back();
+      continue;
+    }
+    if (!strony.empty())
+      strony.back().push_back({m.captured(5), m.captured(1).toDouble(), m.captured(2).toDouble(),
+                               m.captured(3).toDouble(), m.captured(4).toDouble()});
+  }
+  return strony;
+}
+
+// The page's lines of words starting left of x (the timeline's names' column).
+std::vector<std::pair<QString, std::vector<TSlowo>>> LinieKolumny(const TStronaSlow& strona,
+                                                                  double x) {
+  std::vector<std::pair<QString, std::vector<TSlowo>>> linie;
+  for (const TSlowo& s : strona) {
+    if (s.XMin >= x)
+      continue;
+    if (linie.empty() || std::abs(linie.back().second.front().YMin - s.YMin) > 1.0)
+      linie.emplace_back();
+    auto& [tekst, slowa] = linie.back();
+    tekst += (tekst.isEmpty() ? "" : " ") + s.Tekst;
+    slowa.push_back(s);
+  }
+  return linie;
+}
+
+// The timeline runs over as many pages as its rows need, each row once and in
+// order, its names at the window's 8 pt, every page under the section's
+// heading and the same scale of months; a short calendar keeps it on the
+// first page at that size (no blow-up of a few bars to the page).
+TEST(DrukKalendarza, OsCzasuNaTyluStronIlePotrzeba) {
+  struct TPrzypadek {
+    int Pobytow;
+    int StronOsi;
+  };
+  for (const TPrzypadek przypadek : {TPrzypadek{150, 3}, TPrzypadek{6, 1}}) {
+    SCOPED_TRACE(przypadek.Pobytow);
+    // Stays of distinct names, one entering every other day of 2027.
+    std::vector<prognozy::TZdarzenie> zdarzenia;
+    for (int i = 0; i < przypadek.Pobytow; ++i) {
+      const double wejscie = Mjd(2027, 1, 2) + 2.4 * i;
+      auto e = Aspekt(3 + i % 8, 1 + (i / 8) % 10, i / 80 == 0 ? 0 : 9, wejscie + 5, wejscie, 1, 1);
+      e.Wyjscie = wejscie + 12;
+      zdarzenia.push_back(e);
+    }
+    const auto kalendarz = Kalendarz(zdarzenia);
+    tranzyty::TWydrukKalendarza dane;
+    dane.Nazwa = QStringLiteral("Jan Nowak");
+    dane.Okres = QString::fromUtf8("Okres: 01.01.2027 – 31.12.2027");
+    dane.Wiersze = kalendarz.Lista;
+    dane.Os = {Mjd(2027, 1, 1), Mjd(2028, 1, 1), std::nullopt};
+    const auto uklad = tranzyty::UkladOsi(dane.Wiersze, dane.Os);
+    QStringList oczekiwane;
+    for (const auto& p : uklad.Paski)
+      oczekiwane << p.Etykieta;
+    ASSERT_EQ(oczekiwane.size(), przypadek.Pobytow);
+
+    wydruki::TSilnikWydrukow silnik;
+    silnik.KatalogProjektow = QStringLiteral(KOSMOTYP_RAPORTY);
+    QByteArray pdf;
+    silnik.Wyjscie = wydruki::WyjscieDoPamieci(pdf);
+    const auto s = tranzyty::DrukujKalendarz(silnik, dane);
+    ASSERT_TRUE(s.Ok()) << s.Blad().Komunikat;
+    const auto strony = SlowaPdf(pdf);
+    ASSERT_FALSE(strony.empty());
+
+    // The names' column: 15 mm margin plus 190 canvas units at 96 an inch.
+    const double kolumna = (15.0 / 25.4 + tranzyty::SzerokoscEtykietOsi / 96.0) * 72;
+    QStringList wydrukowane;
+    int stronOsi = 0;
+    std::optional<double> xLutego;
+    for (const TStronaSlow& strona : strony) {
+      const auto linie = LinieKolumny(strona, kolumna);
+      if (std::any_of(linie.begin(), linie.end(),
+                      [](const auto& l) { return l.first == "Zdarzenia"; }))
+        break;
+      ++stronOsi;
+      SCOPED_TRACE(stronOsi);
+      EXPECT_TRUE(std::any_of(linie.begin(), linie.end(), [](const auto& l) {
+        return l.first == QString::fromUtf8("Oś czasu");
+      }));
+      // The scale repeated on the page, February at the same place.
+      const auto lut = std::find_if(strona.begin(), strona.end(),
+                                    [](const TSlowo& s) { return s.Tekst == "lut"; });
+      ASSERT_NE(lut, strona.end());
+      if (!xLutego)
+        xLutego = lut->XMin;
+      EXPECT_NEAR(lut->XMin, *xLutego, 0.1);
+      for (const auto& [tekst, slowa] : linie) {
+        if (!oczekiwane.contains(tekst))
+          continue;
+        wydrukowane << tekst;
+        // The text's boxes here measure about the em: 8 pt names, neither
+        // shrunk under 7 pt nor blown up.
+        for (const TSlowo& slowo : slowa) {
+          EXPECT_GE(slowo.YMax - slowo.YMin, 7.0) << tekst.toStdString();
+          EXPECT_LE(slowo.YMax - slowo.YMin, 9.0) << tekst.toStdString();
+        }
+      }
+    }
+    EXPECT_EQ(stronOsi, przypadek.StronOsi);
+    EXPECT_EQ(wydrukowane, oczekiwane);
+  }
 }
 
 } // namespace

@@ -66,13 +66,13 @@ protected:
     wykres::TDaneKosmotypuUrodz u = tranzyty::testy::UrodzenieWKrakowie();
     u.Nazwa = "Anna Maria Konstancja Kowalska-Wiśniewska";
     u.Miejsce = "Kraków";
-    Dane = tranzyty::okna::TranzytyNadMiejscemUrodzenia(
+    Dane = tranzyty::TranzytyNadMiejscemUrodzenia(
         u, {tranzyty::TStrefaMiejsca::RegulyPolskie, {}, 120}, wykres::UstawieniaDomyslne());
   }
   QTemporaryDir Katalog;
   std::unique_ptr<kartoteka::TMagazyn> Mag;
   std::unique_ptr<TFormWykresTranzytowy> Okno;
-  tranzyty::okna::TDaneTranzytu Dane;
+  tranzyty::TDaneTranzytu Dane;
   std::array<QString, 6> Teksty;
   std::size_t Drukowane = 0;
   QStringList NazwyDrukowanych;

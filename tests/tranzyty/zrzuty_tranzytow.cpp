@@ -53,7 +53,7 @@ int main(int argc, char** argv) {
 
   tranzyty::okna::TFormWykresTranzytowy wykres(mag->get(), {});
   const auto s = wykres.Przygotuj(
-      tranzyty::okna::TranzytyNadMiejscemUrodzenia(u, strefa, wykres::UstawieniaDomyslne()), teraz);
+      tranzyty::TranzytyNadMiejscemUrodzenia(u, strefa, wykres::UstawieniaDomyslne()), teraz);
   if (!s) {
     std::fprintf(stderr, "%s\n", s.Blad().Komunikat.c_str());
     return 1;

@@ -411,7 +411,7 @@ TWydrukKalendarza TFormKalendarzTranzytow::DaneWydruku() const {
     uwagi << QString::fromUtf8("tylko aspekty główne");
   d.Uwagi = uwagi.join(QStringLiteral("; "));
   d.Wiersze = Model->Widoczne();
-  d.Os = RysujOs(UkladOsi(d.Wiersze, {Od_, Do_, Teraz(), 1100}));
+  d.Os = {Od_, Do_, Teraz()};
   if (Uslugi_.Magazyn)
     if (const auto opisy = OpisyListy(*Uslugi_.Magazyn, d.Wiersze))
       d.Opisy = *opisy;

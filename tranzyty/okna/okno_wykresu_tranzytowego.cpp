@@ -11,6 +11,7 @@
 #include "opisy_tranzytu.h"
 #include "plik_interpretacji.h"
 #include "podpowiedzi_tranzytu.h"
+#include "przyciski.h"
 #include "rozklady.h"
 #include "rysunki_wykresu.h"
 #include "strefy_czas.h"
@@ -108,20 +109,6 @@ QDateTime ChwilaQt(obliczenia::TDataCzas lokalnie) {
 
 } // namespace
 
-TDaneTranzytu TranzytyNadMiejscemUrodzenia(const wykres::TDaneKosmotypuUrodz& urodzenie,
-                                           const TStrefaMiejsca& strefa,
-                                           const wykres::TUstawieniaObliczen& ustawienia) {
-  TDaneTranzytu d;
-  d.Urodzenie = urodzenie;
-  d.StrefaUrodzenia = strefa;
-  d.Miejsce = urodzenie.Miejsce;
-  d.Dlug = urodzenie.Dlug;
-  d.Szer = urodzenie.Szer;
-  d.Strefa = strefa;
-  d.Ustawienia = ustawienia;
-  return d;
-}
-
 TFormWykresTranzytowy::TFormWykresTranzytowy(const kartoteka::TMagazyn* magazyn,
                                              ::okna::TDrukWykresow druk,
                                              ::okna::TDialogiWykresu dialogi, QWidget* rodzic)
@@ -136,9 +123,7 @@ TFormWykresTranzytowy::TFormWykresTranzytowy(const kartoteka::TMagazyn* magazyn,
   LabelMiejsceTranzytu = Etykieta(tlo, Geometria, "LabelMiejsceTranzytu");
   for (std::size_t i = 0; i < std::size(Kroki); ++i) {
     const TKrokPrzycisku& k = Kroki[i];
-    auto* b = podstawa::Utworz<QPushButton>(tlo, Geometria, k.Nazwa);
-    b->setText(QString::fromUtf8(k.Tekst));
-    b->setAutoDefault(false);
+    QPushButton* b = podstawa::Przycisk(tlo, Geometria, k.Nazwa, QString::fromUtf8(k.Tekst));
     PrzyciskiKrokow[i] = b;
     connect(b, &QPushButton::clicked, this, [this, k] {
       if (k.Ile == 0)
@@ -150,9 +135,7 @@ TFormWykresTranzytowy::TFormWykresTranzytowy(const kartoteka::TMagazyn* magazyn,
   EditChwila = podstawa::Utworz<QDateTimeEdit>(tlo, Geometria, "EditChwila");
   EditChwila->setDisplayFormat(QStringLiteral("dd.MM.yyyy HH:mm"));
   EditChwila->setDateRange(QDate(1900, 1, 1), QDate(2050, 12, 31));
-  ButtonPokaz = podstawa::Utworz<QPushButton>(tlo, Geometria, "ButtonPokaz");
-  ButtonPokaz->setText(QString::fromUtf8("Pokaż"));
-  ButtonPokaz->setAutoDefault(false);
+  ButtonPokaz = podstawa::Przycisk(tlo, Geometria, "ButtonPokaz", QString::fromUtf8("Pokaż"));
   connect(ButtonPokaz, &QPushButton::clicked, this, [this] { PokazChwile(); });
   ComboMiejsce = podstawa::Utworz<QComboBox>(tlo, Geometria, "ComboMiejsce");
   ComboMiejsce->setEditable(true);
@@ -252,10 +235,7 @@ void TFormWykresTranzytowy::WybierzMiejsce(int indeks) {
   const int id = ComboMiejsce->itemData(indeks).toInt();
   const TDaneTranzytu poprzednie = Dane_;
   if (id == 0) {
-    Dane_.Miejsce = Dane_.Urodzenie.Miejsce;
-    Dane_.Dlug = Dane_.Urodzenie.Dlug;
-    Dane_.Szer = Dane_.Urodzenie.Szer;
-    Dane_.Strefa = Dane_.StrefaUrodzenia;
+    NadMiejscemUrodzenia(Dane_);
   } else if (Magazyn_) {
     const auto m = kartoteka::ZnajdzMiejsce(*Magazyn_, id);
     if (!m) {
@@ -264,10 +244,7 @@ void TFormWykresTranzytowy::WybierzMiejsce(int indeks) {
     }
     if (!*m)
       return;
-    Dane_.Miejsce = ComboMiejsce->itemText(indeks).toStdString();
-    Dane_.Dlug = (*m)->Dlugosc;
-    Dane_.Szer = (*m)->Szerokosc;
-    Dane_.Strefa = StrefaMiejsca(&**m, Dane_.Urodzenie.PrzesGMT);
+    NadMiejscem(Dane_, **m, ComboMiejsce->itemText(indeks).toStdString());
   }
   if (const auto s = Przelicz(); !s) {
     Dane_ = poprzednie;

@@ -23,21 +23,6 @@ class QPushButton;
 
 namespace tranzyty::okna {
 
-// The person, where the transits are cast, and under which settings.
-struct TDaneTranzytu {
-  wykres::TDaneKosmotypuUrodz Urodzenie;
-  TStrefaMiejsca StrefaUrodzenia;
-  // The place of the transit chart (the birth place unless another is chosen).
-  std::string Miejsce;
-  std::int32_t Dlug = 0, Szer = 0;
-  TStrefaMiejsca Strefa;
-  wykres::TUstawieniaObliczen Ustawienia = wykres::UstawieniaDomyslne();
-};
-// The birth place as the place of the transits.
-TDaneTranzytu TranzytyNadMiejscemUrodzenia(const wykres::TDaneKosmotypuUrodz& urodzenie,
-                                           const TStrefaMiejsca& strefa,
-                                           const wykres::TUstawieniaObliczen& ustawienia);
-
 class TFormWykresTranzytowy : public ::okna::TOknoWykresu {
   Q_OBJECT
 public:
