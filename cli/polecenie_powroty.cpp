@@ -133,7 +133,7 @@ int WypiszPowrot(TKontekst& k, const TWejscie& w, double moment,
     const auto n =
         interpretacja::NaglowekPowrotu(rodzaj, dane, QString::fromStdString(miejsce->Przesuniecie));
     return wydruki::DrukujWykresChwili(silnik, n.Nazwa, n.Miejsce, n.DataCzas,
-                                       wydruki::RysunkiDrukuUrodz(*wykres, druk), n.Nazwa);
+                                       wydruki::RysunkiDrukuPowrotu(*wykres, druk), n.Nazwa);
   });
   if (!pdf)
     return ZglosBlad(k, pdf.Blad());

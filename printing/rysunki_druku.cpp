@@ -32,4 +32,13 @@ TRysunkiPorown RysunkiDrukuPorown(const wykres::TWykresPorown& porown, int rodza
       grafika::TablicaRysunkowPorown()));
 }
 
+TRysunkiUrodz RysunkiDrukuPowrotu(const wykres::TWykresUrodz& powrot, int rodzajDruk) {
+  grafika::TStanGrafiki stan;
+  grafika::TStanGrafikiPorown stanPorown; // unused alone
+  grafika::UstawPalete(stan.Paleta, true, RodzajDrukuPalety(rodzajDruk));
+  return ZListy<6>(grafika::WKolejnosciKolumn(
+      grafika::RysujWykresPowrotu(stan, stanPorown, powrot, nullptr).Rysunki,
+      grafika::TablicaRysunkowPowrotu()));
+}
+
 } // namespace wydruki

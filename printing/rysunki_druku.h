@@ -13,5 +13,8 @@ namespace wydruki {
 
 TRysunkiUrodz RysunkiDrukuUrodz(const wykres::TWykresUrodz& wykres, int rodzajDruk);
 TRysunkiPorown RysunkiDrukuPorown(const wykres::TWykresPorown& porown, int rodzajDruk);
+// A return alone, drawn by its own table as its window prints it (the
+// aspect grid narrower than the natal chart's).
+TRysunkiUrodz RysunkiDrukuPowrotu(const wykres::TWykresUrodz& powrot, int rodzajDruk);
 
 } // namespace wydruki

@@ -9,6 +9,7 @@
 #include "okno_powrotu.h"
 #include "okno_progresji.h"
 #include "punkt_w_widoku.h"
+#include "rysunki_druku.h"
 #include "rysunki_wykresu.h"
 #include "trafienia.h"
 #include "wspolne_powrotow.h"
@@ -40,6 +41,8 @@ struct TSkrypt : testy::TPytaniaStref {
   QStringList Komunikaty;
   QStringList Teksty;
   QStringList Rysunki;
+  std::vector<QPicture> Obrazy; // of the last chart print, in the report's column order
+  int RodzajPalety = grafika::DrukKolorowy;
   std::optional<wydruki::TDaneWydrukInterpret> Druk;
   okna::TDialogiWykresu Dialogi() {
     return {[](QWidget*, const okna::TZapytaniePliku&) { return okna::TWybranyPlik{}; },
@@ -48,11 +51,14 @@ struct TSkrypt : testy::TPytaniaStref {
   }
   okna::TDrukWykresow DrukWykresow() {
     okna::TDrukWykresow d;
-    d.RodzajDruku = [] { return 1; };
+    d.RodzajDruku = [this] { return RodzajPalety; };
     const auto zapamietaj = [this](const okna::TRysunkiDruku& r) {
       Rysunki.clear();
-      for (const grafika::TRysunek& x : r)
+      Obrazy.clear();
+      for (const grafika::TRysunek& x : r) {
         Rysunki << x.Nazwa;
+        Obrazy.push_back(x.Obraz);
+      }
     };
     d.DrukujWykresUrodz = [this, zapamietaj](QWidget*, const QString& n, const QString& m,
                                              const QString& dc, const okna::TRysunkiDruku& r) {
@@ -184,6 +190,39 @@ TEST_F(OknaPowrotow, SolariuszKrokiMiejsceIUklad) {
   EXPECT_TRUE(Skrypt.Komunikaty[0].contains("1900–2050"));
   EXPECT_EQ(Tekst(okno, "LabelNazwa"), "Solariusz 2050 – Jan Kowalski");
   EXPECT_EQ(okno.findChild<QSpinBox*>("SpinEditRok")->value(), 2050);
+}
+
+// The command line prints a return alone with the drawings its window
+// prints: the return's own table (its aspect grid narrower than the natal
+// chart's), byte for byte, in either print kind.
+TEST_F(OknaPowrotow, WydrukPowrotuJakZWierszaPolecen) {
+  struct TPrzypadek {
+    TRodzajPowrotu Rodzaj;
+    bool CzasZnany;
+    int Druk;
+  };
+  for (const TPrzypadek p :
+       {TPrzypadek{TRodzajPowrotu::Solariusz, true, grafika::DrukKolorowy},
+        TPrzypadek{TRodzajPowrotu::Lunariusz, false, grafika::DrukCzarnoBialy}}) {
+    SCOPED_TRACE(p.Druk);
+    Skrypt.RodzajPalety = p.Druk;
+    TFormPowrot okno(p.Rodzaj, *Magazyn, interpretacja::ZrodloZMagazynu(*Magazyn),
+                     Skrypt.DrukWykresow(), Skrypt.DrukPowrotow(), Skrypt.Dialogi(),
+                     Skrypt.DialogiStref());
+    ASSERT_TRUE(okno.Przygotuj(ZadanieNaDzien(p.Rodzaj, Osoba(p.CzasZnany), 61406.0)).Ok());
+    okno.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&okno));
+    QTest::mouseClick(okno.findChild<QPushButton*>("ButtonDrukujWykres"), Qt::LeftButton);
+    ASSERT_EQ(Skrypt.Obrazy.size(), 6u);
+    const wydruki::TRysunkiUrodz wiersz =
+        wydruki::RysunkiDrukuPowrotu(okno.Powrot().Wykres, p.Druk);
+    for (std::size_t i = 0; i < wiersz.size(); ++i) {
+      SCOPED_TRACE(Skrypt.Rysunki[int(i)].toStdString());
+      const auto bajty = [](const QPicture& o) { return QByteArray(o.data(), o.size()); };
+      EXPECT_EQ(bajty(wiersz[i]), bajty(Skrypt.Obrazy[i]));
+    }
+  }
+  EXPECT_TRUE(Skrypt.Komunikaty.isEmpty()) << Skrypt.Komunikaty.join('\n').toStdString();
 }
 
 // Over the Sun's glyph the solar return's own text; over another planet the
