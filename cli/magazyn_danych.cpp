@@ -29,4 +29,10 @@ TWynik<TMagazynDanych> OtworzMagazynDanych(const TOpcje& opcje) {
   return TMagazynDanych{std::move(*katalog), std::move(*magazyn)};
 }
 
+const TWynik<TMagazynDanych>& MagazynDanych(TKontekst& k, const TOpcje& opcje) {
+  if (!k.Magazyn)
+    k.Magazyn = std::make_shared<TMagazynWywolania>(TMagazynWywolania{OtworzMagazynDanych(opcje)});
+  return k.Magazyn->Wynik;
+}
+
 } // namespace wiersz_polecen

@@ -3,6 +3,7 @@
 // that reads it (settings, places, persons, description texts).
 #include "magazyn.h"
 #include "opcje.h"
+#include "polecenia.h"
 
 #include <QString>
 
@@ -20,5 +21,13 @@ struct TMagazynDanych {
 // The store of KatalogDanych(opcje); the SQL driver needs the application
 // object the program's main() creates.
 TWynik<TMagazynDanych> OtworzMagazynDanych(const TOpcje& opcje);
+
+// The store of the call `k` (its settings, places, persons and description
+// texts): opened the first time a part of the call asks for it, then the
+// same store, or the same failure, for the rest of the call.
+struct TMagazynWywolania {
+  TWynik<TMagazynDanych> Wynik;
+};
+const TWynik<TMagazynDanych>& MagazynDanych(TKontekst& k, const TOpcje& opcje);
 
 } // namespace wiersz_polecen

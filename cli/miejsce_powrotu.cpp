@@ -25,9 +25,10 @@ TWynik<bool> PrzesuniecieZOpcji(const TOpcje& opcje, TMiejscePowrotuPolecenia& w
 }
 
 // The place of the gazetteer and its offset at the instant.
-TWynik<TMiejscePowrotuPolecenia> ZKatalogu(const TOpcje& opcje, std::string_view nazwa,
-                                           std::string_view opcja, double mjdUT) {
-  const auto dane = OtworzMagazynDanych(opcje);
+TWynik<TMiejscePowrotuPolecenia> ZKatalogu(TKontekst& k, const TOpcje& opcje,
+                                           std::string_view nazwa, std::string_view opcja,
+                                           double mjdUT) {
+  const auto& dane = MagazynDanych(k, opcje);
   if (!dane)
     return dane.Blad();
   const auto z = JednaMiejscowosc(*dane->Magazyn, nazwa, opcja, dane->Katalog);
@@ -71,8 +72,9 @@ TWynik<TMiejscePowrotuPolecenia> ZKatalogu(const TOpcje& opcje, std::string_view
 
 } // namespace
 
-TWynik<TMiejscePowrotuPolecenia>
-MiejscePowrotu(const TOpcje& opcje, const wykres::TDaneKosmotypuUrodz& osoba, double mjdUT) {
+TWynik<TMiejscePowrotuPolecenia> MiejscePowrotu(TKontekst& k, const TOpcje& opcje,
+                                                const wykres::TDaneKosmotypuUrodz& osoba,
+                                                double mjdUT) {
   const auto nazwa = opcje.find("--miejscowosc-powrotu");
   const bool dlug = opcje.contains("--dlug-powrotu"), szer = opcje.contains("--szer-powrotu");
   if (nazwa != opcje.end() && (dlug || szer))
@@ -91,12 +93,12 @@ MiejscePowrotu(const TOpcje& opcje, const wykres::TDaneKosmotypuUrodz& osoba, do
     if (Przytnij(nazwa->second).empty())
       return BladDanych("opcja --miejscowosc-powrotu wymaga nazwy miejscowości.",
                         "--miejscowosc-powrotu");
-    return ZKatalogu(opcje, nazwa->second, "--miejscowosc-powrotu", mjdUT);
+    return ZKatalogu(k, opcje, nazwa->second, "--miejscowosc-powrotu", mjdUT);
   }
   if (!dlug)
     if (const auto urodzenia = opcje.find("--miejscowosc");
         urodzenia != opcje.end() && !opcje.contains("--przes")) {
-      auto w = ZKatalogu(opcje, urodzenia->second, "--miejscowosc", mjdUT);
+      auto w = ZKatalogu(k, opcje, urodzenia->second, "--miejscowosc", mjdUT);
       if (w)
         w->Miejsce.Nazwa = osoba.Miejsce;
       return w;

@@ -3,6 +3,7 @@
 // a place of the gazetteer (--miejscowosc-powrotu) or coordinates
 // (--dlug-powrotu, --szer-powrotu), with the offset in force at the return.
 #include "opcje.h"
+#include "polecenia.h"
 #include "rekordy_wykresu.h"
 #include "wykres_powrotu.h"
 
@@ -27,8 +28,9 @@ struct TMiejscePowrotuPolecenia {
 // doubled or skipped hour needs no answer; else the birth's offset. Fails
 // with BledneDane naming the option (an unknown place, a question of the
 // rules that only an option answers).
-TWynik<TMiejscePowrotuPolecenia>
-MiejscePowrotu(const TOpcje& opcje, const wykres::TDaneKosmotypuUrodz& osoba, double mjdUT);
+TWynik<TMiejscePowrotuPolecenia> MiejscePowrotu(TKontekst& k, const TOpcje& opcje,
+                                                const wykres::TDaneKosmotypuUrodz& osoba,
+                                                double mjdUT);
 
 std::string PomocMiejscaPowrotu();
 

@@ -166,7 +166,8 @@ TWynik<TZnaleziona> JednaMiejscowosc(const TMagazyn& mag, std::string_view nazwa
   return znalezione->front();
 }
 
-TWynik<TPolaUrodz> PolaUrodzZMiejscowoscia(const TOpcje& opcje, TMiejsce* miejsceWynik) {
+TWynik<TPolaUrodz> PolaUrodzZMiejscowoscia(TKontekst& k, const TOpcje& opcje,
+                                           TMiejsce* miejsceWynik) {
   TPolaUrodz pola = PolaZOpcji(opcje);
   const auto it = opcje.find("--miejscowosc");
   if (it == opcje.end()) {
@@ -205,7 +206,7 @@ TWynik<TPolaUrodz> PolaUrodzZMiejscowoscia(const TOpcje& opcje, TMiejsce* miejsc
     czas = *c;
   }
 
-  const auto dane = OtworzMagazynDanych(opcje);
+  const auto& dane = MagazynDanych(k, opcje);
   if (!dane)
     return dane.Blad();
   const TMagazyn& mag = *dane->Magazyn;

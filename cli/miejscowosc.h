@@ -5,6 +5,7 @@
 // with the answers listed and the option that gives one; it never guesses.
 #include "opcje.h"
 #include "pola_urodz.h"
+#include "polecenia.h"
 #include "rekordy_kartoteki.h"
 
 #include <span>
@@ -28,7 +29,7 @@ inline constexpr TSpecyfikacjaOpcji OpcjeMiejscowosci[] = {
 // ambiguous name and for a question of the zone rules; a data folder that
 // cannot be read fails with its own kind. The place found is copied into
 // miejsceWynik when one is given (left as it is without --miejscowosc).
-TWynik<TPolaUrodz> PolaUrodzZMiejscowoscia(const TOpcje& opcje,
+TWynik<TPolaUrodz> PolaUrodzZMiejscowoscia(TKontekst& k, const TOpcje& opcje,
                                            kartoteka::TMiejsce* miejsceWynik = nullptr);
 
 // A place of the gazetteer with its country's name (empty for a Polish place).

@@ -39,7 +39,7 @@ std::vector<grafika::TRysunek> Rysunki(const TWyborDruku& wybor, const TWykresPo
 }
 
 template <typename TWykres>
-TStatus ZapiszRysunki(std::string_view katalog, const TOpcje& opcje, const TWykres& w,
+TStatus ZapiszRysunki(TKontekst&, std::string_view katalog, const TOpcje& opcje, const TWykres& w,
                       TPlikiWyjsciowe&) {
   if (katalog.empty())
     return BladDanych("opcja --rysunki wymaga nazwy katalogu.", "--rysunki");

@@ -77,8 +77,8 @@ TStatus Drukuj(wydruki::TSilnikWydrukow& silnik, const wydruki::TDaneWydrukPorow
 // The interpretation of the chart from the data folder's description tables,
 // handed to `dalej`.
 template <typename TWykres, typename F>
-TStatus ZInterpretacja(const TOpcje& opcje, const TWykres& w, F dalej) {
-  const auto dane = OtworzMagazynDanych(opcje);
+TStatus ZInterpretacja(TKontekst& k, const TOpcje& opcje, const TWykres& w, F dalej) {
+  const auto& dane = MagazynDanych(k, opcje);
   if (!dane)
     return dane.Blad();
   const auto d = Interpretacja(interpretacja::ZrodloZMagazynu(*dane->Magazyn), w);
@@ -114,14 +114,14 @@ TStatus DoPdf(std::string_view plik, const char* opcja, TPlikiWyjsciowe& pliki, 
 // The three options, for either chart kind.
 
 template <typename TWykres>
-TStatus ZapiszInterpretacje(std::string_view plik, const TOpcje& opcje, const TWykres& w,
-                            TPlikiWyjsciowe& pliki) {
+TStatus ZapiszInterpretacje(TKontekst& k, std::string_view plik, const TOpcje& opcje,
+                            const TWykres& w, TPlikiWyjsciowe& pliki) {
   if (plik.empty())
     return BladDanych("opcja --interpretacja wymaga nazwy pliku", "--interpretacja");
   const auto kodowanie = Kodowanie(opcje);
   if (!kodowanie)
     return kodowanie.Blad();
-  return ZInterpretacja(opcje, w, [&](const auto& d) -> TStatus {
+  return ZInterpretacja(k, opcje, w, [&](const auto& d) -> TStatus {
     kosmotyp::TWynik<QByteArray> bajty = TekstPliku(d, *kodowanie);
     if (!bajty)
       return bajty.Blad();
@@ -131,7 +131,8 @@ TStatus ZapiszInterpretacje(std::string_view plik, const TOpcje& opcje, const TW
 }
 
 template <typename TWykres>
-TStatus Pdf(std::string_view plik, const TOpcje& opcje, const TWykres& w, TPlikiWyjsciowe& pliki) {
+TStatus Pdf(TKontekst&, std::string_view plik, const TOpcje& opcje, const TWykres& w,
+            TPlikiWyjsciowe& pliki) {
   const auto rodzaj = RodzajDrukuPdf(opcje);
   if (!rodzaj)
     return rodzaj.Blad();
@@ -140,10 +141,10 @@ TStatus Pdf(std::string_view plik, const TOpcje& opcje, const TWykres& w, TPliki
 }
 
 template <typename TWykres>
-TStatus InterpretacjaPdf(std::string_view plik, const TOpcje& opcje, const TWykres& w,
+TStatus InterpretacjaPdf(TKontekst& k, std::string_view plik, const TOpcje& opcje, const TWykres& w,
                          TPlikiWyjsciowe& pliki) {
   return DoPdf(plik, "--interpretacja-pdf", pliki, [&](wydruki::TSilnikWydrukow& silnik) {
-    return ZInterpretacja(opcje, w, [&](const auto& d) { return Drukuj(silnik, d); });
+    return ZInterpretacja(k, opcje, w, [&](const auto& d) { return Drukuj(silnik, d); });
   });
 }
 

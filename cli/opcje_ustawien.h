@@ -3,6 +3,7 @@
 // folder's (with --dane) or the defaults, changed by --domy, --orb and
 // --delta-t for this call only.
 #include "opcje.h"
+#include "polecenia.h"
 #include "rekordy_wykresu.h"
 #include "ustawienia_obliczen.h"
 
@@ -27,7 +28,8 @@ inline constexpr TSpecyfikacjaOpcji OpcjaDane = {"--dane", "KATALOG"};
 // hand costs only that setting: its message lands in `ostrzezenia`. Refused
 // (BledneDane, the option named) when a value is out of range; a database
 // that cannot be read fails with its own kind.
-TWynik<wykres::TUstawieniaObliczen> UstawieniaZOpcji(const TOpcje& opcje, TZestawOrbow zestaw,
+TWynik<wykres::TUstawieniaObliczen> UstawieniaZOpcji(TKontekst& k, const TOpcje& opcje,
+                                                     TZestawOrbow zestaw,
                                                      std::vector<std::string>& ostrzezenia);
 
 // The settings `wyjsciowe` changed by the options other than --dane.

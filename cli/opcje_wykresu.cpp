@@ -31,7 +31,7 @@ int WykonajOpcje(TKontekst& k, const TOpcje& opcje,
     const auto it = o->*dzialanie ? opcje.find(o->Opcja.Nazwa) : opcje.end();
     if (it == opcje.end())
       continue;
-    if (const auto s = (o->*dzialanie)(it->second, opcje, wykres, pliki); !s)
+    if (const auto s = (o->*dzialanie)(k, it->second, opcje, wykres, pliki); !s)
       return ZglosBlad(k, s.Blad().Komunikat, KodWyjsciaWykresu(s.Blad()));
   }
   if (const auto s = ZapiszPlikiWyjsciowe(pliki); !s)

@@ -10,6 +10,7 @@
 // command writes them all together once every option has succeeded.
 #include "opcje.h"
 #include "pliki_wyjsciowe.h"
+#include "polecenia.h"
 #include "ustawienia_obliczen.h"
 #include "wykres_porown.h"
 
@@ -35,13 +36,14 @@ struct TWykresPorownPolecenia {
 // another reads it there). A failure of kind BledneDane exits with
 // KodBladDanych, any other with KodBladObliczen.
 template <typename TWykres>
-using TDzialanieOpcji = TStatus (*)(std::string_view wartosc, const TOpcje& opcje,
+using TDzialanieOpcji = TStatus (*)(TKontekst& k, std::string_view wartosc, const TOpcje& opcje,
                                     const TWykres& wykres, TPlikiWyjsciowe& pliki);
 
 // The action of an option that modifies another: its value only checked by
 // `Sprawdz` (for example WyborDruku), for either chart kind.
 template <auto Sprawdz, typename TWykres>
-TStatus TylkoSprawdz(std::string_view, const TOpcje& opcje, const TWykres&, TPlikiWyjsciowe&) {
+TStatus TylkoSprawdz(TKontekst&, std::string_view, const TOpcje& opcje, const TWykres&,
+                     TPlikiWyjsciowe&) {
   const auto wynik = Sprawdz(opcje);
   return wynik ? TStatus{} : TStatus{wynik.Blad()};
 }

@@ -20,11 +20,11 @@ std::string Opis(const kartoteka::TWierszOsoby& w) {
 
 } // namespace
 
-TWynik<TOsobaZDanych> OsobaZDanych(const TOpcje& opcje, std::string_view tekst) {
+TWynik<TOsobaZDanych> OsobaZDanych(TKontekst& k, const TOpcje& opcje, std::string_view tekst) {
   const QString szukana = QString::fromUtf8(tekst.data(), qsizetype(tekst.size())).simplified();
   if (szukana.isEmpty())
     return BladDanych("opcja --osoba wymaga nazwiska i imienia albo numeru osoby.", "--osoba");
-  const auto dane = OtworzMagazynDanych(opcje);
+  const auto& dane = MagazynDanych(k, opcje);
   if (!dane)
     return dane.Blad();
   const kartoteka::TMagazyn& mag = *dane->Magazyn;

@@ -3,6 +3,7 @@
 // or by name, with the zone of the birth place for the local times.
 #include "czas_lokalny.h"
 #include "opcje.h"
+#include "polecenia.h"
 #include "rekordy_wykresu.h"
 
 #include <string>
@@ -20,7 +21,7 @@ struct TOsobaZDanych {
 // that number. BledneDane naming --osoba for no such person, for namesakes
 // (listed with their numbers) and for a person without a settled offset; a
 // data folder that cannot be read fails with its own kind.
-TWynik<TOsobaZDanych> OsobaZDanych(const TOpcje& opcje, std::string_view tekst);
+TWynik<TOsobaZDanych> OsobaZDanych(TKontekst& k, const TOpcje& opcje, std::string_view tekst);
 
 std::string PomocOsoby();
 

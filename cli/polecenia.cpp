@@ -76,7 +76,7 @@ int Uruchom(const std::vector<std::string>& argumenty, std::istream& we, std::os
     wy << NazwaProgramu << ", wersja " << KOSMOTYP_WERSJA << '\n';
     return KodSukces;
   }
-  TKontekst kontekst{{argumenty.begin() + 1, argumenty.end()}, we, wy, bledy};
+  TKontekst kontekst{{argumenty.begin() + 1, argumenty.end()}, we, wy, bledy, {}};
   const TPolecenie* polecenie = ZnajdzPolecenie(argumenty[0]);
   if (!polecenie) {
     std::string lista;

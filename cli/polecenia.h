@@ -9,6 +9,7 @@
 #include "wynik.h"
 
 #include <iosfwd>
+#include <memory>
 #include <span>
 #include <string>
 #include <string_view>
@@ -27,11 +28,15 @@ inline constexpr int KodBladBazy = 7;
 
 inline constexpr std::string_view NazwaProgramu = "kosmotyp-oblicz";
 
+struct TMagazynWywolania; // magazyn_danych.h
 struct TKontekst {
   std::vector<std::string> Argumenty; // everything after the subcommand's name
   std::istream& We;
   std::ostream& Wy;
   std::ostream& Bledy;
+  // The data folder's store, opened by the first part of the call that reads
+  // it and kept for the others (MagazynDanych).
+  std::shared_ptr<TMagazynWywolania> Magazyn;
 };
 
 struct TPolecenie {

@@ -100,7 +100,7 @@ TWynik<TWejscie> Wczytaj(TKontekst& k, std::span<const TSpecyfikacjaOpcji> wlasn
   auto opcje = ParsujOpcje(k.Argumenty, spec);
   if (!opcje)
     return opcje.Blad();
-  const auto pola = PolaUrodzZMiejscowoscia(*opcje);
+  const auto pola = PolaUrodzZMiejscowoscia(k, *opcje);
   if (!pola) {
     kod = KodWyjsciaWykresu(pola.Blad());
     return pola.Blad();
@@ -121,7 +121,7 @@ TWynik<TWejscie> Wczytaj(TKontekst& k, std::span<const TSpecyfikacjaOpcji> wlasn
 // {"ut":…,"lokalnie":…,"miejsce":{…},"wykres":{…}} of a return at a moment.
 int WypiszPowrot(TKontekst& k, const TWejscie& w, double moment,
                  interpretacja::TRodzajPowrotu rodzaj) {
-  const auto miejsce = MiejscePowrotu(w.Opcje, w.Dane, moment);
+  const auto miejsce = MiejscePowrotu(k, w.Opcje, w.Dane, moment);
   if (!miejsce)
     return ZglosBlad(k, miejsce.Blad());
   const prognozy::TMiejscePowrotu& m = miejsce->Miejsce;

@@ -120,12 +120,13 @@ std::string WierszZdarzenia(const prognozy::TZdarzenie& e, const tranzyty::TStre
 
 // "--opisy PLIK": the descriptions part of the calendar's print for the
 // events found, from the data folder's tables.
-TStatus ZapiszOpisy(const TOpcje& opcje, const std::vector<prognozy::TZdarzenie>& zdarzenia,
+TStatus ZapiszOpisy(TKontekst& k, const TOpcje& opcje,
+                    const std::vector<prognozy::TZdarzenie>& zdarzenia,
                     const tranzyty::TStrefaMiejsca& strefa) {
   const auto plik = opcje.find("--opisy");
   if (plik == opcje.end())
     return {};
-  const auto dane = OtworzMagazynDanych(opcje);
+  const auto& dane = MagazynDanych(k, opcje);
   if (!dane)
     return dane.Blad();
   const auto wiersze = tranzyty::WierszeKalendarza(zdarzenia, strefa);
@@ -140,7 +141,7 @@ TStatus ZapiszOpisy(const TOpcje& opcje, const std::vector<prognozy::TZdarzenie>
 
 // The birth data and the zone of the birth place: a person of the card index
 // (--osoba), or the options as for urodz.
-TWynik<TOsobaZDanych> DaneUrodzenia(const TOpcje& opcje) {
+TWynik<TOsobaZDanych> DaneUrodzenia(TKontekst& k, const TOpcje& opcje) {
   if (const auto it = opcje.find("--osoba"); it != opcje.end()) {
     for (const auto& o : OpcjeDanychUrodz)
       if (opcje.contains(o.Nazwa))
@@ -152,12 +153,12 @@ TWynik<TOsobaZDanych> DaneUrodzenia(const TOpcje& opcje) {
         return BladDanych("podaj albo --osoba, albo " + std::string(o.Nazwa) +
                               ", nie jedno i drugie.",
                           "--osoba");
-    return OsobaZDanych(opcje, it->second);
+    return OsobaZDanych(k, opcje, it->second);
   }
   if (!opcje.contains("--data"))
     return BladDanych("brak wymaganej opcji --data RRRR-MM-DD (albo --osoba).", "--data");
   kartoteka::TMiejsce miejsce;
-  const auto pola = PolaUrodzZMiejscowoscia(opcje, &miejsce);
+  const auto pola = PolaUrodzZMiejscowoscia(k, opcje, &miejsce);
   if (!pola)
     return pola.Blad();
   const auto dane = ParsujDaneUrodz(*pola);
@@ -181,7 +182,7 @@ int WykonajTranzyty(TKontekst& k) {
     return ZglosBlad(k, opcje.Blad());
   if (const auto s = SprawdzPlikOpcji(*opcje, "--opisy"); !s)
     return ZglosBlad(k, s.Blad());
-  const auto urodzenie = DaneUrodzenia(*opcje);
+  const auto urodzenie = DaneUrodzenia(k, *opcje);
   if (!urodzenie)
     return ZglosBlad(k, urodzenie.Blad().Komunikat, KodWyjsciaWykresu(urodzenie.Blad()));
   const auto od = ParsujDate(opcje->at("--od"), "--od");
@@ -234,7 +235,7 @@ int WykonajTranzyty(TKontekst& k) {
   std::string wynik;
   for (const auto& e : zdarzenia)
     wynik += WierszZdarzenia(e, urodzenie->Strefa);
-  if (const auto s = ZapiszOpisy(*opcje, zdarzenia, urodzenie->Strefa); !s)
+  if (const auto s = ZapiszOpisy(k, *opcje, zdarzenia, urodzenie->Strefa); !s)
     return ZglosBlad(k, s.Blad());
   k.Wy << wynik;
   return KodSukces;

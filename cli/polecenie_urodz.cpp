@@ -50,7 +50,7 @@ int WykonajUrodz(TKontekst& k) {
   const auto opcje = ParsujOpcje(k.Argumenty, spec);
   if (!opcje)
     return ZglosBlad(k, opcje.Blad());
-  const auto pola = PolaUrodzZMiejscowoscia(*opcje);
+  const auto pola = PolaUrodzZMiejscowoscia(k, *opcje);
   if (!pola)
     return ZglosBlad(k, pola.Blad().Komunikat, KodWyjsciaWykresu(pola.Blad()));
   const auto dane = ParsujDaneUrodz(*pola);

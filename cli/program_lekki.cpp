@@ -32,7 +32,7 @@ bool CzyWsadowoBezQt(const std::vector<std::string>& argumenty) {
 
 int UruchomWsadowoBezQt(int argc, char** argv) {
   return UruchomZeStrumieniami(argc, argv, [](const std::vector<std::string>& argumenty, char*) {
-    TKontekst k{{argumenty.begin() + 1, argumenty.end()}, std::cin, std::cout, std::cerr};
+    TKontekst k{{argumenty.begin() + 1, argumenty.end()}, std::cin, std::cout, std::cerr, {}};
     return WykonajWsadowo(k, [](TKontekst&, const TOpcje& opcje) {
       return ZmienUstawieniaOpcjami(wykres::UstawieniaDomyslne(), opcje, TZestawOrbow::Urodz);
     });

@@ -12,11 +12,11 @@ namespace {
 
 using wykres::TUstawieniaObliczen;
 
-TWynik<TUstawieniaObliczen> UstawieniaKatalogu(const TOpcje& opcje,
+TWynik<TUstawieniaObliczen> UstawieniaKatalogu(TKontekst& k, const TOpcje& opcje,
                                                std::vector<std::string>& ostrzezenia) {
   if (!opcje.contains("--dane"))
     return wykres::UstawieniaDomyslne();
-  const auto dane = OtworzMagazynDanych(opcje);
+  const auto& dane = MagazynDanych(k, opcje);
   if (!dane)
     return dane.Blad();
   auto odczyt = kartoteka::CzytajUstawienia(*dane->Magazyn);
@@ -29,9 +29,9 @@ TWynik<TUstawieniaObliczen> UstawieniaKatalogu(const TOpcje& opcje,
 
 } // namespace
 
-TWynik<TUstawieniaObliczen> UstawieniaZOpcji(const TOpcje& opcje, TZestawOrbow zestaw,
+TWynik<TUstawieniaObliczen> UstawieniaZOpcji(TKontekst& k, const TOpcje& opcje, TZestawOrbow zestaw,
                                              std::vector<std::string>& ostrzezenia) {
-  auto u = UstawieniaKatalogu(opcje, ostrzezenia);
+  auto u = UstawieniaKatalogu(k, opcje, ostrzezenia);
   if (!u)
     return u;
   return ZmienUstawieniaOpcjami(*u, opcje, zestaw);
@@ -40,7 +40,7 @@ TWynik<TUstawieniaObliczen> UstawieniaZOpcji(const TOpcje& opcje, TZestawOrbow z
 TWynik<TUstawieniaObliczen> UstawieniaDlaPolecenia(TKontekst& k, const TOpcje& opcje,
                                                    TZestawOrbow zestaw) {
   std::vector<std::string> ostrzezenia;
-  auto u = UstawieniaZOpcji(opcje, zestaw, ostrzezenia);
+  auto u = UstawieniaZOpcji(k, opcje, zestaw, ostrzezenia);
   for (const std::string& o : ostrzezenia)
     k.Bledy << NazwaProgramu << ": " << o << '\n';
   return u;

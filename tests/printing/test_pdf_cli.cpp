@@ -5,6 +5,7 @@
 #include "uruchom_polecenie.h"
 
 #include <QDir>
+#include <QFile>
 #include <QImage>
 #include <QTemporaryDir>
 
@@ -63,9 +64,14 @@ TEST_F(PdfCli, DrukChoiceReachesPdfAndDrawingsAndIsForgottenAfterTheRun) {
 
 TEST_F(PdfCli, ComparisonAndBothInterpretations) {
   ASSERT_EQ(Uruchom({"dane", "--katalog", Plik("dane")}).Kod, 0);
-  auto w = Uruchom(Porown({"--pdf", Plik("porown.pdf"), "--dane", Plik("dane"),
-                           "--interpretacja-pdf", Plik("ip.pdf")}));
+  // The settings, the text and the report of one call read one store.
+  auto w =
+      Uruchom(Porown({"--pdf", Plik("porown.pdf"), "--dane", Plik("dane"), "--interpretacja-pdf",
+                      Plik("ip.pdf"), "--interpretacja", Plik("ip.txt")}));
   ASSERT_EQ(w.Kod, 0) << w.Bledy;
+  QFile tekst(QPlik("ip.txt"));
+  ASSERT_TRUE(tekst.open(QIODevice::ReadOnly));
+  EXPECT_TRUE(QString::fromUtf8(tekst.readAll()).contains(QStringLiteral("SŁOŃCE osoby A")));
   EXPECT_EQ(LiczbaStronPdf(QPlik("porown.pdf")), 2);
   const int strony = LiczbaStronPdf(QPlik("ip.pdf"));
   EXPECT_GE(strony, 2);
