@@ -7,6 +7,31 @@ namespace prognozy {
 namespace {
 
 constexpr double Dokladnosc = 0.1 * Sekunda;
+
+// std::fmod(x, 360): a search takes it millions of times, and the library's
+// general loop costs more than the rest of a step. Below 2^44 the quotient's
+// multiple of 360 is an integer, the difference exact, and a quotient one off
+// by rounding is put right by adding or taking 360, exact as the remainder is
+// representable.
+double Reszta360(double x) {
+  if (!(std::fabs(x) < 0x1p44))
+    return std::fmod(x, 360.0);
+  double r = x - 360.0 * std::trunc(x / 360.0);
+  if (r == 0.0)
+    return std::copysign(0.0, x);
+  if (x >= 0.0) {
+    if (r < 0.0)
+      r += 360.0;
+    else if (r >= 360.0)
+      r -= 360.0;
+  } else {
+    if (r > 0.0)
+      r -= 360.0;
+    else if (r <= -360.0)
+      r += 360.0;
+  }
+  return r;
+}
 // Two crossings this close around a station differ from exact by far less
 // than any series' error: the body touches the longitude and turns.
 constexpr double ZetkniecieWPostoju = 60.0 * Sekunda;
@@ -42,6 +67,10 @@ template <class F> double Pierwiastek(F f, double a, double b, double fa) {
 // themselves, and never so many that a century of the Moon's crossings of one
 // longitude is held at once.
 constexpr std::size_t PierwszychOdcinkow = 16, NajwiecejOdcinkow = 512;
+// A stretch is searched for a longitude within this much of its ends as well:
+// each stretch decides by its own reckoning (rounded) whether it holds the
+// longitude, and one that ends on it may decide either way.
+constexpr double TolerancjaSzwu = 1e-6;
 
 void ZbudujOdcinki(TPrzebieg& p) {
   p.Odcinki.reserve(p.Probki.size() + p.Postoje.size());
@@ -74,7 +103,7 @@ void ZbudujOdcinki(TPrzebieg& p) {
 } // namespace
 
 double RoznicaKatow(double a, double b) {
-  double d = std::fmod(a - b, 360.0);
+  double d = Reszta360(a - b);
   if (d <= -180.0) {
     d += 360.0;
   } else if (d > 180.0) {
@@ -188,24 +217,25 @@ void TStrumienPrzejsc::Przeszukaj() {
     const std::size_t j0 = std::max(od, p.Biegi[b]);
     const std::size_t j1 = std::min(doO, b + 1 < p.Biegi.size() ? p.Biegi[b + 1] : o.size());
     const bool rosnie = o[j0].DlugOd <= o[j1 - 1].DlugDo;
-    const double dolna = rosnie ? o[j0].DlugOd : o[j1 - 1].DlugDo;
-    const double gorna = rosnie ? o[j1 - 1].DlugDo : o[j0].DlugOd;
-    const double kDo = std::floor((gorna - Cel_) / 360.0) + 1.0;
-    for (double k = std::ceil((dolna - Cel_) / 360.0) - 1.0; k <= kDo; k += 1.0) {
+    const double dolna = (rosnie ? o[j0].DlugOd : o[j1 - 1].DlugDo) - TolerancjaSzwu;
+    const double gorna = (rosnie ? o[j1 - 1].DlugDo : o[j0].DlugOd) + TolerancjaSzwu;
+    const double kDo = std::floor((gorna - Cel_) / 360.0);
+    for (double k = std::ceil((dolna - Cel_) / 360.0); k <= kDo; k += 1.0) {
       const double c = Cel_ + 360.0 * k;
-      std::size_t i = std::partition_point(
-                          o.begin() + j0, o.begin() + j1,
-                          [&](const TOdcinek& x) { return rosnie ? x.DlugDo < c : x.DlugDo > c; }) -
+      std::size_t i = std::partition_point(o.begin() + j0, o.begin() + j1,
+                                           [&](const TOdcinek& x) {
+                                             return rosnie ? x.DlugDo < c - TolerancjaSzwu
+                                                           : x.DlugDo > c + TolerancjaSzwu;
+                                           }) -
                       o.begin();
-      const std::size_t pierwszy = i > j0 ? i - 1 : i;
-      while (i < j1 && std::min(o[i].DlugOd, o[i].DlugDo) <= c &&
-             c <= std::max(o[i].DlugOd, o[i].DlugDo))
-        ++i;
-      for (std::size_t x = pierwszy; x < std::min(j1, i + 1); ++x)
-        Kandydaci_.push_back(x);
+      for (; i < j1 && std::min(o[i].DlugOd, o[i].DlugDo) - TolerancjaSzwu <= c &&
+             c <= std::max(o[i].DlugOd, o[i].DlugDo) + TolerancjaSzwu;
+           ++i)
+        Kandydaci_.push_back(i);
     }
   }
-  std::sort(Kandydaci_.begin(), Kandydaci_.end());
+  if (!std::is_sorted(Kandydaci_.begin(), Kandydaci_.end()))
+    std::sort(Kandydaci_.begin(), Kandydaci_.end());
   Kandydaci_.erase(std::unique(Kandydaci_.begin(), Kandydaci_.end()), Kandydaci_.end());
   Surowe_.clear();
   for (std::size_t x : Kandydaci_) {

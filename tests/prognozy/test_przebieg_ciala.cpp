@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
 
 using namespace prognozy;
 
@@ -326,4 +327,29 @@ TEST(ZdarzeniaTranzytow, ZdarzeniaPodawaneWTrakcieSzukaniaWedlugChwili) {
   EXPECT_FALSE(
       PrzegladajZdarzenia(z, efemeryda, [&](const TZdarzenie&) { return ++przyjete < 10; }));
   EXPECT_EQ(przyjete, 10);
+}
+
+// The difference of longitudes is exactly the one the library's remainder
+// gives, for the unwrapped longitudes of a century of the Moon (half a million
+// degrees), on whole turns, and signed zeros alike.
+TEST(PrzebiegCiala, RoznicaKatowJakResztaBiblioteki) {
+  const auto wzor = [](double a, double b) {
+    double d = std::fmod(a - b, 360.0);
+    return d <= -180.0 ? d + 360.0 : d > 180.0 ? d - 360.0 : d;
+  };
+  std::vector<double> katy = {
+      0.0,      -0.0,      180.0, -180.0, 360.0, -360.0, 720.0, 1e-300, 359.99999999999994,
+      481680.0, -481680.0, 1e15,  1e300};
+  std::uint64_t x = 88172645463325252ull;
+  for (int i = 0; i < 200000; ++i) {
+    x ^= x << 13, x ^= x >> 7, x ^= x << 17;
+    const double u = double(x >> 11) / 9007199254740992.0;
+    katy.push_back((u - 0.3) * (i % 3 == 0 ? 500000.0 : i % 3 == 1 ? 720.0 : 1e-3));
+  }
+  for (std::size_t i = 0; i + 1 < katy.size(); ++i)
+    for (double b : {katy[i + 1], 0.0, 359.5, 123.456}) {
+      const double n = RoznicaKatow(katy[i], b), w = wzor(katy[i], b);
+      ASSERT_EQ(std::signbit(n), std::signbit(w)) << katy[i] << " " << b;
+      ASSERT_EQ(n, w) << katy[i] << " " << b;
+    }
 }
