@@ -456,10 +456,10 @@ std::vector<TPunktProby> PunktyProby(const std::array<double, 13>& d, int osoba,
 
 } // namespace
 
-TEST(UkladyAspektow, TeSameZbioryCoPrzegladZupelny10000Wykresow) {
+TEST(UkladyAspektow, TeSameZbioryCoPrzegladZupelny) {
   TLosowanie los(20261214);
   std::map<int, int> ileRodzaju;
-  for (int n = 0; n < 10000; ++n) {
+  for (int n = 0; n < LICZBA_WYKRESOW; ++n) {
     const auto d = los.Dlugosci();
     const TUstawieniaObliczen u = los.Ustawienia();
     TUstawieniaCalosci c;
@@ -473,13 +473,13 @@ TEST(UkladyAspektow, TeSameZbioryCoPrzegladZupelny10000Wykresow) {
 
   // Every kind met often enough for the comparison to mean something.
   for (int r = 0; r < LiczbaRodzajowUkladow; ++r)
-    EXPECT_GE(ileRodzaju[r], 20) << NazwaUkladu(static_cast<TRodzajUkladu>(r));
+    EXPECT_GE(ileRodzaju[r], LICZBA_WYKRESOW / 500) << NazwaUkladu(static_cast<TRodzajUkladu>(r));
 }
 
 TEST(UkladyAspektow, PorownanieTeSameZbioryCoPrzegladZupelny) {
   TLosowanie los(1214);
   std::map<int, int> ileRodzaju;
-  for (int n = 0; n < 300; ++n) {
+  for (int n = 0; n < LICZBA_WYKRESOW / 30; ++n) {
     const auto d1 = los.Dlugosci(), d2 = los.Dlugosci();
     const TUstawieniaObliczen u = los.Ustawienia();
     const auto znalezione = FiguryFindera(UkladyPorown(WykresLosowy(d1), WykresLosowy(d2), u, {}));
@@ -493,5 +493,5 @@ TEST(UkladyAspektow, PorownanieTeSameZbioryCoPrzegladZupelny) {
   }
 
   for (int r = 0; r < LiczbaRodzajowUkladow; ++r)
-    EXPECT_GE(ileRodzaju[r], 5) << NazwaUkladu(static_cast<TRodzajUkladu>(r));
+    EXPECT_GE(ileRodzaju[r], LICZBA_WYKRESOW / 2000) << NazwaUkladu(static_cast<TRodzajUkladu>(r));
 }
