@@ -1,6 +1,7 @@
 // The analysis of the whole chart in the JSON of urodz and porown: added
 // beside the chart's fields, which stay byte for byte what they were, in the
 // shape the help describes, and what needs a birth time null without one.
+#include "json_bez_calosci.h"
 #include "json_wykresu.h"
 #include "json_wykresu_calosci.h"
 #include "opcje_ustawien.h"
@@ -26,20 +27,6 @@ QJsonObject Obiekt(const std::string& json) {
   return d.object();
 }
 
-// `tekst` without the part from `od` up to (not including) `przed`, found
-// after `start`; the position of the cut, npos when not found.
-std::size_t Wytnij(std::string& tekst, std::string_view od, std::string_view przed,
-                   std::size_t start = 0) {
-  const auto i = tekst.find(od, start);
-  if (i == std::string::npos)
-    return i;
-  const auto j = tekst.find(przed, i);
-  if (j == std::string::npos)
-    return j;
-  tekst.erase(i, j - i);
-  return i;
-}
-
 const std::vector<std::string> Urodzenie = {"--data", "1980-05-17", "--czas", "14:25",  "--przes",
                                             "120",    "--dlug",     "-1197",  "--szer", "3004"};
 
@@ -63,13 +50,12 @@ TEST(JsonCalosci, UrodzDopisujeCaloscAPolaWykresuZostajaTeSame) {
   DopiszWykresUrodzJson(calosc, dane, *wykres);
   const std::size_t poczatek = calosc.size() - 1;
   DopiszCaloscJson(calosc, CaloscWykresu(*wykres, u));
-  std::string teraz = w.Wy;
+  const std::string& teraz = w.Wy;
   const std::size_t ciecie = teraz.find(",\"Godnosci\":");
   ASSERT_NE(ciecie, std::string::npos);
   EXPECT_EQ(teraz.substr(ciecie, calosc.size() - 1 - poczatek),
             calosc.substr(poczatek, calosc.size() - 1 - poczatek));
-  ASSERT_NE(Wytnij(teraz, ",\"Godnosci\":", ",\"Ustawienia\":"), std::string::npos);
-  EXPECT_EQ(teraz, dawniej);
+  EXPECT_EQ(testy_cli::BezCalosci(teraz), dawniej);
 
   const QJsonObject o = Obiekt(w.Wy);
   const QJsonArray godnosci = o["Godnosci"].toArray();
@@ -118,12 +104,8 @@ TEST(JsonCalosci, PorownKazdyWykresIUkladyObuOsob) {
   DopiszUstawieniaJson(dawniej, u, TZestawOrbow::Porown,
                        {DeltaTSekund(d1, u), DeltaTSekund(d2, u)});
   dawniej += '\n';
-  std::string teraz = w.Wy;
-  const std::size_t c1 = Wytnij(teraz, ",\"Godnosci\":", "},\"Wykres2\":");
-  ASSERT_NE(c1, std::string::npos);
-  ASSERT_NE(Wytnij(teraz, ",\"Godnosci\":", "},\"AspektyPorown\":", c1), std::string::npos);
-  ASSERT_NE(Wytnij(teraz, ",\"Uklady\":", ",\"Ustawienia\":"), std::string::npos);
-  EXPECT_EQ(teraz, dawniej);
+  EXPECT_NE(w.Wy.find("},\"Wykres2\":"), std::string::npos);
+  EXPECT_EQ(testy_cli::BezCalosci(w.Wy), dawniej);
 
   const QJsonObject o = Obiekt(w.Wy);
   EXPECT_EQ(o["Wykres1"]["Godnosci"].toArray().size(), 10);
