@@ -140,9 +140,28 @@ void Usun(const std::string& sciezka) {
     ::unlink(sciezka.c_str());
 }
 
+// Why the path as given cannot be reached (a loop of links, a name too long,
+// a folder missing or not a folder): the reason of the path itself, which the
+// temporary file in the resolved folder would not see. 0 when it can.
+int BladSciezki(const std::string& sciezka) {
+  struct stat st {};
+  if (::stat(sciezka.c_str(), &st) == 0)
+    return 0;
+  if (errno != ENOENT)
+    return errno;
+  const fs::path folder = fs::path(sciezka).parent_path();
+  if (folder.empty())
+    return 0;
+  if (::stat(folder.c_str(), &st) != 0)
+    return errno;
+  return S_ISDIR(st.st_mode) ? 0 : ENOTDIR;
+}
+
 // The new bytes in a temporary file in the target's folder, with the
 // target's permissions (a new file: what the umask allows).
 int NapiszTymczasowy(TZapis& z) {
+  if (const int blad = BladSciezki(z.Plik->Sciezka); blad != 0)
+    return blad;
   struct stat st {};
   z.Istnial = ::stat(z.Cel.c_str(), &st) == 0;
   // A file the user may not write is not replaced either.

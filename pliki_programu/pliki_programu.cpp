@@ -131,7 +131,9 @@ fs::path KanonicznaOd(const fs::path& sciezka, int glebokosc) {
     if (!e)
       return KanonicznaOd(cel.is_absolute() ? cel : bezwzgledna.parent_path() / cel, glebokosc + 1);
   }
-  return fs::weakly_canonical(bezwzgledna, e).lexically_normal();
+  // A path that cannot be resolved (a loop of links on the way) stays as written.
+  const fs::path p = fs::weakly_canonical(bezwzgledna, e);
+  return e ? bezwzgledna.lexically_normal() : p.lexically_normal();
 }
 
 } // namespace

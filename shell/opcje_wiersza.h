@@ -18,9 +18,9 @@ struct TOpcjeWiersza {
       std::nullopt; // "--dane FOLDER" or "--dane=FOLDER", given once
   QString Blad;     // when Zadanie is Blad
   // Qt's "-platform", "-platformpluginpath" and "-display", judged before Qt starts.
-  QString Platforma;
-  QString FolderWtyczek;
-  QString Ekran;
+  QString Platforma = QString();
+  QString FolderWtyczek = QString();
+  QString Ekran = QString();
 };
 
 // `argumenty` without the program's name, read once before Qt sees them: Qt's

@@ -230,8 +230,9 @@ class PlikiInnychKatalogow : public PlikiWyjsciowe {
 protected:
   void SetUp() override {
     PlikiWyjsciowe::SetUp();
-    if (!QFile::exists(Q("drugi/kosmotyp.sqlite")))
+    if (!QFile::exists(Q("drugi/kosmotyp.sqlite"))) {
       ASSERT_EQ(Uruchom({"dane", "--katalog", Sciezka("drugi")}).Kod, 0);
+    }
     Napisz(Q("drugi/kosmotyp.lock"), "4321\nkosmotyp\nkomputer\n");
     Drugi = Czytaj(Q("drugi/kosmotyp.sqlite"));
     ASSERT_TRUE(QDir(Q("w")).removeRecursively() || !QFile::exists(Q("w")));
@@ -284,7 +285,7 @@ TEST_F(PlikiInnychKatalogow, KazdaDrogaWyjsciaOdmawia) {
        Urodz({"--rysunki", Sciezka("w/rys"), "--interpretacja", Sciezka("w/stary.txt")}),
        "to plik bazy danych"},
       {"--rysunki i --pdf na jeden z rysunków",
-       Urodz({"--rysunki", Sciezka("w/nowe"), "--pdf", Sciezka("w/nowe/tabela.png")}),
+       Urodz({"--rysunki", Sciezka("w/nowe"), "--pdf", Sciezka("w/nowe/kolo.svg")}),
        "to ten sam plik co w --rysunki"},
       {"porown --rysunki na folder z dowiązaniem",
        {"porown", "--osoba1", "1980-05-17;14:25;120;-1197;3004", "--osoba2",
@@ -362,4 +363,41 @@ TEST_F(PlikiInnychKatalogow, BladZapisuToKodSzesc) {
     EXPECT_NE(w.Bledy.find("nie ma takiego pliku ani folderu"), std::string::npos) << w.Bledy;
   }
   EXPECT_FALSE(QFile::exists(Q("w/rys2")));
+}
+
+// A loop of links and a name too long are said as what they are, for an
+// output and for the data folder alike, not as a missing file.
+TEST_F(PlikiInnychKatalogow, PetlaDowiazanIZaDlugaNazwa) {
+  ASSERT_TRUE(QFile::link(Q("w/petla2"), Q("w/petla1")));
+  ASSERT_TRUE(QFile::link(Q("w/petla1"), Q("w/petla2")));
+  const std::string dluga = Sciezka("w/") + std::string(300, 'x');
+  const struct {
+    std::vector<std::string> Opcje;
+    int Kod;
+    const char* Powod;
+  } przypadki[] = {
+      {{"--pdf", Sciezka("w/petla1")},
+       wiersz_polecen::KodBladZapisu,
+       "za dużo dowiązań symbolicznych w ścieżce"},
+      {{"--interpretacja", Sciezka("w/petla1/x.txt"), "--dane", Sciezka("dane")},
+       wiersz_polecen::KodBladZapisu,
+       "za dużo dowiązań symbolicznych w ścieżce"},
+      {{"--rysunki", Sciezka("w/petla1")},
+       wiersz_polecen::KodBladZapisu,
+       "za dużo dowiązań symbolicznych w ścieżce"},
+      {{"--pdf", dluga + ".pdf"}, wiersz_polecen::KodBladZapisu, "za długa nazwa pliku"},
+      {{"--dane", Sciezka("w/petla1"), "--interpretacja", Sciezka("w/i.txt")},
+       wiersz_polecen::KodBladObliczen,
+       "za dużo dowiązań symbolicznych w ścieżce"},
+      {{"--dane", dluga, "--interpretacja", Sciezka("w/i.txt")},
+       wiersz_polecen::KodBladObliczen,
+       "za długa nazwa pliku"},
+  };
+  for (const auto& p : przypadki) {
+    SCOPED_TRACE(p.Opcje[1].substr(0, 60));
+    const auto w = Uruchom(BezDanych(p.Opcje));
+    EXPECT_EQ(w.Kod, p.Kod) << w.Bledy;
+    EXPECT_NE(w.Bledy.find(p.Powod), std::string::npos) << w.Bledy;
+    EXPECT_EQ(Rodzaj(Q("w/petla1")), S_IFLNK);
+  }
 }

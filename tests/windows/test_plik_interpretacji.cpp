@@ -266,7 +266,8 @@ TEST(ZapisPliku, ZadenZapisOknaNieNiszczyBazy) {
     SCOPED_TRACE(cel.toStdString());
     const kosmotyp::TStatus zapisy[] = {
         ZapiszPlik(cel, "tekst"),
-        okna::ZapiszObraz(cel, okna::TFormatObrazu::Png, {}, QImage(4, 4, QImage::Format_RGB32)),
+        okna::ZapiszObraz(cel, okna::TFormatObrazu::Png, grafika::TRysunek(),
+                          QImage(4, 4, QImage::Format_RGB32)),
     };
     for (const auto& s : zapisy) {
       ASSERT_FALSE(s.Ok());
