@@ -18,6 +18,7 @@
 #include "zapytanie_wykresu.h"
 #include "zdarzenia_tranzytow.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstring>
 #include <ostream>
@@ -84,7 +85,8 @@ std::string PomocTranzyty() {
          "  kosmotyp-oblicz tranzyty --data 1980-05-17 --czas 14:25 --przes 120 \\\n"
          "      --dlug -1197 --szer 3004 --od 2027-01-01 --do 2027-12-31\n\n"
          "Kody wyjścia: 0 gotowe, 1 wykresu urodzeniowego nie da się obliczyć, 2 błędne dane,\n"
-         "7 nie udało się odczytać bazy danych katalogu --dane.\n";
+         "6 nie udało się zapisać pliku --opisy (żaden istniejący plik nie zostaje wtedy\n"
+         "zastąpiony), 7 nie udało się odczytać bazy danych katalogu --dane.\n";
 }
 
 TWynik<std::vector<int>> ParsujPlanety(std::string_view lista) {
@@ -93,6 +95,9 @@ TWynik<std::vector<int>> ParsujPlanety(std::string_view lista) {
     const auto n = ParsujLiczbe(s, "--planety", 1, 10, "");
     if (!n)
       return n.Blad();
+    if (std::find(planety.begin(), planety.end(), *n) != planety.end())
+      return BladDanych("Planetę " + std::to_string(*n) + " podano w --planety więcej niż raz.",
+                        "--planety");
     planety.push_back(*n);
   }
   if (planety.empty())
