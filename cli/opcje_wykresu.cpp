@@ -57,6 +57,7 @@ int WypiszWykres(TKontekst& k, const TOpcje& opcje, const TWykresUrodzPolecenia&
                  const TUstawieniaObliczen& ustawienia) {
   return Wypisz(k, opcje, &TOpcjaWykresu::PoUrodz, wykres, [&](std::string& json) {
     DopiszWykresUrodzJson(json, wykres.Dane, wykres.Wykres);
+    DopiszUwageDokladnosciJson(json, UwagaDokladnosciDanych({&wykres.Dane}));
     DopiszUstawieniaJson(json, ustawienia, TZestawOrbow::Urodz,
                          {DeltaTSekund(wykres.Dane, ustawienia)});
   });
@@ -66,6 +67,7 @@ int WypiszWykres(TKontekst& k, const TOpcje& opcje, const TWykresPorownPolecenia
                  const TUstawieniaObliczen& ustawienia) {
   return Wypisz(k, opcje, &TOpcjaWykresu::PoPorown, wykres, [&](std::string& json) {
     DopiszWykresPorownJson(json, wykres.Osoba1, wykres.Osoba2, wykres.Porown);
+    DopiszUwageDokladnosciJson(json, UwagaDokladnosciDanych({&wykres.Osoba1, &wykres.Osoba2}));
     DopiszUstawieniaJson(
         json, ustawienia, TZestawOrbow::Porown,
         {DeltaTSekund(wykres.Osoba1, ustawienia), DeltaTSekund(wykres.Osoba2, ustawienia)});

@@ -15,7 +15,9 @@ std::string PomocPorown() {
          "{\"Wykres1\":{…},\"Wykres2\":{…},\"AspektyPorown\":[…144]}.\n\n"
          "Pola każdej osoby rozdziela średnik, w kolejności i zakresach jak w poleceniu\n"
          "urodz: data, godzina (puste pole = godzina nieznana), przesunięcie GMT w\n"
-         "minutach, długość i szerokość w minutach łuku.\n" +
+         "minutach, długość i szerokość w minutach łuku. Gdy data którejś osoby leży poza\n"
+         "latami 1890–2099, w których szeregi trzymają podaną dokładność, obiekt ma pole\n"
+         "\"UwagaDokladnosci\".\n" +
          PomocOpcjiWykresu(false) + PomocOpcjiUstawien(TZestawOrbow::Porown, false) +
          "\nPrzykład:\n"
          "  kosmotyp-oblicz porown --osoba1 \"1980-05-17;14:25;120;-1257;3014\" \\\n"
