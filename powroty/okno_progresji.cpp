@@ -47,7 +47,7 @@ constexpr podstawa::TMiejsce Geometria[] = {
     {"SpinEditOrb", {712, 70, 60, 22}},
     {"LabelOsie", {786, 74, 0, 0}},
     {"ComboBoxOsie", {820, 70, 170, 22}},
-    {"LabelOpisOsi", {460, 96, 0, 0}},
+    {"LabelOpisOsi", {18, 93, 0, 0}}, // under the controls, over the wheel
     {"ImageWykresKolowy", {8, 108, 0, 0}},
     // The grid under its labels (see TOknoPrognozy), the list below it.
     {"ImageTabelaAspektow", {460, 156, 0, 0}},
