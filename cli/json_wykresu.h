@@ -29,6 +29,9 @@ void DopiszWykresPorownJson(std::string& cel, const wykres::TDaneKosmotypuUrodz&
                             const wykres::TDaneKosmotypuUrodz& osoba2,
                             const wykres::TWykresPorown& porown);
 
+// "AspektyPorown":[…144] alone, for a comparison object written in parts.
+void DopiszAspektyPorownJson(std::string& cel, const wykres::TWykresPorown& porown);
+
 // Where a chart's moment lies outside the years in which the series hold
 // their stated accuracy, closes its object (cel ends with its '}') with
 // ,"UwagaDokladnosci":"…"}; otherwise leaves it as it is. The text for the
