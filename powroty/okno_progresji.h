@@ -42,6 +42,9 @@ public:
   QDateEdit* DateEditNaDzien;
   QLabel* LabelRuch;
   QComboBox* ComboBoxRuch;
+  QLabel* LabelOsie;
+  QComboBox* ComboBoxOsie;
+  QLabel* LabelOpisOsi; // the method and the year of life
   QLabel* LabelWiek;
   QSpinBox* SpinEditWiekOd;
   QSpinBox* SpinEditWiekDo;

@@ -165,6 +165,46 @@ TEST_F(KosmotypOblicz, UrodzBezGodziny) {
     EXPECT_EQ(v.toInt(-1), 0);
 }
 
+// A chart of a date outside the years of the series' stated accuracy says so
+// in a field of its own, in urodz, porown and the batch alike; the days on
+// both sides of the calendar reform are charts like any other.
+TEST_F(KosmotypOblicz, UwagaPozaZakresemDokladnosci) {
+  const struct {
+    std::string Data;
+    bool Uwaga;
+  } przypadki[] = {{"1500-05-17", true},  {"1582-10-04", true},  {"1582-10-15", true},
+                   {"1889-12-31", true},  {"1890-01-01", false}, {"1980-05-17", false},
+                   {"2099-12-31", false}, {"2100-01-01", true},  {"2500-05-17", true}};
+  for (const auto& p : przypadki) {
+    const auto w = Uruchom({"urodz", "--data", p.Data, "--czas", "12:00", "--przes", "0", "--dlug",
+                            "-1197", "--szer", "3004"});
+    ASSERT_EQ(w.Kod, 0) << p.Data << " " << w.Bledy;
+    const QJsonObject o = Obiekt(w.Wy);
+    EXPECT_EQ(o.contains("UwagaDokladnosci"), p.Uwaga) << p.Data;
+    if (p.Uwaga) {
+      EXPECT_TRUE(o.value("UwagaDokladnosci").toString().contains("1890–2099")) << p.Data;
+    }
+    EXPECT_TRUE(o.contains("Ustawienia")) << p.Data;
+  }
+  const auto porown = Uruchom({"porown", "--osoba1", "1980-05-17;14:25;120;-1257;3014", "--osoba2",
+                               "1500-11-02;;60;-1197;3004"});
+  ASSERT_EQ(porown.Kod, 0) << porown.Bledy;
+  EXPECT_TRUE(Obiekt(porown.Wy).contains("UwagaDokladnosci"));
+  const auto wsadowo = Uruchom(
+      {"wsadowo"}, "1980-05-17,14:25,120,-1257,3014\n2500-01-01,12:00,0,0,0\n1582-10-10,,0,0,0\n");
+  ASSERT_EQ(wsadowo.Kod, 0) << wsadowo.Bledy;
+  std::istringstream s(wsadowo.Wy);
+  std::vector<std::string> wiersze;
+  for (std::string l; std::getline(s, l);)
+    wiersze.push_back(l);
+  ASSERT_EQ(wiersze.size(), 3u);
+  EXPECT_FALSE(Obiekt(wiersze[0]).contains("UwagaDokladnosci"));
+  const QJsonObject daleki = Obiekt(wiersze[1]);
+  EXPECT_TRUE(daleki.contains("UwagaDokladnosci"));
+  EXPECT_TRUE(daleki.contains("DeltaT"));
+  EXPECT_NE(wiersze[2].find("reforma kalendarza"), std::string::npos) << wiersze[2];
+}
+
 TEST_F(KosmotypOblicz, Porownanie) {
   const auto w = Uruchom({"porown", "--osoba1", "1980-05-17;14:25;120;-1257;3014", "--osoba2",
                           "1975-11-02;;60;-1197;3004"});

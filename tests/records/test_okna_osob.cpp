@@ -84,6 +84,10 @@ TEST_F(OknaOsob, KazdyKomunikatEdytoraZFokusem) {
       {"brak daty", "Nowak", "", true, Krakow, "", "12:00", "Podaj datę urodzenia.", "DBEditData"},
       {"data niemożliwa", "Nowak", "", true, Krakow, "1970-02-30", "12:00",
        "Podaj prawidłową datę lub wciśnij Esc.", "DBEditData"},
+      {"dzień pominięty w reformie", "Nowak", "", true, Krakow, "1582-10-10", "12:00",
+       "Dni 5–14 października 1582 nie istnieją: reforma kalendarza przeszła od 4 do 15 "
+       "października.",
+       "DBEditData"},
       {"rok 1899", "Nowak", "", true, Krakow, "1899-12-31", "12:00",
        "Rok urodzenia musi być z zakresu 1900..2050.", "DBEditData"},
       {"rok 2051", "Nowak", "", true, Krakow, "2051-01-01", "12:00",
