@@ -27,7 +27,8 @@ constexpr std::size_t ProgWypisania = 1 << 16;
 
 std::string PomocWsadowo() {
   return "Użycie: kosmotyp-oblicz wsadowo [--domy SYSTEM] [--orb RODZAJ=STOPNIE]…\n"
-         "                               [--delta-t tak|nie] [--dane KATALOG]\n"
+         "                               [--delta-t tak|nie] [--wezel sredni|prawdziwy]\n"
+         "                               [--dane KATALOG]\n"
          "                               < dane.csv > wykresy.jsonl\n\n"
          "Czyta ze standardowego wejścia wiersze CSV\n"
          "  data,czas,przes,dlug,szer\n"

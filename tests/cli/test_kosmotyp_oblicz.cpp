@@ -317,6 +317,45 @@ TEST_F(KosmotypOblicz, KodyWyjscia) {
   }
 }
 
+// Houses far north, as the commands were run when the faults were found:
+// Koch at Reykjavik (cusps 5 and 6 and the Sun's house), Porphyry at Tromsø
+// (the rising Ascendant), Koch beyond the polar circle refused in Polish.
+TEST_F(KosmotypOblicz, DomyNaDalekiejPolnocy) {
+  const std::vector<std::string> reykjavik = {"urodz",   "--data", "1990-01-15", "--czas", "15:00",
+                                              "--przes", "0",      "--dlug",     "1316",   "--szer",
+                                              "3848",    "--domy", "koch"};
+  const std::vector<std::string> tromso = {"urodz",   "--data", "2001-06-21", "--czas", "00:00",
+                                           "--przes", "60",     "--dlug",     "-1137",  "--szer",
+                                           "4179",    "--domy", "porfiriusz"};
+  const struct {
+    std::vector<std::string> Argumenty;
+    const char* Klucz; // an array of cusps, or "Ascendent"/"MC"
+    int Indeks;        // 0-based in the array
+    double Oczekiwane;
+  } przypadki[] = {
+      {reykjavik, "Wierzcholek", 4, 250.72}, {reykjavik, "Wierzcholek", 5, 273.10},
+      {reykjavik, "DomPunktu", 0, 7}, // the Sun
+      {tromso, "Ascendent", 0, 340.55},      {tromso, "MC", 0, 272.90},
+      {tromso, "Wierzcholek", 1, 18.00},
+  };
+  for (const auto& p : przypadki) {
+    const auto w = Uruchom(p.Argumenty);
+    ASSERT_EQ(w.Kod, 0) << w.Bledy;
+    const QJsonObject o = Obiekt(w.Wy);
+    const QJsonValue v =
+        o.value(p.Klucz).isArray() ? o.value(p.Klucz).toArray()[p.Indeks] : o.value(p.Klucz);
+    EXPECT_NEAR(v.toDouble(), p.Oczekiwane, 0.006) << p.Klucz << "[" << p.Indeks << "]";
+  }
+  auto tromsoKoch = tromso;
+  tromsoKoch.back() = "koch";
+  const auto w = Uruchom(tromsoKoch);
+  EXPECT_EQ(w.Kod, 1);
+  EXPECT_EQ(w.Wy, "");
+  EXPECT_NE(w.Bledy.find("Nie można wyznaczyć domów systemem Kocha dla szerokości 69°39′ N"),
+            std::string::npos)
+      << w.Bledy;
+}
+
 // The executable runs the batch itself without the Qt libraries and hands
 // every other call to the whole program: both give what the whole program
 // gives in-process, byte for byte, errors and exit status included.
