@@ -107,8 +107,9 @@ TEST_F(OpisyChwili, KomorkiIDomyZTabelTranzytow) {
   // Each block opens with a heading the reading prints in bold, as in the natal one.
   for (const QString& czesc : {calosc->Aspekty, calosc->Domy})
     for (const QString& blok : czesc.split(tranzyty::LFCR + tranzyty::LFCR))
-      if (!blok.endsWith('.'))
+      if (!blok.endsWith('.')) {
         EXPECT_TRUE(wydruki::NaglowekInterpretacji(blok)) << blok.toStdString();
+      }
 
   // Without a birth time: no houses, the interpretation says so.
   auto bezGodziny = Urodzenie;

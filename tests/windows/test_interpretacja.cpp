@@ -222,29 +222,16 @@ TEST_F(InterpretacjaUrodz, AspektDrobnyZTekstemRodzaju) {
   EXPECT_EQ(Pokazane[wykres::SlotWykresu(2, 7)].Rodzaj, 8);
   EXPECT_EQ(Pokazane[wykres::SlotWykresu(1, 2)].Rodzaj, 4);
   EXPECT_EQ(Tekst(OpisAspektu(I, wykres::SlotWykresu(2, 7), 2, 7)),
-            QString::fromUtf8("KWINTYL (1°)  KSIĘŻYC-SATURN
-
-                              Wstęp o parze
-                                  .
-
-                              Zgoda.
-
-                              "
+            QString::fromUtf8("KWINTYL (1°)  KSIĘŻYC-SATURN\n\r\n\rWstęp o parze.\n\rZgoda.\n\r"
                               "Kąt zręczności."));
   const auto d = ZbudujInterpretacje(I, {});
   ASSERT_TRUE(d.Ok());
-  EXPECT_TRUE(d->OpisAspektow.startsWith(QString::fromUtf8("NONAGON (-1°)  SŁOŃCE-KSIĘŻYC
-
-                                                           Wstęp o parze
-                                                               .
-
-                                                           Zgoda.
-
-                                                           "
-                                                           "Kąt dojrzewania.")))
+  EXPECT_TRUE(d->OpisAspektow.startsWith(
+      QString::fromUtf8("NONAGON (0°)  SŁOŃCE-KSIĘŻYC\n\r\n\rWstęp o parze.\n\rZgoda.\n\r"
+                        "Kąt dojrzewania.")))
       << d->OpisAspektow.toStdString();
   EXPECT_EQ(d->OpisAspektow.count(QString::fromUtf8("Kąt zręczności.")), 1);
-  // Without its own text a minor kind says whose family it is, as before.
+  // With its own text a minor kind no longer says only whose family it is.
   EXPECT_FALSE(d->OpisAspektow.contains("To drobny krewny")) << d->OpisAspektow.toStdString();
 }
 
@@ -255,14 +242,11 @@ TEST_F(InterpretacjaUrodz, AspektWezlaPoludniowegoJakPolnocnego) {
   const int slot = wykres::SlotWykresu(1, 12);
   Pokazane[slot] = {0, 2.0, false}; // the Sun on the South Node: opposite the North Node
   const QString t = Tekst(OpisAspektu(I, slot, 1, 12));
-  EXPECT_TRUE(t.startsWith("KONIUNKCJA (2°)  SŁOŃCE-WĘZEŁ KSIĘŻYCOWY
-
-
-")) << t.toStdString();
-  EXPECT_TRUE(t.contains(QString::fromUtf8("opozycja Słońca z Węzłem Księżycowym"))) << t.toStdString();
-  EXPECT_TRUE(t.endsWith("Wstęp o parze.
-
-Spór.")) << t.toStdString();
+  EXPECT_TRUE(t.startsWith(QString::fromUtf8("KONIUNKCJA (2°)  SŁOŃCE-WĘZEŁ KSIĘŻYCOWY\n\r\n\r")))
+      << t.toStdString();
+  EXPECT_TRUE(t.contains(QString::fromUtf8("opozycja Słońca z Węzłem Księżycowym")))
+      << t.toStdString();
+  EXPECT_TRUE(t.endsWith(QString::fromUtf8("Wstęp o parze.\n\rSpór."))) << t.toStdString();
 }
 
 TEST_F(InterpretacjaUrodz, NaglowkiObcieteDoStuZnakow) {
@@ -387,23 +371,13 @@ TEST_F(InterpretacjaPorown, AspektDrobnyCzytaTekstRodzinyIWlasny) {
   Lista[2] = {2, 7, 9}; // B's Moon quintile A's Saturn
   const auto t = OpisAspektowPorown(I);
   ASSERT_TRUE(t.Ok());
-  EXPECT_TRUE(t->startsWith(QString::fromUtf8("
-
-
-SATURN osoby B - KWINTYL - KSIĘŻYC osoby "
-                                               "A
-
-
-Łatwa współpraca.
-
-Kąt zręczności.")))
+  EXPECT_TRUE(t->startsWith(QString::fromUtf8("\n\r\n\rSATURN osoby B - KWINTYL - KSIĘŻYC osoby "
+                                              "A\n\r\n\rŁatwa współpraca.\n\rKąt zręczności.")))
       << t->toStdString();
   EXPECT_EQ(t->count(QString::fromUtf8("Kąt zręczności.")), 1);
   const auto komorka = OpisAspektuPorown(I, 2, 7);
   ASSERT_TRUE(komorka.Ok());
-  EXPECT_TRUE(komorka->Tekst.endsWith(QString::fromUtf8("Łatwa współpraca.
-
-Kąt zręczności.")))
+  EXPECT_TRUE(komorka->Tekst.endsWith(QString::fromUtf8("Łatwa współpraca.\n\rKąt zręczności.")))
       << komorka->Tekst.toStdString();
 }
 
@@ -457,9 +431,11 @@ TEST(NaglowekOsoby, ZnanaINieznanaGodzina) {
   dane.Szer = 3004;
   wykres::TWykresUrodz w;
   w.CzasGwiazdowy = obliczenia::ZakodujDateCzas({1899, 12, 30}, {5, 7, 0, 0});
-  EXPECT_EQ(NaglowekOsoby(dane, w),
-            (TNaglowekOsoby{"Jan Kowalski", "07.05.1980    0:25  (23:25 GMT)      czas gw. 05:07",
-                            "Kraków (19° 57' E, 50° 04' N)"}));
+  EXPECT_EQ(
+      NaglowekOsoby(dane, w),
+      (TNaglowekOsoby{"Jan Kowalski",
+                      "07.05.1980    00:25  (23:25 GMT poprzedniego dnia)      czas gw. 05:07",
+                      "Kraków (19° 57' E, 50° 04' N)"}));
   dane.CzasNieznany = true;
   dane.Dlug = 0;
   dane.Szer = -61;
