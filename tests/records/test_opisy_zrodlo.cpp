@@ -314,6 +314,7 @@ TEST_F(MagazynOpisow, BazaWersjiPierwszejDostajeOpisyPrzyMigracji) {
     ASSERT_TRUE(q.exec("DROP TABLE Lunariusz"));    // of version 9
     for (const char* t : TabeleWersji10)
       ASSERT_TRUE(q.exec(QString("DROP TABLE %1").arg(t)));
+    ASSERT_TRUE(q.exec("DROP TABLE AspektyDrobne")); // of version 11
     ASSERT_TRUE(q.exec("PRAGMA user_version = 1"));
   }
   auto mag = OtworzZ(Katalog(), Zbior("a1", "Opis"));
