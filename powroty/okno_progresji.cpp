@@ -61,20 +61,6 @@ constexpr int KsiezycOsobyB = 14; // person 2's Moon in the comparison wheel's n
 
 } // namespace
 
-okna::TPodpowiedz PodpowiedzKolaProgresji(int& ostatni,
-                                          const grafika::TProstokatyKropekPorown& kropki,
-                                          const grafika::TProstokatySymboliPorown& symbole,
-                                          QSize obraz, QPoint punkt, const TOpisyPunktow& opisy,
-                                          const interpretacja::TInterpretacjaPorown& i) {
-  const okna::TTrafienieKola t = okna::TrafKolo(
-      kropki, symbole, 24, [](int p) { return p != 11 && p != 12 && p != 23 && p != 24; }, obraz,
-      punkt);
-  if (t.Punkt != KsiezycOsobyB || t.NaKropce || opisy.Ksiezyc.isEmpty())
-    return okna::PodpowiedzKolaPorown(ostatni, kropki, symbole, obraz, punkt, i);
-  return okna::PodpowiedzSymbolu(ostatni, 100 + t.Punkt, opisy.Ksiezyc, okna::SzerokoscOpisu,
-                                 t.Pudelko);
-}
-
 TFormProgresje::TFormProgresje(const kartoteka::TMagazyn& magazyn,
                                interpretacja::TZrodloOpisow opisy, okna::TDrukWykresow druk,
                                TDrukPowrotow drukPowrotow, okna::TDialogiWykresu dialogi,
@@ -278,11 +264,13 @@ QString TFormProgresje::DopisekKomorki(int punkt1, int punkt2, int rodzaj) const
 }
 
 void TFormProgresje::ImageWykresKolowyMouseMove(QPoint punkt) {
-  ZastosujPodpowiedz(PodpowiedzKolaProgresji(OstatniSymbol_, TrafieniaPorown_.Kropki,
-                                             TrafieniaPorown_.Symbole, ImageWykresKolowy->size(),
-                                             punkt, OpisyPunktow_,
-                                             InterpretacjaPorown(Progresje_.Wykres.Porown)),
-                     *ImageWykresKolowy);
+  // The progressed Moon's glyph has texts of its own.
+  ZastosujPodpowiedz(
+      PodpowiedzKolaPrognozy(
+          OstatniSymbol_, TrafieniaPorown_.Kropki, TrafieniaPorown_.Symbole,
+          ImageWykresKolowy->size(), punkt, Progresje_.Wykres.Porown, Role_, Opisy_,
+          [this](int p) { return p == KsiezycOsobyB ? OpisyPunktow_.Ksiezyc : QString(); }),
+      *ImageWykresKolowy);
 }
 
 } // namespace powroty

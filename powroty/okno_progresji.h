@@ -72,12 +72,4 @@ private:
   TModelProgresji* Model_;
 };
 
-// The hint over the bi-wheel: the progressed Moon's texts for its glyph
-// (person 2's Moon), else the comparison hint. Pure.
-okna::TPodpowiedz PodpowiedzKolaProgresji(int& ostatni,
-                                          const grafika::TProstokatyKropekPorown& kropki,
-                                          const grafika::TProstokatySymboliPorown& symbole,
-                                          QSize obraz, QPoint punkt, const TOpisyPunktow& opisy,
-                                          const interpretacja::TInterpretacjaPorown& i);
-
 } // namespace powroty

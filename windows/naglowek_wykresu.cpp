@@ -13,7 +13,7 @@ QString TekstDatyCzasu(const wykres::TDaneKosmotypuUrodz& dane,
     return tekst;
   const obliczenia::TCzasZegarowy czas = obliczenia::RozkodujCzas(dane.DataCzas);
   const obliczenia::TCzasZegarowy gwiazdowy = obliczenia::RozkodujCzas(wykres.CzasGwiazdowy);
-  tekst += QString::asprintf("    %d:%.2d", czas.Godzina, czas.Minuta);
+  tekst += QString::asprintf("    %.2d:%.2d", czas.Godzina, czas.Minuta);
   tekst += QStringLiteral("  (") +
            QString::fromStdString(wykres::TekstCzasuGMT(dane.PrzesGMT, dane.DataCzas)) +
            QStringLiteral(")");

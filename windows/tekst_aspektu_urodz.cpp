@@ -16,9 +16,20 @@ QString UwagaAspektuDrobnego(int rodzaj) {
                                           "biegnie w tę samą stronę, lecz ciszej.");
 }
 
-QString TekstAspektuUrodz(const QString& opis, int rodzaj, bool zUwagaDrobnego) {
+kosmotyp::TWynik<QString> OpisRodzajuDrobnego(const TZrodloOpisow& opisy, int rodzaj) {
+  if (!kartoteka::RodzajZOpisemWlasnym(rodzaj) || !opisy.AspektDrobny)
+    return QString();
+  const TOpis opis = opisy.AspektDrobny(rodzaj + 1);
+  if (!opis)
+    return opis.Blad();
+  return opis->has_value() ? ObetnijOpis(**opis) : QString();
+}
+
+QString TekstAspektuUrodz(const QString& opis, int rodzaj, bool zUwagaDrobnego,
+                          const QString& opisRodzaju) {
   QString tekst = kartoteka::OpisDlaRodzaju(opis, rodzaj);
-  if (const QString uwaga = UwagaAspektuDrobnego(rodzaj); zUwagaDrobnego && !uwaga.isEmpty())
+  const QString uwaga = opisRodzaju.isEmpty() ? UwagaAspektuDrobnego(rodzaj) : opisRodzaju;
+  if (zUwagaDrobnego && !uwaga.isEmpty())
     tekst += LFCR + uwaga;
   return tekst;
 }

@@ -91,6 +91,9 @@ TEST(TekstyOpisow, KluczeZNumeracjiWykresu) {
   EXPECT_EQ(KluczeTabeli("TranzytyPostoje").size(), 16u);
   EXPECT_EQ(KluczeTabeli("TranzytyWezla").size(), 9u);
   EXPECT_EQ(KluczeTabeli("TranzytyKsiezyca").size(), 63u);
+  // The minor kinds whose pairs have no texts of their own: one text each.
+  EXPECT_EQ(KluczeTabeli("AspektyDrobne"),
+            (std::vector<kartoteka::TKluczOpisu>{{2}, {4}, {5}, {7}, {9}, {11}, {14}}));
   // Every key a source may name is within what the program asks for.
   for (const auto& def : kartoteka::TabeleOpisow) {
     const auto k = KluczeTabeli(def.Nazwa);

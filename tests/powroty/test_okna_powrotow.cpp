@@ -316,6 +316,23 @@ TEST_F(OknaPowrotow, ProgresjeListaIDruk) {
          WolnyPiksel(okno.ProstokatyKropek(), okno.ProstokatySymboli(), 14, false, kolo->size()));
   ASSERT_TRUE(okno.Podpowiedz()->isVisible());
   EXPECT_TRUE(okno.Podpowiedz()->text().startsWith("PROGRESYWNY KSIĘŻYC W"));
+  // The progressed Sun speaks of the progression, not of a second person; the
+  // nodes of both charts have hints of their own chart too.
+  Najedz(kolo,
+         WolnyPiksel(okno.ProstokatyKropek(), okno.ProstokatySymboli(), 13, false, kolo->size()));
+  ASSERT_TRUE(okno.Podpowiedz()->isVisible());
+  EXPECT_TRUE(okno.Podpowiedz()->text().startsWith("SŁOŃCE (progresja) W "))
+      << okno.Podpowiedz()->text().toStdString();
+  EXPECT_FALSE(okno.Podpowiedz()->text().contains("osoby"))
+      << okno.Podpowiedz()->text().toStdString();
+  for (const auto& [wezel, poczatek] :
+       {std::pair{11, "WĘZEŁ KSIĘŻYCOWY"}, std::pair{23, "WĘZEŁ KSIĘŻYCOWY (progresja)"}}) {
+    Najedz(kolo, WolnyPiksel(okno.ProstokatyKropek(), okno.ProstokatySymboli(), wezel, false,
+                             kolo->size()));
+    ASSERT_TRUE(okno.Podpowiedz()->isVisible()) << wezel;
+    EXPECT_TRUE(okno.Podpowiedz()->text().startsWith(QString::fromUtf8(poczatek)))
+        << okno.Podpowiedz()->text().toStdString();
+  }
 
   // The cross grid says whose points its rows and columns hold, and over an
   // aspect it names the two points, the orb and the exact date.

@@ -218,6 +218,24 @@ TEST_F(OknaOsob, AnulowanyDialogStrefyZostawiaPustePrzesuniecie) {
   EXPECT_EQ(e->result(), QDialog::Accepted);
 }
 
+// A year outside the program's range is said before any question of the
+// offset (1850 in Kraków has no area, 1939 would ask for one).
+TEST_F(OknaOsob, RokPozaZakresemPrzedPytaniemOPrzesuniecie) {
+  auto e = Edytor();
+  for (const char* data : {"1850-06-01", "1899-12-31", "2051-01-01"}) {
+    SCOPED_TRACE(data);
+    Komunikaty.clear();
+    PytaniaOObszar = PytaniaOPrzesuniecie = 0;
+    OtworzDodawanie(*e);
+    Wypelnij(*e, "Rok", "Poza", true, Krakow, data, "12:00");
+    ASSERT_FALSE(Komunikaty.empty());
+    EXPECT_EQ(Komunikaty.front(), "Rok urodzenia musi być z zakresu 1900..2050.");
+    EXPECT_EQ(PytaniaOObszar + PytaniaOPrzesuniecie, 0);
+    EXPECT_TRUE(e->EditPrzesGMT->text().isEmpty());
+    e->hide();
+  }
+}
+
 TEST_F(OknaOsob, Lata1900I2050Przyjete) {
   auto e = Edytor();
   for (const char* data : {"1900-01-01", "2050-12-31"}) {
