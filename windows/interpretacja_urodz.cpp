@@ -71,7 +71,8 @@ TTekst OpisPlanetyWDomu(const TInterpretacjaUrodz& i, int planeta) {
   return tekst;
 }
 
-TTekst OpisAspektu(const TInterpretacjaUrodz& i, int slot, int k, int j, bool zUwagaDrobnego) {
+TTekst OpisAspektu(const TInterpretacjaUrodz& i, int slot, int k, int j, bool zUwagaDrobnego,
+                   bool zUwagaPokolenia) {
   const wykres::TAspekt& a = i.Pokazane[slot];
   const QString nazwa = NazwaAspektu(a.Rodzaj);
   if (a.Rodzaj == wykres::BrakAspektu || nazwa.isEmpty())
@@ -86,6 +87,8 @@ TTekst OpisAspektu(const TInterpretacjaUrodz& i, int slot, int k, int j, bool zU
     return opis.Blad();
   if (opis->has_value())
     tekst += LFCR + LFCR + TekstAspektuUrodz(ObetnijOpis(**opis), a.Rodzaj, zUwagaDrobnego);
+  if (zUwagaPokolenia && AspektPokoleniowy(k, j))
+    tekst += LFCR + UwagaPokoleniowa();
   return tekst;
 }
 
@@ -141,8 +144,10 @@ ZbudujInterpretacje(const TInterpretacjaUrodz& i, const TNaglowekOsoby& naglowek
   }
 
   // A minor kind is said to read like its family's major aspects once per
-  // family in a reading, under the first such aspect.
+  // family in a reading, under the first such aspect; that a pair of the slow
+  // planets belongs to a generation, once under the first such pair.
   std::set<int> rodzinyDrobnych;
+  bool pokolenieOpisane = false;
   int slot = 0;
   for (int k = 1; k <= 10; ++k)
     for (int j = k + 1; j <= 14; ++j) {
@@ -152,9 +157,12 @@ ZbudujInterpretacje(const TInterpretacjaUrodz& i, const TNaglowekOsoby& naglowek
       const int rodzina = wykres::RodzinaAspektu(i.Pokazane[slot].Rodzaj);
       const bool pierwszyDrobny = rodzina >= 0 && rodzina != i.Pokazane[slot].Rodzaj &&
                                   rodzinyDrobnych.insert(rodzina).second;
-      const TTekst blok = OpisAspektu(i, slot, k, j, pierwszyDrobny);
+      const TTekst blok =
+          OpisAspektu(i, slot, k, j, pierwszyDrobny, !pokolenieOpisane && AspektPokoleniowy(k, j));
       if (!blok)
         return blok.Blad();
+      if (AspektPokoleniowy(k, j) && !blok->isEmpty())
+        pokolenieOpisane = true;
       if (!blok->isEmpty())
         d.OpisAspektow += *blok + LFCR + LFCR + LFCR;
     }

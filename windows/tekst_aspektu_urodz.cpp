@@ -16,6 +16,18 @@ QString UwagaAspektuDrobnego(int rodzaj) {
                                           "biegnie w tę samą stronę, lecz ciszej.");
 }
 
+bool AspektPokoleniowy(int k, int j) {
+  return k >= 6 && k <= 10 && j >= 6 && j <= 10 && k != j;
+}
+
+QString UwagaPokoleniowa() {
+  return QString::fromUtf8(
+      "Ten aspekt, jak każdy między planetami od Jowisza po Plutona, mają wszyscy urodzeni w "
+      "ciągu wielu miesięcy, a przy planetach najdalszych – lat: opisuje tło twojego pokolenia, "
+      "a osobiście znaczy tyle, ile te planety wnoszą przez swoje domy i kontakty z resztą "
+      "horoskopu.");
+}
+
 QString TekstAspektuUrodz(const QString& opis, int rodzaj, bool zUwagaDrobnego) {
   QString tekst = kartoteka::OpisDlaRodzaju(opis, rodzaj);
   if (const QString uwaga = UwagaAspektuDrobnego(rodzaj); zUwagaDrobnego && !uwaga.isEmpty())
