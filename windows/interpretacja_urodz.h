@@ -34,8 +34,8 @@ TTekst OpisPlanetyWDomu(const TInterpretacjaUrodz& i, int planeta);
 // minor kind's block ends with a line saying whose family it is, and a pair of
 // the slow planets with a line saying its generation shares it, unless the
 // reading has said so already.
-TTekst OpisAspektu(const TInterpretacjaUrodz& i, int slot, int k, int j,
-                   bool zUwagaDrobnego = true, bool zUwagaPokolenia = true);
+TTekst OpisAspektu(const TInterpretacjaUrodz& i, int slot, int k, int j, bool zUwagaDrobnego = true,
+                   bool zUwagaPokolenia = true);
 
 kosmotyp::TWynik<wydruki::TDaneWydrukInterpret> ZbudujInterpretacje(const TInterpretacjaUrodz& i,
                                                                     const TNaglowekOsoby& naglowek);
