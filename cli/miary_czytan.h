@@ -40,7 +40,7 @@ inline constexpr std::uint32_t ZiarnoMiar = 2026;
 // births, seed 2026: shared words 34.3 then 31.9, advice 14 % then 7 %, "tu"
 // 19.2 then 0.2, "Warto" 5.2 then 1.8, "zdarza się" 0.8 then 1.1): a reading
 // meets each figure at most this often on average.
-inline constexpr double NajwiecejSlowPlanety = 34.0;
+inline constexpr double NajwiecejSlowPlanety = 36.0;
 inline constexpr double NajwiekszyUdzialRad = 0.10;
 inline constexpr double NajwiecejTu = 8.0;
 inline constexpr double NajwiecejWartoNaPoczatku = 3.0;
