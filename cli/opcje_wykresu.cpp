@@ -1,6 +1,7 @@
 #include "opcje_wykresu.h"
 
 #include "json_wykresu.h"
+#include "json_wykresu_calosci.h"
 #include "magazyn_danych.h"
 #include "opcje_ustawien.h"
 #include "polecenia.h"
@@ -57,6 +58,7 @@ int WypiszWykres(TKontekst& k, const TOpcje& opcje, const TWykresUrodzPolecenia&
                  const TUstawieniaObliczen& ustawienia) {
   return Wypisz(k, opcje, &TOpcjaWykresu::PoUrodz, wykres, [&](std::string& json) {
     DopiszWykresUrodzJson(json, wykres.Dane, wykres.Wykres);
+    DopiszCaloscJson(json, wykres::CaloscWykresu(wykres.Wykres, ustawienia));
     DopiszUstawieniaJson(json, ustawienia, TZestawOrbow::Urodz,
                          {DeltaTSekund(wykres.Dane, ustawienia)});
   });
@@ -65,7 +67,8 @@ int WypiszWykres(TKontekst& k, const TOpcje& opcje, const TWykresUrodzPolecenia&
 int WypiszWykres(TKontekst& k, const TOpcje& opcje, const TWykresPorownPolecenia& wykres,
                  const TUstawieniaObliczen& ustawienia) {
   return Wypisz(k, opcje, &TOpcjaWykresu::PoPorown, wykres, [&](std::string& json) {
-    DopiszWykresPorownJson(json, wykres.Osoba1, wykres.Osoba2, wykres.Porown);
+    DopiszWykresPorownZCaloscJson(json, wykres.Osoba1, wykres.Osoba2, wykres.Porown,
+                                  CaloscPorown(wykres.Porown, ustawienia));
     DopiszUstawieniaJson(
         json, ustawienia, TZestawOrbow::Porown,
         {DeltaTSekund(wykres.Osoba1, ustawienia), DeltaTSekund(wykres.Osoba2, ustawienia)});

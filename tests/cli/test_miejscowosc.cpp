@@ -2,6 +2,7 @@
 // the Polish zone rules or the place's zone; every question of the rules
 // stops the command with the answers listed, never a guess.
 #include "json_wykresu.h"
+#include "json_wykresu_calosci.h"
 #include "magazyn.h"
 #include "miejsca.h"
 #include "opcje_ustawien.h"
@@ -35,7 +36,9 @@ protected:
   static std::string Json(const TDaneKosmotypuUrodz& d) {
     const auto u = wykres::UstawieniaDomyslne();
     std::string json;
-    DopiszWykresUrodzJson(json, d, *wykres::ObliczWykresUrodz(d, u));
+    const auto w = wykres::ObliczWykresUrodz(d, u);
+    DopiszWykresUrodzJson(json, d, *w);
+    DopiszCaloscJson(json, wykres::CaloscWykresu(*w, u));
     DopiszUstawieniaJson(json, u, TZestawOrbow::Urodz, {DeltaTSekund(d, u)});
     return json + '\n';
   }

@@ -1,6 +1,8 @@
 // The calculation settings on the command line: --domy, --orb, --delta-t and
 // the data folder's settings, for urodz, porown, wsadowo and tranzyty alike.
+#include "json_bez_calosci.h"
 #include "json_wykresu.h"
+#include "json_wykresu_calosci.h"
 #include "magazyn.h"
 #include "opcje_ustawien.h"
 #include "pola_urodz.h"
@@ -56,7 +58,9 @@ const TUrodzenie Proba[] = {
 std::string OczekiwanyUrodz(const TUrodzenie& u, const TUstawieniaObliczen& ust) {
   const TDaneKosmotypuUrodz d = u.Dane();
   std::string json;
-  DopiszWykresUrodzJson(json, d, *wykres::ObliczWykresUrodz(d, ust));
+  const auto w = wykres::ObliczWykresUrodz(d, ust);
+  DopiszWykresUrodzJson(json, d, *w);
+  DopiszCaloscJson(json, wykres::CaloscWykresu(*w, ust));
   DopiszUstawieniaJson(json, ust, TZestawOrbow::Urodz, {DeltaTSekund(d, ust)});
   return json + '\n';
 }
@@ -74,14 +78,16 @@ TEST(OpcjeUstawien, BezDeltaTWykresJakDawniej) {
     std::string dawny;
     DopiszWykresUrodzJson(dawny, u.Dane(), *wykres::ObliczWykresUrodz(u.Dane()));
     dawny.pop_back();
-    EXPECT_EQ(w.Wy.substr(0, dawny.size()), dawny);
-    EXPECT_EQ(w.Wy.substr(dawny.size(), 38), ",\"Ustawienia\":{\"SystemDomow\":\"P\",\"Nazw");
+    // The analysis of the whole chart (which the batch does not write) aside.
+    const std::string wykres = testy_cli::BezCalosci(w.Wy);
+    EXPECT_EQ(wykres.substr(0, dawny.size()), dawny);
+    EXPECT_EQ(wykres.substr(dawny.size(), 38), ",\"Ustawienia\":{\"SystemDomow\":\"P\",\"Nazw");
     EXPECT_TRUE(w.Wy.ends_with(",\"DeltaT\":0}\n")) << w.Wy.substr(w.Wy.size() - 40);
     TUstawieniaObliczen bez = UstawieniaDomyslne();
     bez.CzasDynamiczny = false;
     EXPECT_EQ(w.Wy, OczekiwanyUrodz(u, bez));
     wsad += std::string(u.Data) + "," + u.Czas + "," + u.Przes + "," + u.Dlug + "," + u.Szer + "\n";
-    oczekiwanyWsad += w.Wy;
+    oczekiwanyWsad += wykres;
   }
   const auto w = Uruchom({"wsadowo", "--delta-t", "nie"}, wsad);
   ASSERT_EQ(w.Kod, 0) << w.Bledy;
@@ -94,7 +100,7 @@ TEST(OpcjeUstawien, BezDeltaTWykresJakDawniej) {
   DopiszWykresPorownJson(dawny, Proba[0].Dane(), Proba[1].Dane(),
                          *wykres::ObliczWykresPorown(Proba[0].Dane(), Proba[1].Dane()));
   dawny.pop_back();
-  EXPECT_EQ(p.Wy.substr(0, dawny.size()), dawny);
+  EXPECT_EQ(testy_cli::BezCalosci(p.Wy).substr(0, dawny.size()), dawny);
   EXPECT_TRUE(p.Wy.ends_with(",\"DeltaT\":[0,0]}\n"));
 }
 
@@ -152,8 +158,9 @@ TEST(OpcjeUstawien, OpcjeDajaWykresUstawien) {
   ust.OrbyPorown[15] = 0;
   ust.SystemDomow = 'O';
   std::string json;
-  DopiszWykresPorownJson(json, Proba[0].Dane(), Proba[2].Dane(),
-                         *wykres::ObliczWykresPorown(Proba[0].Dane(), Proba[2].Dane(), ust));
+  const auto wykresPorown = wykres::ObliczWykresPorown(Proba[0].Dane(), Proba[2].Dane(), ust);
+  DopiszWykresPorownZCaloscJson(json, Proba[0].Dane(), Proba[2].Dane(), *wykresPorown,
+                                CaloscPorown(*wykresPorown, ust));
   DopiszUstawieniaJson(json, ust, TZestawOrbow::Porown,
                        {DeltaTSekund(Proba[0].Dane(), ust), DeltaTSekund(Proba[2].Dane(), ust)});
   EXPECT_EQ(porown.Wy, json + '\n');
