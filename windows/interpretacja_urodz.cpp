@@ -92,7 +92,8 @@ TTekst OpisPlanetyWDomu(const TInterpretacjaUrodz& i, int planeta) {
   return tekst;
 }
 
-TTekst OpisAspektu(const TInterpretacjaUrodz& i, int slot, int k, int j, bool zUwagaDrobnego) {
+TTekst OpisAspektu(const TInterpretacjaUrodz& i, int slot, int k, int j, bool zUwagaDrobnego,
+                   bool zUwagaPokolenia) {
   const wykres::TAspekt& a = i.Pokazane[slot];
   const QString nazwa = NazwaAspektu(a.Rodzaj);
   if (a.Rodzaj == wykres::BrakAspektu || nazwa.isEmpty())
@@ -115,15 +116,18 @@ TTekst OpisAspektu(const TInterpretacjaUrodz& i, int slot, int k, int j, bool zU
   const auto opisRodzaju = OpisRodzajuDrobnego(i.Opisy, rodzaj);
   if (!opisRodzaju)
     return opisRodzaju.Blad();
-  if (!opis->has_value())
-    return tekst;
-  tekst += LFCR + LFCR;
-  if (poludniowy)
-    tekst += QString::fromUtf8("Węzeł południowy leży zawsze naprzeciw północnego: ten układ to "
-                               "zarazem %1 %2 z Węzłem Księżycowym (północnym) i tak się go czyta.")
-                 .arg(NazwaAspektu(rodzaj).toLower(), DoKogo(inny)) +
-             LFCR;
-  tekst += TekstAspektuUrodz(ObetnijOpis(**opis), rodzaj, zUwagaDrobnego, *opisRodzaju);
+  if (opis->has_value()) {
+    tekst += LFCR + LFCR;
+    if (poludniowy)
+      tekst +=
+          QString::fromUtf8("Węzeł południowy leży zawsze naprzeciw północnego: ten układ to "
+                            "zarazem %1 %2 z Węzłem Księżycowym (północnym) i tak się go czyta.")
+              .arg(NazwaAspektu(rodzaj).toLower(), DoKogo(inny)) +
+          LFCR;
+    tekst += TekstAspektuUrodz(ObetnijOpis(**opis), rodzaj, zUwagaDrobnego, *opisRodzaju);
+  }
+  if (zUwagaPokolenia && AspektPokoleniowy(k, j))
+    tekst += LFCR + UwagaPokoleniowa();
   return tekst;
 }
 
@@ -180,8 +184,10 @@ ZbudujInterpretacje(const TInterpretacjaUrodz& i, const TNaglowekOsoby& naglowek
 
   // A minor kind is said to read like its family's major aspects once per
   // family in a reading, under the first such aspect; a kind with a text of
-  // its own gives it once per kind.
+  // its own gives it once per kind; that a pair of the slow planets belongs to
+  // a generation, once under the first such pair.
   std::set<int> rodzinyDrobnych;
+  bool pokolenieOpisane = false;
   int slot = 0;
   for (int k = 1; k <= 10; ++k)
     for (int j = k + 1; j <= 14; ++j) {
@@ -193,9 +199,12 @@ ZbudujInterpretacje(const TInterpretacjaUrodz& i, const TNaglowekOsoby& naglowek
       const int grupa = kartoteka::RodzajZOpisemWlasnym(rodzaj) ? 100 + rodzaj : rodzina;
       const bool pierwszyDrobny =
           rodzina >= 0 && rodzina != rodzaj && rodzinyDrobnych.insert(grupa).second;
-      const TTekst blok = OpisAspektu(i, slot, k, j, pierwszyDrobny);
+      const TTekst blok =
+          OpisAspektu(i, slot, k, j, pierwszyDrobny, !pokolenieOpisane && AspektPokoleniowy(k, j));
       if (!blok)
         return blok.Blad();
+      if (AspektPokoleniowy(k, j) && !blok->isEmpty())
+        pokolenieOpisane = true;
       if (!blok->isEmpty())
         d.OpisAspektow += *blok + LFCR + LFCR + LFCR;
     }

@@ -16,6 +16,18 @@ QString UwagaAspektuDrobnego(int rodzaj) {
                                           "biegnie w tę samą stronę, lecz ciszej.");
 }
 
+bool AspektPokoleniowy(int k, int j) {
+  return k >= 6 && k <= 10 && j >= 6 && j <= 10 && k != j;
+}
+
+QString UwagaPokoleniowa() {
+  return QString::fromUtf8(
+      "Ten aspekt, jak każdy między planetami od Jowisza po Plutona, mają wszyscy urodzeni w "
+      "ciągu wielu miesięcy, a przy planetach najdalszych – lat: opisuje tło twojego pokolenia, "
+      "a osobiście znaczy tyle, ile te planety wnoszą przez swoje domy i kontakty z resztą "
+      "horoskopu.");
+}
+
 kosmotyp::TWynik<QString> OpisRodzajuDrobnego(const TZrodloOpisow& opisy, int rodzaj) {
   if (!kartoteka::RodzajZOpisemWlasnym(rodzaj) || !opisy.AspektDrobny)
     return QString();

@@ -15,6 +15,11 @@ QString UwagaAspektuDrobnego(int rodzaj);
 // septile…), trimmed; empty for any other kind or when the source has none.
 kosmotyp::TWynik<QString> OpisRodzajuDrobnego(const TZrodloOpisow& opisy, int rodzaj);
 
+// A pair of the slow planets (Jowisz to Pluton, 6..10): everyone born within
+// months, for the outermost years, has it too, so a reading says so once.
+bool AspektPokoleniowy(int k, int j);
+QString UwagaPokoleniowa();
+
 // The stored text of the pair (already trimmed) for an aspect of kind rodzaj
 // (0..15). Paragraphs are separated by LF CR. Where asked, a minor kind ends
 // with its own text (opisRodzaju) or, without one, with the line of its family.

@@ -249,6 +249,34 @@ TEST_F(InterpretacjaUrodz, AspektWezlaPoludniowegoJakPolnocnego) {
   EXPECT_TRUE(t.endsWith(QString::fromUtf8("Wstęp o parze.\n\rSpór."))) << t.toStdString();
 }
 
+// A pair of the slow planets is shared by everyone born within months or
+// years: the reading says so once, under the first such pair it prints; a
+// pair with a personal planet never carries the line; the hover always does.
+TEST_F(InterpretacjaUrodz, UwagaPokoleniowaRazNaCzytanie) {
+  Opisy.Dodaj("Aspekty", {5, 6}, ParaPelna);
+  Opisy.Dodaj("Aspekty", {6, 7}, ParaPelna);
+  Opisy.Dodaj("Aspekty", {8, 10}, ParaPelna);
+  Opisy.Dodaj("Aspekty", {9, 10}, ParaPelna);
+  Pokazane[wykres::SlotWykresu(5, 6)] = {9, 1.0, false};
+  Pokazane[wykres::SlotWykresu(8, 10)] = {0, 1.0, false};
+  Pokazane[wykres::SlotWykresu(9, 10)] = {7, 1.0, false};
+  const QString uwaga = UwagaPokoleniowa();
+  // Jowisz–Saturn has a text but no aspect in its slot: it does not use up the line.
+  const auto d = ZbudujInterpretacje(I, {});
+  ASSERT_TRUE(d.Ok());
+  EXPECT_EQ(d->OpisAspektow.count(uwaga), 1) << d->OpisAspektow.toStdString();
+  EXPECT_TRUE(d->OpisAspektow.contains("KONIUNKCJA (1°)  URAN-PLUTON\n\r\n\rWstęp o parze.\n\r"
+                                       "Jedność.\n\r" +
+                                       uwaga + "\n\r\n\r\n\r"))
+      << d->OpisAspektow.toStdString();
+  EXPECT_TRUE(d->OpisAspektow.endsWith("Zgoda.\n\r\n\r\n\r"));
+  EXPECT_TRUE(Tekst(OpisAspektu(I, wykres::SlotWykresu(9, 10), 9, 10)).endsWith(uwaga));
+  EXPECT_FALSE(Tekst(OpisAspektu(I, wykres::SlotWykresu(5, 6), 5, 6)).contains(uwaga));
+  EXPECT_TRUE(AspektPokoleniowy(6, 7));
+  EXPECT_FALSE(AspektPokoleniowy(5, 6));
+  EXPECT_FALSE(AspektPokoleniowy(10, 13));
+}
+
 TEST_F(InterpretacjaUrodz, NaglowkiObcieteDoStuZnakow) {
   const QString dluga = QString(120, QChar(u'ż'));
   const auto d = ZbudujInterpretacje(I, {dluga, dluga, "Kraków"});
