@@ -67,7 +67,7 @@ int WykonajPorown(TKontekst& k) {
   const auto osoba2 = ParsujOsobe(opcje->at("--osoba2"), "--osoba2");
   if (!osoba2)
     return ZglosBlad(k, osoba2.Blad());
-  if (const auto s = SprawdzWyjscia(*opcje); !s)
+  if (const auto s = SprawdzWyjscia(*opcje, false); !s)
     return ZglosBlad(k, s.Blad());
   const auto ustawienia = UstawieniaDlaPolecenia(k, *opcje, TZestawOrbow::Porown);
   if (!ustawienia)

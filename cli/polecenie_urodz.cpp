@@ -59,7 +59,7 @@ int WykonajUrodz(TKontekst& k) {
     return ZglosBlad(k, dane.Blad());
   if (opcje->contains(OpcjaTranzytu.Nazwa))
     return WykonajTranzytUrodz(k, *opcje, *dane);
-  if (const auto s = SprawdzWyjscia(*opcje); !s)
+  if (const auto s = SprawdzWyjscia(*opcje, true); !s)
     return ZglosBlad(k, s.Blad());
   const auto ustawienia = UstawieniaDlaPolecenia(k, *opcje, TZestawOrbow::Urodz);
   if (!ustawienia)

@@ -86,6 +86,16 @@ TEST_F(Miejscowosc, KrakowJakWOknie) {
   EXPECT_EQ(zPrzes.Wy, Json(Dane("1980-05-17", "14:25", 60, zOkna.Dlug, zOkna.Szer, "Kraków")));
 }
 
+// A name typed with a combining accent (o + U+0301, as some keyboards and
+// copied texts give it) is the same place.
+TEST_F(Miejscowosc, NazwaZLaczonymZnakiemDiakrytycznym) {
+  const auto zlozona = Urodz("1980-05-17", "14:25", "Kraków");
+  const auto rozlozona = Urodz("1980-05-17", "14:25", "Krako\u0301w");
+  ASSERT_EQ(zlozona.Kod, 0) << zlozona.Bledy;
+  EXPECT_EQ(rozlozona.Kod, 0) << rozlozona.Bledy;
+  EXPECT_EQ(rozlozona.Wy, zlozona.Wy);
+}
+
 TEST_F(Miejscowosc, PowtorzonaNazwaZagranicznaWymagaPanstwa) {
   const auto w = Urodz("1980-05-17", "14:25", "Barcelona");
   EXPECT_EQ(w.Kod, KodBladDanych);

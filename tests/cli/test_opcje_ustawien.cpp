@@ -12,6 +12,7 @@
 #include "wykres_porown.h"
 #include "wykres_urodz.h"
 
+#include <QFile>
 #include <QSqlQuery>
 #include <QTemporaryDir>
 
@@ -184,6 +185,10 @@ TEST(OpcjeUstawien, ZlaWartoscOdrzucanaZNazwaOpcji) {
       {{"--orb", "sekstyl=4", "--orb", "trygon=16"}, "urodz", "„trygon=16”"},
       {{"--delta-t", "1"}, "urodz", "--delta-t"},
       {{"--domy", "koch", "--domy", "placidus"}, "urodz", "więcej niż raz"},
+      {{"--orb", "kwadratura=6", "--orb", "kwadratura=4"}, "urodz", "podano więcej niż raz"},
+      {{"--orb", "trygon=6", "--orb", "sekstyl=3", "--orb", "trygon=6"},
+       "tranzyty",
+       "„trygon=6”: orb tego rodzaju aspektu podano więcej niż raz"},
   };
   for (const auto& p : przypadki) {
     std::vector<std::string> a;
@@ -204,6 +209,38 @@ TEST(OpcjeUstawien, ZlaWartoscOdrzucanaZNazwaOpcji) {
     EXPECT_TRUE(w.Wy.empty()) << p.Fragment;
     EXPECT_NE(w.Bledy.find(p.Fragment), std::string::npos) << w.Bledy;
   }
+}
+
+// A wrong option is said before anything is made: a new data folder named
+// with it is not created (nor filled with the gazetteer). The place read from
+// the gazetteer opens the folder before the settings do.
+TEST(OpcjeUstawien, ZlaOpcjaNieZakladaKatalogu) {
+  QTemporaryDir tmp;
+  const std::string nowy = tmp.filePath("nowy").toStdString();
+  const std::vector<std::vector<std::string>> wywolania = {
+      {"--orb", "trygon=99"},
+      {"--domy", "xx"},
+      {"--miejscowosc", "Kraków", "--orb", "kwadratura=99"},
+  };
+  for (const auto& opcje : wywolania) {
+    for (const char* polecenie : {"urodz", "tranzyty"}) {
+      std::vector<std::string> a = Proba[0].Opcje();
+      a[0] = polecenie;
+      if (opcje[0] == "--miejscowosc")
+        a = {polecenie, "--data", "1980-05-17", "--czas", "14:25"};
+      if (a[0] == "tranzyty")
+        a.insert(a.end(), {"--od", "2027-01-01", "--do", "2027-02-01"});
+      a.insert(a.end(), opcje.begin(), opcje.end());
+      a.insert(a.end(), {"--dane", nowy});
+      const auto w = Uruchom(a);
+      EXPECT_EQ(w.Kod, KodBladDanych) << polecenie << ": " << w.Bledy;
+      EXPECT_FALSE(QFile::exists(tmp.filePath("nowy"))) << polecenie << " " << opcje[0];
+    }
+  }
+  const auto porown = Uruchom({"porown", "--osoba1", Proba[0].Osoba(), "--osoba2", Proba[1].Osoba(),
+                               "--orb", "paralela=1", "--dane", nowy});
+  EXPECT_EQ(porown.Kod, KodBladDanych) << porown.Bledy;
+  EXPECT_FALSE(QFile::exists(tmp.filePath("nowy")));
 }
 
 // The data folder's settings stand for every command given --dane; options
