@@ -67,7 +67,7 @@ int Eksportuj(TKontekst& k, const TOpcje& opcje, const QString& katalog) {
   if (!format)
     return ZglosBlad(k, format.Blad());
   TPlikiWyjsciowe pliki = {{"--eksport", sciezka, {}}};
-  if (const auto s = SprawdzPlikiWyjsciowe(pliki, katalog); !s)
+  if (const auto s = SprawdzPlikiWyjsciowe(pliki); !s)
     return ZglosBlad(k, s.Blad());
   const auto magazyn = kartoteka::OtworzMagazyn(katalog);
   if (!magazyn)

@@ -1,27 +1,16 @@
 #include "zapis_eksportu.h"
 
+#include "pliki_programu.h"
 #include "przyczyna_bledu.h"
 
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QSaveFile>
 
 namespace kartoteka {
 
 namespace {
-
-constexpr const char* PlikiKatalogu[] = {"-wal", "-shm", "-journal"};
-
-// A file by what it is: an existing one by its resolved path, a new one by
-// its folder's resolved path and its name.
-QString Tozsamosc(const QString& sciezka) {
-  const QFileInfo f(sciezka);
-  if (f.exists())
-    return f.canonicalFilePath();
-  const QString folder = QFileInfo(f.absolutePath()).canonicalFilePath();
-  return folder.isEmpty() ? QDir::cleanPath(f.absoluteFilePath())
-                          : QDir(folder).filePath(f.fileName());
-}
 
 TBlad BladCelu(const QString& sciezka, const QString& powod) {
   return Blad(TRodzajBledu::BledneDane,
@@ -32,26 +21,20 @@ TBlad BladCelu(const QString& sciezka, const QString& powod) {
 
 } // namespace
 
-TStatus SprawdzCelEksportu(const TMagazyn& mag, const QString& sciezka) {
+TStatus SprawdzCelEksportu(const QString& sciezka) {
   const QFileInfo f(sciezka);
   if (f.isDir())
     return BladCelu(sciezka, QStringLiteral("to folder. Podaj nazwę pliku."));
   if (f.exists() && !f.isFile())
     return BladCelu(sciezka, QStringLiteral("to nie jest zwykły plik."));
-  QStringList chronione = {mag.Plik, QDir(mag.Katalog).filePath(QStringLiteral("kosmotyp.lock"))};
-  for (const char* przyrostek : PlikiKatalogu)
-    chronione << mag.Plik + QString::fromLatin1(przyrostek);
-  const QString cel = Tozsamosc(sciezka);
-  for (const QString& p : chronione)
-    if (Tozsamosc(p) == cel)
-      return BladCelu(sciezka, QStringLiteral("to plik kartoteki z katalogu danych; zapis "
-                                              "zniszczyłby kartotekę. Wybierz inną nazwę pliku."));
-  return {};
+  return pliki_programu::SprawdzCelZapisu(
+      QFile::encodeName(sciezka).toStdString(),
+      QStringLiteral("Plik „%1”").arg(QDir::toNativeSeparators(sciezka)).toStdString());
 }
 
 TWynik<std::size_t> ZapiszEksport(const TMagazyn& mag, const QString& sciezka,
                                   TFormatEksportu format, const std::vector<std::int32_t>& id) {
-  if (auto s = SprawdzCelEksportu(mag, sciezka); !s)
+  if (auto s = SprawdzCelEksportu(sciezka); !s)
     return s.Blad();
   const auto osoby = OsobyDoEksportu(mag, id);
   if (!osoby)

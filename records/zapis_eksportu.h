@@ -5,10 +5,10 @@
 
 namespace kartoteka {
 
-// Refuses (BledneDane) a folder, something other than a regular file, and the
-// files of the store's data folder: its database (with -wal, -shm, -journal)
-// and its lock file, also through another name or a link.
-TStatus SprawdzCelEksportu(const TMagazyn& mag, const QString& sciezka);
+// Refuses (BledneDane) a folder, something other than a regular file, and any
+// of the program's files (a database, its journals, a lock file) of any data
+// folder, also through another name or a link.
+TStatus SprawdzCelEksportu(const QString& sciezka);
 
 // The persons of `id` (empty: all) in the format into the file; BladPliku
 // with the reason when it cannot be written, the earlier file then unchanged.
