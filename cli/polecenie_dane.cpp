@@ -1,12 +1,15 @@
 // kosmotyp-oblicz dane: the maintenance check of the data directory (creates
 // and seeds it when new, checks the database, counts the rows of each table),
-// and the export of its card index (--eksport).
+// the export of its card index (--eksport), its backup in one file (--kopia)
+// and the restoring of one (--przywroc).
 #include "eksport_kartoteki.h"
 #include "katalog_danych.h"
+#include "kopia_zapasowa.h"
 #include "opcje.h"
 #include "pliki_wyjsciowe.h"
 #include "polecenia.h"
 #include "przeglad_danych.h"
+#include "ustaw_druk.h"
 
 #include <QCoreApplication>
 
@@ -18,14 +21,15 @@ namespace wiersz_polecen {
 namespace {
 
 constexpr TSpecyfikacjaOpcji OpcjeDane[] = {
-    {"--katalog", "KATALOG", false},
-    {"--eksport", "PLIK", false},
-    {"--format", "aaf|csv", false},
+    {"--katalog", "KATALOG", false}, {"--eksport", "PLIK", false},  {"--format", "aaf|csv", false},
+    {"--kopia", "PLIK", false},      {"--przywroc", "PLIK", false},
 };
 
 std::string PomocDane() {
   return "Użycie: kosmotyp-oblicz dane [--katalog KATALOG]\n"
-         "       kosmotyp-oblicz dane [--katalog KATALOG] --eksport PLIK [--format aaf|csv]\n\n"
+         "       kosmotyp-oblicz dane [--katalog KATALOG] --eksport PLIK [--format aaf|csv]\n"
+         "       kosmotyp-oblicz dane [--katalog KATALOG] --kopia PLIK\n"
+         "       kosmotyp-oblicz dane [--katalog KATALOG] --przywroc PLIK\n\n"
          "Zakłada katalog danych, gdy jest nowy (z dostarczonymi miejscowościami i państwami),\n"
          "sprawdza spójność bazy danych i wypisuje liczbę wierszy każdej tabeli.\n"
          "Z opcją --eksport zapisuje zamiast tego całą kartotekę osób do pliku.\n\n"
@@ -37,14 +41,25 @@ std::string PomocDane() {
          "                     do pliku bazy danych)\n"
          "  --format aaf|csv   aaf — format wymiany danych urodzenia (rekordy #A93 i #B93),\n"
          "                     csv — arkusz (UTF-8, przecinki, kropka dziesiętna); bez tej\n"
-         "                     opcji format wynika z rozszerzenia pliku (.aaf, .csv)\n\n"
+         "                     opcji format wynika z rozszerzenia pliku (.aaf, .csv)\n"
+         "  --kopia PLIK       zapisuje kopię zapasową katalogu danych w jednym pliku: spójną\n"
+         "                     kopię bazy danych (osoby, miejscowości, ustawienia obliczeń,\n"
+         "                     teksty opisów), także gdy program właśnie w niej zapisuje, i plik\n"
+         "                     ustawień programu kosmotyp.ini (nigdy do pliku bazy danych)\n"
+         "  --przywroc PLIK    przywraca kopię zapasową do katalogu danych (brakujący katalog\n"
+         "                     zakłada): najpierw sprawdza kopię, obecną bazę zachowuje obok\n"
+         "                     w pliku z datą w nazwie, a przerwanie w dowolnej chwili zostawia\n"
+         "                     starą albo nową bazę; odmawia, gdy na katalogu pracuje program\n\n"
          "Przykłady:\n"
          "  kosmotyp-oblicz dane --katalog ~/kosmotyp/dane\n"
-         "  kosmotyp-oblicz dane --katalog ~/kosmotyp/dane --eksport osoby.csv\n\n"
-         "Kody wyjścia: 0 — baza danych jest w porządku (albo eksport się udał); 1 — baza\n"
-         "danych jest uszkodzona, zablokowana przez inny program albo nie da się jej otworzyć;\n"
-         "2 — błędne opcje (także nieznany format albo niedozwolony plik docelowy);\n"
-         "6 — nie udało się zapisać pliku eksportu.\n";
+         "  kosmotyp-oblicz dane --katalog ~/kosmotyp/dane --eksport osoby.csv\n"
+         "  kosmotyp-oblicz dane --katalog ~/kosmotyp/dane --kopia kartoteka.kopia\n"
+         "  kosmotyp-oblicz dane --katalog ~/kosmotyp/nowe --przywroc kartoteka.kopia\n\n"
+         "Kody wyjścia: 0 — baza danych jest w porządku (albo eksport, kopia lub przywrócenie\n"
+         "się udały); 1 — baza danych jest uszkodzona, zablokowana przez inny program albo nie\n"
+         "da się jej otworzyć, albo na katalogu pracuje program Kosmotyp; 2 — błędne opcje\n"
+         "(także nieznany format, niedozwolony plik docelowy albo kopia uszkodzona, niepełna\n"
+         "lub z nowszej wersji programu); 6 — nie udało się zapisać pliku.\n";
 }
 
 // "1 osobę", "3 osoby", "12 osób".
@@ -83,6 +98,52 @@ int Eksportuj(TKontekst& k, const TOpcje& opcje, const QString& katalog) {
   return KodSukces;
 }
 
+int ZapiszKopie(TKontekst& k, const std::string& sciezka, const QString& katalog) {
+  if (sciezka.empty())
+    return ZglosBlad(k, "opcja --kopia wymaga nazwy pliku", KodBladDanych);
+  TPlikiWyjsciowe pliki = {{"--kopia", sciezka, {}}};
+  if (const auto s = SprawdzPlikiWyjsciowe(pliki); !s)
+    return ZglosBlad(k, s.Blad());
+  kartoteka::TOpisKopii opis;
+  auto bajty = kartoteka::ZrobKopie(katalog, wydruki::PlikIniProgramuGlownego(), &opis);
+  if (!bajty)
+    return ZglosBlad(k, bajty.Blad().Komunikat, KodBladObliczen);
+  pliki[0].Bajty = std::move(*bajty);
+  if (const auto s = ZapiszPlikiWyjsciowe(pliki); !s)
+    return ZglosBlad(k, s.Blad().Komunikat, KodBladZapisu);
+  k.Wy << "Zapisano kopię zapasową katalogu danych „" << katalog.toStdString() << "” ("
+       << LiczbaOsob(std::size_t(opis.Osoby)) << (opis.Ustawienia ? ", z plikiem ustawień" : "")
+       << ") w pliku „" << sciezka << "”.\n";
+  return KodSukces;
+}
+
+int Przywroc(TKontekst& k, const std::string& sciezka, const QString& katalog) {
+  if (sciezka.empty())
+    return ZglosBlad(k, "opcja --przywroc wymaga nazwy pliku", KodBladDanych);
+  kartoteka::TOpcjePrzywracania opcje;
+  opcje.PlikUstawien = wydruki::PlikIniProgramuGlownego();
+  const auto w = kartoteka::PrzywrocKopie(QString::fromStdString(sciezka), katalog, opcje);
+  if (!w) {
+    using kosmotyp::TRodzajBledu;
+    const TRodzajBledu r = w.Blad().Rodzaj;
+    const int kod = r == TRodzajBledu::BledneDane || r == TRodzajBledu::BazaObca ||
+                            r == TRodzajBledu::NieZnaleziono
+                        ? KodBladDanych
+                    : r == TRodzajBledu::BladPliku ? KodBladZapisu
+                                                   : KodBladObliczen;
+    return ZglosBlad(k, w.Blad().Komunikat, kod);
+  }
+  k.Wy << "Przywrócono kopię zapasową „" << sciezka << "” ("
+       << LiczbaOsob(std::size_t(w->Kopia.Osoby)) << ") do katalogu danych „"
+       << katalog.toStdString() << "”.\n";
+  if (w->Uaktualniona)
+    k.Wy << "Baza danych z kopii została uaktualniona do bieżącej wersji programu.\n";
+  if (!w->PoprzedniaBaza.isEmpty())
+    k.Wy << "Poprzednia baza danych jest zachowana w pliku „" << w->PoprzedniaBaza.toStdString()
+         << "”.\n";
+  return KodSukces;
+}
+
 int WykonajDane(TKontekst& k) {
   const auto opcje = ParsujOpcje(k.Argumenty, OpcjeDane);
   if (!opcje)
@@ -98,12 +159,20 @@ int WykonajDane(TKontekst& k) {
   if (!QCoreApplication::instance())
     return ZglosBlad(k, "baza danych wymaga obiektu aplikacji (QCoreApplication).",
                      KodBladObliczen);
+  if (int(opcje->contains("--eksport")) + int(opcje->contains("--kopia")) +
+          int(opcje->contains("--przywroc")) >
+      1)
+    return ZglosBlad(k, "opcje --eksport, --kopia i --przywroc wykluczają się", KodBladDanych);
   if (!opcje->contains("--eksport")) {
     if (opcje->contains("--format"))
       return ZglosBlad(k, "opcja --format działa tylko z opcją --eksport", KodBladDanych);
   } else {
     return Eksportuj(k, *opcje, kartoteka::UstalKatalogDanych(katalog));
   }
+  if (const auto it = opcje->find("--kopia"); it != opcje->end())
+    return ZapiszKopie(k, it->second, kartoteka::UstalKatalogDanych(katalog));
+  if (const auto it = opcje->find("--przywroc"); it != opcje->end())
+    return Przywroc(k, it->second, kartoteka::UstalKatalogDanych(katalog));
   const auto przeglad = kartoteka::PrzejrzyjDane(kartoteka::UstalKatalogDanych(katalog));
   if (!przeglad.Ok())
     return ZglosBlad(k, przeglad.Blad().Komunikat, KodBladObliczen);

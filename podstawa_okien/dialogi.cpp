@@ -33,6 +33,12 @@ QString OdmowaZapisu(const QString& sciezka) {
       QStringLiteral("Plik „%1”").arg(QDir::toNativeSeparators(sciezka)).toStdString());
   return s ? QString() : QString::fromStdString(s.Blad().Komunikat);
 }
+
+// Where the file dialogs start: the user's documents folder.
+QString FolderStartowy() {
+  const QString dokumenty = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+  return QDir(dokumenty).exists() ? dokumenty : QDir::homePath();
+}
 } // namespace
 
 TWybranyPlik PlikDoZapisu(QWidget* rodzic, const TDialogi& dialogi, const TZapytaniePliku& z) {
@@ -67,8 +73,7 @@ TDialogi DialogiStandardowe() {
     // The window asks about an existing file itself (TDialogi::Zapytaj).
     dialog.setOption(QFileDialog::DontConfirmOverwrite, true);
     dialog.setDefaultSuffix(z.Rozszerzenia.value(0));
-    const QString dokumenty = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
-    dialog.setDirectory(QDir(dokumenty).exists() ? dokumenty : QDir::homePath());
+    dialog.setDirectory(FolderStartowy());
     // Without its extension: the default suffix of the filter chosen completes it.
     if (!z.Nazwa.isEmpty())
       dialog.selectFile(z.Nazwa);
@@ -79,6 +84,16 @@ TDialogi DialogiStandardowe() {
       return TWybranyPlik{};
     return TWybranyPlik{dialog.selectedFiles().constFirst(),
                         int(std::max<qsizetype>(0, z.Filtry.indexOf(dialog.selectedNameFilter())))};
+  };
+  d.PlikDoOdczytu = [](QWidget* rodzic, const TZapytaniePliku& z) {
+    QFileDialog dialog(rodzic, z.Tytul);
+    dialog.setAcceptMode(QFileDialog::AcceptOpen);
+    dialog.setFileMode(QFileDialog::ExistingFile);
+    dialog.setNameFilters(z.Filtry);
+    dialog.setDirectory(FolderStartowy());
+    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
+      return QString();
+    return dialog.selectedFiles().constFirst();
   };
   d.Komunikat = PokazKomunikat;
   d.Zapytaj = [](QWidget* rodzic, const QString& pytanie) {

@@ -54,6 +54,16 @@ QString PlikIniDruku() {
   return QDir(konfiguracja).filePath(nazwa);
 }
 
+QString PlikIniProgramuGlownego() {
+  const QString nazwa = QStringLiteral("kosmotyp");
+  const QDir folder(QCoreApplication::applicationDirPath());
+  if (QFileInfo(folder.filePath(nazwa)).isFile() && IniObokProgramu(FolderUruchomionegoProgramu()))
+    return folder.filePath(nazwa + QStringLiteral(".ini"));
+  const QString konfiguracja =
+      QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation);
+  return QDir(konfiguracja).filePath(nazwa + QLatin1Char('/') + nazwa + QStringLiteral(".ini"));
+}
+
 TUstawieniaDruku WczytajUstawieniaDruku(const QString& plikIni) {
   TUstawieniaDruku u;
   u.PlikIni = plikIni;

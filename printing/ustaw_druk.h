@@ -35,6 +35,12 @@ bool IniObokProgramu(const TFolderProgramu& folder);
 // configuration folder.
 QString PlikIniDruku();
 
+// The desktop program's ini file as kosmotyp-oblicz finds it (to carry it in
+// a backup): beside the program "kosmotyp" lying in this program's own folder
+// when that is a portable copy's folder, else "kosmotyp.ini" in the user's
+// configuration folder (where an installed program keeps it).
+QString PlikIniProgramuGlownego();
+
 // A missing file or key gives 1.
 TUstawieniaDruku WczytajUstawieniaDruku(const QString& plikIni);
 // Writes "RodzajDruk" to section "UstawDruk"; BladPliku when the file cannot be written.

@@ -46,10 +46,9 @@ TStatus Wykonaj(QSqlDatabase& db, const QString& polecenie) {
   return BladBazy(q.lastError(), db.databaseName());
 }
 
-// SQLite's check of an existing file through a read-only connection, closed
-// again before the store opens its own: a damaged file is never written to
-// (not even by the checkpoint a closing read-write connection makes).
-TStatus SprawdzSpojnosc(const QString& plik, bool pelne) {
+} // namespace
+
+TStatus SprawdzSpojnoscBazy(const QString& plik, bool pelne) {
   if (!QFileInfo::exists(plik))
     return {};
   const QString polaczenie =
@@ -76,9 +75,6 @@ TStatus SprawdzSpojnosc(const QString& plik, bool pelne) {
   return wynik;
 }
 
-// The database and its companions must be plain files: SQLite would wait for
-// ever on a FIFO and cannot use a folder or a device. None for files that
-// are plain or missing.
 std::optional<TBlad> BladRodzajuPlikowBazy(const QString& plik) {
   for (const char* przyrostek : {"", "-wal", "-shm", "-journal"}) {
     const QString sciezka = plik + QLatin1String(przyrostek);
@@ -97,8 +93,6 @@ std::optional<TBlad> BladRodzajuPlikowBazy(const QString& plik) {
   }
   return std::nullopt;
 }
-
-} // namespace
 
 TBlad BladUszkodzonejBazy(const QString& plik) {
   return BladKartoteki(TRodzajBledu::BladBazy,
@@ -203,7 +197,7 @@ TWynikOtwarcia OtworzMagazyn(const QString& katalog, const TOpcjeMagazynu& opcje
   mag->Plik = QDir(mag->Katalog).filePath(NazwaPlikuBazy);
   if (auto blad = BladRodzajuPlikowBazy(mag->Plik))
     return *blad;
-  if (auto s = SprawdzSpojnosc(mag->Plik, opcje.PelneSprawdzenie); !s)
+  if (auto s = SprawdzSpojnoscBazy(mag->Plik, opcje.PelneSprawdzenie); !s)
     return s.Blad();
   mag->Polaczenie = QString("kartoteka-%1").arg(LicznikPolaczen.fetchAndAddRelaxed(1));
   // The "[PersonalFolder]" shared-directory ("NET DIR") step of the old engine has no counterpart

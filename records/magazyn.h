@@ -8,6 +8,7 @@
 #include <QString>
 
 #include <memory>
+#include <optional>
 
 namespace kartoteka {
 
@@ -53,6 +54,17 @@ struct TMagazyn {
 // throws; failures come back typed, with Polish text.
 using TWynikOtwarcia = TWynik<std::unique_ptr<TMagazyn>>;
 TWynikOtwarcia OtworzMagazyn(const QString& katalog, const TOpcjeMagazynu& opcje = {});
+
+// SQLite's check of an existing file (quick, or full when `pelne`) through a
+// read-only connection, closed again before anything opens it for writing: a
+// damaged file is never written to (not even by the checkpoint a closing
+// read-write connection makes). A missing file passes.
+TStatus SprawdzSpojnoscBazy(const QString& plik, bool pelne);
+
+// The database and its companions must be plain files: SQLite would wait for
+// ever on a FIFO and cannot use a folder or a device. None for files that
+// are plain or missing.
+std::optional<TBlad> BladRodzajuPlikowBazy(const QString& plik);
 
 // A damaged database file: one sentence naming it and what to do.
 TBlad BladUszkodzonejBazy(const QString& plik);

@@ -99,7 +99,7 @@ int main(int argc, char** argv) {
     return Wypisz({}) != 0 ? 1 : kod;
   }
   // Taken before the database is opened; held until the program ends.
-  auto blokada = powloka::ZablokujKatalog(katalog);
+  auto blokada = kartoteka::ZablokujKatalog(katalog);
   if (!blokada) {
     Zglos(podstawa::TekstBleduOkna(blokada.Blad()));
     return 1;

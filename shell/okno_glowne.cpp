@@ -65,6 +65,9 @@ TFormOknoGlowne::TFormOknoGlowne(QWidget* rodzic) : QMainWindow(rodzic) {
                                         QStringLiteral("Miejscowości &zagraniczne"));
   MenuKartoteki->addSeparator();
   MenuEksport = pozycja(MenuKartoteki, "MenuEksport", QStringLiteral("&Eksport…"));
+  MenuKartoteki->addSeparator();
+  MenuKopia = pozycja(MenuKartoteki, "MenuKopia", QStringLiteral("&Kopia zapasowa…"));
+  MenuPrzywroc = pozycja(MenuKartoteki, "MenuPrzywroc", QStringLiteral("P&rzywróć z kopii…"));
   MenuKosmotyp = menu("MenuKosmotyp", QStringLiteral("K&osmotyp"));
   MenuUrodzeniowy = pozycja(MenuKosmotyp, "MenuUrodzeniowy", QStringLiteral("&Urodzeniowy"));
   MenuPorownawczy = pozycja(MenuKosmotyp, "MenuPorownawczy", QStringLiteral("&Porównawczy"));

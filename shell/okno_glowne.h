@@ -39,7 +39,9 @@ public:
   QAction* MenuOsoby;
   QAction* MenuMiejscowosciPolskie;
   QAction* MenuMiejscowosciZagraniczne;
-  QAction* MenuEksport; // the whole card index of persons to a file
+  QAction* MenuEksport;  // the whole card index of persons to a file
+  QAction* MenuKopia;    // the data folder's backup in one file
+  QAction* MenuPrzywroc; // the data folder restored from a backup
   QAction* MenuUrodzeniowy;
   QAction* MenuPorownawczy;
   QAction* MenuObliczenia; // "Ustawienia obliczeń"

@@ -11,6 +11,7 @@
 #include "form_osoba.h"
 #include "form_osoby.h"
 #include "form_panstwo.h"
+#include "kopia_okna.h"
 #include "okna_tranzytow.h"
 #include "okna_wydruku.h"
 #include "okno_powrotu.h"
@@ -66,6 +67,8 @@ TProgram::TProgram(TUstawieniaProgramu ustawienia) : Ustawienia_(std::move(ustaw
 TProgram::~TProgram() = default;
 
 kosmotyp::TStatus TProgram::Otworz() {
+  kartoteka::ZaproponujKopiePrzedUaktualnieniem(nullptr, Ustawienia_.Dialogi,
+                                                Ustawienia_.KatalogDanych, wydruki::PlikIniDruku());
   auto magazyn = kartoteka::OtworzMagazyn(Ustawienia_.KatalogDanych);
   if (!magazyn)
     return magazyn.Blad();
@@ -177,6 +180,11 @@ void TProgram::PolaczMenu() {
   connect(o.MenuEksport, &QAction::triggered, this, [this] {
     kartoteka::EksportujKartoteke(OknoGlowne_.get(), podstawa::DialogiStandardowe(), *Magazyn_);
   });
+  connect(o.MenuKopia, &QAction::triggered, this, [this] {
+    kartoteka::ZapiszKopieZapasowa(OknoGlowne_.get(), Ustawienia_.Dialogi, Magazyn_->Katalog,
+                                   Silnik_->UstawieniaDruku.PlikIni);
+  });
+  connect(o.MenuPrzywroc, &QAction::triggered, this, &TProgram::PrzywrocZKopii);
   connect(o.MenuUrodzeniowy, &QAction::triggered, this, [this] { OtworzOknoRobocze(OsobyUrodz_); });
   connect(o.MenuPorownawczy, &QAction::triggered, this,
           [this] { OtworzOknoRobocze(OsobyPorown_); });
@@ -241,6 +249,17 @@ void TProgram::PolaczMenu() {
         }
       });
   });
+}
+
+void TProgram::PrzywrocZKopii() {
+  const QString ini = Silnik_->UstawieniaDruku.PlikIni;
+  if (!kartoteka::PrzywrocKopieZapasowa(OknoGlowne_.get(), Ustawienia_.Dialogi, *Magazyn_, ini))
+    return;
+  // The lists have read the card index again; the print kind and the
+  // calculation settings may be the copy's.
+  Silnik_->UstawieniaDruku = wydruki::WczytajUstawieniaDruku(ini);
+  PrzeliczOtwarteWykresy();
+  OtworzOknoRobocze(Osoby_);
 }
 
 bool TProgram::eventFilter(QObject* obiekt, QEvent* zdarzenie) {

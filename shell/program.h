@@ -2,6 +2,7 @@
 // The whole desktop program: every window created once, in a fixed order,
 // the menus wired to them, and the start menu brought up whenever the main
 // window becomes active.
+#include "dialogi.h"
 #include "ksiazki_pomocy.h"
 #include "magazyn.h"
 #include "stan_menu_startowego.h"
@@ -65,6 +66,9 @@ struct TUstawieniaProgramu {
   QString KatalogDanych;     // absolute
   QString FolderProgramu;    // where the help books are looked for first
   QString FolderKopiiPomocy; // writable: working copies of the help books
+  // The questions and files of the backup, its restoring and the offer of a
+  // backup before an older database is brought up to date.
+  podstawa::TDialogi Dialogi = podstawa::DialogiStandardowe();
 };
 
 class TProgram : public QObject {
@@ -73,7 +77,8 @@ public:
   explicit TProgram(TUstawieniaProgramu ustawienia);
   ~TProgram() override;
 
-  // Opens the data store; the windows that need it are created after.
+  // Opens the data store (a database of an older version after the offer
+  // of a backup); the windows that need it are created after.
   kosmotyp::TStatus Otworz();
   // Shows the main window maximised; its activation brings the start menu.
   void Pokaz();
@@ -131,6 +136,8 @@ protected:
 private:
   void UtworzOkna();
   void PolaczMenu();
+  // "Przywróć z kopii…": the card index replaced, its windows follow.
+  void PrzywrocZKopii();
   void PoAktywacjiOknaGlownego();
   // A modal work window opened from the main menu or the start menu.
   void OtworzOknoRobocze(QWidget* okno);

@@ -3,6 +3,8 @@
 // the places as a first start fills it (the texts left out): seeding takes a
 // while.
 #include "magazyn.h"
+#include "miejsca.h"
+#include "osoby.h"
 
 #include <QTemporaryDir>
 
@@ -36,6 +38,23 @@ protected:
     o.Zasiej = false;
     o.Opisy = false;
     return OtworzKatalog(o);
+  }
+  // The same holding one person: Łucja Żółkiewska, born in Kraków on
+  // 1990-05-17 at 14:30, GMT+2.
+  static void OtworzKatalogJednejOsoby() {
+    const auto mag = OtworzPustyKatalog();
+    ASSERT_TRUE(mag);
+    const auto krakow = kartoteka::ZapiszMiejsce(
+        *mag, {0, QString::fromUtf8("Kraków"), -1196, 3004, kartoteka::RodzajPolski, std::nullopt});
+    ASSERT_TRUE(krakow);
+    const auto osoba = kartoteka::ZapiszOsobe(*mag, {0,
+                                                     QString::fromUtf8("Żółkiewska"),
+                                                     QString::fromUtf8("Łucja"),
+                                                     {1990, 5, 17},
+                                                     obliczenia::TCzasZegarowy{14, 30},
+                                                     120,
+                                                     *krakow});
+    ASSERT_TRUE(osoba);
   }
   static void TearDownTestSuite() {
     delete Tmp;

@@ -51,21 +51,7 @@ TEST(PolecenieDane, UszkodzonaBazaIBledneOpcje) {
 // formats that are refused before anything is written.
 class EksportDanych : public testy_cli::TKatalogDanychTestow {
 protected:
-  static void SetUpTestSuite() {
-    const auto mag = OtworzPustyKatalog();
-    ASSERT_TRUE(mag);
-    const auto krakow = kartoteka::ZapiszMiejsce(
-        *mag, {0, QString::fromUtf8("Kraków"), -1196, 3004, kartoteka::RodzajPolski, std::nullopt});
-    ASSERT_TRUE(krakow);
-    const auto osoba = kartoteka::ZapiszOsobe(*mag, {0,
-                                                     QString::fromUtf8("Żółkiewska"),
-                                                     QString::fromUtf8("Łucja"),
-                                                     {1990, 5, 17},
-                                                     obliczenia::TCzasZegarowy{14, 30},
-                                                     120,
-                                                     *krakow});
-    ASSERT_TRUE(osoba);
-  }
+  static void SetUpTestSuite() { OtworzKatalogJednejOsoby(); }
   static QByteArray Tresc(const std::string& sciezka) {
     QFile f(QString::fromStdString(sciezka));
     return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray("(brak pliku)");

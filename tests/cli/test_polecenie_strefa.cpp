@@ -45,13 +45,15 @@ TEST(PolecenieStrefa, Przypadki) {
       {{"--data", "2004-10-31", "--czas", "03:00"}, 0, "60\n", ""},
       {{"--data", "1939-09-15", "--czas", "12:00"},
        3,
-       "1 Polska\n8 Okupacja niemiecka\n9 Okupacja radziecka (+2:00)\n10 Okupacja radziecka (+3:00, Moskwa)\n",
+       "1 Polska\n8 Okupacja niemiecka\n9 Okupacja radziecka (+2:00)\n10 Okupacja radziecka "
+       "(+3:00, Moskwa)\n",
        "--obszar N"},
       {{"--data", "1939-09-15", "--czas", "12:00", "--obszar", "9"}, 0, "120\n", ""},
       {{"--data", "1900-05-01", "--czas", "12:00", "--obszar=4"}, 0, "84\n", ""},
       {{"--data", "1939-09-15", "--czas", "12:00", "--obszar", "4"},
        2,
-       "1 Polska\n8 Okupacja niemiecka\n9 Okupacja radziecka (+2:00)\n10 Okupacja radziecka (+3:00, Moskwa)\n",
+       "1 Polska\n8 Okupacja niemiecka\n9 Okupacja radziecka (+2:00)\n10 Okupacja radziecka "
+       "(+3:00, Moskwa)\n",
        "nie istniał"},
       {{"--data", "1930-06-01", "--czas", "12:00", "--obszar", "1"}, 0, "60\n", ""},
       {{"--data", "1930-06-01", "--czas", "12:00", "--obszar", "8"}, 2, "", "tylko obszar 1"},

@@ -1,7 +1,11 @@
 #pragma once
 // A fresh temporary data directory per test; never the user's files.
 #include "magazyn.h"
+#include "obraz_bazy.h"
+#include "schemat.h"
 
+#include <QDir>
+#include <QSqlQuery>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
@@ -30,6 +34,21 @@ inline std::unique_ptr<TMagazyn> Otworz(const QString& katalog, bool zasiej = fa
   auto w = OtworzMagazyn(katalog, opcje);
   EXPECT_TRUE(w.Ok()) << w.Blad().Komunikat;
   return w ? std::move(w).Wartosc() : nullptr;
+}
+
+// A database of an older version in `katalog`, made by that version's steps,
+// then `polecenia` (rows of that version).
+inline void ZalozBazeWersji(const QString& katalog, int wersja, const QStringList& polecenia) {
+  ASSERT_TRUE(QDir().mkpath(katalog));
+  TPolaczenieBazy p(QDir(katalog).filePath(NazwaPlikuBazy), false);
+  ASSERT_TRUE(p.Stan()) << p.Stan().Blad().Komunikat;
+  QSqlDatabase db = p.Baza();
+  QStringList wszystkie;
+  for (int w = 1; w <= wersja; ++w)
+    wszystkie << KrokiMigracji(w);
+  wszystkie << QStringLiteral("PRAGMA user_version = %1").arg(wersja) << polecenia;
+  for (const QString& polecenie : wszystkie)
+    ASSERT_TRUE(QSqlQuery(db).exec(polecenie)) << polecenie.toStdString();
 }
 
 class TKatalogTestowy : public ::testing::Test {

@@ -1,6 +1,7 @@
 // Crash safety: a child process commits places with their offsets in a loop and
 // is killed with SIGKILL at a random moment; every place it reported committed
 // must be there, whole, and the database must pass its integrity check.
+#include "dziecko_testu.h"
 #include "katalog_testowy.h"
 #include "miejsca.h"
 #include "panstwa.h"
@@ -66,56 +67,23 @@ TEST_F(Trwalosc, ZatwierdzoneWierszePrzetrwajaSIGKILL) {
   std::mt19937 los(std::random_device{}());
   std::vector<int> potwierdzone;
   for (int proba = 0; proba < 4; ++proba) {
-    int rura[2];
-    ASSERT_EQ(pipe(rura), 0);
-    const pid_t pid = fork();
-    ASSERT_GE(pid, 0);
-    if (pid == 0) {
-      dup2(rura[1], STDOUT_FILENO);
-      close(rura[0]);
-      close(rura[1]);
-      const std::string k = Katalog().toStdString();
-      execl("/proc/self/exe", "test_trwalosc", OpcjaDziecka, k.c_str(),
-            static_cast<char*>(nullptr));
-      _exit(127);
-    }
-    close(rura[1]);
-    std::string odczyt;
-    auto czytaj = [&](int ms) {
-      pollfd p{rura[0], POLLIN, 0};
-      if (poll(&p, 1, ms) > 0) {
-        char bufor[4096];
-        const ssize_t n = read(rura[0], bufor, sizeof bufor);
-        if (n > 0)
-          odczyt.append(bufor, static_cast<std::size_t>(n));
-        return n > 0;
-      }
-      return false;
-    };
+    testy::TDziecko dziecko("test_trwalosc", {OpcjaDziecka, Katalog().toStdString()});
+    ASSERT_GE(dziecko.Pid(), 0);
+    const std::string& odczyt = dziecko.Odczyt;
     // Wait for the first commit, then kill after a random while.
     const auto poczatek = std::chrono::steady_clock::now();
     while (odczyt.find('\n') == std::string::npos &&
            std::chrono::steady_clock::now() - poczatek < std::chrono::seconds(30))
-      if (!czytaj(100) && waitpid(pid, nullptr, WNOHANG) != 0)
+      if (!dziecko.Czytaj(100) && dziecko.Skonczylo())
         break;
-    if (odczyt.find('\n') == std::string::npos) {
-      kill(pid, SIGKILL);
-      int status = 0;
-      waitpid(pid, &status, 0);
-      close(rura[0]);
-      FAIL() << "the child committed nothing, status " << status;
-    }
+    if (odczyt.find('\n') == std::string::npos)
+      FAIL() << "the child committed nothing, status " << dziecko.Zabij();
     const auto smierc = std::chrono::steady_clock::now() +
                         std::chrono::milliseconds(std::uniform_int_distribution(20, 400)(los));
     while (std::chrono::steady_clock::now() < smierc)
-      czytaj(5);
-    kill(pid, SIGKILL);
-    int status = 0;
-    waitpid(pid, &status, 0);
+      dziecko.Czytaj(5);
+    const int status = dziecko.Zabij();
     EXPECT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL);
-    while (czytaj(0)) {
-    }
-    close(rura[0]);
     // Only whole lines were reported as committed.
     std::size_t poz = 0;
     for (std::size_t nl; (nl = odczyt.find('\n', poz)) != std::string::npos; poz = nl + 1)

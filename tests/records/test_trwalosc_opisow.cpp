@@ -3,6 +3,7 @@
 // killed with SIGKILL at a random moment; the tables must then hold one whole
 // version, the one recorded as stored, and never a mixture.
 #include "aktualizacja_opisow.h"
+#include "dziecko_testu.h"
 #include "katalog_testowy.h"
 #include "magazyn.h"
 #include "opisy_zrodlo.h"
@@ -60,19 +61,11 @@ TEST_F(TrwaloscOpisow, PrzerwanaWymianaZostawiaJednaCalaWersje) {
   for (int proba = 0; proba < 3; ++proba) {
     // A fresh directory each time: the child starts from empty tables.
     const QString katalog = Katalog() + QString::number(proba);
-    const pid_t pid = fork();
-    ASSERT_GE(pid, 0);
-    if (pid == 0) {
-      const std::string k = katalog.toStdString();
-      execl("/proc/self/exe", "test_trwalosc_opisow", OpcjaDziecka, k.c_str(),
-            static_cast<char*>(nullptr));
-      _exit(127);
-    }
+    testy::TDziecko dziecko("test_trwalosc_opisow", {OpcjaDziecka, katalog.toStdString()});
+    ASSERT_GE(dziecko.Pid(), 0);
     std::this_thread::sleep_for(
         std::chrono::milliseconds(std::uniform_int_distribution(300, 1500)(los)));
-    kill(pid, SIGKILL);
-    int status = 0;
-    waitpid(pid, &status, 0);
+    const int status = dziecko.Zabij();
     ASSERT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL) << "status " << status;
 
     auto w = OtworzMagazyn(katalog, BezOpisow());

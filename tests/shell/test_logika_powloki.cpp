@@ -34,6 +34,7 @@
 #include <unistd.h>
 
 using namespace powloka;
+using namespace kartoteka;
 using kosmotyp::TRodzajBledu;
 
 namespace {

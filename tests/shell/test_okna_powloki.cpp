@@ -2,8 +2,10 @@
 // menu's coming and going, the help books from their menu items, the about
 // window and the legend.
 #include "form_osoby.h"
+#include "kopia_zapasowa.h"
 #include "legenda.h"
 #include "menu.h"
+#include "miejsca.h"
 #include "o_programie.h"
 #include "okno_glowne.h"
 #include "okno_pomocy.h"
@@ -11,6 +13,7 @@
 #include "okno_wykresu_porown.h"
 #include "okno_wykresu_urodz.h"
 #include "opcje_wiersza.h"
+#include "osoby.h"
 #include "pomoc_testow.h"
 #include "program.h"
 #include "teksty_w_kontrolkach.h"
@@ -84,7 +87,9 @@ TEST_F(TOknaPowloki, MainMenuHasTheItemsInOrderAndTheWindowItsCaption) {
   TFormOknoGlowne& o = *Program->OknoGlowne();
   EXPECT_EQ(o.windowTitle(), "Kosmotyp");
   const std::vector<std::pair<QString, QStringList>> oczekiwane = {
-      {"Kartoteki", {"Osoby", "Miejscowości polskie", "Miejscowości zagraniczne", "—", "Eksport…"}},
+      {"Kartoteki",
+       {"Osoby", "Miejscowości polskie", "Miejscowości zagraniczne", "—", "Eksport…", "—",
+        "Kopia zapasowa…", "Przywróć z kopii…"}},
       {"Kosmotyp",
        {"Urodzeniowy", "Porównawczy", "Tranzytowy", "Kalendarz tranzytów", "—", "Solariusz",
         "Lunariusz", "Progresje"}},
@@ -767,6 +772,58 @@ TEST_F(TOknaPowloki, CalculationSettingsRedrawTheOpenCharts) {
   EXPECT_EQ(kartoteka::CzytajUstawienia(*Program->Magazyn())->Ustawienia.SystemDomow, 'K');
   urodz->hide();
   porown->hide();
+}
+
+// "Przywróć z kopii…": the copy of another folder replaces the card index
+// under the running program, its calculation settings act, and the person
+// list opens on the copy's persons.
+TEST_F(TOknaPowloki, RestoreFromTheMenuShowsTheRestoredCardIndex) {
+  const QString inne = Tmp.filePath("inne");
+  {
+    auto mag = kartoteka::OtworzMagazyn(inne);
+    ASSERT_TRUE(mag);
+    const auto miejsce =
+        kartoteka::ZapiszMiejsce(**mag, {0, QStringLiteral("Wieś z kopii"), -1076, 3152,
+                                         kartoteka::RodzajPolski, std::nullopt});
+    ASSERT_TRUE(miejsce);
+    ASSERT_TRUE(kartoteka::ZapiszOsobe(
+        **mag,
+        {0, QStringLiteral("Z kopii"), QStringLiteral("Anna"), {1970, 1, 1}, {}, 60, *miejsce}));
+    auto u = wykres::UstawieniaDomyslne();
+    u.SystemDomow = 'K';
+    ASSERT_TRUE(kartoteka::ZapiszUstawienia(**mag, u));
+  }
+  ASSERT_TRUE(kartoteka::ZapiszKopie(inne, Tmp.filePath("inne.kopia"), {}));
+  QStringList pytania, powiadomienia;
+  auto dialogi = podstawa::DialogiStandardowe();
+  dialogi.PlikDoOdczytu = [&](QWidget*, const podstawa::TZapytaniePliku&) {
+    return Tmp.filePath("inne.kopia");
+  };
+  dialogi.Zapytaj = [&](QWidget*, const QString& p) {
+    pytania << p;
+    return true;
+  };
+  dialogi.Powiadom = [&](QWidget*, const QString& t) { powiadomienia << t; };
+  Program.reset();
+  Program = std::make_unique<TProgram>(TUstawieniaProgramu{
+      .KatalogDanych = Tmp.filePath("dane"),
+      .FolderProgramu = Tmp.path(),
+      .FolderKopiiPomocy = Tmp.filePath("pomoc"),
+      .Dialogi = dialogi,
+  });
+  ASSERT_TRUE(Program->Otworz());
+  EXPECT_TRUE(pytania.isEmpty()); // a new folder: no backup offered
+  std::optional<QString> pokazana;
+  GdyWidoczne<kartoteka::okna::TFormOsoby>([&](kartoteka::okna::TFormOsoby* o) {
+    const auto b = o->Biezaca();
+    pokazana = b ? b->Osoba.Nazwisko : QString();
+    o->reject();
+  });
+  Program->OknoGlowne()->MenuPrzywroc->trigger();
+  ASSERT_EQ(pytania.size(), 1);
+  EXPECT_EQ(powiadomienia.size(), 1) << powiadomienia.join('\n').toStdString();
+  EXPECT_EQ(pokazana, QStringLiteral("Z kopii"));
+  EXPECT_EQ(kartoteka::CzytajUstawienia(*Program->Magazyn())->Ustawienia.SystemDomow, 'K');
 }
 
 // The chart windows are modal, so the main menu cannot be reached while one

@@ -13,6 +13,7 @@
 #include <gtest/gtest.h>
 
 using namespace powloka;
+using namespace kartoteka;
 
 namespace {
 

@@ -1,7 +1,8 @@
 #pragma once
 // One running program per data folder: a lock file taken at start-up and
 // held until the program ends. A second start on the same folder is refused
-// before it opens the database.
+// before it opens the database, and so is a restore of a backup into it
+// from the command line.
 //
 // The lock file holds the holder's process id, the program's name and the
 // host ("1234\nkosmotyp\nhost\n"), and the holder keeps an exclusive flock on
@@ -15,7 +16,7 @@
 #include <optional>
 #include <utility>
 
-namespace powloka {
+namespace kartoteka {
 
 // The environment variable (square brackets included) that names the folder
 // for the lock file when set; otherwise the lock lies in the data folder.
@@ -94,4 +95,4 @@ kosmotyp::TBlad BladBlokady(TOcenaBlokady ocena, const TStanBlokady& stan,
 // something other than a lock file stands in its way.
 kosmotyp::TWynik<TBlokada> ZablokujKatalog(const QString& katalogDanych);
 
-} // namespace powloka
+} // namespace kartoteka

@@ -17,7 +17,7 @@
 #include <unistd.h>
 #include <utility>
 
-namespace powloka {
+namespace kartoteka {
 
 using kosmotyp::TRodzajBledu;
 using TRodzaj = TStanBlokady::TRodzaj;
@@ -300,4 +300,4 @@ kosmotyp::TWynik<TBlokada> ZablokujKatalog(const QString& katalogDanych) {
   return BladBlokady(TOcenaBlokady::Dziala, {}, katalogDanych, plik);
 }
 
-} // namespace powloka
+} // namespace kartoteka
