@@ -28,14 +28,14 @@ struct TWybranyPlik {
 struct TDialogi {
   // The file name to write (the dialog itself does not ask about overwriting).
   std::function<TWybranyPlik(QWidget* rodzic, const TZapytaniePliku& zapytanie)> PlikDoZapisu;
-  // An existing file to read (empty: cancelled).
-  std::function<QString(QWidget* rodzic, const TZapytaniePliku& zapytanie)> PlikDoOdczytu;
   // A failure or a refusal.
   std::function<void(QWidget* rodzic, const QString& komunikat)> Komunikat;
   // A yes/no question (replace an existing file?); unset: yes.
   std::function<bool(QWidget* rodzic, const QString& pytanie)> Zapytaj;
   // What was done (where a file went); unset: nothing is said.
   std::function<void(QWidget* rodzic, const QString& informacja)> Powiadom;
+  // An existing file to read (empty: cancelled).
+  std::function<QString(QWidget* rodzic, const TZapytaniePliku& zapytanie)> PlikDoOdczytu = {};
 };
 
 // The file dialog, starting in the user's documents folder with the name

@@ -11,6 +11,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QSqlError>
 #include <QSqlQuery>
 
 #include <cerrno>
@@ -55,20 +56,21 @@ struct TBadanieObrazu {
 
 TBadanieObrazu ZbadajObraz(const QByteArray& obraz) {
   TBadanieObrazu b;
+  // SQLite's own words only from its check; a file it cannot read at all is said so.
+  const TBadanieObrazu nieczytelny{
+      TOcenaObrazu::Uszkodzony, QStringLiteral("bazy danych nie da się odczytać"), {}};
   TPolaczenieBazy pamiec(QStringLiteral(":memory:"), false);
-  if (auto s = pamiec.Stan(); !s)
-    return {TOcenaObrazu::Uszkodzony, QString::fromStdString(s.Blad().Komunikat), {}};
-  if (auto s = OtworzObraz(pamiec, obraz); !s)
-    return {TOcenaObrazu::Uszkodzony, QString::fromStdString(s.Blad().Komunikat), {}};
+  if (!pamiec.Stan() || !OtworzObraz(pamiec, obraz))
+    return nieczytelny;
   QSqlDatabase db = pamiec.Baza();
   const auto spojnosc = SprawdzenieSpojnosci(db);
   if (!spojnosc)
-    return {TOcenaObrazu::Uszkodzony, QString::fromStdString(spojnosc.Blad().Komunikat), {}};
+    return nieczytelny;
   if (*spojnosc != QLatin1String("ok"))
     return {TOcenaObrazu::Uszkodzony, *spojnosc, {}};
   QSqlQuery q(db);
   if (!q.exec(QStringLiteral("PRAGMA user_version")) || !q.next())
-    return {TOcenaObrazu::Uszkodzony, q.lastError().text(), {}};
+    return nieczytelny;
   b.Opis.WersjaBazy = q.value(0).toInt();
   // A newer version's tables are not known here: only its version is told.
   if (b.Opis.WersjaBazy <= WersjaSchematu) {
