@@ -135,6 +135,7 @@ void TFormOsobyUrodz::ObliczKosmotyp() {
   if (!osoba)
     return;
   accept();
+  IdObliczanych_ = {*id};
   if (PokazWykres)
     PokazWykres(WypelnijDaneUrodz(*osoba));
 }
@@ -208,6 +209,7 @@ void TFormOsobyPorown::ObliczKosmotyp() {
   if (!osoba2)
     return;
   accept();
+  IdObliczanych_ = {para->first, para->second};
   if (PokazWykresPorown)
     PokazWykresPorown(WypelnijDaneUrodz(*osoba1), WypelnijDaneUrodz(*osoba2));
 }

@@ -7,8 +7,10 @@
 #include "rekordy_wykresu.h"
 #include "wybor_pary.h"
 
+#include <cstdint>
 #include <functional>
 #include <optional>
+#include <vector>
 
 class QAction;
 class QLabel;
@@ -64,6 +66,9 @@ public:
   // What the chart window opened from this list computes, in the accusative
   // ("solariusz", "progresje"): the instruction and the menu item name it.
   void UstawObliczane(const QString& co);
+  // The card-index ids of the persons whose chart was handed on last, in
+  // the order the chart takes them (the chart window follows their edits).
+  const std::vector<std::int32_t>& IdObliczanych() const { return IdObliczanych_; }
 
 protected:
   TListaWykresu(TMagazyn& magazyn, TFormOsoba& edytor, const QString& instrukcja,
@@ -72,6 +77,7 @@ protected:
   // the computing button and "Anuluj" below it; the grid takes what height
   // there is and reaches wPrawymMarginesie pixels into the right margin.
   QVBoxLayout* Uloz(int wPrawymMarginesie = 0);
+  std::vector<std::int32_t> IdObliczanych_;
 };
 
 class TFormOsobyUrodz : public TListaWykresu {

@@ -37,9 +37,12 @@ TPrzegladarkaPomocy::TPrzegladarkaPomocy(QHelpEngine*& silnik, QWidget* rodzic)
   setOpenLinks(false);
   connect(this, &QTextBrowser::anchorClicked, this, [this](const QUrl& adres) {
     const QUrl cel = source().resolved(adres);
-    if (cel.scheme() == QLatin1String("qthelp") && cel.host() != source().host())
-      emit OdnosnikDoInnejKsiazki(cel);
-    else if (OdnosnikWKsiazce(adres))
+    if (cel.scheme() == QLatin1String("qthelp") && cel.host() != source().host()) {
+      if (InnaKsiazka)
+        setSource(cel);
+      else
+        emit OdnosnikDoInnejKsiazki(cel);
+    } else if (OdnosnikWKsiazce(adres))
       setSource(adres);
     else if (!OtworzNaPulpicie(adres))
       NieOtwarto(adres);
@@ -55,11 +58,19 @@ void TPrzegladarkaPomocy::NieOtwarto(const QUrl& adres) {
       QStringLiteral("Na tym komputerze nie znaleziono przeglądarki, która otworzyłaby ten adres. "
                      "Skopiowano go do schowka:\n\n%1")
           .arg(tekst));
+  // The message's closing may hand the focus to another window: the reader
+  // is back at the page the link was on.
+  window()->raise();
+  window()->activateWindow();
 }
 
 QVariant TPrzegladarkaPomocy::loadResource(int rodzaj, const QUrl& adres) {
-  if (Silnik_ && adres.scheme() == QLatin1String("qthelp"))
-    return Silnik_->fileData(adres);
+  if (Silnik_ && adres.scheme() == QLatin1String("qthelp")) {
+    QByteArray dane = Silnik_->fileData(adres);
+    if (dane.isEmpty() && InnaKsiazka)
+      dane = InnaKsiazka(adres);
+    return dane;
+  }
   return QTextBrowser::loadResource(rodzaj, adres);
 }
 
@@ -246,6 +257,12 @@ kosmotyp::TStatus TFormPomoc::Otworz(const QString& strona) {
   raise();
   activateWindow();
   return {};
+}
+
+QByteArray TFormPomoc::DaneKsiazki(const QUrl& adres) {
+  if (!Przygotuj())
+    return {};
+  return Silnik_->fileData(adres);
 }
 
 void TFormPomoc::PokazStrone(const QUrl& adres) {

@@ -4,15 +4,19 @@
 #include "dialogi.h"
 #include "geometria.h"
 #include "kontrolki.h"
+#include "okna_samodzielne.h"
 #include "polozenie.h"
 #include "przyciski.h"
 #include "wyglad.h"
 
+#include <QApplication>
+#include <QCloseEvent>
 #include <QDialog>
 #include <QDialogButtonBox>
 #include <QFile>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPointer>
 #include <QPushButton>
 #include <QScrollArea>
 #include <QTemporaryDir>
@@ -279,6 +283,79 @@ TEST(PolozenieOkna, RamkaWObszarzeRoboczymKazdegoEkranu) {
       EXPECT_EQ(ramka.topLeft(), p.Obszar.topLeft()) << p.Opis;
     }
   }
+}
+
+// A new window goes down and right of the windows standing at its place,
+// back to the work area's corner once it would leave it.
+TEST(OknaSamodzielne, NowyObokInnych) {
+  const QRect obszar(0, 0, 1366, 728);
+  const struct {
+    const char* Opis;
+    QRect Okno;
+    std::vector<QPoint> Zajete;
+    QPoint Miejsce;
+  } przypadki[] = {
+      {"none open", {200, 20, 960, 690}, {}, {200, 20}},
+      {"another elsewhere", {200, 20, 960, 690}, {{10, 10}}, {200, 20}},
+      {"one at its place", {100, 10, 600, 400}, {{100, 10}}, {132, 42}},
+      {"two in a cascade", {100, 10, 600, 400}, {{100, 10}, {132, 42}}, {164, 74}},
+      {"no room below: the corner", {200, 20, 960, 690}, {{200, 20}}, {0, 0}},
+      {"the corner taken too", {200, 20, 960, 690}, {{200, 20}, {0, 0}}, {32, 32}},
+  };
+  for (const auto& p : przypadki)
+    EXPECT_EQ(podstawa::MiejsceObokInnych(p.Okno, p.Zajete, obszar), p.Miejsce) << p.Opis;
+}
+
+// A window that keeps something unsaved refuses to close.
+class TOknoNiezapisane : public QDialog {
+public:
+  bool Zostan = false;
+
+protected:
+  void closeEvent(QCloseEvent* e) override {
+    if (Zostan)
+      e->ignore();
+    else
+      QDialog::closeEvent(e);
+  }
+};
+
+// Stand-alone windows: not modal, each gone once closed, all closed at once
+// unless one refuses.
+TEST(OknaSamodzielne, OtwarteZamykaneIUsuwane) {
+  QWidget wlasciciel;
+  podstawa::TOknaSamodzielne okna;
+  QPointer<QDialog> a = new QDialog(&wlasciciel);
+  QPointer<TOknoNiezapisane> b = new TOknoNiezapisane;
+  b->setParent(&wlasciciel);
+  okna.Dodaj(a);
+  okna.Dodaj(b);
+  for (QDialog* d : {static_cast<QDialog*>(a), static_cast<QDialog*>(b)}) {
+    EXPECT_EQ(d->windowModality(), Qt::NonModal);
+    EXPECT_TRUE(d->isWindow());
+    EXPECT_FALSE(d->testAttribute(Qt::WA_QuitOnClose));
+  }
+  EXPECT_TRUE(okna.Okna().empty()) << "none shown yet";
+  podstawa::PokazSamodzielne(*a);
+  podstawa::PokazSamodzielne(*b);
+  EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
+  EXPECT_EQ(okna.Okna(), (std::vector<QWidget*>{a, b}));
+  EXPECT_EQ(okna.Okna<QDialog>().size(), 2u);
+  EXPECT_NE(a->pos(), b->pos()) << "the second one not over the first";
+
+  b->Zostan = true;
+  EXPECT_FALSE(okna.ZamknijWszystkie());
+  EXPECT_TRUE(b->isVisible());
+  b->Zostan = false;
+  // Esc (reject) closes a dialog too: it is gone.
+  a->reject();
+  QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+  EXPECT_TRUE(a.isNull());
+  EXPECT_EQ(okna.Okna(), std::vector<QWidget*>{b});
+  EXPECT_TRUE(okna.ZamknijWszystkie());
+  QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+  EXPECT_TRUE(b.isNull());
+  EXPECT_TRUE(okna.Okna().empty());
 }
 
 } // namespace

@@ -4,7 +4,9 @@
 #include "chwila_tranzytu.h"
 #include "czas.h"
 #include "efemeryda_silnika.h"
+#include "okna_samodzielne.h"
 #include "polozenie.h"
+#include "ustawienia.h"
 #include "wyglad.h"
 #include "zapytanie_wykresu.h"
 
@@ -309,7 +311,18 @@ void TFormKalendarzTranzytow::Przygotuj(const TDaneKalendarza& dane) {
 
 void TFormKalendarzTranzytow::Pokaz(const TDaneKalendarza& dane) {
   Przygotuj(dane);
-  exec();
+  podstawa::PokazSamodzielne(*this);
+}
+
+kosmotyp::TStatus TFormKalendarzTranzytow::PrzeliczZUstawieniami() {
+  if (Uslugi_.Magazyn) {
+    const auto ustawienia = kartoteka::CzytajUstawienia(*Uslugi_.Magazyn);
+    if (!ustawienia)
+      return ustawienia.Blad();
+    Dane_.Ustawienia = ustawienia->Ustawienia;
+  }
+  Szukaj();
+  return {};
 }
 
 void TFormKalendarzTranzytow::Szukaj() {
