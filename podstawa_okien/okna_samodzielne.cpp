@@ -1,7 +1,9 @@
 #include "okna_samodzielne.h"
 
 #include <QGuiApplication>
+#include <QMainWindow>
 #include <QScreen>
+#include <QStyle>
 #include <QWidget>
 
 #include <algorithm>
@@ -22,8 +24,9 @@ QPoint MiejsceObokInnych(QRect okno, const std::vector<QPoint>& zajete, const QR
     if (std::find(zajete.begin(), zajete.end(), okno.topLeft()) == zajete.end())
       break;
     okno.translate(krok, krok);
+    // Out at the bottom: along the top edge, one step to the right a time.
     if (!obszar.contains(okno.bottomRight()))
-      okno.moveTopLeft(obszar.topLeft());
+      okno.moveTopLeft(obszar.topLeft() + QPoint(krok * int(i + 1), 0));
   }
   return okno.topLeft();
 }
@@ -31,22 +34,42 @@ QPoint MiejsceObokInnych(QRect okno, const std::vector<QPoint>& zajete, const QR
 void TOknaSamodzielne::Dodaj(QWidget* okno) {
   UstawOknoSamodzielne(*okno);
   Okna_.emplace_back(okno);
-  connect(okno, &QObject::destroyed, this, [this] {
-    std::erase_if(Okna_, [](const QPointer<QWidget>& o) { return o.isNull(); });
-  });
+  connect(okno, &QObject::destroyed, this,
+          [this] { std::erase_if(Okna_, [](const QPointer<QWidget>& o) { return o.isNull(); }); });
 }
 
 void PokazSamodzielne(QWidget& okno) {
   std::vector<QPoint> zajete;
-  if (const QWidget* wlasciciel = okno.parentWidget())
+  const QWidget* wlasciciel = okno.parentWidget();
+  if (wlasciciel)
     for (const QObject* d : wlasciciel->children())
       if (const auto* o = qobject_cast<const QWidget*>(d);
           o && o != &okno && o->isWindow() && o->isVisible())
         zajete.push_back(o->pos());
   const QScreen* ekran = okno.screen() ? okno.screen() : QGuiApplication::primaryScreen();
-  if (ekran)
-    okno.move(MiejsceObokInnych(QRect(okno.pos(), okno.frameGeometry().size()), zajete,
-                                ekran->availableGeometry()));
+  if (ekran) {
+    // The owner's menu bar stays in sight: the menu works beside the windows.
+    QRect obszar = ekran->availableGeometry();
+    if (const auto* glowne = qobject_cast<const QMainWindow*>(wlasciciel);
+        glowne && glowne->isVisible() && glowne->menuWidget())
+      obszar.setTop(std::max(
+          obszar.top(),
+          glowne->menuWidget()->mapToGlobal(QPoint(0, glowne->menuWidget()->height())).y()));
+    // The frame: the window manager's once known, else a title bar.
+    const int tytul = okno.geometry().top() > okno.frameGeometry().top()
+                          ? okno.geometry().top() - okno.frameGeometry().top()
+                          : okno.style()->pixelMetric(QStyle::PM_TitleBarHeight);
+    const int dol = std::max(0, okno.frameGeometry().bottom() - okno.geometry().bottom());
+    const int wysokosc =
+        std::max(okno.minimumHeight(), std::min(okno.height(), obszar.height() - tytul - dol));
+    okno.resize(okno.width(), wysokosc);
+    QRect ramka(okno.pos(), QSize(okno.frameGeometry().width(), wysokosc + tytul + dol));
+    if (ramka.bottom() > obszar.bottom())
+      ramka.moveBottom(obszar.bottom());
+    if (ramka.top() < obszar.top())
+      ramka.moveTop(obszar.top());
+    okno.move(MiejsceObokInnych(ramka, zajete, obszar));
+  }
   okno.show();
   okno.raise();
   okno.activateWindow();

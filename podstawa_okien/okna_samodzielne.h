@@ -18,12 +18,13 @@ namespace podstawa {
 // owner, deleted when it closes, never the last window that ends the program.
 void UstawOknoSamodzielne(QWidget& okno);
 // Shows it (modeless), not over the corner of another window of its owner
-// that is open, raised and active.
+// that is open, and below the owner's menu bar (made lower to fit there),
+// raised and active.
 void PokazSamodzielne(QWidget& okno);
 
 // Where a new window goes when another stands at its place: moved down and
 // right by `krok` until no open window's corner is there, kept inside the
-// work area (back to its top-left corner once it would leave it).
+// work area (along its top edge once it would leave it at the bottom).
 QPoint MiejsceObokInnych(QRect okno, const std::vector<QPoint>& zajete, const QRect& obszar,
                          int krok = 32);
 

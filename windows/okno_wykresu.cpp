@@ -217,8 +217,9 @@ void TOknoWykresu::PoObliczeniu() {
   OstatniSymbol_ = 0;
   Podpowiedz_->Ukryj();
   // An open window computed anew stays where the user put it.
+  // It opens at its design size at most, so that others fit beside it.
   if (!isVisible())
-    podstawa::RozmiarIPolozenie(*this, Opis_.Otwarcie);
+    podstawa::RozmiarIPolozenie(*this, Opis_.Otwarcie.boundedTo(Opis_.Projekt));
 }
 
 void TOknoWykresu::Otworz(const kosmotyp::TStatus& przygotowanie) {

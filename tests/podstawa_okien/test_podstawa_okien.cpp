@@ -286,7 +286,7 @@ TEST(PolozenieOkna, RamkaWObszarzeRoboczymKazdegoEkranu) {
 }
 
 // A new window goes down and right of the windows standing at its place,
-// back to the work area's corner once it would leave it.
+// along the work area's top edge once it would leave it at the bottom.
 TEST(OknaSamodzielne, NowyObokInnych) {
   const QRect obszar(0, 0, 1366, 728);
   const struct {
@@ -299,8 +299,9 @@ TEST(OknaSamodzielne, NowyObokInnych) {
       {"another elsewhere", {200, 20, 960, 690}, {{10, 10}}, {200, 20}},
       {"one at its place", {100, 10, 600, 400}, {{100, 10}}, {132, 42}},
       {"two in a cascade", {100, 10, 600, 400}, {{100, 10}, {132, 42}}, {164, 74}},
-      {"no room below: the corner", {200, 20, 960, 690}, {{200, 20}}, {0, 0}},
-      {"the corner taken too", {200, 20, 960, 690}, {{200, 20}, {0, 0}}, {32, 32}},
+      {"no room below: along the top", {200, 20, 960, 690}, {{200, 20}}, {32, 0}},
+      {"the top one taken too", {200, 20, 960, 690}, {{200, 20}, {32, 0}}, {64, 32}},
+      {"a screen-high window", {0, 0, 960, 728}, {{0, 0}, {32, 0}}, {64, 0}},
   };
   for (const auto& p : przypadki)
     EXPECT_EQ(podstawa::MiejsceObokInnych(p.Okno, p.Zajete, obszar), p.Miejsce) << p.Opis;

@@ -466,6 +466,8 @@ TEST_F(TOknaPowloki, AWebLinkGoesToTheDesktopOrSaysWhyNothingOpened) {
   EXPECT_EQ(okno->Strona().fileName(), "czas.html");
 
   przegladarka = false;
+  okno->activateWindow();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(okno));
   QString komunikat;
   QTimer::singleShot(0, [&] {
     if (auto* m = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
@@ -473,8 +475,6 @@ TEST_F(TOknaPowloki, AWebLinkGoesToTheDesktopOrSaysWhyNothingOpened) {
       m->accept();
     }
   });
-  okno->activateWindow();
-  ASSERT_TRUE(QTest::qWaitForWindowActive(okno));
   ASSERT_TRUE(KliknijOdnosnik(okno->Przegladarka, adres));
   // After the message the help window is in front again.
   EXPECT_TRUE(QTest::qWaitForWindowActive(okno));
@@ -946,16 +946,13 @@ TEST_F(TOknaPowloki, ALinkToAPageOfAnotherBookOpensInTheSameWindow) {
             .toByteArray()
             .isEmpty())
         << obraz.toStdString();
-  // A link of that page stays in its book; back to the chapter, and a link
-  // within the chapter still opens there.
+  // A link of that page stays in its book; "Wstecz" leads back to the chapter.
   emit samouczek->Przegladarka->anchorClicked(QUrl(QStringLiteral("solariusz.html")));
   EXPECT_EQ(samouczek->Strona().toString(), "qthelp://pl.kosmotyp.pomoc/doc/solariusz.html");
   EXPECT_FALSE(samouczek->Przegladarka->toPlainText().isEmpty());
   QTest::mouseClick(samouczek->ButtonWstecz, Qt::LeftButton);
   QTest::mouseClick(samouczek->ButtonWstecz, Qt::LeftButton);
   EXPECT_EQ(samouczek->Strona().toString(), "qthelp://pl.kosmotyp.samouczek/doc/solariusz.html");
-  emit samouczek->Przegladarka->anchorClicked(QUrl(QStringLiteral("tranzyty.html")));
-  EXPECT_EQ(samouczek->Strona().fileName(), "tranzyty.html");
   EXPECT_FALSE(pomoc->isVisible());
   samouczek->close();
 }

@@ -311,6 +311,7 @@ void TFormKalendarzTranzytow::Przygotuj(const TDaneKalendarza& dane) {
 
 void TFormKalendarzTranzytow::Pokaz(const TDaneKalendarza& dane) {
   Przygotuj(dane);
+  podstawa::RozmiarIPolozenie(*this, RozmiarOtwarcia);
   podstawa::PokazSamodzielne(*this);
 }
 
@@ -462,8 +463,9 @@ void TFormKalendarzTranzytow::reject() {
 }
 
 void TFormKalendarzTranzytow::showEvent(QShowEvent* e) {
-  // At each opening, not when the window comes back from being minimised.
-  if (!e->spontaneous())
+  // At each opening, not when the window comes back from being minimised
+  // nor when it was placed before it showed.
+  if (!e->spontaneous() && !testAttribute(Qt::WA_Moved))
     podstawa::RozmiarIPolozenie(*this, RozmiarOtwarcia);
   QDialog::showEvent(e);
 }
