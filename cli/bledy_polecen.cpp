@@ -13,7 +13,13 @@ int ZglosBlad(TKontekst& kontekst, std::string_view komunikat, int kod) {
 }
 
 int KodWyjscia(const kosmotyp::TBlad& blad) {
-  return blad.Rodzaj == kosmotyp::TRodzajBledu::BledneDane ? KodBladDanych : KodBladObliczen;
+  using kosmotyp::TRodzajBledu;
+  if (blad.Rodzaj == TRodzajBledu::BledneDane)
+    return KodBladDanych;
+  // A file of an output option ("--pdf") that could not be written.
+  if (blad.Rodzaj == TRodzajBledu::BladPliku && blad.Pole.starts_with("--"))
+    return KodBladZapisu;
+  return KodBladObliczen;
 }
 
 std::string BladWyjscia(int kodBledu) {

@@ -266,6 +266,16 @@ void DopiszWykresUrodzJson(std::string& cel, const TDaneKosmotypuUrodz& dane,
   Dopisz(cel, MaksWykresuUrodzJson(dane), [&](char* p) { return PiszWykresUrodzJson(p, dane, w); });
 }
 
+namespace {
+// "AspektyPorown":[…] and the closing brace of the comparison.
+char* PiszAspektyPorownIKoniec(char* cel, const TWykresPorown& porown) {
+  TPisarz p{cel};
+  p.Tablica("AspektyPorown", porown.AspektyPorown, [&p](const TAspekt& a) { p.Aspekt(a); });
+  p.p[-1] = '}'; // in place of the comma after the last array
+  return p.p;
+}
+} // namespace
+
 void DopiszWykresPorownJson(std::string& cel, const TDaneKosmotypuUrodz& osoba1,
                             const TDaneKosmotypuUrodz& osoba2, const TWykresPorown& porown) {
   const std::size_t maks =
@@ -277,10 +287,13 @@ void DopiszWykresPorownJson(std::string& cel, const TDaneKosmotypuUrodz& osoba1,
     p.Tekst(",\"Wykres2\":");
     p.p = PiszWykresUrodzJson(p.p, osoba2, porown.Wykres2);
     p.Znak(',');
-    p.Tablica("AspektyPorown", porown.AspektyPorown, [&p](const TAspekt& a) { p.Aspekt(a); });
-    p.p[-1] = '}'; // in place of the comma after the last array
-    return p.p;
+    return PiszAspektyPorownIKoniec(p.p, porown);
   });
+}
+
+void DopiszAspektyPorownJson(std::string& cel, const TWykresPorown& porown) {
+  Dopisz(cel, MaksAspektowPorown,
+         [&](char* p) { return PiszAspektyPorownIKoniec(p, porown) - 1; }); // without the brace
 }
 
 void DopiszBladWierszaJson(std::string& cel, std::string_view komunikat, long long wiersz) {

@@ -28,6 +28,9 @@ void DopiszWykresPorownJson(std::string& cel, const wykres::TDaneKosmotypuUrodz&
                             const wykres::TDaneKosmotypuUrodz& osoba2,
                             const wykres::TWykresPorown& porown);
 
+// "AspektyPorown":[…144] alone, for a comparison object written in parts.
+void DopiszAspektyPorownJson(std::string& cel, const wykres::TWykresPorown& porown);
+
 // {"blad":"…","wiersz":N}, the batch's line for input it could not chart.
 void DopiszBladWierszaJson(std::string& cel, std::string_view komunikat, long long wiersz);
 

@@ -1,6 +1,7 @@
 #include "magazyn_danych.h"
 
 #include "katalog_danych.h"
+#include "opcje_ustawien.h"
 
 #include <QCoreApplication>
 
@@ -20,6 +21,11 @@ TWynik<TMagazynDanych> OtworzMagazynDanych(const TOpcje& opcje) {
   auto katalog = KatalogDanych(opcje);
   if (!katalog)
     return katalog.Blad();
+  // Whatever part of the call opens the store first, the settings options
+  // are judged before a new folder is made for it (the chart's set of orbs
+  // is the widest).
+  if (auto s = ZmienUstawieniaOpcjami(wykres::UstawieniaDomyslne(), opcje, TZestawOrbow::Urodz); !s)
+    return s.Blad();
   if (!QCoreApplication::instance())
     return kosmotyp::Blad(TRodzajBledu::BladBazy,
                           "baza danych wymaga obiektu aplikacji (QCoreApplication).");

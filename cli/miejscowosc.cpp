@@ -23,7 +23,8 @@ QString ZUtf8(std::string_view s) {
 
 // "Nazwa" or "Nazwa (Państwo)": every place of that name, Polish first.
 TWynik<std::vector<TZnaleziona>> Szukaj(const TMagazyn& mag, QString tekst) {
-  tekst = tekst.trimmed();
+  // "ó" typed as "o" and a combining accent is the same name.
+  tekst = tekst.normalized(QString::NormalizationForm_C).trimmed();
   QString panstwo;
   if (tekst.endsWith(')'))
     if (const auto nawias = tekst.lastIndexOf(" ("); nawias > 0) {
@@ -31,7 +32,7 @@ TWynik<std::vector<TZnaleziona>> Szukaj(const TMagazyn& mag, QString tekst) {
       tekst = tekst.left(nawias).trimmed();
     }
   const auto ten = [&](const QString& nazwa) {
-    return nazwa.compare(tekst, Qt::CaseInsensitive) == 0;
+    return nazwa.normalized(QString::NormalizationForm_C).compare(tekst, Qt::CaseInsensitive) == 0;
   };
   std::vector<TZnaleziona> wynik;
   const bool polska = panstwo.compare("Polska", Qt::CaseInsensitive) == 0;
@@ -50,7 +51,8 @@ TWynik<std::vector<TZnaleziona>> Szukaj(const TMagazyn& mag, QString tekst) {
     return zagraniczne.Blad();
   for (const auto& w : *zagraniczne)
     if (ten(w.Nazwa) &&
-        (panstwo.isEmpty() || w.NazPanstwa.compare(panstwo, Qt::CaseInsensitive) == 0)) {
+        (panstwo.isEmpty() || w.NazPanstwa.normalized(QString::NormalizationForm_C)
+                                      .compare(panstwo, Qt::CaseInsensitive) == 0)) {
       auto m = kartoteka::ZnajdzMiejsce(mag, w.IdMiejsca);
       if (!m)
         return m.Blad();

@@ -1,11 +1,16 @@
 // "--rysunki KATALOG [--druk kolor|czb]" of urodz and porown: every drawing of
-// the chart as PNG (on-screen pixel size) and SVG, without a display. The
-// program's main() provides the QGuiApplication the fonts need.
+// the chart as PNG (on-screen pixel size) and SVG, without a display, written
+// with the call's other output files, all or none. The program's main()
+// provides the QGuiApplication the fonts need.
+#include "bajty_rysunku.h"
 #include "czcionki.h"
 #include "eksport.h"
 #include "opcje_wykresu.h"
 #include "polecenia.h"
+#include "rysunki_wykresu.h"
 #include "wybor_druku.h"
+
+#include <filesystem>
 
 #include <QGuiApplication>
 
@@ -38,9 +43,24 @@ std::vector<grafika::TRysunek> Rysunki(const TWyborDruku& wybor, const TWykresPo
   return grafika::RysunkiPorown(stan, w.Porown.Wykres1, w.Porown.Wykres2, w.Porown.AspektyPorown);
 }
 
+// KATALOG/NAME.png and KATALOG/NAME.svg of a drawing.
+std::string PlikRysunku(std::string_view katalog, std::string_view nazwa,
+                        const char* rozszerzenie) {
+  return (std::filesystem::path(katalog) / (std::string(nazwa) + rozszerzenie)).string();
+}
+
+std::vector<std::string> PlikiRysunkow(std::string_view katalog, bool urodz) {
+  std::vector<std::string> pliki;
+  for (const grafika::TOpisRysunku& r :
+       urodz ? grafika::TablicaRysunkowUrodz() : grafika::TablicaRysunkowPorown())
+    for (const char* rozszerzenie : {".png", ".svg"})
+      pliki.push_back(PlikRysunku(katalog, r.Nazwa, rozszerzenie));
+  return pliki;
+}
+
 template <typename TWykres>
 TStatus ZapiszRysunki(TKontekst&, std::string_view katalog, const TOpcje& opcje, const TWykres& w,
-                      TPlikiWyjsciowe&) {
+                      TPlikiWyjsciowe& pliki) {
   if (katalog.empty())
     return BladDanych("opcja --rysunki wymaga nazwy katalogu.", "--rysunki");
   const auto wybor = WyborDruku(opcje);
@@ -51,8 +71,12 @@ TStatus ZapiszRysunki(TKontekst&, std::string_view katalog, const TOpcje& opcje,
                           "rysunki wymagają aplikacji graficznej (QGuiApplication).");
   if (auto czcionki = grafika::ZarejestrujCzcionki(); !czcionki)
     return czcionki;
-  return grafika::ZapiszRysunki(Rysunki(*wybor, w),
-                                QString::fromUtf8(katalog.data(), qsizetype(katalog.size())));
+  for (const grafika::TRysunek& r : Rysunki(*wybor, w)) {
+    const std::string nazwa = r.Nazwa.toStdString();
+    pliki.push_back({"--rysunki", PlikRysunku(katalog, nazwa, ".png"), grafika::Png(r), true});
+    pliki.push_back({"--rysunki", PlikRysunku(katalog, nazwa, ".svg"), grafika::Svg(r), true});
+  }
+  return {};
 }
 
 } // namespace
@@ -66,6 +90,8 @@ extern const TOpcjaWykresu OpcjaRysunki = {
     {"--rysunki", "KATALOG"},
     ZapiszRysunki<TWykresUrodzPolecenia>,
     ZapiszRysunki<TWykresPorownPolecenia>,
-    "zapisuje rysunki wykresu (PNG i SVG) w katalogu KATALOG"};
+    "zapisuje rysunki wykresu (PNG i SVG) w katalogu KATALOG",
+    true,
+    PlikiRysunkow};
 
 } // namespace wiersz_polecen

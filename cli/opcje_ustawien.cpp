@@ -8,6 +8,7 @@
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
+#include <set>
 #include <utility>
 
 namespace wiersz_polecen {
@@ -34,7 +35,10 @@ std::optional<double> Stopnie(std::string_view tekst) {
   return x;
 }
 
-TStatus UstawOrb(TUstawieniaObliczen& u, std::string_view wartosc, TZestawOrbow zestaw) {
+// `podane`: the kinds set by earlier --orb options of the call; one kind twice
+// is refused like any other repeated option.
+TStatus UstawOrb(TUstawieniaObliczen& u, std::string_view wartosc, TZestawOrbow zestaw,
+                 std::set<int>& podane) {
   const auto rownasie = wartosc.find('=');
   const auto blad = [&](const std::string& tekst) {
     return BladDanych("opcja --orb „" + TekstDoKomunikatu(wartosc) + "”: " + tekst, "--orb");
@@ -55,6 +59,8 @@ TStatus UstawOrb(TUstawieniaObliczen& u, std::string_view wartosc, TZestawOrbow 
     return blad("orb musi być liczbą stopni, np. 6 albo 2.5.");
   if (*stopnie < 0.0 || *stopnie > wykres::NajwiekszyOrb)
     return blad("orb leży poza zakresem 0–15°.");
+  if (!podane.insert(*rodzaj).second)
+    return blad("orb tego rodzaju aspektu podano więcej niż raz.");
   const auto k = static_cast<std::size_t>(*rodzaj);
   switch (zestaw) {
   case TZestawOrbow::Urodz:
@@ -83,8 +89,9 @@ TWynik<TUstawieniaObliczen> ZmienUstawieniaOpcjami(TUstawieniaObliczen wyjsciowe
                         "--domy");
     u->SystemDomow = *litera;
   }
+  std::set<int> podaneOrby;
   for (const std::string& orb : WartosciOpcji(opcje, "--orb"))
-    if (auto s = UstawOrb(*u, orb, zestaw); !s)
+    if (auto s = UstawOrb(*u, orb, zestaw, podaneOrby); !s)
       return s.Blad();
   if (const auto it = opcje.find("--delta-t"); it != opcje.end()) {
     const std::string_view t = Przytnij(it->second);

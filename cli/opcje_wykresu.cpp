@@ -1,6 +1,7 @@
 #include "opcje_wykresu.h"
 
 #include "json_wykresu.h"
+#include "json_wykresu_calosci.h"
 #include "magazyn_danych.h"
 #include "opcje_ustawien.h"
 #include "polecenia.h"
@@ -35,7 +36,7 @@ int WykonajOpcje(TKontekst& k, const TOpcje& opcje,
       return ZglosBlad(k, s.Blad().Komunikat, KodWyjsciaWykresu(s.Blad()));
   }
   if (const auto s = ZapiszPlikiWyjsciowe(pliki); !s)
-    return ZglosBlad(k, s.Blad().Komunikat, KodBladZapisu);
+    return ZglosBlad(k, s.Blad());
   return KodSukces;
 }
 
@@ -57,6 +58,7 @@ int WypiszWykres(TKontekst& k, const TOpcje& opcje, const TWykresUrodzPolecenia&
                  const TUstawieniaObliczen& ustawienia) {
   return Wypisz(k, opcje, &TOpcjaWykresu::PoUrodz, wykres, [&](std::string& json) {
     DopiszWykresUrodzJson(json, wykres.Dane, wykres.Wykres);
+    DopiszCaloscJson(json, wykres::CaloscWykresu(wykres.Wykres, ustawienia));
     DopiszUstawieniaJson(json, ustawienia, TZestawOrbow::Urodz,
                          {DeltaTSekund(wykres.Dane, ustawienia)});
   });
@@ -65,7 +67,8 @@ int WypiszWykres(TKontekst& k, const TOpcje& opcje, const TWykresUrodzPolecenia&
 int WypiszWykres(TKontekst& k, const TOpcje& opcje, const TWykresPorownPolecenia& wykres,
                  const TUstawieniaObliczen& ustawienia) {
   return Wypisz(k, opcje, &TOpcjaWykresu::PoPorown, wykres, [&](std::string& json) {
-    DopiszWykresPorownJson(json, wykres.Osoba1, wykres.Osoba2, wykres.Porown);
+    DopiszWykresPorownZCaloscJson(json, wykres.Osoba1, wykres.Osoba2, wykres.Porown,
+                                  CaloscPorown(wykres.Porown, ustawienia));
     DopiszUstawieniaJson(
         json, ustawienia, TZestawOrbow::Porown,
         {DeltaTSekund(wykres.Osoba1, ustawienia), DeltaTSekund(wykres.Osoba2, ustawienia)});
@@ -85,17 +88,22 @@ std::string PomocOpcjiWykresu(bool urodz) {
   return pomoc;
 }
 
-TStatus SprawdzWyjscia(const TOpcje& opcje) {
+TStatus SprawdzWyjscia(const TOpcje& opcje, bool urodz) {
   TPlikiWyjsciowe pliki;
-  for (const TOpcjaWykresu* o : OpcjeWykresu())
-    if (const auto it = opcje.find(o->Opcja.Nazwa); o->ZapisujePlik && it != opcje.end())
+  for (const TOpcjaWykresu* o : OpcjeWykresu()) {
+    const auto it = opcje.find(o->Opcja.Nazwa);
+    if (!o->ZapisujePlik || it == opcje.end())
+      continue;
+    if (!o->Pliki) {
       pliki.push_back({it->first, it->second, {}});
-  if (pliki.empty())
-    return {};
-  const auto katalog = KatalogDanych(opcje);
-  if (!katalog)
-    return katalog.Blad();
-  return SprawdzPlikiWyjsciowe(pliki, *katalog);
+      continue;
+    }
+    if (it->second.empty())
+      return BladDanych("opcja " + it->first + " wymaga nazwy katalogu.", it->first);
+    for (std::string& plik : o->Pliki(it->second, urodz))
+      pliki.push_back({it->first, std::move(plik), {}});
+  }
+  return SprawdzPlikiWyjsciowe(pliki);
 }
 
 std::string PomocKodowWykresu(std::string_view bladObliczen) {

@@ -17,6 +17,7 @@
 #include <span>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace wiersz_polecen {
 
@@ -55,6 +56,9 @@ struct TOpcjaWykresu {
   TDzialanieOpcji<TWykresPorownPolecenia> PoPorown;
   std::string_view Opis = {}; // one line for --help
   bool ZapisujePlik = false;  // its value names an output file
+  // The files it writes when its value is not the one file (urodz: true,
+  // porown: false); nullptr: the value.
+  std::vector<std::string> (*Pliki)(std::string_view wartosc, bool urodz) = nullptr;
 };
 
 std::span<const TOpcjaWykresu* const> OpcjeWykresu();
@@ -62,9 +66,10 @@ std::span<const TOpcjaWykresu* const> OpcjeWykresu();
 // The help lines of the extra options that apply (urodz: true, porown: false).
 std::string PomocOpcjiWykresu(bool urodz);
 
-// The output files named in `opcje`, checked against each other and the data
-// folder's database before anything is computed (see SprawdzPlikiWyjsciowe).
-TStatus SprawdzWyjscia(const TOpcje& opcje);
+// The output files named in `opcje` (urodz: true, porown: false), checked
+// against each other and the program's files before anything is computed
+// (see SprawdzPlikiWyjsciowe).
+TStatus SprawdzWyjscia(const TOpcje& opcje, bool urodz);
 
 // The end of urodz and porown once the chart is computed with `ustawienia`:
 // the chart options given in `opcje` run in their order, the files they made

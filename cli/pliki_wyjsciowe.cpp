@@ -1,11 +1,7 @@
 #include "pliki_wyjsciowe.h"
 
-#include "magazyn_danych.h"
-
-#include "magazyn.h"
+#include "pliki_programu.h"
 #include "przyczyna_bledu.h"
-
-#include <QDir>
 
 #include <cerrno>
 #include <csignal>
@@ -20,9 +16,6 @@ namespace wiersz_polecen {
 namespace {
 
 namespace fs = std::filesystem;
-
-// The database's files: a target of that name would destroy the card index.
-constexpr const char* PrzyrostkiBazy[] = {"", "-wal", "-shm", "-journal"};
 
 // A path as the user wrote it, whole (a message must not cut a file name),
 // control characters and broken UTF-8 replaced.
@@ -44,23 +37,7 @@ std::string Powod(int blad) {
   return kosmotyp::PrzyczynaBledu(blad);
 }
 
-// The path with every link and "." or ".." resolved, also for a file that
-// does not exist yet (its folder resolved, its name kept) and for a link
-// that points at such a file.
-fs::path Kanoniczna(const fs::path& sciezka, int glebokosc = 0) {
-  std::error_code e;
-  const fs::path bezwzgledna = fs::absolute(sciezka, e);
-  if (e)
-    return sciezka.lexically_normal();
-  if (const fs::path p = fs::canonical(bezwzgledna, e); !e)
-    return p;
-  if (glebokosc < 40 && fs::is_symlink(fs::symlink_status(bezwzgledna, e))) {
-    const fs::path cel = fs::read_symlink(bezwzgledna, e);
-    if (!e)
-      return Kanoniczna(cel.is_absolute() ? cel : bezwzgledna.parent_path() / cel, glebokosc + 1);
-  }
-  return fs::weakly_canonical(bezwzgledna, e).lexically_normal();
-}
+using pliki_programu::Kanoniczna;
 
 // What a target is: an existing file by device and inode, any other by its
 // canonical path.
@@ -137,12 +114,23 @@ int NowyPlikObok(const fs::path& cel, const char* znacznik, std::string& nazwa) 
   return ::mkstemp(nazwa.data());
 }
 
+// A file without a name in the folder of `cel`, given one only when every
+// output is complete: a kill meanwhile leaves nothing behind. -1 where the
+// file system cannot (the caller then names its temporary file at once).
+int NowyPlikBezNazwy(const fs::path& cel) {
+  // Naming it later goes through /proc/self/fd.
+  if (::access("/proc/self/fd", X_OK) != 0)
+    return -1;
+  return ::open(cel.parent_path().c_str(), O_TMPFILE | O_WRONLY | O_CLOEXEC, 0600);
+}
+
 // One target being written.
 struct TZapis {
   const TPlikWyjsciowy* Plik = nullptr;
   bool Bezposrednio = false;
   fs::path Cel;           // regular files: the canonical path that gets replaced
-  std::string Tymczasowy; // the complete new file, until renamed
+  int BezNazwy = -1;      // the complete new file while it has no name
+  std::string Tymczasowy; // the complete new file once named, until renamed
   std::string Kopia;      // a second link to the old file, until all are renamed
   bool Istnial = false;
 };
@@ -152,18 +140,40 @@ void Usun(const std::string& sciezka) {
     ::unlink(sciezka.c_str());
 }
 
-// The new bytes in a temporary file beside the target, with the target's
-// permissions (a new file: what the umask allows).
+// Why the path as given cannot be reached (a loop of links, a name too long,
+// a folder missing or not a folder): the reason of the path itself, which the
+// temporary file in the resolved folder would not see. 0 when it can.
+int BladSciezki(const std::string& sciezka) {
+  struct stat st {};
+  if (::stat(sciezka.c_str(), &st) == 0)
+    return 0;
+  if (errno != ENOENT)
+    return errno;
+  const fs::path folder = fs::path(sciezka).parent_path();
+  if (folder.empty())
+    return 0;
+  if (::stat(folder.c_str(), &st) != 0)
+    return errno;
+  return S_ISDIR(st.st_mode) ? 0 : ENOTDIR;
+}
+
+// The new bytes in a temporary file in the target's folder, with the
+// target's permissions (a new file: what the umask allows).
 int NapiszTymczasowy(TZapis& z) {
+  if (const int blad = BladSciezki(z.Plik->Sciezka); blad != 0)
+    return blad;
   struct stat st {};
   z.Istnial = ::stat(z.Cel.c_str(), &st) == 0;
   // A file the user may not write is not replaced either.
   if (z.Istnial && ::access(z.Cel.c_str(), W_OK) != 0)
     return errno;
-  const int fd = NowyPlikObok(z.Cel, ".nowy", z.Tymczasowy);
+  int fd = z.BezNazwy = NowyPlikBezNazwy(z.Cel);
   if (fd < 0) {
-    z.Tymczasowy.clear();
-    return errno;
+    fd = NowyPlikObok(z.Cel, ".nowy", z.Tymczasowy);
+    if (fd < 0) {
+      z.Tymczasowy.clear();
+      return errno;
+    }
   }
   mode_t tryb = 0;
   if (z.Istnial) {
@@ -176,10 +186,51 @@ int NapiszTymczasowy(TZapis& z) {
   int blad = 0;
   if (!PiszWszystko(fd, z.Plik->Bajty) || ::fsync(fd) != 0 || ::fchmod(fd, tryb) != 0)
     blad = errno;
-  if (::close(fd) != 0 && blad == 0)
+  // The file without a name stays open: closing it would lose it.
+  if (z.BezNazwy < 0 && ::close(fd) != 0 && blad == 0)
     blad = errno;
   return blad;
 }
+
+// The file without a name linked under a hidden name beside its target.
+int NadajNazwe(TZapis& z) {
+  const std::string przezProc = "/proc/self/fd/" + std::to_string(z.BezNazwy);
+  for (int proba = 0; proba < 10; ++proba) {
+    const int fd = NowyPlikObok(z.Cel, ".nowy", z.Tymczasowy);
+    if (fd < 0)
+      break;
+    ::close(fd);
+    ::unlink(z.Tymczasowy.c_str());
+    if (::linkat(AT_FDCWD, przezProc.c_str(), AT_FDCWD, z.Tymczasowy.c_str(), AT_SYMLINK_FOLLOW) ==
+        0)
+      return 0;
+    if (errno != EEXIST)
+      break;
+  }
+  const int blad = errno;
+  z.Tymczasowy.clear();
+  return blad;
+}
+
+// SIGINT, SIGTERM, SIGHUP and SIGQUIT held back while targets are renamed,
+// so that an interrupted call leaves neither a half-renamed set nor a
+// temporary file; they act once the object goes.
+class TBezPrzerwan {
+public:
+  TBezPrzerwan() {
+    sigset_t zbior;
+    sigemptyset(&zbior);
+    for (const int s : {SIGINT, SIGTERM, SIGHUP, SIGQUIT})
+      sigaddset(&zbior, s);
+    ::pthread_sigmask(SIG_BLOCK, &zbior, &Poprzednie_);
+  }
+  ~TBezPrzerwan() { ::pthread_sigmask(SIG_SETMASK, &Poprzednie_, nullptr); }
+  TBezPrzerwan(const TBezPrzerwan&) = delete;
+  TBezPrzerwan& operator=(const TBezPrzerwan&) = delete;
+
+private:
+  sigset_t Poprzednie_{};
+};
 
 int NapiszBezposrednio(const TPlikWyjsciowy& plik) {
   // A FIFO nobody reads would block the open for ever: fail at once instead.
@@ -205,26 +256,19 @@ int NapiszBezposrednio(const TPlikWyjsciowy& plik) {
 
 } // namespace
 
-TStatus SprawdzPlikiWyjsciowe(const TPlikiWyjsciowe& pliki, const QString& katalogDanych) {
-  std::vector<TTozsamosc> baza;
-  const fs::path katalog = QDir(katalogDanych).absolutePath().toStdString();
-  for (const char* przyrostek : PrzyrostkiBazy)
-    baza.push_back(Tozsamosc(katalog / (std::string(kartoteka::NazwaPlikuBazy) + przyrostek)));
-
+TStatus SprawdzPlikiWyjsciowe(const TPlikiWyjsciowe& pliki) {
   std::vector<TTozsamosc> cele;
   for (const TPlikWyjsciowy& plik : pliki) {
     if (plik.Sciezka.empty())
       return BladDanych("opcja " + plik.Opcja + " wymaga nazwy pliku.", plik.Opcja);
+    if (auto s = pliki_programu::SprawdzCelZapisu(
+            plik.Sciezka, plik.Opcja + ": " + Nazwa(plik.Sciezka), plik.Opcja);
+        !s)
+      return s;
     const TTozsamosc cel = Tozsamosc(plik.Sciezka);
     if (cel.Istnieje && S_ISDIR(cel.Tryb))
       return BladDanych(plik.Opcja + ": " + Nazwa(plik.Sciezka) + " to folder; podaj nazwę pliku.",
                         plik.Opcja);
-    for (const TTozsamosc& b : baza)
-      if (TenSam(cel, b))
-        return BladDanych(plik.Opcja + ": " + Nazwa(plik.Sciezka) +
-                              " to plik bazy danych z katalogu danych " + Nazwa(katalog.string()) +
-                              "; zapis zniszczyłby kartotekę. Podaj inną nazwę pliku.",
-                          plik.Opcja);
     for (std::size_t i = 0; i < cele.size(); ++i)
       if (TenSam(cel, cele[i]))
         return BladDanych(plik.Opcja + ": " + Nazwa(plik.Sciezka) + " to ten sam plik co w " +
@@ -236,6 +280,42 @@ TStatus SprawdzPlikiWyjsciowe(const TPlikiWyjsciowe& pliki, const QString& katal
 }
 
 TStatus ZapiszPlikiWyjsciowe(const TPlikiWyjsciowe& pliki) {
+  // Files added since the first check (the drawings), and whatever a link
+  // points at by now.
+  if (auto s = SprawdzPlikiWyjsciowe(pliki); !s)
+    return s;
+  // Folders made for the files, removed again when the write fails.
+  std::vector<std::string> noweFoldery;
+  const auto usunFoldery = [&] {
+    for (auto f = noweFoldery.rbegin(); f != noweFoldery.rend(); ++f)
+      ::rmdir(f->c_str());
+  };
+  for (const TPlikWyjsciowy& plik : pliki) {
+    if (!plik.TworzFolder)
+      continue;
+    const fs::path folder = fs::path(plik.Sciezka).parent_path();
+    std::vector<fs::path> brakujace;
+    // A folder that cannot even be looked at (a loop of links) is left to the
+    // write, which says why.
+    std::error_code e;
+    for (fs::path f = folder; !f.empty() && !fs::exists(f, e) && !e; f = f.parent_path()) {
+      brakujace.push_back(f);
+      if (f == f.parent_path())
+        break;
+    }
+    for (auto f = brakujace.rbegin(); f != brakujace.rend(); ++f) {
+      if (::mkdir(f->c_str(), 0777) != 0) {
+        const int blad = errno;
+        usunFoldery();
+        return kosmotyp::Blad(TRodzajBledu::BladPliku,
+                              "nie można utworzyć folderu " + Nazwa(f->string()) + " (" +
+                                  plik.Opcja + "): " + Powod(blad) +
+                                  "; żaden z plików wyjściowych nie został zapisany.",
+                              plik.Opcja);
+      }
+      noweFoldery.push_back(f->string());
+    }
+  }
   std::vector<TZapis> zapisy;
   for (const TPlikWyjsciowy& plik : pliki) {
     TZapis z;
@@ -247,33 +327,46 @@ TStatus ZapiszPlikiWyjsciowe(const TPlikiWyjsciowe& pliki) {
   }
   const auto sprzataj = [&] {
     for (TZapis& z : zapisy) {
+      if (z.BezNazwy >= 0)
+        ::close(z.BezNazwy);
+      z.BezNazwy = -1;
       Usun(z.Tymczasowy);
       Usun(z.Kopia);
     }
   };
-  // Every regular file complete beside its target first.
+  const auto niepowodzenie = [&](const TZapis& z, int blad) {
+    sprzataj();
+    usunFoldery();
+    return BladZapisu(*z.Plik, blad);
+  };
+  // Every regular file complete in its target's folder first.
   for (TZapis& z : zapisy) {
     if (z.Bezposrednio)
       continue;
-    if (const int blad = NapiszTymczasowy(z); blad != 0) {
-      sprzataj();
-      return BladZapisu(*z.Plik, blad);
-    }
+    if (const int blad = NapiszTymczasowy(z); blad != 0)
+      return niepowodzenie(z, blad);
   }
   // Devices and FIFOs take their bytes as they come: nothing of theirs can be
   // replaced, and a failure here still leaves every regular target untouched.
   for (const TZapis& z : zapisy) {
     if (!z.Bezposrednio)
       continue;
-    if (const int blad = NapiszBezposrednio(*z.Plik); blad != 0) {
-      sprzataj();
-      return BladZapisu(*z.Plik, blad);
-    }
+    if (const int blad = NapiszBezposrednio(*z.Plik); blad != 0)
+      return niepowodzenie(z, blad);
   }
-  // Then the renames. A second link keeps each old file until all are done,
-  // so a rename that fails half-way can put the earlier ones back.
+  const TBezPrzerwan bezPrzerwan;
+  // Names for the new files, and a second link that keeps each old file until
+  // all are renamed, so a rename that fails half-way can put the earlier ones back.
   for (TZapis& z : zapisy) {
-    if (z.Bezposrednio || !z.Istnial)
+    if (z.Bezposrednio)
+      continue;
+    if (z.BezNazwy >= 0) {
+      if (const int blad = NadajNazwe(z); blad != 0)
+        return niepowodzenie(z, blad);
+      ::close(z.BezNazwy);
+      z.BezNazwy = -1;
+    }
+    if (!z.Istnial)
       continue;
     const int fd = NowyPlikObok(z.Cel, ".kopia", z.Kopia);
     if (fd >= 0)
@@ -300,8 +393,7 @@ TStatus ZapiszPlikiWyjsciowe(const TPlikiWyjsciowe& pliki) {
       else if (!wczesniejszy.Istnial)
         Usun(wczesniejszy.Cel.string());
     }
-    sprzataj();
-    return BladZapisu(*z.Plik, blad);
+    return niepowodzenie(z, blad);
   }
   sprzataj();
   return {};
@@ -311,10 +403,7 @@ TStatus SprawdzPlikOpcji(const TOpcje& opcje, const char* opcja) {
   const auto plik = opcje.find(opcja);
   if (plik == opcje.end())
     return {};
-  const auto katalog = KatalogDanych(opcje);
-  if (!katalog)
-    return katalog.Blad();
-  return SprawdzPlikiWyjsciowe({{opcja, plik->second, {}}}, *katalog);
+  return SprawdzPlikiWyjsciowe({{opcja, plik->second, {}}});
 }
 
 } // namespace wiersz_polecen

@@ -1,4 +1,5 @@
 // kosmotyp-oblicz porown: the comparison chart of two persons as a JSON object.
+#include "json_wykresu_calosci.h"
 #include "opcje_ustawien.h"
 #include "opcje_wykresu.h"
 #include "pola_urodz.h"
@@ -12,11 +13,12 @@ std::string PomocPorown() {
   return "Użycie: kosmotyp-oblicz porown --osoba1 \"RRRR-MM-DD;GG:MM;PRZES;DLUG;SZER\"\n"
          "                               --osoba2 \"RRRR-MM-DD;GG:MM;PRZES;DLUG;SZER\"\n\n"
          "Oblicza wykres porównawczy dwóch osób i wypisuje obiekt JSON\n"
-         "{\"Wykres1\":{…},\"Wykres2\":{…},\"AspektyPorown\":[…144]}.\n\n"
+         "{\"Wykres1\":{…},\"Wykres2\":{…},\"AspektyPorown\":[…144],\"Uklady\":[…]}.\n\n"
          "Pola każdej osoby rozdziela średnik, w kolejności i zakresach jak w poleceniu\n"
          "urodz: data, godzina (puste pole = godzina nieznana), przesunięcie GMT w\n"
          "minutach, długość i szerokość w minutach łuku.\n" +
-         PomocOpcjiWykresu(false) + PomocOpcjiUstawien(TZestawOrbow::Porown, false) +
+         PomocCalosciJson(true) + PomocOpcjiWykresu(false) +
+         PomocOpcjiUstawien(TZestawOrbow::Porown, false) +
          "\nPrzykład:\n"
          "  kosmotyp-oblicz porown --osoba1 \"1980-05-17;14:25;120;-1257;3014\" \\\n"
          "      --osoba2 \"1975-11-02;;60;-1197;3004\"\n\n" +
@@ -65,7 +67,7 @@ int WykonajPorown(TKontekst& k) {
   const auto osoba2 = ParsujOsobe(opcje->at("--osoba2"), "--osoba2");
   if (!osoba2)
     return ZglosBlad(k, osoba2.Blad());
-  if (const auto s = SprawdzWyjscia(*opcje); !s)
+  if (const auto s = SprawdzWyjscia(*opcje, false); !s)
     return ZglosBlad(k, s.Blad());
   const auto ustawienia = UstawieniaDlaPolecenia(k, *opcje, TZestawOrbow::Porown);
   if (!ustawienia)

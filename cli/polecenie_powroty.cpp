@@ -34,7 +34,9 @@ std::string PomocWspolna() {
          "--nazwa, --miejsce lub --miejscowosc).\n" +
          PomocMiejscowosci() + PomocPdfPrognoz() + PomocOpcjiUstawien(TZestawOrbow::Urodz, true) +
          "\nKody wyjścia: 0 gotowe, 1 wykresu nie da się obliczyć, 2 błędne dane,\n"
-         "7 nie udało się odczytać bazy danych katalogu --dane.\n";
+         "6 nie udało się zapisać pliku --pdf albo standardowego wyjścia (żaden istniejący\n"
+         "plik nie zostaje wtedy zastąpiony), 7 nie udało się odczytać bazy danych katalogu\n"
+         "--dane.\n";
 }
 
 std::string PomocSolariusz() {

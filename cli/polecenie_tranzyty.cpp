@@ -4,6 +4,7 @@
 #include "czas.h"
 #include "druk_kalendarza.h"
 #include "efemeryda_silnika.h"
+#include "liczby_json.h"
 #include "magazyn_danych.h"
 #include "miejscowosc.h"
 #include "opcje_prognoz.h"
@@ -17,9 +18,11 @@
 #include "zapytanie_wykresu.h"
 #include "zdarzenia_tranzytow.h"
 
+#include <algorithm>
 #include <cmath>
-#include <cstdio>
+#include <cstring>
 #include <ostream>
+#include <string_view>
 
 namespace wiersz_polecen {
 
@@ -82,7 +85,8 @@ std::string PomocTranzyty() {
          "  kosmotyp-oblicz tranzyty --data 1980-05-17 --czas 14:25 --przes 120 \\\n"
          "      --dlug -1197 --szer 3004 --od 2027-01-01 --do 2027-12-31\n\n"
          "Kody wyjścia: 0 gotowe, 1 wykresu urodzeniowego nie da się obliczyć, 2 błędne dane,\n"
-         "7 nie udało się odczytać bazy danych katalogu --dane.\n";
+         "6 nie udało się zapisać pliku --opisy (żaden istniejący plik nie zostaje wtedy\n"
+         "zastąpiony), 7 nie udało się odczytać bazy danych katalogu --dane.\n";
 }
 
 TWynik<std::vector<int>> ParsujPlanety(std::string_view lista) {
@@ -91,6 +95,9 @@ TWynik<std::vector<int>> ParsujPlanety(std::string_view lista) {
     const auto n = ParsujLiczbe(s, "--planety", 1, 10, "");
     if (!n)
       return n.Blad();
+    if (std::find(planety.begin(), planety.end(), *n) != planety.end())
+      return BladDanych("Planetę " + std::to_string(*n) + " podano w --planety więcej niż raz.",
+                        "--planety");
     planety.push_back(*n);
   }
   if (planety.empty())
@@ -98,25 +105,114 @@ TWynik<std::vector<int>> ParsujPlanety(std::string_view lista) {
   return planety;
 }
 
-std::string WierszZdarzenia(const prognozy::TZdarzenie& e, const tranzyty::TStrefaMiejsca& strefa) {
-  using prognozy::TRodzajZdarzenia;
-  static constexpr const char* rodzaje[] = {"aspekt", "znak", "dom", "postoj"};
-  const int punkt =
-      e.Rodzaj == TRodzajZdarzenia::Aspekt ? prognozy::PunktDoOpisu(e.Punkt) : e.Punkt;
-  const int przes = tranzyty::CzasLokalny(strefa, e.Moment).Przes;
-  std::string w = std::string("{\"rodzaj\": \"") + rodzaje[static_cast<int>(e.Rodzaj)] +
-                  "\", \"planeta\": " + std::to_string(e.Planeta) +
-                  ", \"punkt\": " + std::to_string(punkt);
-  if (e.Rodzaj == TRodzajZdarzenia::Aspekt)
-    w += ", \"kat\": " + std::to_string(static_cast<int>(e.Kat));
-  w += ", \"ut\": \"" + TekstMomentu(e.Moment, 0, "Z") + "\", \"lokalnie\": \"" +
-       TekstMomentu(e.Moment, przes, PrzyrostekStrefy(przes)) + "\"";
-  if (e.Rodzaj == TRodzajZdarzenia::Aspekt)
-    w += ", \"wejscie\": \"" + TekstMomentu(e.Wejscie, 0, "Z") + "\", \"wyjscie\": \"" +
-         TekstMomentu(e.Wyjscie, 0, "Z") + "\", \"przejscie\": " + std::to_string(e.Przejscie);
-  w += std::string(", \"wsteczny\": ") + (e.Wsteczny ? "true" : "false") + "}\n";
-  return w;
-}
+// The lines of the events written straight into a buffer with the program's
+// own number writer: a century of the Moon's transits is a few hundred
+// thousand lines, and formatting them through the C library took longer
+// than finding them.
+class TWierszeZdarzen {
+public:
+  explicit TWierszeZdarzen(const tranzyty::TStrefaMiejsca& strefa) : Strefa_(strefa) {}
+
+  // The line of one event, ended by a newline; valid until the next call.
+  std::string_view Wiersz(const prognozy::TZdarzenie& e) {
+    using prognozy::TRodzajZdarzenia;
+    static constexpr std::string_view rodzaje[] = {"aspekt", "znak", "dom", "postoj"};
+    const bool aspekt = e.Rodzaj == TRodzajZdarzenia::Aspekt;
+    const int przes = tranzyty::CzasLokalny(Strefa_, e.Moment).Przes;
+    if (przes != PrzesPrzyrostka_ || Przyrostek_.empty()) {
+      PrzesPrzyrostka_ = przes;
+      Przyrostek_ = PrzyrostekStrefy(przes);
+    }
+    char* p = Bufor_;
+    p = Pisz(p, "{\"rodzaj\": \"");
+    p = Pisz(p, rodzaje[static_cast<int>(e.Rodzaj)]);
+    p = Pisz(p, "\", \"planeta\": ");
+    p = PiszCalkowitaJson(p, e.Planeta);
+    p = Pisz(p, ", \"punkt\": ");
+    p = PiszCalkowitaJson(p, aspekt ? prognozy::PunktDoOpisu(e.Punkt) : e.Punkt);
+    if (aspekt) {
+      p = Pisz(p, ", \"kat\": ");
+      p = PiszCalkowitaJson(p, static_cast<int>(e.Kat));
+    }
+    p = Pisz(p, ", \"ut\": \"");
+    p = Pisz(PiszMoment(p, e.Moment, 0), "Z\", \"lokalnie\": \"");
+    p = Pisz(Pisz(PiszMoment(p, e.Moment, przes), Przyrostek_), "\"");
+    if (aspekt) {
+      p = Pisz(p, ", \"wejscie\": \"");
+      p = Pisz(PiszMoment(p, e.Wejscie, 0), "Z\", \"wyjscie\": \"");
+      p = Pisz(PiszMoment(p, e.Wyjscie, 0), "Z\", \"przejscie\": ");
+      p = PiszCalkowitaJson(p, e.Przejscie);
+    }
+    p = Pisz(p, e.Wsteczny ? ", \"wsteczny\": true}\n" : ", \"wsteczny\": false}\n");
+    return {Bufor_, static_cast<std::size_t>(p - Bufor_)};
+  }
+
+private:
+  static char* Pisz(char* p, std::string_view s) {
+    std::memcpy(p, s.data(), s.size());
+    return p + s.size();
+  }
+
+  static char* PiszCyfry(char* p, long x, int cyfr) {
+    for (int i = cyfr - 1; i >= 0; --i, x /= 10)
+      p[i] = static_cast<char>('0' + x % 10);
+    return p + cyfr;
+  }
+
+  // "RRRR-MM-DDTGG:MM:SS" of the moment shifted by the offset, as
+  // TekstMomentu writes it.
+  static char* PiszMoment(char* p, double mjd, int przesMinuty) {
+    const double sekundy = std::round((mjd + przesMinuty / 1440.0) * 86400.0);
+    const double doba = std::floor(sekundy / 86400.0);
+    const long wDobie = static_cast<long>(sekundy - doba * 86400.0);
+    const obliczenia::TDataUT d = obliczenia::DataZMJD(doba + 0.5);
+    if (d.Rok < 1000 || d.Rok > 9999 || wDobie < 0 || wDobie >= 86400)
+      return Pisz(p, TekstMomentu(mjd, przesMinuty, ""));
+    p = PiszCyfry(p, d.Rok, 4);
+    *p++ = '-';
+    p = PiszCyfry(p, d.Miesiac, 2);
+    *p++ = '-';
+    p = PiszCyfry(p, d.Dzien, 2);
+    *p++ = 'T';
+    p = PiszCyfry(p, wDobie / 3600, 2);
+    *p++ = ':';
+    p = PiszCyfry(p, wDobie / 60 % 60, 2);
+    *p++ = ':';
+    return PiszCyfry(p, wDobie % 60, 2);
+  }
+
+  const tranzyty::TStrefaMiejsca& Strefa_;
+  int PrzesPrzyrostka_ = 0;
+  std::string Przyrostek_;
+  char Bufor_[512 + ZapasLiczbyJson];
+};
+
+// Lines gathered into blocks before they go to the output.
+class TWyjscieWierszy {
+public:
+  explicit TWyjscieWierszy(std::ostream& wy) : Wy_(wy) { Blok_.reserve(Rozmiar); }
+  ~TWyjscieWierszy() { Oproznij(); }
+  TWyjscieWierszy(const TWyjscieWierszy&) = delete;
+  TWyjscieWierszy& operator=(const TWyjscieWierszy&) = delete;
+
+  // False once the output failed: nothing more need be found.
+  bool Dodaj(std::string_view wiersz) {
+    Blok_ += wiersz;
+    if (Blok_.size() >= Rozmiar - 1024)
+      Oproznij();
+    return static_cast<bool>(Wy_);
+  }
+
+  void Oproznij() {
+    Wy_.write(Blok_.data(), static_cast<std::streamsize>(Blok_.size()));
+    Blok_.clear();
+  }
+
+private:
+  static constexpr std::size_t Rozmiar = 1 << 16;
+  std::ostream& Wy_;
+  std::string Blok_;
+};
 
 // "--opisy PLIK": the descriptions part of the calendar's print for the
 // events found, from the data folder's tables.
@@ -230,14 +326,25 @@ int WykonajTranzyty(TKontekst& k) {
     k.Bledy << NazwaProgramu
             << ": bez godziny urodzenia nie ma domów ani osi: pominięto wejścia w domy oraz "
                "aspekty do Ascendentu i MC.\n";
-  const auto zdarzenia = prognozy::SzukajZdarzen(
-      wyszukiwanie->Zapytanie, prognozy::EfemerydaSilnika(ustawienia->CzasDynamiczny));
-  std::string wynik;
-  for (const auto& e : zdarzenia)
-    wynik += WierszZdarzenia(e, urodzenie->Strefa);
-  if (const auto s = ZapiszOpisy(k, *opcje, zdarzenia, urodzenie->Strefa); !s)
-    return ZglosBlad(k, s.Blad());
-  k.Wy << wynik;
+  const auto efemeryda = prognozy::EfemerydaSilnika(ustawienia->CzasDynamiczny);
+  TWierszeZdarzen wiersze(urodzenie->Strefa);
+  TWyjscieWierszy wyjscie(k.Wy);
+  if (opcje->contains("--opisy")) {
+    // The descriptions need every event and are written first: when they
+    // fail, nothing goes to the output.
+    const auto zdarzenia = prognozy::SzukajZdarzen(wyszukiwanie->Zapytanie, efemeryda);
+    if (const auto s = ZapiszOpisy(k, *opcje, zdarzenia, urodzenie->Strefa); !s)
+      return ZglosBlad(k, s.Blad());
+    for (const auto& e : zdarzenia)
+      if (!wyjscie.Dodaj(wiersze.Wiersz(e)))
+        break;
+    return KodSukces;
+  }
+  // Each event goes out as soon as it is found; a failed output stops the
+  // search (the run reports the failure).
+  prognozy::PrzegladajZdarzenia(
+      wyszukiwanie->Zapytanie, efemeryda,
+      [&](const prognozy::TZdarzenie& e) { return wyjscie.Dodaj(wiersze.Wiersz(e)); });
   return KodSukces;
 }
 

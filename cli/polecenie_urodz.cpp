@@ -1,4 +1,5 @@
 // kosmotyp-oblicz urodz: one natal chart as a JSON object.
+#include "json_wykresu_calosci.h"
 #include "miejscowosc.h"
 #include "opcje_ustawien.h"
 #include "opcje_wykresu.h"
@@ -29,8 +30,8 @@ std::string PomocUrodz() {
          "                      (50°04' N to 3004)\n"
          "  --nazwa TEKST       imię i nazwisko (przepisywane do wyniku)\n"
          "  --miejsce TEKST     miejsce urodzenia (przepisywane do wyniku)\n" +
-         PomocMiejscowosci() + PomocTranzytuUrodz() + PomocOpcjiWykresu(true) +
-         PomocOpcjiUstawien(TZestawOrbow::Urodz, false) +
+         PomocCalosciJson(false) + PomocMiejscowosci() + PomocTranzytuUrodz() +
+         PomocOpcjiWykresu(true) + PomocOpcjiUstawien(TZestawOrbow::Urodz, false) +
          "\nPrzykład:\n"
          "  kosmotyp-oblicz urodz --data 1980-05-17 --czas 14:25 --przes 120 \\\n"
          "      --dlug -1257 --szer 3014 --nazwa \"Jan Kowalski\" --miejsce \"Kair\"\n"
@@ -58,7 +59,7 @@ int WykonajUrodz(TKontekst& k) {
     return ZglosBlad(k, dane.Blad());
   if (opcje->contains(OpcjaTranzytu.Nazwa))
     return WykonajTranzytUrodz(k, *opcje, *dane);
-  if (const auto s = SprawdzWyjscia(*opcje); !s)
+  if (const auto s = SprawdzWyjscia(*opcje, true); !s)
     return ZglosBlad(k, s.Blad());
   const auto ustawienia = UstawieniaDlaPolecenia(k, *opcje, TZestawOrbow::Urodz);
   if (!ustawienia)

@@ -1,5 +1,6 @@
 #include "program.h"
 
+#include "folder_uruchomieniowy.h"
 #include "opcje_wykresu.h"
 #include "polecenia.h"
 #include "program_lekki.h"
@@ -10,6 +11,7 @@
 
 #include <iostream>
 #include <memory>
+#include <optional>
 
 namespace wiersz_polecen {
 
@@ -73,14 +75,19 @@ TRodzajAplikacji PotrzebnaAplikacja(const std::vector<std::string>& argumenty) {
 }
 
 int UruchomProgram(int argc, char** argv) {
-  return UruchomZeStrumieniami(
-      argc, argv, [](const std::vector<std::string>& argumenty, char* nazwaProgramu) {
-        qInstallMessageHandler(BezKomunikatowQt);
-        // The drawings need a GUI application for their fonts, the data store an
-        // application for its SQL driver; the computation needs none.
-        const auto aplikacja = UtworzAplikacje(PotrzebnaAplikacja(argumenty), nazwaProgramu);
-        return Uruchom(argumenty, std::cin, std::cout, std::cerr);
-      });
+  return UruchomZeStrumieniami(argc, argv,
+                               [](const std::vector<std::string>& argumenty, char* nazwaProgramu) {
+                                 qInstallMessageHandler(BezKomunikatowQt);
+                                 // The drawings need a GUI application for their fonts, the data
+                                 // store an application for its SQL driver; the computation needs
+                                 // none. Qt's runtime folder goes when the application has gone.
+                                 const auto rodzaj = PotrzebnaAplikacja(argumenty);
+                                 std::optional<TFolderUruchomieniowy> folder;
+                                 if (rodzaj != TRodzajAplikacji::Brak)
+                                   folder.emplace();
+                                 const auto aplikacja = UtworzAplikacje(rodzaj, nazwaProgramu);
+                                 return Uruchom(argumenty, std::cin, std::cout, std::cerr);
+                               });
 }
 
 } // namespace wiersz_polecen

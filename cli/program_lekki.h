@@ -15,7 +15,7 @@ inline constexpr char WejscieModuluProgramu[] = "kosmotyp_oblicz_uruchom";
 
 // The options that read the data folder's store (its SQL driver needs a Qt
 // application), with or without "=value".
-inline constexpr std::string_view OpcjeMagazynu[] = {"--dane", "--miejscowosc",
+inline constexpr std::string_view OpcjeMagazynu[] = {"--dane", "--miejscowosc", "--osoba",
                                                      "--miejscowosc-powrotu", "--opisy"};
 bool CzyOpcjaMagazynu(const std::string& argument);
 

@@ -31,6 +31,10 @@ TWynik<TUstawieniaObliczen> UstawieniaKatalogu(TKontekst& k, const TOpcje& opcje
 
 TWynik<TUstawieniaObliczen> UstawieniaZOpcji(TKontekst& k, const TOpcje& opcje, TZestawOrbow zestaw,
                                              std::vector<std::string>& ostrzezenia) {
+  // The options judged before the data folder is opened: a wrong one must
+  // not leave a new folder behind.
+  if (auto s = ZmienUstawieniaOpcjami(wykres::UstawieniaDomyslne(), opcje, zestaw); !s)
+    return s;
   auto u = UstawieniaKatalogu(k, opcje, ostrzezenia);
   if (!u)
     return u;

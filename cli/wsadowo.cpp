@@ -44,8 +44,8 @@ std::string PomocWsadowo() {
          "  printf 'data,czas,przes,dlug,szer\\n1980-05-17,14:25,120,-1257,3014\\n' |\n"
          "      kosmotyp-oblicz wsadowo\n\n"
          "Kody wyjścia: 0 — przeczytano całe wejście (także gdy niektóre wiersze miały\n"
-         "błędy); 1 — błąd zapisu wyniku; 2 — błędne opcje; 7 — nie udało się odczytać\n"
-         "bazy danych katalogu --dane.\n";
+         "błędy); 2 — błędne opcje; 6 — nie udało się zapisać wyniku; 7 — nie udało się\n"
+         "odczytać bazy danych katalogu --dane.\n";
 }
 
 namespace {

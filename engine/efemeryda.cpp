@@ -188,4 +188,16 @@ TRuchPozorny RuchPozorny(int punkt, double mjd) {
   return r;
 }
 
+TRuchDlugosci RuchDlugosci(int punkt, double mjd) {
+  TMiejsceWDopasowaniu m;
+  if (!Znajdz(punkt, T2000ZMJD(mjd), m)) {
+    const TRuchPozorny r = RuchPozorny(punkt, mjd);
+    return {r.Dlug, r.PredkoscDlug};
+  }
+  const double skala = 2.0 / (m.DlugoscPrzedzialu * DniWStuleciu);
+  double l, dl;
+  SumaIPochodna(m.Wsp, m.Stopien, m.X, l, dl);
+  return {NaStopnieZakres(l), NaStopnie(dl * skala)};
+}
+
 } // namespace obliczenia

@@ -39,4 +39,12 @@ struct TRuchPozorny {
 // the long-period theory, without distance).
 TRuchPozorny RuchPozorny(int punkt, double mjd);
 
+// The longitude and its rate alone, the same figures as RuchPozorny's, for
+// searches that ask a body's place many thousand times and read nothing else.
+struct TRuchDlugosci {
+  double Dlug = 0.0;         // degrees, [0, 360)
+  double PredkoscDlug = 0.0; // degrees per day
+};
+TRuchDlugosci RuchDlugosci(int punkt, double mjd);
+
 } // namespace obliczenia

@@ -1,5 +1,7 @@
 #include "dialogi.h"
 
+#include "pliki_programu.h"
+
 #include <QDir>
 #include <QFileDialog>
 #include <QFileInfo>
@@ -22,9 +24,28 @@ QString TekstZapisano(const QString& sciezka) {
   return QStringLiteral("Zapisano plik „%1”.").arg(QDir::toNativeSeparators(sciezka));
 }
 
+namespace {
+// Why the file may not be written (a database, its journal or a lock file of
+// a data folder, also through a link); empty when it may.
+QString OdmowaZapisu(const QString& sciezka) {
+  const auto s = pliki_programu::SprawdzCelZapisu(
+      QFile::encodeName(sciezka).toStdString(),
+      QStringLiteral("Plik „%1”").arg(QDir::toNativeSeparators(sciezka)).toStdString());
+  return s ? QString() : QString::fromStdString(s.Blad().Komunikat);
+}
+} // namespace
+
 TWybranyPlik PlikDoZapisu(QWidget* rodzic, const TDialogi& dialogi, const TZapytaniePliku& z) {
   const TWybranyPlik plik = dialogi.PlikDoZapisu(rodzic, z);
-  if (plik.Sciezka.isEmpty() || !QFileInfo::exists(plik.Sciezka) || !dialogi.Zapytaj)
+  if (plik.Sciezka.isEmpty())
+    return plik;
+  // Refused before the question: "Tak" must never be the way to lose the card index.
+  if (const QString odmowa = OdmowaZapisu(plik.Sciezka); !odmowa.isEmpty()) {
+    if (dialogi.Komunikat)
+      dialogi.Komunikat(rodzic, odmowa);
+    return {};
+  }
+  if (!QFileInfo::exists(plik.Sciezka) || !dialogi.Zapytaj)
     return plik;
   if (dialogi.Zapytaj(rodzic, TekstZastapic(plik.Sciezka)))
     return plik;

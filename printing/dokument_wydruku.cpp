@@ -3,6 +3,7 @@
 #include "blad_wydruku.h"
 #include "czcionki.h"
 #include "naglowek_interpretacji.h"
+#include "pliki_programu.h"
 #include "plotno.h"
 #include "przyczyna_bledu.h"
 
@@ -445,6 +446,11 @@ kosmotyp::TWynik<int> ZapiszPdf(const TDokumentWydruku& dokument, const QString&
     return BladWydruku(TRodzajBledu::BladPliku,
                        QStringLiteral("Nie można zapisać pliku PDF „%1”: %2.").arg(sciezka, powod));
   };
+  if (auto s =
+          pliki_programu::SprawdzCelZapisu(QFile::encodeName(sciezka).toStdString(),
+                                           QStringLiteral("Plik „%1”").arg(sciezka).toStdString());
+      !s)
+    return s.Blad();
   QSaveFile plikPdf(sciezka);
   if (!plikPdf.open(QIODevice::WriteOnly))
     return blad(Przyczyna(plikPdf));

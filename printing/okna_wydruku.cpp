@@ -1,6 +1,7 @@
 #include "okna_wydruku.h"
 
 #include "dialogi.h"
+#include "pliki_programu.h"
 #include "przyciski.h"
 
 #include <QApplication>
@@ -116,6 +117,18 @@ void TFormUstawieniaWydruku::accept() {
     QMessageBox::warning(this, windowTitle(), QStringLiteral("Podaj nazwę pliku PDF."));
     Plik_->setFocus();
     return;
+  }
+  if (Cel() == TRodzajCelu::PlikPdf) {
+    // Never a database or a lock file of a data folder, whatever the answer below would be.
+    if (const auto s = pliki_programu::SprawdzCelZapisu(
+            QFile::encodeName(PlikPdf()).toStdString(),
+            QStringLiteral("Plik „%1”").arg(QDir::toNativeSeparators(PlikPdf())).toStdString());
+        !s) {
+      QMessageBox::warning(this, windowTitle(), QString::fromStdString(s.Blad().Komunikat));
+      Plik_->setFocus();
+      Plik_->selectAll();
+      return;
+    }
   }
   // A remembered file name must not silently replace what another print wrote there.
   if (Cel() == TRodzajCelu::PlikPdf && QFileInfo::exists(PlikPdf()) && Pytania_.Zapytaj &&

@@ -8,7 +8,7 @@ namespace prognozy {
 TEfemerydaTranzytow EfemerydaSilnika(bool czasDynamiczny) {
   return [czasDynamiczny](int planeta, double mjd) {
     const double t = czasDynamiczny ? mjd + obliczenia::DeltaTDni(mjd) : mjd;
-    const obliczenia::TRuchPozorny r = obliczenia::RuchPozorny(planeta, t);
+    const obliczenia::TRuchDlugosci r = obliczenia::RuchDlugosci(planeta, t);
     return TStanRuchu{r.Dlug, r.PredkoscDlug};
   };
 }

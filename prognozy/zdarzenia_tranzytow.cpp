@@ -2,6 +2,9 @@
 
 #include <algorithm>
 #include <cmath>
+#include <list>
+#include <memory>
+#include <queue>
 
 namespace prognozy {
 namespace {
@@ -19,95 +22,301 @@ double Zakres360(double x) {
   return x < 0.0 ? x + 360.0 : x;
 }
 
-// Exact passes of one target with the stay in the orb around each; false
-// when a stay reaches past the track, which must then be longer.
-bool DodajAspekty(const TPrzebieg& p, const TZapytanieTranzytow& z, int planeta,
-                  const TPunktNatalny& punkt, const TAspektTranzytu& a,
-                  std::vector<TZdarzenie>& wynik) {
-  const double orb = a.Orb + std::max(z.DodatekOrbu[planeta - 1], punkt.Dodatek);
-  if (orb <= 0.0)
-    return true; // a kind without an orb is not looked for
+// The events of one target in time order.
+class TStrumien {
+public:
+  virtual ~TStrumien() = default;
+  virtual bool Nastepne(TZdarzenie& e) = 0;
+};
+
+// Whether a pass over cel within the period has no orb boundary on the track
+// before it or none after it: its stay in the orb reaches past the track,
+// which must then be longer. The first pass is checked from the track's
+// start; the last from a stretch of its end, taken longer until the
+// crossings found there are the whole track's (the first crossing of a
+// stream started midway may stand for a touch before it).
+bool PobytPozaTorem(const TPrzebieg& p, const TZapytanieTranzytow& z, double cel, double orb) {
   const double od = p.Probki.front().Moment, doM = p.Probki.back().Moment;
-  const bool jedenCel = a.Kat == 0.0 || a.Kat == 180.0;
-  for (double znak : {1.0, -1.0}) {
-    if (znak < 0.0 && jedenCel) {
-      break;
-    }
-    const double cel = Zakres360(punkt.Dlug + znak * a.Kat);
-    const std::vector<double> trafienia = Przejscia(p, cel, od, doM);
-    if (trafienia.empty()) {
+  const double dolna = Zakres360(cel - orb), gorna = Zakres360(cel + orb);
+  double pierwsze = 0.0;
+  bool jest = false;
+  for (TStrumienPrzejsc s(p, cel, od, doM); !jest && s.Nastepne(pierwsze);)
+    jest = pierwsze >= z.Od;
+  if (!jest || pierwsze > z.Do)
+    return false;
+  double granica = 0.0, d = 0.0;
+  bool jestGranica = TStrumienPrzejsc(p, dolna, od, doM).Nastepne(granica);
+  if (TStrumienPrzejsc(p, gorna, od, doM).Nastepne(d) && (!jestGranica || d < granica)) {
+    granica = d;
+    jestGranica = true;
+  }
+  if (!jestGranica || granica > pierwsze)
+    return true;
+  const std::size_t koniec = OdcinekMomentu(p, z.Do);
+  for (std::size_t dlugosc = 64;; dlugosc *= 2) {
+    const std::size_t start = koniec > dlugosc ? koniec - dlugosc : 0;
+    // How many crossings from start on up to doMomentu, and the last of them.
+    const auto ostatnia = [&](double x, double doMomentu, double& m) {
+      int n = 0;
+      TStrumienPrzejsc s(p, x, od, doM, start);
+      for (double t; s.Nastepne(t) && t <= doMomentu; ++n)
+        m = t;
+      return n;
+    };
+    double m[3] = {};
+    const int n[3] = {ostatnia(cel, z.Do, m[0]), ostatnia(dolna, doM, m[1]),
+                      ostatnia(gorna, doM, m[2])};
+    if (start > 0 && (n[0] == 1 || n[1] == 1 || n[2] == 1))
+      continue;
+    const bool saGranice = n[1] + n[2] > 0;
+    if (n[0] == 0) {
+      if (saGranice || start == 0)
+        return false; // the last pass before start, the last boundary after it
       continue;
     }
-    // The passes of one loop: consecutive passes over the target with the
-    // body turning between them, each going the other way than the one
-    // before (forwards, backwards, forwards); a pass the same way as the one
-    // before comes after a whole turn and starts a new loop.
-    const std::size_t n = trafienia.size();
-    std::vector<bool> wstecz(n);
-    std::vector<int> numer(n, 1), liczba(n, 1);
-    for (std::size_t i = 0; i < n; ++i) {
-      wstecz[i] = p.Ruch(trafienia[i]).Predkosc < 0.0;
-      if (i > 0 && wstecz[i] != wstecz[i - 1])
-        numer[i] = numer[i - 1] + 1;
-    }
-    for (std::size_t i = n; i-- > 0;)
-      liczba[i] = i + 1 < n && numer[i + 1] > numer[i] ? liczba[i + 1] : numer[i];
-    bool wTrakcie = false;
-    std::vector<double> granice = Przejscia(p, Zakres360(cel - orb), od, doM);
-    const std::vector<double> drugie = Przejscia(p, Zakres360(cel + orb), od, doM);
-    granice.insert(granice.end(), drugie.begin(), drugie.end());
-    std::sort(granice.begin(), granice.end());
-    for (std::size_t i = 0; i < trafienia.size(); ++i) {
-      const double t = trafienia[i];
-      if (t < z.Od || t > z.Do) {
-        continue;
-      }
-      auto po = std::upper_bound(granice.begin(), granice.end(), t);
-      wTrakcie = wTrakcie || po == granice.begin() || po == granice.end();
-      const double wejscie = po == granice.begin() ? od : *(po - 1);
-      const double wyjscie = po == granice.end() ? doM : *po;
-      TZdarzenie e;
-      e.Rodzaj = TRodzajZdarzenia::Aspekt;
-      e.Planeta = planeta;
-      e.Punkt = punkt.Punkt;
-      e.RodzajAspektu = a.Rodzaj;
-      e.Kat = a.Kat;
-      e.Moment = t;
-      e.Wejscie = wejscie;
-      e.Wyjscie = wyjscie;
-      e.Przejscie = numer[i];
-      e.LiczbaPrzejsc = liczba[i];
-      e.Wsteczny = wstecz[i];
-      wynik.push_back(e);
-    }
-    if (wTrakcie) {
-      return false;
-    }
+    if (!saGranice)
+      return true; // the last boundary before start, the last pass after it
+    const double ostatniaGranica = n[1] == 0 ? m[2] : n[2] == 0 ? m[1] : std::max(m[1], m[2]);
+    return ostatniaGranica <= m[0];
   }
-  return true;
 }
 
-// Ingresses over a set of boundaries: boundary i (0-based) entered forwards
-// starts area i + 1, entered backwards starts area i (numbered 1..n).
-void DodajWejscia(const TPrzebieg& p, const TZapytanieTranzytow& z, int planeta,
-                  const std::vector<double>& granice, TRodzajZdarzenia rodzaj,
-                  std::vector<TZdarzenie>& wynik) {
-  const int n = static_cast<int>(granice.size());
-  for (int i = 0; i < n; ++i) {
-    for (double t : Przejscia(p, granice[i], z.Od, z.Do)) {
-      const double v = p.Ruch(t).Predkosc;
-      TZdarzenie e;
-      e.Rodzaj = rodzaj;
-      e.Planeta = planeta;
-      e.Wsteczny = v < 0.0;
-      e.Punkt = e.Wsteczny ? (i == 0 ? n : i) : i + 1;
-      e.Moment = e.Wejscie = e.Wyjscie = t;
-      if (v == 0.0) {
-        continue; // touched at a station, not crossed
+// The passes over one target within the period with the stay in the orb
+// around each: the passes of one loop are consecutive passes with the body
+// turning between them, each going the other way than the one before
+// (forwards, backwards, forwards); a pass the same way as the one before
+// comes after a whole turn and starts a new loop.
+class TStrumienAspektu : public TStrumien {
+public:
+  TStrumienAspektu(const TPrzebieg& p, const TZapytanieTranzytow& z, const TZdarzenie& wzor,
+                   double cel, double orb)
+      : P_(p), Od_(p.Probki.front().Moment), Do_(p.Probki.back().Moment), OdOkresu_(z.Od),
+        DoOkresu_(z.Do), Wzor_(wzor), Trafienia_(p, cel, Od_, Do_),
+        Dolne_(p, Zakres360(cel - orb), Od_, Do_), Gorne_(p, Zakres360(cel + orb), Od_, Do_) {
+    JestDolna_ = Dolne_.Nastepne(Dolna_);
+    JestGorna_ = Gorne_.Nastepne(Gorna_);
+  }
+
+  bool Nastepne(TZdarzenie& e) override {
+    for (;;) {
+      // The pass with the rest of its loop and the next loop's first pass.
+      while (!KoniecTrafien_ && (Glowa_ == Kolejka_.size() || Kolejka_.size() - Glowa_ < 2 ||
+                                 Kolejka_.back().Numer != 1))
+        Dociagnij();
+      if (Glowa_ == Kolejka_.size())
+        return false;
+      std::size_t j = Glowa_;
+      while (j + 1 < Kolejka_.size() && Kolejka_[j + 1].Numer > Kolejka_[j].Numer)
+        ++j;
+      const TTrafienie t = Kolejka_[Glowa_++];
+      if (t.Moment > DoOkresu_)
+        return false;
+      if (t.Moment < OdOkresu_)
+        continue;
+      const int liczba = Kolejka_[j].Numer;
+      // The boundaries up to the pass; the next one after it.
+      for (;;) {
+        const bool dolna = JestDolna_ && (!JestGorna_ || Dolna_ <= Gorna_);
+        if (!(dolna ? JestDolna_ : JestGorna_))
+          break;
+        const double g = dolna ? Dolna_ : Gorna_;
+        if (g > t.Moment)
+          break;
+        Wejscie_ = g;
+        JestWejscie_ = true;
+        if (dolna)
+          JestDolna_ = Dolne_.Nastepne(Dolna_);
+        else
+          JestGorna_ = Gorne_.Nastepne(Gorna_);
       }
-      wynik.push_back(e);
+      e = Wzor_;
+      e.Moment = t.Moment;
+      e.Wejscie = JestWejscie_ ? Wejscie_ : Od_;
+      e.Wyjscie = JestDolna_ && JestGorna_ ? std::min(Dolna_, Gorna_)
+                  : JestDolna_             ? Dolna_
+                  : JestGorna_             ? Gorna_
+                                           : Do_;
+      e.Przejscie = t.Numer;
+      e.LiczbaPrzejsc = liczba;
+      e.Wsteczny = t.Wstecz;
+      if (Glowa_ > 64 && 2 * Glowa_ > Kolejka_.size()) {
+        Kolejka_.erase(Kolejka_.begin(), Kolejka_.begin() + std::ptrdiff_t(Glowa_));
+        Glowa_ = 0;
+      }
+      return true;
     }
   }
+
+private:
+  struct TTrafienie {
+    double Moment;
+    int Numer;
+    bool Wstecz;
+  };
+
+  void Dociagnij() {
+    double m;
+    if (!Trafienia_.Nastepne(m)) {
+      KoniecTrafien_ = true;
+      return;
+    }
+    const bool wstecz = P_.Ruch(m).Predkosc < 0.0;
+    const int numer = JestPoprzednie_ && wstecz != PoprzednieWstecz_ ? PoprzedniNumer_ + 1 : 1;
+    Kolejka_.push_back({m, numer, wstecz});
+    JestPoprzednie_ = true;
+    PoprzednieWstecz_ = wstecz;
+    PoprzedniNumer_ = numer;
+  }
+
+  const TPrzebieg& P_;
+  double Od_, Do_, OdOkresu_, DoOkresu_;
+  TZdarzenie Wzor_;
+  TStrumienPrzejsc Trafienia_, Dolne_, Gorne_;
+  std::vector<TTrafienie> Kolejka_;
+  std::size_t Glowa_ = 0;
+  bool KoniecTrafien_ = false;
+  bool JestPoprzednie_ = false, PoprzednieWstecz_ = false;
+  int PoprzedniNumer_ = 0;
+  double Dolna_ = 0.0, Gorna_ = 0.0, Wejscie_ = 0.0;
+  bool JestDolna_ = false, JestGorna_ = false, JestWejscie_ = false;
+};
+
+// Ingresses over boundary i (0-based) of n: entered forwards it starts area
+// i + 1, entered backwards area i (numbered 1..n).
+class TStrumienWejsc : public TStrumien {
+public:
+  TStrumienWejsc(const TPrzebieg& p, const TZapytanieTranzytow& z, int planeta, double granica,
+                 int i, int n, TRodzajZdarzenia rodzaj)
+      : P_(p), Przejscia_(p, granica, z.Od, z.Do), I_(i), N_(n) {
+    Wzor_.Rodzaj = rodzaj;
+    Wzor_.Planeta = planeta;
+  }
+
+  bool Nastepne(TZdarzenie& e) override {
+    for (double t; Przejscia_.Nastepne(t);) {
+      const double v = P_.Ruch(t).Predkosc;
+      if (v == 0.0)
+        continue; // touched at a station, not crossed
+      e = Wzor_;
+      e.Wsteczny = v < 0.0;
+      e.Punkt = e.Wsteczny ? (I_ == 0 ? N_ : I_) : I_ + 1;
+      e.Moment = e.Wejscie = e.Wyjscie = t;
+      return true;
+    }
+    return false;
+  }
+
+private:
+  const TPrzebieg& P_;
+  TStrumienPrzejsc Przejscia_;
+  int I_, N_;
+  TZdarzenie Wzor_;
+};
+
+class TStrumienPostojow : public TStrumien {
+public:
+  TStrumienPostojow(const TPrzebieg& p, const TZapytanieTranzytow& z, int planeta)
+      : P_(p), Od_(z.Od), Do_(z.Do), Planeta_(planeta) {}
+
+  bool Nastepne(TZdarzenie& e) override {
+    while (I_ < P_.Postoje.size()) {
+      const TPostoj& s = P_.Postoje[I_++];
+      if (s.Moment >= Od_ && s.Moment <= Do_) {
+        e = TZdarzenie{};
+        e.Rodzaj = TRodzajZdarzenia::Postoj;
+        e.Planeta = Planeta_;
+        e.Moment = e.Wejscie = e.Wyjscie = s.Moment;
+        e.Wsteczny = s.WTyl;
+        return true;
+      }
+    }
+    return false;
+  }
+
+private:
+  const TPrzebieg& P_;
+  double Od_, Do_;
+  int Planeta_;
+  std::size_t I_ = 0;
+};
+
+double OrbPary(const TZapytanieTranzytow& z, int planeta, const TPunktNatalny& punkt,
+               const TAspektTranzytu& a) {
+  return a.Orb + std::max(z.DodatekOrbu[planeta - 1], punkt.Dodatek);
+}
+
+// One planet's track, long enough for every stay in an orb within the period
+// (or the longest allowed), and its targets' streams in the order the events
+// of one moment are listed: aspects by natal point and kind, then signs,
+// houses and stations. False when the progress callback stopped it.
+bool DodajPlanete(const TZapytanieTranzytow& z, const TEfemerydaTranzytow& efemeryda, int planeta,
+                  const std::function<bool(double)>& zglos, TPrzebieg& p,
+                  std::vector<std::unique_ptr<TStrumien>>& strumienie) {
+  const double krokow = double(std::max<std::size_t>(1, z.Punkty.size() * z.Aspekty.size()));
+  double zapas = z.Aspekty.empty() ? 0.0 : ZapasOkresu(planeta) * z.SkalaCzasu;
+  // Per target and direction: its stay reaches past the track.
+  std::vector<char> poza;
+  for (;;) {
+    p = ZbudujPrzebieg([&efemeryda, planeta](double t) { return efemeryda(planeta, t); },
+                       z.Od - zapas, z.Do + zapas, KrokProbek(planeta) * z.SkalaCzasu);
+    poza.clear();
+    bool calosc = true;
+    double krok = 0.0;
+    for (const TPunktNatalny& punkt : z.Punkty) {
+      for (const TAspektTranzytu& a : z.Aspekty) {
+        if (!zglos(krok++ / krokow))
+          return false;
+        const double orb = OrbPary(z, planeta, punkt, a);
+        bool wTrakcie = false;
+        for (double znak : {1.0, -1.0}) {
+          const bool jest = orb > 0.0 && !(znak < 0.0 && (a.Kat == 0.0 || a.Kat == 180.0));
+          const bool tu =
+              !wTrakcie && jest && PobytPozaTorem(p, z, Zakres360(punkt.Dlug + znak * a.Kat), orb);
+          poza.push_back(tu);
+          wTrakcie = wTrakcie || tu;
+        }
+        calosc = calosc && !wTrakcie;
+      }
+    }
+    if (calosc || zapas > NajdluzszyZapas * z.SkalaCzasu)
+      break;
+    zapas *= 2.0;
+  }
+  std::size_t i = 0;
+  for (const TPunktNatalny& punkt : z.Punkty) {
+    for (const TAspektTranzytu& a : z.Aspekty) {
+      const double orb = OrbPary(z, planeta, punkt, a);
+      for (double znak : {1.0, -1.0}) {
+        const bool pozaToru = poza[i++];
+        if (orb <= 0.0 || (znak < 0.0 && (a.Kat == 0.0 || a.Kat == 180.0)))
+          continue; // a kind without an orb is not looked for
+        TZdarzenie wzor;
+        wzor.Rodzaj = TRodzajZdarzenia::Aspekt;
+        wzor.Planeta = planeta;
+        wzor.Punkt = punkt.Punkt;
+        wzor.RodzajAspektu = a.Rodzaj;
+        wzor.Kat = a.Kat;
+        strumienie.push_back(std::make_unique<TStrumienAspektu>(
+            p, z, wzor, Zakres360(punkt.Dlug + znak * a.Kat), orb));
+        // The longest track still too short: the other direction is left out.
+        if (pozaToru) {
+          i += znak > 0.0 ? 1 : 0;
+          break;
+        }
+      }
+    }
+  }
+  if (z.Znaki)
+    for (int g = 0; g < 12; ++g)
+      strumienie.push_back(
+          std::make_unique<TStrumienWejsc>(p, z, planeta, 30.0 * g, g, 12, TRodzajZdarzenia::Znak));
+  if (z.Domy.size() == 12)
+    for (int g = 0; g < 12; ++g)
+      strumienie.push_back(
+          std::make_unique<TStrumienWejsc>(p, z, planeta, z.Domy[g], g, 12, TRodzajZdarzenia::Dom));
+  if (z.Postoje)
+    strumienie.push_back(std::make_unique<TStrumienPostojow>(p, z, planeta));
+  return true;
 }
 
 } // namespace
@@ -148,74 +357,71 @@ double ZapasOkresu(int planeta) {
   }
 }
 
-std::vector<TZdarzenie> SzukajZdarzen(const TZapytanieTranzytow& z,
-                                      const TEfemerydaTranzytow& efemeryda, const TPostep& postep) {
-  std::vector<TZdarzenie> wynik;
-  std::vector<double> znaki;
-  for (int i = 0; i < 12; ++i) {
-    znaki.push_back(30.0 * i);
-  }
-  // The share done, never going back when a planet's stays are searched again.
-  double koszt = 0.0, zrobione = 0.0, zgloszone = 0.0;
-  for (int planeta : z.Planety)
-    koszt += KosztPlanety(planeta);
+bool PrzegladajZdarzenia(const TZapytanieTranzytow& z, const TEfemerydaTranzytow& efemeryda,
+                         const TOdbiorcaZdarzen& odbiorca, const TPostep& postep) {
+  // The share done, never going back; the tracks take the first tenth.
+  constexpr double UdzialTorow = 0.1;
+  double zgloszone = 0.0;
   const auto zglos = [&](double udzial) {
     zgloszone = std::max(zgloszone, std::min(udzial, 1.0));
     return !postep || postep(zgloszone);
   };
-  const double krokow = double(std::max<std::size_t>(1, z.Punkty.size() * z.Aspekty.size()));
-  for (std::size_t k = 0; k < z.Planety.size(); ++k) {
-    const int planeta = z.Planety[k];
-    const double udzialPlanety = KosztPlanety(planeta) / koszt;
-    const std::size_t poczatek = wynik.size();
-    double zapas = z.Aspekty.empty() ? 0.0 : ZapasOkresu(planeta) * z.SkalaCzasu;
-    TPrzebieg p;
-    for (;;) {
-      p = ZbudujPrzebieg([&efemeryda, planeta](double t) { return efemeryda(planeta, t); },
-                         z.Od - zapas, z.Do + zapas, KrokProbek(planeta) * z.SkalaCzasu);
-      bool calosc = true;
-      double krok = 0.0;
-      for (const TPunktNatalny& punkt : z.Punkty) {
-        for (const TAspektTranzytu& a : z.Aspekty) {
-          // A century of a fast body takes a while per aspect: the progress
-          // moves, and a cancel is looked for, after each one.
-          if (!zglos(zrobione + udzialPlanety * krok++ / krokow)) {
-            return {};
-          }
-          calosc = DodajAspekty(p, z, planeta, punkt, a, wynik) && calosc;
-        }
-      }
-      if (calosc || zapas > NajdluzszyZapas * z.SkalaCzasu) {
-        break;
-      }
-      wynik.resize(poczatek);
-      zapas *= 2.0;
-    }
-    if (z.Znaki) {
-      DodajWejscia(p, z, planeta, znaki, TRodzajZdarzenia::Znak, wynik);
-    }
-    if (z.Domy.size() == 12) {
-      DodajWejscia(p, z, planeta, z.Domy, TRodzajZdarzenia::Dom, wynik);
-    }
-    if (z.Postoje) {
-      for (const TPostoj& s : p.Postoje) {
-        if (s.Moment >= z.Od && s.Moment <= z.Do) {
-          TZdarzenie e;
-          e.Rodzaj = TRodzajZdarzenia::Postoj;
-          e.Planeta = planeta;
-          e.Moment = e.Wejscie = e.Wyjscie = s.Moment;
-          e.Wsteczny = s.WTyl;
-          wynik.push_back(e);
-        }
-      }
-    }
-    zrobione += udzialPlanety;
-    if (!zglos(k + 1 == z.Planety.size() ? 1.0 : zrobione)) {
-      return {};
-    }
+  double koszt = 0.0, zrobione = 0.0;
+  for (int planeta : z.Planety)
+    koszt += KosztPlanety(planeta);
+  // The streams keep pointers to the tracks: a list does not move them.
+  std::list<TPrzebieg> przebiegi;
+  std::vector<std::unique_ptr<TStrumien>> strumienie;
+  for (int planeta : z.Planety) {
+    const double udzial = KosztPlanety(planeta) / koszt;
+    const auto zglosPlanety = [&](double czesc) {
+      return zglos(UdzialTorow * (zrobione + udzial * czesc));
+    };
+    if (!DodajPlanete(z, efemeryda, planeta, zglosPlanety, przebiegi.emplace_back(), strumienie))
+      return false;
+    zrobione += udzial;
+    if (!zglos(UdzialTorow * zrobione))
+      return false;
   }
-  std::stable_sort(wynik.begin(), wynik.end(),
-                   [](const TZdarzenie& a, const TZdarzenie& b) { return a.Moment < b.Moment; });
+  // The next event of each stream, by moment and then by the order of the
+  // streams: events of one moment come out as a stable sort by moment would
+  // put the whole list.
+  std::vector<TZdarzenie> biezace(strumienie.size());
+  using TKlucz = std::pair<double, std::size_t>;
+  std::priority_queue<TKlucz, std::vector<TKlucz>, std::greater<>> kolejka;
+  for (std::size_t i = 0; i < strumienie.size(); ++i)
+    if (strumienie[i]->Nastepne(biezace[i]))
+      kolejka.push({biezace[i].Moment, i});
+  const double okres = std::max(z.Do - z.Od, 1e-9);
+  double zgloszoneMoment = -1.0;
+  while (!kolejka.empty()) {
+    const std::size_t i = kolejka.top().second;
+    kolejka.pop();
+    const TZdarzenie& e = biezace[i];
+    if (e.Moment - zgloszoneMoment > okres / 4096.0) {
+      zgloszoneMoment = e.Moment;
+      if (!zglos(UdzialTorow + (1.0 - UdzialTorow) * (e.Moment - z.Od) / okres))
+        return false;
+    }
+    if (!odbiorca(e))
+      return false;
+    if (strumienie[i]->Nastepne(biezace[i]))
+      kolejka.push({biezace[i].Moment, i});
+  }
+  return zglos(1.0);
+}
+
+std::vector<TZdarzenie> SzukajZdarzen(const TZapytanieTranzytow& z,
+                                      const TEfemerydaTranzytow& efemeryda, const TPostep& postep) {
+  std::vector<TZdarzenie> wynik;
+  if (!PrzegladajZdarzenia(
+          z, efemeryda,
+          [&](const TZdarzenie& e) {
+            wynik.push_back(e);
+            return true;
+          },
+          postep))
+    return {};
   return wynik;
 }
 

@@ -74,6 +74,18 @@ std::vector<TZdarzenie> SzukajZdarzen(const TZapytanieTranzytow& zapytanie,
                                       const TEfemerydaTranzytow& efemeryda,
                                       const TPostep& postep = {});
 
+// Receives the events one at a time; false stops the search.
+using TOdbiorcaZdarzen = std::function<bool(const TZdarzenie&)>;
+
+// The same events in the same order handed over as they are found: each
+// target (a planet's aspect to a natal point, a boundary it may cross, its
+// stations) is searched a stretch of time at a time and the targets are
+// merged by moment, so a century holds no more in memory than a year. The
+// progress goes to 0.1 while the tracks are made, then with the moment
+// reached. False when the progress callback or the receiver stopped it.
+bool PrzegladajZdarzenia(const TZapytanieTranzytow& zapytanie, const TEfemerydaTranzytow& efemeryda,
+                         const TOdbiorcaZdarzen& odbiorca, const TPostep& postep = {});
+
 // Sampling step (days) short enough to see every station of the body, and the
 // first margin around the period searched for the stays in an orb (doubled
 // while a stay reaches past it).

@@ -1,6 +1,7 @@
 #include "magazyn.h"
 
 #include "aktualizacja_opisow.h"
+#include "przyczyna_bledu.h"
 #include "schemat.h"
 #include "zasiew.h"
 
@@ -8,6 +9,9 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QSqlQuery>
+
+#include <filesystem>
+#include <sys/stat.h>
 
 namespace kartoteka {
 
@@ -70,6 +74,28 @@ TStatus SprawdzSpojnosc(const QString& plik, bool pelne) {
   }
   QSqlDatabase::removeDatabase(polaczenie);
   return wynik;
+}
+
+// The database and its companions must be plain files: SQLite would wait for
+// ever on a FIFO and cannot use a folder or a device. None for files that
+// are plain or missing.
+std::optional<TBlad> BladRodzajuPlikowBazy(const QString& plik) {
+  for (const char* przyrostek : {"", "-wal", "-shm", "-journal"}) {
+    const QString sciezka = plik + QLatin1String(przyrostek);
+    struct stat st {};
+    if (::stat(QFile::encodeName(sciezka).constData(), &st) != 0 || S_ISREG(st.st_mode))
+      continue;
+    const char* rodzaj = S_ISDIR(st.st_mode)    ? "folderem"
+                         : S_ISFIFO(st.st_mode) ? "potokiem (FIFO)"
+                         : S_ISSOCK(st.st_mode) ? "gniazdem"
+                                                : "urządzeniem";
+    return BladKartoteki(TRodzajBledu::BladPliku,
+                         QString("„%1” jest %2, a nie plikiem bazy danych, więc program go nie "
+                                 "otworzył: usuń go albo przenieś w inne miejsce i uruchom "
+                                 "program ponownie.")
+                             .arg(QDir::toNativeSeparators(sciezka), QString::fromUtf8(rodzaj)));
+  }
+  return std::nullopt;
 }
 
 } // namespace
@@ -161,15 +187,22 @@ QSqlDatabase TMagazyn::Baza() const {
 }
 
 TWynikOtwarcia OtworzMagazyn(const QString& katalog, const TOpcjeMagazynu& opcje) {
-  if (!QDir().mkpath(katalog))
-    return BladKartoteki(TRodzajBledu::BladPliku,
-                         QString("Nie można utworzyć katalogu danych „%1”.").arg(katalog));
+  if (!QDir().mkpath(katalog)) {
+    // The system's reason (a loop of links, a name too long, no right to write).
+    std::error_code blad;
+    std::filesystem::create_directories(QFile::encodeName(katalog).toStdString(), blad);
+    return BladKartoteki(
+        TRodzajBledu::BladPliku,
+        QString("Nie można utworzyć katalogu danych „%1”%2.")
+            .arg(katalog, blad ? QStringLiteral(": ") +
+                                     QString::fromStdString(kosmotyp::PrzyczynaBledu(blad.value()))
+                               : QString()));
+  }
   auto mag = std::make_unique<TMagazyn>();
   mag->Katalog = QDir(katalog).absolutePath();
   mag->Plik = QDir(mag->Katalog).filePath(NazwaPlikuBazy);
-  if (QFileInfo(mag->Plik).isDir())
-    return BladKartoteki(TRodzajBledu::BladPliku,
-                         QString("Nie można otworzyć bazy danych „%1”.").arg(mag->Plik));
+  if (auto blad = BladRodzajuPlikowBazy(mag->Plik))
+    return *blad;
   if (auto s = SprawdzSpojnosc(mag->Plik, opcje.PelneSprawdzenie); !s)
     return s.Blad();
   mag->Polaczenie = QString("kartoteka-%1").arg(LicznikPolaczen.fetchAndAddRelaxed(1));

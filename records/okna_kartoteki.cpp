@@ -208,8 +208,10 @@ QModelIndex TPanelListy::IndeksWidoku(int wierszZrodla) const {
   return Filtr ? Filtr->mapFromSource(i) : i;
 }
 
-void TPanelListy::Filtruj(const QString& tekst) {
+void TPanelListy::Filtruj(const QString& wpisany) {
   Zwloka->stop();
+  // A name typed with a combining accent ("o" + U+0301) finds the stored "ó".
+  const QString tekst = wpisany.normalized(QString::NormalizationForm_C);
   const auto id = Biezacy();
   if (Filtr) {
     Filtr->setFilterFixedString(tekst.trimmed());

@@ -108,12 +108,13 @@ TWynik<TOdczytUstawien> CzytajUstawienia(const TMagazyn& mag) {
   q.prepare("SELECT Klucz, Wartosc FROM Ustawienia ORDER BY Klucz");
   if (auto s = pomoc::Wykonaj(q, mag.Plik); !s)
     return s.Blad();
+  QStringList nieznane;
   while (q.next()) {
     const QString klucz = q.value(0).toString();
     const QString wartosc = q.value(1).toString();
     const TPole* pole = ZnajdzPole(klucz);
     if (!pole) {
-      o.Ostrzezenia << QString("Nieznane ustawienie „%1” w bazie danych pominięto.").arg(klucz);
+      nieznane << klucz;
       continue;
     }
     // The value is read into a copy: a wrong text leaves the default in place.
@@ -125,6 +126,17 @@ TWynik<TOdczytUstawien> CzytajUstawienia(const TMagazyn& mag) {
                                "przyjęto domyślną (%3).")
                            .arg(klucz, wartosc.left(40), pole->Zapis(o.Ustawienia));
   }
+  // A few unknown keys are named; many (a database of another program's
+  // making) in one sentence, not a line each on every start.
+  constexpr qsizetype NazwaneNieznane = 3;
+  if (nieznane.size() <= NazwaneNieznane)
+    for (const QString& klucz : nieznane)
+      o.Ostrzezenia << QString("Nieznane ustawienie „%1” w bazie danych pominięto.").arg(klucz);
+  else
+    o.Ostrzezenia << QString(
+                         "Nieznanych ustawień w bazie danych: %1 (pierwsze: „%2”); pominięto je.")
+                         .arg(nieznane.size())
+                         .arg(nieznane.mid(0, NazwaneNieznane).join(QStringLiteral("”, „")));
   // Each value was judged alone; the whole must still pass the chart's checks.
   if (auto s = wykres::SprawdzUstawienia(o.Ustawienia); !s) {
     o.Ostrzezenia << QString::fromStdString(s.Blad().Komunikat) + " Przyjęto ustawienia domyślne.";

@@ -1,5 +1,7 @@
 #include "eksport.h"
 
+#include "bajty_rysunku.h"
+#include "pliki_programu.h"
 #include "plotno.h"
 #include "rysunki_wykresu.h"
 #include "svg_rysunku.h"
@@ -43,6 +45,11 @@ namespace {
 // Unbuffered, so that a write the disk refuses is seen at once: a failure in
 // the buffer's last flush would slip past the commit.
 kosmotyp::TStatus ZapiszPlik(const QString& sciezka, const QByteArray& dane) {
+  if (auto s =
+          pliki_programu::SprawdzCelZapisu(QFile::encodeName(sciezka).toStdString(),
+                                           QStringLiteral("Plik „%1”").arg(sciezka).toStdString());
+      !s)
+    return s;
   QSaveFile plik(sciezka);
   if (!plik.open(QIODevice::WriteOnly | QIODevice::Unbuffered) || plik.write(dane) != dane.size() ||
       plik.error() != QFileDevice::NoError || !plik.commit())
@@ -53,6 +60,8 @@ kosmotyp::TStatus ZapiszPlik(const QString& sciezka, const QByteArray& dane) {
             .toStdString());
   return {};
 }
+
+} // namespace
 
 QByteArray Png(const TRysunek& r) {
   QByteArray dane;
@@ -69,8 +78,6 @@ QByteArray Svg(const TRysunek& r) {
   ZapiszSvg(bufor, r);
   return dane;
 }
-
-} // namespace
 
 kosmotyp::TStatus ZapiszRysunki(const std::vector<TRysunek>& rysunki, const QString& katalog) {
   if (katalog.isEmpty())

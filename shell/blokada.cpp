@@ -1,5 +1,6 @@
 #include "blokada.h"
 
+#include "pliki_programu.h"
 #include "przyczyna_bledu.h"
 
 #include <QCryptographicHash>
@@ -131,10 +132,12 @@ QString PlikBlokady(const QString& katalogDanych, const QString& folderBlokady) 
   const QString dane = QDir::cleanPath(QDir::current().absoluteFilePath(katalogDanych));
   const QString folder = QDir::cleanPath(QDir::current().absoluteFilePath(folderBlokady));
   if (folder == dane)
-    return QDir(folder).filePath(QStringLiteral("kosmotyp.lock"));
+    return QDir(folder).filePath(QString::fromLatin1(pliki_programu::NazwaBlokady));
   const QByteArray skrot =
       QCryptographicHash::hash(dane.toUtf8(), QCryptographicHash::Sha1).toHex().left(16);
-  return QDir(folder).filePath(QStringLiteral("kosmotyp-%1.lock").arg(QString::fromLatin1(skrot)));
+  return QDir(folder).filePath(QString::fromLatin1(pliki_programu::PoczatekBlokadyWspolnej) +
+                               QString::fromLatin1(skrot) +
+                               QString::fromLatin1(pliki_programu::KoniecBlokady));
 }
 
 std::optional<TWlascicielBlokady> CzytajWlasciciela(const QByteArray& tresc) {

@@ -7,6 +7,7 @@
 #include "komunikat_bledu.h"
 #include "menu.h"
 #include "opcje_wiersza.h"
+#include "platforma.h"
 #include "pomiar_startu.h"
 #include "program.h"
 #include "samosprawdzenie.h"
@@ -69,7 +70,14 @@ int main(int argc, char** argv) {
     std::fprintf(stderr, "%s\n", powloka::TekstBrakuEkranu().toLocal8Bit().constData());
     return 1;
   }
+  if (const auto blad = powloka::BladPlatformy(
+          powloka::WyborPlatformy(opcje.Platforma, opcje.FolderWtyczek, opcje.Ekran))) {
+    std::fprintf(stderr, "%s\n", blad->toLocal8Bit().constData());
+    return 1;
+  }
+  powloka::PrzechwycBledyStartuQt();
   powloka::TAplikacja aplikacja(argc, argv);
+  powloka::ZakonczPrzechwytywanieStartuQt();
   QCoreApplication::setApplicationName(QStringLiteral("kosmotyp"));
   // No display name: Qt would add " — Kosmotyp" to every caption, and the
   // narrow dialogs would show their own caption cut.

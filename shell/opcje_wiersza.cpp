@@ -68,6 +68,9 @@ TOpcjeWiersza RozbierzWiersz(const QStringList& argumenty) {
         return Blad(QStringLiteral("Po opcji %1 podaj nazwę folderu danych, a nie opcję „%2” "
                                    "(folder o takiej nazwie podaj jako ./%2).")
                         .arg(dane, folder));
+      if (wynik.KatalogDanych)
+        return Blad(
+            QStringLiteral("Opcję %1 podano więcej niż raz; podaj jeden folder danych.").arg(dane));
       wynik.KatalogDanych = folder;
     } else if (a == QLatin1String("--sprawdz")) {
       sprawdz = true;
@@ -83,6 +86,12 @@ TOpcjeWiersza RozbierzWiersz(const QStringList& argumenty) {
     } else if (OpcjeQtZWartoscia.contains(nazwa)) {
       if (++i >= argumenty.size())
         return Blad(QStringLiteral("Po opcji %1 podaj jej wartość.").arg(a));
+      if (nazwa == QLatin1String("platform"))
+        wynik.Platforma = argumenty[i];
+      else if (nazwa == QLatin1String("platformpluginpath"))
+        wynik.FolderWtyczek = argumenty[i];
+      else if (nazwa == QLatin1String("display"))
+        wynik.Ekran = argumenty[i];
     } else if (OpcjeQtZeZnakiemRownosci.contains(nazwa.section(QLatin1Char('='), 0, 0)) &&
                nazwa.contains(QLatin1Char('='))) {
       // Qt's own, "-style=fusion"

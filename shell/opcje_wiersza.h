@@ -15,8 +15,12 @@ struct TOpcjeWiersza {
   TZadanieWiersza Zadanie = TZadanieWiersza::Uruchom;
   bool PomiarStartu = false;
   std::optional<QString> KatalogDanych =
-      std::nullopt; // "--dane FOLDER" or "--dane=FOLDER", the last given
+      std::nullopt; // "--dane FOLDER" or "--dane=FOLDER", given once
   QString Blad;     // when Zadanie is Blad
+  // Qt's "-platform", "-platformpluginpath" and "-display", judged before Qt starts.
+  QString Platforma = QString();
+  QString FolderWtyczek = QString();
+  QString Ekran = QString();
 };
 
 // `argumenty` without the program's name, read once before Qt sees them: Qt's

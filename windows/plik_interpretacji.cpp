@@ -2,6 +2,7 @@
 
 #include "kodowanie_1250.h"
 #include "naglowek_wydruku.h"
+#include "pliki_programu.h"
 #include "przyczyna_bledu.h"
 #include "teksty_opisow.h"
 
@@ -81,6 +82,11 @@ TekstPlikuInterpretacjiPorown(const wydruki::TDaneWydrukPorownInterpret& d,
 }
 
 kosmotyp::TStatus ZapiszPlik(const QString& sciezka, const QByteArray& bajty) {
+  if (auto s = pliki_programu::SprawdzCelZapisu(
+          QFile::encodeName(sciezka).toStdString(),
+          QStringLiteral("Plik „%1”").arg(QDir::toNativeSeparators(sciezka)).toStdString());
+      !s)
+    return s;
   QSaveFile plik(sciezka);
   if (!plik.open(QIODevice::WriteOnly))
     return BladZapisu(sciezka, Przyczyna(plik));

@@ -1,5 +1,6 @@
 #include "zapis_obrazu.h"
 
+#include "pliki_programu.h"
 #include "przyczyna_bledu.h"
 #include "svg_rysunku.h"
 
@@ -38,6 +39,11 @@ TFormatObrazu FormatZRozszerzenia(const QString& sciezka, TFormatObrazu domyslny
 
 kosmotyp::TStatus ZapiszObraz(const QString& sciezka, TFormatObrazu format,
                               const grafika::TRysunek& rysunek, const QImage& naEkranie) {
+  if (auto s = pliki_programu::SprawdzCelZapisu(
+          QFile::encodeName(sciezka).toStdString(),
+          QStringLiteral("Plik „%1”").arg(QDir::toNativeSeparators(sciezka)).toStdString());
+      !s)
+    return s;
   QSaveFile plik(sciezka);
   if (!plik.open(QIODevice::WriteOnly))
     return Blad(sciezka, Przyczyna(plik));

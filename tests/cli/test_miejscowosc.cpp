@@ -2,6 +2,7 @@
 // the Polish zone rules or the place's zone; every question of the rules
 // stops the command with the answers listed, never a guess.
 #include "json_wykresu.h"
+#include "json_wykresu_calosci.h"
 #include "magazyn.h"
 #include "miejsca.h"
 #include "opcje_ustawien.h"
@@ -35,7 +36,9 @@ protected:
   static std::string Json(const TDaneKosmotypuUrodz& d) {
     const auto u = wykres::UstawieniaDomyslne();
     std::string json;
-    DopiszWykresUrodzJson(json, d, *wykres::ObliczWykresUrodz(d, u));
+    const auto w = wykres::ObliczWykresUrodz(d, u);
+    DopiszWykresUrodzJson(json, d, *w);
+    DopiszCaloscJson(json, wykres::CaloscWykresu(*w, u));
     DopiszUstawieniaJson(json, u, TZestawOrbow::Urodz, {DeltaTSekund(d, u)});
     return json + '\n';
   }
@@ -81,6 +84,16 @@ TEST_F(Miejscowosc, KrakowJakWOknie) {
   const auto zPrzes = Urodz("1980-05-17", "14:25", "KRAKÓW", {"--przes", "60"});
   ASSERT_EQ(zPrzes.Kod, 0) << zPrzes.Bledy;
   EXPECT_EQ(zPrzes.Wy, Json(Dane("1980-05-17", "14:25", 60, zOkna.Dlug, zOkna.Szer, "Kraków")));
+}
+
+// A name typed with a combining accent (o + U+0301, as some keyboards and
+// copied texts give it) is the same place.
+TEST_F(Miejscowosc, NazwaZLaczonymZnakiemDiakrytycznym) {
+  const auto zlozona = Urodz("1980-05-17", "14:25", "Kraków");
+  const auto rozlozona = Urodz("1980-05-17", "14:25", "Krako\u0301w");
+  ASSERT_EQ(zlozona.Kod, 0) << zlozona.Bledy;
+  EXPECT_EQ(rozlozona.Kod, 0) << rozlozona.Bledy;
+  EXPECT_EQ(rozlozona.Wy, zlozona.Wy);
 }
 
 TEST_F(Miejscowosc, PowtorzonaNazwaZagranicznaWymagaPanstwa) {

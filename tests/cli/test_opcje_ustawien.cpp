@@ -1,6 +1,8 @@
 // The calculation settings on the command line: --domy, --orb, --delta-t and
 // the data folder's settings, for urodz, porown, wsadowo and tranzyty alike.
+#include "json_bez_calosci.h"
 #include "json_wykresu.h"
+#include "json_wykresu_calosci.h"
 #include "magazyn.h"
 #include "opcje_ustawien.h"
 #include "pola_urodz.h"
@@ -10,6 +12,7 @@
 #include "wykres_porown.h"
 #include "wykres_urodz.h"
 
+#include <QFile>
 #include <QSqlQuery>
 #include <QTemporaryDir>
 
@@ -56,7 +59,9 @@ const TUrodzenie Proba[] = {
 std::string OczekiwanyUrodz(const TUrodzenie& u, const TUstawieniaObliczen& ust) {
   const TDaneKosmotypuUrodz d = u.Dane();
   std::string json;
-  DopiszWykresUrodzJson(json, d, *wykres::ObliczWykresUrodz(d, ust));
+  const auto w = wykres::ObliczWykresUrodz(d, ust);
+  DopiszWykresUrodzJson(json, d, *w);
+  DopiszCaloscJson(json, wykres::CaloscWykresu(*w, ust));
   DopiszUstawieniaJson(json, ust, TZestawOrbow::Urodz, {DeltaTSekund(d, ust)});
   return json + '\n';
 }
@@ -74,14 +79,16 @@ TEST(OpcjeUstawien, BezDeltaTWykresJakDawniej) {
     std::string dawny;
     DopiszWykresUrodzJson(dawny, u.Dane(), *wykres::ObliczWykresUrodz(u.Dane()));
     dawny.pop_back();
-    EXPECT_EQ(w.Wy.substr(0, dawny.size()), dawny);
-    EXPECT_EQ(w.Wy.substr(dawny.size(), 38), ",\"Ustawienia\":{\"SystemDomow\":\"P\",\"Nazw");
+    // The analysis of the whole chart (which the batch does not write) aside.
+    const std::string wykres = testy_cli::BezCalosci(w.Wy);
+    EXPECT_EQ(wykres.substr(0, dawny.size()), dawny);
+    EXPECT_EQ(wykres.substr(dawny.size(), 38), ",\"Ustawienia\":{\"SystemDomow\":\"P\",\"Nazw");
     EXPECT_TRUE(w.Wy.ends_with(",\"DeltaT\":0}\n")) << w.Wy.substr(w.Wy.size() - 40);
     TUstawieniaObliczen bez = UstawieniaDomyslne();
     bez.CzasDynamiczny = false;
     EXPECT_EQ(w.Wy, OczekiwanyUrodz(u, bez));
     wsad += std::string(u.Data) + "," + u.Czas + "," + u.Przes + "," + u.Dlug + "," + u.Szer + "\n";
-    oczekiwanyWsad += w.Wy;
+    oczekiwanyWsad += wykres;
   }
   const auto w = Uruchom({"wsadowo", "--delta-t", "nie"}, wsad);
   ASSERT_EQ(w.Kod, 0) << w.Bledy;
@@ -94,7 +101,7 @@ TEST(OpcjeUstawien, BezDeltaTWykresJakDawniej) {
   DopiszWykresPorownJson(dawny, Proba[0].Dane(), Proba[1].Dane(),
                          *wykres::ObliczWykresPorown(Proba[0].Dane(), Proba[1].Dane()));
   dawny.pop_back();
-  EXPECT_EQ(p.Wy.substr(0, dawny.size()), dawny);
+  EXPECT_EQ(testy_cli::BezCalosci(p.Wy).substr(0, dawny.size()), dawny);
   EXPECT_TRUE(p.Wy.ends_with(",\"DeltaT\":[0,0]}\n"));
 }
 
@@ -152,8 +159,9 @@ TEST(OpcjeUstawien, OpcjeDajaWykresUstawien) {
   ust.OrbyPorown[15] = 0;
   ust.SystemDomow = 'O';
   std::string json;
-  DopiszWykresPorownJson(json, Proba[0].Dane(), Proba[2].Dane(),
-                         *wykres::ObliczWykresPorown(Proba[0].Dane(), Proba[2].Dane(), ust));
+  const auto wykresPorown = wykres::ObliczWykresPorown(Proba[0].Dane(), Proba[2].Dane(), ust);
+  DopiszWykresPorownZCaloscJson(json, Proba[0].Dane(), Proba[2].Dane(), *wykresPorown,
+                                CaloscPorown(*wykresPorown, ust));
   DopiszUstawieniaJson(json, ust, TZestawOrbow::Porown,
                        {DeltaTSekund(Proba[0].Dane(), ust), DeltaTSekund(Proba[2].Dane(), ust)});
   EXPECT_EQ(porown.Wy, json + '\n');
@@ -177,6 +185,10 @@ TEST(OpcjeUstawien, ZlaWartoscOdrzucanaZNazwaOpcji) {
       {{"--orb", "sekstyl=4", "--orb", "trygon=16"}, "urodz", "„trygon=16”"},
       {{"--delta-t", "1"}, "urodz", "--delta-t"},
       {{"--domy", "koch", "--domy", "placidus"}, "urodz", "więcej niż raz"},
+      {{"--orb", "kwadratura=6", "--orb", "kwadratura=4"}, "urodz", "podano więcej niż raz"},
+      {{"--orb", "trygon=6", "--orb", "sekstyl=3", "--orb", "trygon=6"},
+       "tranzyty",
+       "„trygon=6”: orb tego rodzaju aspektu podano więcej niż raz"},
   };
   for (const auto& p : przypadki) {
     std::vector<std::string> a;
@@ -197,6 +209,38 @@ TEST(OpcjeUstawien, ZlaWartoscOdrzucanaZNazwaOpcji) {
     EXPECT_TRUE(w.Wy.empty()) << p.Fragment;
     EXPECT_NE(w.Bledy.find(p.Fragment), std::string::npos) << w.Bledy;
   }
+}
+
+// A wrong option is said before anything is made: a new data folder named
+// with it is not created (nor filled with the gazetteer). The place read from
+// the gazetteer opens the folder before the settings do.
+TEST(OpcjeUstawien, ZlaOpcjaNieZakladaKatalogu) {
+  QTemporaryDir tmp;
+  const std::string nowy = tmp.filePath("nowy").toStdString();
+  const std::vector<std::vector<std::string>> wywolania = {
+      {"--orb", "trygon=99"},
+      {"--domy", "xx"},
+      {"--miejscowosc", "Kraków", "--orb", "kwadratura=99"},
+  };
+  for (const auto& opcje : wywolania) {
+    for (const char* polecenie : {"urodz", "tranzyty"}) {
+      std::vector<std::string> a = Proba[0].Opcje();
+      a[0] = polecenie;
+      if (opcje[0] == "--miejscowosc")
+        a = {polecenie, "--data", "1980-05-17", "--czas", "14:25"};
+      if (a[0] == "tranzyty")
+        a.insert(a.end(), {"--od", "2027-01-01", "--do", "2027-02-01"});
+      a.insert(a.end(), opcje.begin(), opcje.end());
+      a.insert(a.end(), {"--dane", nowy});
+      const auto w = Uruchom(a);
+      EXPECT_EQ(w.Kod, KodBladDanych) << polecenie << ": " << w.Bledy;
+      EXPECT_FALSE(QFile::exists(tmp.filePath("nowy"))) << polecenie << " " << opcje[0];
+    }
+  }
+  const auto porown = Uruchom({"porown", "--osoba1", Proba[0].Osoba(), "--osoba2", Proba[1].Osoba(),
+                               "--orb", "paralela=1", "--dane", nowy});
+  EXPECT_EQ(porown.Kod, KodBladDanych) << porown.Bledy;
+  EXPECT_FALSE(QFile::exists(tmp.filePath("nowy")));
 }
 
 // The data folder's settings stand for every command given --dane; options

@@ -8,6 +8,8 @@
 
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+
 namespace {
 
 const auto Dane = testy_cli::Polecenie("dane");
@@ -43,3 +45,33 @@ TEST(PolecenieDane, UszkodzonaBazaIBledneOpcje) {
 }
 
 } // namespace
+
+// A database that is no file SQLite can use: a FIFO would block the open for
+// ever (nobody writes to it), a folder or a device cannot be a database. The
+// calls that read the folder refuse it at once, each with the same sentence.
+TEST(PolecenieDane, BazaNieBedacaPlikiemOdrzucona) {
+  QTemporaryDir tmp;
+  ASSERT_TRUE(QDir().mkpath(tmp.filePath("potok")));
+  ASSERT_EQ(::mkfifo(tmp.filePath("potok/kosmotyp.sqlite").toLocal8Bit().constData(), 0600), 0);
+  ASSERT_TRUE(QDir().mkpath(tmp.filePath("wal/kosmotyp.sqlite-wal")));
+  for (const char* folder : {"potok", "wal"}) {
+    SCOPED_TRACE(folder);
+    const std::string katalog = tmp.filePath(folder).toStdString();
+    const std::vector<std::vector<std::string>> wywolania = {
+        {"dane", "--katalog", katalog},
+        {"urodz", "--data", "1980-05-17", "--czas", "14:25", "--miejscowosc", "Kraków", "--dane",
+         katalog},
+        {"tranzyty", "--osoba", "1", "--od", "2027-01-01", "--do", "2027-01-31", "--dane", katalog},
+    };
+    for (const auto& a : wywolania) {
+      SCOPED_TRACE(a[0]);
+      const auto w = testy_cli::UruchomPolecenie(a);
+      EXPECT_NE(w.Kod, 0);
+      EXPECT_NE(w.Bledy.find(std::string(folder) == "potok" ? "jest potokiem (FIFO), a nie plikiem "
+                                                              "bazy danych"
+                                                            : "jest folderem, a nie plikiem"),
+                std::string::npos)
+          << w.Bledy;
+    }
+  }
+}

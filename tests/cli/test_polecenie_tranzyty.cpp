@@ -37,6 +37,9 @@ TEST(PolecenieTranzyty, ZleDaneOdrzucaPoPolsku) {
       {{"--od", "2027-01-01", "--do", "2027-02-01", "--aspekty", "kwadrat"},
        "Nieznany rodzaj aspektu"},
       {{"--od", "2027-01-01", "--do", "2027-02-01", "--planety", "11"}, "--planety"},
+      // Each event would be listed once per repeat.
+      {{"--od", "2027-01-01", "--do", "2027-02-01", "--planety", "1,1,1"},
+       "Planetę 1 podano w --planety więcej niż raz."},
   };
   for (const auto& p : przypadki) {
     const auto w = Tranzyty(p.Opcje);

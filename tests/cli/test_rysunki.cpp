@@ -128,8 +128,8 @@ TEST(RysunkiCli, PustyKatalogJestOdrzucany) {
   EXPECT_TRUE(QDir(tmp.path()).entryList(QDir::NoDotAndDotDot | QDir::AllEntries).isEmpty());
 }
 
-// A disk that fills up half-way: exit 1 with a Polish message, and no file is
-// left truncated (each is whole or absent). Needs a small file system of its
+// A disk that fills up half-way: exit 6 with a Polish message, and no file is
+// left at all (the drawings are written all or none). Needs a small file system of its
 // own, so it runs where a tmpfs can be mounted (as root, in CI containers).
 TEST(RysunkiCli, PelnyDyskToBladBezUcietychPlikow) {
   QTemporaryDir tmp;
@@ -150,8 +150,10 @@ TEST(RysunkiCli, PelnyDyskToBladBezUcietychPlikow) {
     tresci.emplace_back(p, f.readAll());
   }
   EXPECT_EQ(std::system(("umount '" + maly.toStdString() + "'").c_str()), 0);
-  EXPECT_EQ(w.Kod, 1) << w.Bledy;
-  EXPECT_NE(w.Bledy.find("Nie można zapisać pliku"), std::string::npos) << w.Bledy;
+  EXPECT_EQ(w.Kod, 6) << w.Bledy;
+  EXPECT_NE(w.Bledy.find("nie można zapisać pliku"), std::string::npos) << w.Bledy;
+  EXPECT_NE(w.Bledy.find("brak miejsca na dysku"), std::string::npos) << w.Bledy;
+  EXPECT_TRUE(tresci.empty());
   for (const auto& [nazwa, dane] : tresci) {
     if (nazwa.endsWith(".png"))
       EXPECT_FALSE(QImage::fromData(dane, "PNG").isNull()) << nazwa.toStdString();

@@ -102,6 +102,22 @@ TEST(Efemeryda, PozaLatamiSzeregi) {
   EXPECT_LT(pluton.PredkoscDlug, 0.05);
 }
 
+// A search's longitude and rate are the very figures of the whole motion, in
+// the fits' years and outside them (Pluto's long-period theory included).
+TEST(Efemeryda, RuchDlugosciTenSamCoPozorny) {
+  std::mt19937_64 los(11);
+  std::uniform_real_distribution<double> mjd(MjdOd - 4000.0, MjdDo + 4000.0);
+  for (int i = 0; i < 2000; ++i) {
+    const double m = i == 0 ? 0.0 : mjd(los);
+    for (int p = Slonce; p <= WezelPolnocny; ++p) {
+      const TRuchPozorny r = RuchPozorny(p, m);
+      const TRuchDlugosci d = RuchDlugosci(p, m);
+      ASSERT_EQ(d.Dlug, r.Dlug) << Nazwy[p] << " " << m;
+      ASSERT_EQ(d.PredkoscDlug, r.PredkoscDlug) << Nazwy[p] << " " << m;
+    }
+  }
+}
+
 // The rates from the derivatives agree with a difference of the fits over ten
 // minutes either side, and the place with the chart's.
 TEST(Efemeryda, RuchZPochodnych) {

@@ -360,3 +360,40 @@ TEST(OknaSamodzielne, OtwarteZamykaneIUsuwane) {
 }
 
 } // namespace
+
+// The save dialogs never offer "Tak" over a database or a lock of a data
+// folder: the file is refused with the reason before any question, also when
+// reached through a link.
+TEST(DialogiOkna, BazaIBlokadaOdrzucanePrzedPytaniem) {
+  QTemporaryDir katalog;
+  const auto napisz = [&](const char* nazwa, const QByteArray& bajty) {
+    QFile f(katalog.filePath(QString::fromUtf8(nazwa)));
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.write(bajty);
+  };
+  napisz("kosmotyp.sqlite", QByteArray("SQLite format 3\0", 16) + QByteArray(4080, '\0'));
+  napisz("kosmotyp.lock", "4321\nkosmotyp\nkomputer\n");
+  ASSERT_TRUE(QFile::link(katalog.filePath("kosmotyp.sqlite"), katalog.filePath("wykres.png")));
+  const podstawa::TZapytaniePliku z{QStringLiteral("Zapisz"), {}, {}, {}};
+  const struct {
+    const char* Nazwa;
+    const char* Powod;
+  } przypadki[] = {
+      {"kosmotyp.sqlite", "to plik bazy danych; zapis zniszczyłby kartotekę"},
+      {"kosmotyp.sqlite-wal", "to plik dziennika bazy danych"},
+      {"kosmotyp.lock", "to plik blokady katalogu danych"},
+      {"wykres.png", "to plik bazy danych"},
+  };
+  for (const auto& p : przypadki) {
+    TSkrypt s;
+    s.Zgoda = true;
+    s.Plik = katalog.filePath(QString::fromUtf8(p.Nazwa));
+    EXPECT_TRUE(podstawa::PlikDoZapisu(nullptr, s.Dialogi(), z).Sciezka.isEmpty()) << p.Nazwa;
+    EXPECT_TRUE(s.Pytania.isEmpty()) << p.Nazwa;
+    ASSERT_EQ(s.Komunikaty.size(), 1) << p.Nazwa;
+    EXPECT_TRUE(s.Komunikaty[0].startsWith(QStringLiteral("Plik „%1” ").arg(s.Plik)))
+        << s.Komunikaty[0].toStdString();
+    EXPECT_TRUE(s.Komunikaty[0].contains(QString::fromUtf8(p.Powod)))
+        << s.Komunikaty[0].toStdString();
+  }
+}

@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
 
 using namespace prognozy;
 
@@ -236,4 +237,119 @@ TEST(ZdarzeniaTranzytow, PostepDrobnymiKrokamiIPrzerwanie) {
   int wywolan = 0;
   EXPECT_TRUE(SzukajZdarzen(z, efemeryda, [&](double) { return ++wywolan < 100; }).empty());
   EXPECT_EQ(wywolan, 100);
+}
+
+// Over years the crossings are searched a few hundred stretches at a time:
+// nothing is lost or doubled at the seams of those searches, and a stream
+// started midway gives the whole track's crossings from there on.
+TEST(PrzebiegCiala, StrumienPrzejscPoKawalkachJakCalyTor) {
+  const TPetla ruchy[] = {
+      {200.0, 1.2, 20.0, 2.0 * Pi / 116.0}, // Mercury-like loops
+      {359.5, 13.2, 5.0, 2.0 * Pi / 27.5},  // the Moon
+  };
+  for (const TPetla& r : ruchy) {
+    const TPrzebieg p = ZbudujPrzebieg(r, 0.0, 2000.0, 1.0);
+    for (double cel : {12.5, 201.0}) {
+      SCOPED_TRACE(cel);
+      const std::vector<double> wzor = PrzejsciaCoMinute(r, cel, 0.0, 2000.0);
+      const std::vector<double> calosc = Przejscia(p, cel, 0.0, 2000.0);
+      ASSERT_EQ(calosc.size(), wzor.size()) << "w=" << r.W;
+      for (std::size_t i = 0; i < wzor.size(); ++i)
+        ASSERT_NEAR(calosc[i], wzor[i], 1.0 / 1440.0);
+      for (double odMomentu : {700.3, 1500.0}) {
+        TStrumienPrzejsc s(p, cel, 0.0, 2000.0, OdcinekMomentu(p, odMomentu));
+        std::vector<double> dalej;
+        for (double m; s.Nastepne(m);)
+          dalej.push_back(m);
+        ASSERT_GE(dalej.size(), 2u);
+        const auto od = std::find(calosc.begin(), calosc.end(), dalej[1]);
+        ASSERT_NE(od, calosc.end());
+        EXPECT_EQ(std::vector<double>(od, calosc.end()),
+                  std::vector<double>(dalej.begin() + 1, dalej.end()));
+      }
+    }
+  }
+}
+
+// A century's events are handed over while the search is still young, by
+// moment; events of one moment in the order of the targets (a planet's aspect
+// before its house ingress, a planet before the next one); the receiver can
+// stop the search.
+TEST(ZdarzeniaTranzytow, ZdarzeniaPodawaneWTrakcieSzukaniaWedlugChwili) {
+  const TPetla r{0.25, 0.5, 0.0, 0.0};
+  TZapytanieTranzytow z;
+  z.Od = 0.0;
+  z.Do = 36525.0;
+  z.Planety = {3, 4}; // one track for both: the same moments
+  z.Punkty = {{13, 100.0}, {1, 250.0}};
+  z.Aspekty = AspektyTranzytowDomyslne();
+  for (int d = 0; d < 12; ++d)
+    z.Domy.push_back(100.0 + 30.0 * d);
+  const auto efemeryda = [&](int, double t) { return r(t); };
+  double postep = 0.0, postepPrzyPierwszym = -1.0;
+  std::vector<TZdarzenie> podane;
+  ASSERT_TRUE(PrzegladajZdarzenia(
+      z, efemeryda,
+      [&](const TZdarzenie& e) {
+        if (podane.empty())
+          postepPrzyPierwszym = postep;
+        podane.push_back(e);
+        return true;
+      },
+      [&](double u) {
+        postep = u;
+        return true;
+      }));
+  EXPECT_GE(postepPrzyPierwszym, 0.0);
+  EXPECT_LT(postepPrzyPierwszym, 0.2);
+  EXPECT_EQ(postep, 1.0);
+  EXPECT_EQ(podane, SzukajZdarzen(z, efemeryda));
+  ASSERT_GT(podane.size(), 1000u);
+  for (std::size_t i = 1; i < podane.size(); ++i)
+    ASSERT_LE(podane[i - 1].Moment, podane[i].Moment) << i;
+  // The first pass over 100°: each planet's conjunction with the Ascendant,
+  // then its entry into the 1st house, at one moment.
+  const auto pierwsze = std::find_if(podane.begin(), podane.end(), [](const TZdarzenie& e) {
+    return e.Rodzaj == TRodzajZdarzenia::Aspekt && e.Punkt == 13 && e.Kat == 0.0;
+  });
+  ASSERT_LE(pierwsze + 4, podane.end());
+  const std::pair<TRodzajZdarzenia, int> oczekiwane[] = {{TRodzajZdarzenia::Aspekt, 3},
+                                                         {TRodzajZdarzenia::Dom, 3},
+                                                         {TRodzajZdarzenia::Aspekt, 4},
+                                                         {TRodzajZdarzenia::Dom, 4}};
+  for (int i = 0; i < 4; ++i) {
+    EXPECT_EQ(pierwsze[i].Rodzaj, oczekiwane[i].first) << i;
+    EXPECT_EQ(pierwsze[i].Planeta, oczekiwane[i].second) << i;
+    EXPECT_EQ(pierwsze[i].Moment, pierwsze[0].Moment) << i;
+  }
+
+  int przyjete = 0;
+  EXPECT_FALSE(
+      PrzegladajZdarzenia(z, efemeryda, [&](const TZdarzenie&) { return ++przyjete < 10; }));
+  EXPECT_EQ(przyjete, 10);
+}
+
+// The difference of longitudes is exactly the one the library's remainder
+// gives, for the unwrapped longitudes of a century of the Moon (half a million
+// degrees), on whole turns, and signed zeros alike.
+TEST(PrzebiegCiala, RoznicaKatowJakResztaBiblioteki) {
+  const auto wzor = [](double a, double b) {
+    double d = std::fmod(a - b, 360.0);
+    return d <= -180.0 ? d + 360.0 : d > 180.0 ? d - 360.0 : d;
+  };
+  std::vector<double> katy = {
+      0.0,      -0.0,      180.0, -180.0, 360.0, -360.0, 720.0, 1e-300, 359.99999999999994,
+      481680.0, -481680.0, 1e15,  1e300};
+  std::uint64_t x = 88172645463325252ull;
+  for (int i = 0; i < 200000; ++i) {
+    x ^= x << 13, x ^= x >> 7, x ^= x << 17;
+    const double u = double(x >> 11) / 9007199254740992.0;
+    katy.push_back((u - 0.3) * (i % 3 == 0 ? 500000.0 : i % 3 == 1 ? 720.0 : 1e-3));
+  }
+  for (std::size_t i = 0; i + 1 < katy.size(); ++i)
+    for (double b : {katy[i + 1], 0.0, 359.5, 123.456}) {
+      const double n = RoznicaKatow(katy[i], b), w = wzor(katy[i], b);
+      ASSERT_EQ(std::signbit(n), std::signbit(w)) << katy[i] << " " << b;
+      ASSERT_EQ(n, w) << katy[i] << " " << b;
+    }
 }

@@ -148,6 +148,21 @@ TEST_F(Ustawienia, UszkodzonyWierszDajeDomyslnaWartoscIKomunikat) {
     EXPECT_TRUE(o->Ostrzezenia[0].contains(QString("„%1”").arg(p.Klucz)))
         << o->Ostrzezenia[0].toStdString();
   }
+  // Many unknown keys (a database another program wrote into): one sentence
+  // with their count and the first names, not a line each on every call.
+  ASSERT_TRUE(ZapiszUstawienia(*mag, Zmienione()));
+  Wykonaj(*mag,
+          "WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < 10000) "
+          "INSERT INTO Ustawienia (Klucz, Wartosc) SELECT 'Obcy.' || (100000 + i), 'x' FROM n");
+  {
+    auto o = CzytajUstawienia(*mag);
+    ASSERT_TRUE(o);
+    EXPECT_EQ(o->Ustawienia, Zmienione());
+    ASSERT_EQ(o->Ostrzezenia.size(), 1) << o->Ostrzezenia.mid(0, 3).join('\n').toStdString();
+    EXPECT_EQ(o->Ostrzezenia[0], "Nieznanych ustawień w bazie danych: 10000 (pierwsze: "
+                                 "„Obcy.100001”, „Obcy.100002”, „Obcy.100003”); pominięto je.");
+  }
+  Wykonaj(*mag, "DELETE FROM Ustawienia WHERE Klucz LIKE 'Obcy.%'");
   // A value with the wrong storage type (a number where text is kept) still reads.
   Wykonaj(*mag, "UPDATE Ustawienia SET Wartosc = 7 WHERE Klucz = 'OrbyUrodz.0'");
   EXPECT_EQ(CzytajUstawienia(*mag)->Ustawienia.OrbyUrodz[0], 7.0);

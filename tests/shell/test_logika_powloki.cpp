@@ -5,6 +5,8 @@
 #include "komunikat_bledu.h"
 #include "ksiazki_pomocy.h"
 #include "obraz_jpeg.h"
+#include "platforma.h"
+#include "pliki_programu.h"
 #include "stan_menu_startowego.h"
 #include "strony_pomocy.h"
 #include "tlumaczenia_qt.h"
@@ -15,6 +17,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QImage>
+#include <QLibraryInfo>
 #include <QPushButton>
 #include <QSysInfo>
 #include <QTemporaryDir>
@@ -532,4 +535,66 @@ TEST(TlumaczeniaQt, StandardButtonsSpeakPolishAndAMissingFileIsNamed) {
   EXPECT_EQ(tekst(QDialogButtonBox::Cancel), "Anuluj");
   EXPECT_EQ(tekst(QDialogButtonBox::Yes), "Tak");
   EXPECT_EQ(tekst(QDialogButtonBox::Open), "Otwórz");
+}
+
+// The lock files the program makes, in the data folder and in a shared lock
+// folder, are among the files no output may replace.
+TEST(Blokada, LockFilesAreProtectedFromEveryOutput) {
+  QTemporaryDir tmp;
+  {
+    auto a = ZablokujKatalog(tmp.filePath("a"));
+    ASSERT_TRUE(a);
+    EXPECT_EQ(pliki_programu::PlikProgramu(a->Plik().toStdString()),
+              pliki_programu::TPlikProgramu::Blokada);
+  }
+  TZmienna z(ZmiennaFolderuBlokady, tmp.filePath("wspolny"));
+  auto b = ZablokujKatalog(tmp.filePath("b"));
+  ASSERT_TRUE(b);
+  EXPECT_EQ(pliki_programu::PlikProgramu(b->Plik().toStdString()),
+            pliki_programu::TPlikProgramu::Blokada);
+  // Renamed it is still told by what it holds.
+  const QString inna = tmp.filePath("wspolny/wydruk.pdf");
+  ASSERT_TRUE(QFile::copy(b->Plik(), inna));
+  EXPECT_EQ(pliki_programu::PlikProgramu(inna.toStdString()),
+            pliki_programu::TPlikProgramu::Blokada);
+}
+
+// Qt would stop the process with an English line (status 134) on a platform
+// it has no plugin for, or on an X display nobody serves: the program says
+// it in Polish before Qt starts.
+TEST(Platforma, MissingPluginOrDisplaySaidBeforeQtStarts) {
+  const QString wtyczki =
+      QDir(QLibraryInfo::path(QLibraryInfo::PluginsPath)).filePath(QStringLiteral("platforms"));
+  ASSERT_TRUE(QFile::exists(QDir(wtyczki).filePath("libqoffscreen.so")));
+  const auto wybor = [&](const char* platforma, const char* ekran) {
+    return TWyborPlatformy{QString::fromUtf8(platforma), {wtyczki}, QString::fromUtf8(ekran)};
+  };
+  const struct {
+    TWyborPlatformy Wybor;
+    const char* Fragment; // empty: Qt may start
+  } przypadki[] = {
+      {wybor("offscreen", ""), ""},
+      {wybor("nieistniejaca", ":0"), "nie ma platformy graficznej „nieistniejaca”; dostępne są: "},
+      {wybor("nieistniejaca;offscreen", ""), ""}, // Qt takes the first that loads
+      {wybor("xcb", ":999"), "nie może się połączyć z ekranem „:999”"},
+      {wybor("", "unix:998.0"), "nie może się połączyć z ekranem „unix:998.0”"},
+      {wybor("xcb", ""), "zmienna DISPLAY jest pusta"},
+      {wybor("xcb", "zdalny.example:0"), ""}, // a remote display: Qt decides
+  };
+  for (const auto& p : przypadki) {
+    const auto blad = BladPlatformy(p.Wybor);
+    const std::string opis = (p.Wybor.Platforma + " " + p.Wybor.Ekran).toStdString();
+    if (std::string_view(p.Fragment).empty()) {
+      EXPECT_EQ(blad, std::nullopt) << opis << ": " << blad.value_or(QString()).toStdString();
+    } else {
+      ASSERT_TRUE(blad) << opis;
+      EXPECT_TRUE(blad->contains(QString::fromUtf8(p.Fragment))) << blad->toStdString();
+      EXPECT_TRUE(blad->contains("kosmotyp-oblicz --help")) << blad->toStdString();
+    }
+  }
+  // -platform and -display of the command line stand before the environment.
+  const auto zWiersza = WyborPlatformy("minimal", "", ":5");
+  EXPECT_EQ(zWiersza.Platforma, "minimal");
+  EXPECT_EQ(zWiersza.Ekran, ":5");
+  EXPECT_TRUE(zWiersza.FolderyWtyczek.contains(wtyczki));
 }

@@ -885,6 +885,12 @@ TEST(OpcjeWiersza, CommandLineIsReadOrRefusedWithAReason) {
     EXPECT_EQ(o.Blad.isEmpty(), p.Zadanie != Z::Blad) << o.Blad.toStdString();
   }
   EXPECT_TRUE(RozbierzWiersz({"--pomiar-startu"}).PomiarStartu);
+  // Qt's platform options are kept for the check before Qt starts.
+  const auto qt =
+      RozbierzWiersz({"-platform", "nic", "--platformpluginpath", "/w", "-display", ":9"});
+  EXPECT_EQ(qt.Platforma, "nic");
+  EXPECT_EQ(qt.FolderWtyczek, "/w");
+  EXPECT_EQ(qt.Ekran, ":9");
 
   // The data folder is the one asked for, whatever Qt's options stand around
   // it; a folder that looks like an option, a single dash and a stray word are
@@ -896,7 +902,8 @@ TEST(OpcjeWiersza, CommandLineIsReadOrRefusedWithAReason) {
   } foldery[] = {
       {{"--dane", "/a"}, "/a"},
       {{"--dane=/a"}, "/a"},
-      {{"--dane", "/a", "--dane=/b"}, "/b"},
+      {{"--dane", "/a", "--dane=/b"}, std::nullopt, "Opcję --dane podano więcej niż raz"},
+      {{"--dane", "/a", "--dane", "/a"}, std::nullopt, "więcej niż raz"},
       {{"-style", "fusion", "--dane", "/a", "-reverse"}, "/a"},
       {{"--style=fusion", "--dane=/a", "--platform", "offscreen"}, "/a"},
       {{"-reverse", "--sprawdz"}, std::nullopt, ""}, // no folder given: none read

@@ -1,11 +1,13 @@
 // The saved interpretation files, byte for byte: UTF-8 with LF, and code page
 // 1250 with CR LF; the two line-break conversions; and a failed write that
 // leaves the old file.
+#include "dokument_wydruku.h"
 #include "interpretacja_porown.h"
 #include "interpretacja_urodz.h"
 #include "kodowanie_1250.h"
 #include "opisy_testowe.h"
 #include "plik_interpretacji.h"
+#include "zapis_obrazu.h"
 
 #include <QDir>
 #include <QFile>
@@ -238,6 +240,46 @@ TEST(ZapisPliku, ZnakSpozaStronyKodowejNieZapisujeNiczegoAWUtf8Zapisuje) {
   // UTF-8 holds every character.
   ASSERT_TRUE(ZapiszInterpretacje(sciezka, d, TKodowaniePliku::Utf8).Ok());
   EXPECT_TRUE(Plik(sciezka).startsWith("李    "));
+}
+
+} // namespace
+} // namespace interpretacja
+
+namespace interpretacja {
+namespace {
+
+// The writers behind every "Zapisz" of the windows (a reading, a chart
+// image, a PDF print) refuse a database of any data folder, also through a
+// link, whatever the dialog before them let through.
+TEST(ZapisPliku, ZadenZapisOknaNieNiszczyBazy) {
+  QTemporaryDir katalog;
+  const QString baza = katalog.filePath("kosmotyp.sqlite");
+  {
+    QFile f(baza);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.write(QByteArray("SQLite format 3\0", 16) + QByteArray(4080, 'x'));
+  }
+  const QByteArray przed = Plik(baza);
+  const QString dowiazanie = katalog.filePath("obraz.png");
+  ASSERT_TRUE(QFile::link(baza, dowiazanie));
+  for (const QString& cel : {baza, dowiazanie, baza + "-wal"}) {
+    SCOPED_TRACE(cel.toStdString());
+    const kosmotyp::TStatus zapisy[] = {
+        ZapiszPlik(cel, "tekst"),
+        okna::ZapiszObraz(cel, okna::TFormatObrazu::Png, grafika::TRysunek(),
+                          QImage(4, 4, QImage::Format_RGB32)),
+    };
+    for (const auto& s : zapisy) {
+      ASSERT_FALSE(s.Ok());
+      EXPECT_EQ(s.Blad().Rodzaj, kosmotyp::TRodzajBledu::BledneDane);
+      EXPECT_NE(s.Blad().Komunikat.find("zapis zniszczyłby kartotekę"), std::string::npos);
+    }
+    const auto pdf = wydruki::ZapiszPdf({}, cel);
+    ASSERT_FALSE(pdf.Ok());
+    EXPECT_NE(pdf.Blad().Komunikat.find("zapis zniszczyłby kartotekę"), std::string::npos);
+    EXPECT_EQ(Plik(baza), przed);
+    EXPECT_FALSE(QFile::exists(baza + "-wal"));
+  }
 }
 
 } // namespace
