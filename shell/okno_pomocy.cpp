@@ -43,7 +43,9 @@ TPrzegladarkaPomocy::TPrzegladarkaPomocy(QHelpEngine*& silnik, QWidget* rodzic)
       else
         emit OdnosnikDoInnejKsiazki(cel);
     } else if (OdnosnikWKsiazce(adres))
-      setSource(adres);
+      // Resolved here: a relative address would be kept as it is (the page
+      // shown and the history then lose their book).
+      setSource(cel);
     else if (!OtworzNaPulpicie(adres))
       NieOtwarto(adres);
   });
