@@ -1,5 +1,7 @@
 #include "okna_samodzielne.h"
 
+#include "polozenie.h"
+
 #include <QGuiApplication>
 #include <QMainWindow>
 #include <QScreen>
@@ -7,6 +9,7 @@
 #include <QWidget>
 
 #include <algorithm>
+#include <optional>
 
 namespace podstawa {
 
@@ -27,6 +30,10 @@ QPoint MiejsceObokInnych(QRect okno, const std::vector<QPoint>& zajete, const QR
     // Out at the bottom: along the top edge, one step to the right a time.
     if (!obszar.contains(okno.bottomRight()))
       okno.moveTopLeft(obszar.topLeft() + QPoint(krok * int(i + 1), 0));
+    // Out at the right (about as wide as the work area): as far right as it
+    // fits, else the window manager's placement would put it back.
+    if (okno.right() > obszar.right())
+      okno.moveLeft(std::max(obszar.left(), obszar.right() + 1 - okno.width()));
   }
   return okno.topLeft();
 }
@@ -47,6 +54,7 @@ void PokazSamodzielne(QWidget& okno) {
           o && o != &okno && o->isWindow() && o->isVisible())
         zajete.push_back(o->pos());
   const QScreen* ekran = okno.screen() ? okno.screen() : QGuiApplication::primaryScreen();
+  std::optional<QPoint> miejsce;
   if (ekran) {
     // The owner's menu bar stays in sight: the menu works beside the windows.
     QRect obszar = ekran->availableGeometry();
@@ -55,22 +63,26 @@ void PokazSamodzielne(QWidget& okno) {
       obszar.setTop(std::max(
           obszar.top(),
           glowne->menuWidget()->mapToGlobal(QPoint(0, glowne->menuWidget()->height())).y()));
-    // The frame: the window manager's once known, else a title bar.
-    const int tytul = okno.geometry().top() > okno.frameGeometry().top()
-                          ? okno.geometry().top() - okno.frameGeometry().top()
-                          : okno.style()->pixelMetric(QStyle::PM_TitleBarHeight);
-    const int dol = std::max(0, okno.frameGeometry().bottom() - okno.geometry().bottom());
-    const int wysokosc =
-        std::max(okno.minimumHeight(), std::min(okno.height(), obszar.height() - tytul - dol));
+    // The frame: the window manager's once known (its own or its owner's),
+    // else a title bar; the whole frame has to fit.
+    const QMargins m = RamkaOkna(okno);
+    const int wysokosc = std::max(okno.minimumHeight(),
+                                  std::min(okno.height(), obszar.height() - m.top() - m.bottom()));
     okno.resize(okno.width(), wysokosc);
-    QRect ramka(okno.pos(), QSize(okno.frameGeometry().width(), wysokosc + tytul + dol));
+    QRect ramka(okno.pos(), okno.size().grownBy(m));
     if (ramka.bottom() > obszar.bottom())
       ramka.moveBottom(obszar.bottom());
     if (ramka.top() < obszar.top())
       ramka.moveTop(obszar.top());
-    okno.move(MiejsceObokInnych(ramka, zajete, obszar));
+    miejsce = MiejsceObokInnych(ramka, zajete, obszar);
+    okno.move(*miejsce);
   }
   okno.show();
+  // Before a window is first shown some platforms take the position for
+  // that of its inside, and the frame then sticks out and has the window
+  // centred again: shown, the position is the frame's everywhere.
+  if (miejsce && okno.pos() != *miejsce)
+    okno.move(*miejsce);
   okno.raise();
   okno.activateWindow();
 }

@@ -286,7 +286,8 @@ TEST(PolozenieOkna, RamkaWObszarzeRoboczymKazdegoEkranu) {
 }
 
 // A new window goes down and right of the windows standing at its place,
-// along the work area's top edge once it would leave it at the bottom.
+// along the work area's top edge once it would leave it at the bottom, never
+// out at the right.
 TEST(OknaSamodzielne, NowyObokInnych) {
   const QRect obszar(0, 0, 1366, 728);
   const struct {
@@ -302,6 +303,7 @@ TEST(OknaSamodzielne, NowyObokInnych) {
       {"no room below: along the top", {200, 20, 960, 690}, {{200, 20}}, {32, 0}},
       {"the top one taken too", {200, 20, 960, 690}, {{200, 20}, {32, 0}}, {64, 32}},
       {"a screen-high window", {0, 0, 960, 728}, {{0, 0}, {32, 0}}, {64, 0}},
+      {"a screen-wide window: no further right than fits", {0, 55, 1360, 600}, {{0, 55}}, {6, 0}},
   };
   for (const auto& p : przypadki)
     EXPECT_EQ(podstawa::MiejsceObokInnych(p.Okno, p.Zajete, obszar), p.Miejsce) << p.Opis;
