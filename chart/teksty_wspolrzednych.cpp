@@ -33,14 +33,18 @@ std::string TekstSzerokosci(std::int32_t szer) {
 std::string TekstCzasuGMT(std::int32_t przesGMT, obliczenia::TDataCzas dataCzas) {
   const auto czas = obliczenia::RozkodujCzas(dataCzas);
   // Any 32-bit offset: reduce into one day instead of a single +-1440 step.
-  std::int64_t m = static_cast<std::int64_t>(czas.Godzina) * 60 + czas.Minuta - przesGMT;
-  m %= 1440;
+  const std::int64_t calosc = static_cast<std::int64_t>(czas.Godzina) * 60 + czas.Minuta - przesGMT;
+  std::int64_t m = calosc % 1440;
   if (m < 0)
     m += 1440;
   char bufor[32];
   std::snprintf(bufor, sizeof bufor, "%.2lld:%.2lld GMT", static_cast<long long>(m / 60),
                 static_cast<long long>(m % 60));
-  return bufor;
+  return bufor + DzienCzasuGMT((calosc - m) / 1440);
+}
+
+std::string DzienCzasuGMT(std::int64_t dni) {
+  return dni == -1 ? " poprzedniego dnia" : dni == 1 ? " następnego dnia" : "";
 }
 
 std::string TekstPrzesGMT(std::int32_t przesGMT) {

@@ -12,8 +12,13 @@ namespace wykres {
 std::string TekstDlugosci(std::int32_t dlug);
 // "52° 14' N": arc minutes, north positive; no letter for 0.
 std::string TekstSzerokosci(std::int32_t szer);
-// "13:30 GMT": the clock time of dataCzas shifted to GMT (date not shown).
+// "13:30 GMT": the clock time of dataCzas shifted to GMT; when that falls on
+// another day than the clock's, "23:30 GMT poprzedniego dnia" or "03:00 GMT
+// następnego dnia" (the date itself not shown).
 std::string TekstCzasuGMT(std::int32_t przesGMT, obliczenia::TDataCzas dataCzas);
+// " poprzedniego dnia", " następnego dnia" or nothing: the day of a GMT time
+// `dni` days from the clock's date (only -1, 0 and 1 are named).
+std::string DzienCzasuGMT(std::int64_t dni);
 // "+1:00", "-5:30", "0:00".
 std::string TekstPrzesGMT(std::int32_t przesGMT);
 

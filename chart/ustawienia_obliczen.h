@@ -1,7 +1,8 @@
 #pragma once
 // The calculation settings a user chooses once for every chart: the house
 // system, the orbs of natal charts, comparisons and transits, an orb added per
-// point, the aspect kinds shown, and whether the series take terrestrial time.
+// point, the aspect kinds shown, whether the chart stands in the true sky (ΔT)
+// and which lunar node it shows.
 #include "aspekty.h"
 #include "wynik.h"
 
@@ -20,7 +21,10 @@ struct TUstawieniaObliczen {
   std::array<double, LiczbaRodzajowKatowych> OrbyTranzytow{};
   std::array<double, 17> DodatekPunktu{}; // [1..16]; [0] unused
   std::array<bool, LiczbaRodzajowKatowych> Wlaczony = WszystkieRodzaje();
+  // The true sky: ΔT for the series, apparent sidereal time and true obliquity
+  // for the houses, the node with nutation; off: universal time throughout.
   bool CzasDynamiczny = true;
+  bool WezelPrawdziwy = false; // the Moon's true (osculating) node, else the mean one
   friend bool operator==(const TUstawieniaObliczen&, const TUstawieniaObliczen&) = default;
 };
 

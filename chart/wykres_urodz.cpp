@@ -38,6 +38,7 @@ TWynik<TObliczonyWykresUrodz> ObliczWykresUrodzZPozycjami(const TDaneKosmotypuUr
   TObliczonyWykresUrodz wynik;
   wynik.Moment = PrzygotujMoment(dane);
   wynik.Moment.CzasDynamiczny = ustawienia.CzasDynamiczny;
+  wynik.Moment.WezelPrawdziwy = ustawienia.WezelPrawdziwy;
   auto pozycje = ObliczPozycjeCial(wynik.Moment, ustawienia.SystemDomow);
   if (!pozycje)
     return pozycje.Blad();
@@ -72,6 +73,7 @@ TWynik<TWykresUrodz> ObliczWykresUrodz(const TDaneKosmotypuUrodz& dane,
                                        const TPrzygotowaneUstawienia& przygotowane) {
   TMomentUrodz moment = PrzygotujMoment(dane);
   moment.CzasDynamiczny = przygotowane.Ustawienia.CzasDynamiczny;
+  moment.WezelPrawdziwy = przygotowane.Ustawienia.WezelPrawdziwy;
   // Only what the record reads: no later cusp, not every declination of the angles.
   const auto pozycje =
       ObliczPozycjeCial(moment, przygotowane.Ustawienia.SystemDomow, TZakresPozycji::DlaWykresu);

@@ -1,6 +1,7 @@
 #include "json_wykresu.h"
 
 #include "liczby_json.h"
+#include "zakres_dokladnosci.h"
 
 #include <bit>
 #include <cmath>
@@ -306,6 +307,23 @@ void DopiszBladWierszaJson(std::string& cel, std::string_view komunikat, long lo
     p.Znak('}');
     return p.p;
   });
+}
+
+std::string_view
+UwagaDokladnosciDanych(std::initializer_list<const wykres::TDaneKosmotypuUrodz*> dane) {
+  for (const wykres::TDaneKosmotypuUrodz* d : dane)
+    if (!obliczenia::WZakresieDokladnosci(wykres::PrzygotujMoment(*d)))
+      return obliczenia::UwagaDokladnosci;
+  return {};
+}
+
+void DopiszUwageDokladnosciJson(std::string& cel, std::string_view uwaga) {
+  if (uwaga.empty() || cel.empty() || cel.back() != '}')
+    return;
+  cel.pop_back();
+  cel += ",\"UwagaDokladnosci\":";
+  DopiszTekstJson(cel, uwaga);
+  cel += '}';
 }
 
 } // namespace wiersz_polecen

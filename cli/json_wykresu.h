@@ -5,6 +5,7 @@
 #include "rekordy_wykresu.h"
 #include "wykres_porown.h"
 
+#include <initializer_list>
 #include <string>
 #include <string_view>
 
@@ -30,6 +31,14 @@ void DopiszWykresPorownJson(std::string& cel, const wykres::TDaneKosmotypuUrodz&
 
 // "AspektyPorown":[…144] alone, for a comparison object written in parts.
 void DopiszAspektyPorownJson(std::string& cel, const wykres::TWykresPorown& porown);
+
+// Where a chart's moment lies outside the years in which the series hold
+// their stated accuracy, closes its object (cel ends with its '}') with
+// ,"UwagaDokladnosci":"…"}; otherwise leaves it as it is. The text for the
+// charts of these data (either person's of a comparison), empty when none.
+std::string_view
+UwagaDokladnosciDanych(std::initializer_list<const wykres::TDaneKosmotypuUrodz*> dane);
+void DopiszUwageDokladnosciJson(std::string& cel, std::string_view uwaga);
 
 // {"blad":"…","wiersz":N}, the batch's line for input it could not chart.
 void DopiszBladWierszaJson(std::string& cel, std::string_view komunikat, long long wiersz);

@@ -1,5 +1,6 @@
 #include "klucze_opisow.h"
 
+#include "akapity_aspektow.h"
 #include "aspekty.h"
 #include "opisy.h"
 #include "rekordy_silnika.h"
@@ -30,13 +31,13 @@ std::vector<int> PunktyAspektow() {
   return p;
 }
 
-// Aspect kinds + 1 of the cross grid: the angular kinds that have a glyph.
+// Aspect kinds + 1 of the cross grid with texts per pair (the other minor
+// kinds read their family's text and one text of their own).
 std::vector<int> AspektyPorown() {
   std::vector<int> k;
-  for (int i = 1; i <= grafika::ZnakiAspektow.Rozmiar(); ++i)
-    if (grafika::ZnakiAspektow[i].Rodzaj >= 0 &&
-        grafika::ZnakiAspektow[i].Rodzaj < wykres::LiczbaRodzajowKatowych)
-      k.push_back(grafika::ZnakiAspektow[i].Rodzaj + 1);
+  for (int i = 0; i < wykres::LiczbaRodzajowKatowych; ++i)
+    if (kartoteka::RodzajZOpisemPary(i))
+      k.push_back(i + 1);
   return k;
 }
 
@@ -136,6 +137,10 @@ std::vector<TKluczOpisu> KluczeTabeli(std::string_view tabela) {
          {kartoteka::KsiezycKoniunkcja, kartoteka::KsiezycHarmonijny, kartoteka::KsiezycNapiety})
       for (int n : punkty)
         k.push_back({r, n});
+  } else if (tabela == "AspektyDrobne") {
+    for (int i = 0; i < wykres::LiczbaRodzajowKatowych; ++i)
+      if (kartoteka::RodzajZOpisemWlasnym(i))
+        k.push_back({i + 1});
   } else if (tabela == "Solariusz" || tabela == "Progresje" || tabela == "Lunariusz") {
     // Solar return: 1 its Ascendant in a sign, 2 its Sun and 3 its Moon in a
     // house; progressions: 1 the Moon in a sign, 2 in a house; lunar return:

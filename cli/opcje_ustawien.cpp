@@ -76,6 +76,22 @@ TStatus UstawOrb(TUstawieniaObliczen& u, std::string_view wartosc, TZestawOrbow 
   return {};
 }
 
+// An option of two words, `pierwsze` or `drugie`, the one named `wlacza`
+// setting the switch; anything else is refused naming both.
+TStatus UstawPrzelacznik(const TOpcje& opcje, const std::string& opcja, std::string_view pierwsze,
+                         std::string_view drugie, std::string_view wlacza, bool& przelacznik) {
+  const auto it = opcje.find(opcja);
+  if (it == opcje.end())
+    return {};
+  const std::string_view t = Przytnij(it->second);
+  if (t != pierwsze && t != drugie)
+    return BladDanych("opcja " + opcja + ": oczekiwano „" + std::string(pierwsze) + "” albo „" +
+                          std::string(drugie) + "”, jest „" + TekstDoKomunikatu(it->second) + "”.",
+                      opcja);
+  przelacznik = t == wlacza;
+  return {};
+}
+
 } // namespace
 
 TWynik<TUstawieniaObliczen> ZmienUstawieniaOpcjami(TUstawieniaObliczen wyjsciowe,
@@ -93,14 +109,12 @@ TWynik<TUstawieniaObliczen> ZmienUstawieniaOpcjami(TUstawieniaObliczen wyjsciowe
   for (const std::string& orb : WartosciOpcji(opcje, "--orb"))
     if (auto s = UstawOrb(*u, orb, zestaw, podaneOrby); !s)
       return s.Blad();
-  if (const auto it = opcje.find("--delta-t"); it != opcje.end()) {
-    const std::string_view t = Przytnij(it->second);
-    if (t != "tak" && t != "nie")
-      return BladDanych("opcja --delta-t: oczekiwano „tak” albo „nie”, jest „" +
-                            TekstDoKomunikatu(it->second) + "”.",
-                        "--delta-t");
-    u->CzasDynamiczny = t == "tak";
-  }
+  if (auto s = UstawPrzelacznik(opcje, "--delta-t", "tak", "nie", "tak", u->CzasDynamiczny); !s)
+    return s.Blad();
+  if (auto s =
+          UstawPrzelacznik(opcje, "--wezel", "sredni", "prawdziwy", "prawdziwy", u->WezelPrawdziwy);
+      !s)
+    return s.Blad();
   if (auto s = wykres::SprawdzUstawienia(*u); !s)
     return s.Blad();
   return u;
@@ -125,8 +139,13 @@ std::string PomocOpcjiUstawien(TZestawOrbow zestaw, bool zDane) {
        "                      półtorakwadrat, kwinkunks, opozycja i drobne: wigintyl, decyl,\n"
        "                      nonagon, septyl, kwintyl, tridecyl, bikwintyl";
   t += zestaw == TZestawOrbow::Urodz ? "; paralela)\n" : ")\n";
-  t += "  --delta-t tak|nie   czas dynamiczny: tak — efemeryda w czasie ziemskim (UT + ΔT),\n"
-       "                      czas gwiazdowy i domy w UT; nie — dawna konwencja (UT)\n";
+  t += "  --delta-t tak|nie   niebo pozorne: tak — efemeryda w czasie ziemskim (UT + ΔT),\n"
+       "                      domy i osie z pozornego czasu gwiazdowego (z UT) i prawdziwego\n"
+       "                      nachylenia ekliptyki, węzeł z nutacją; nie — dawna konwencja\n"
+       "                      (UT, średni czas gwiazdowy i średnie nachylenie)\n"
+       "  --wezel sredni|prawdziwy\n"
+       "                      węzeł księżycowy: średni (domyślnie) albo prawdziwy\n"
+       "                      (oskulacyjny: węzeł chwilowej orbity Księżyca)\n";
   if (zDane)
     t += "  --dane KATALOG      katalog danych, z którego bazy brane są ustawienia obliczeń\n"
          "                      (i miejscowości dla --miejscowosc)\n";
@@ -143,6 +162,8 @@ void DopiszUstawieniaJson(std::string& cel, const TUstawieniaObliczen& u, TZesta
   DopiszTekstJson(cel, wykres::NazwaSystemuDomow(u.SystemDomow));
   cel += ",\"CzasDynamiczny\":";
   cel += u.CzasDynamiczny ? "true" : "false";
+  if (u.WezelPrawdziwy)
+    cel += ",\"Wezel\":\"prawdziwy\"";
   const auto tablica = [&](const char* nazwa, const double* x, int od, int liczba) {
     cel += ",\"";
     cel += nazwa;

@@ -1,7 +1,7 @@
 #pragma once
 // The calculation settings of urodz, porown, wsadowo and tranzyty: the data
-// folder's (with --dane) or the defaults, changed by --domy, --orb and
-// --delta-t for this call only.
+// folder's (with --dane) or the defaults, changed by --domy, --orb,
+// --delta-t and --wezel for this call only.
 #include "opcje.h"
 #include "polecenia.h"
 #include "rekordy_wykresu.h"
@@ -20,6 +20,7 @@ inline constexpr TSpecyfikacjaOpcji OpcjeUstawien[] = {
     {"--domy", "SYSTEM"},
     {"--orb", "RODZAJ=STOPNIE", false, true},
     {"--delta-t", "tak|nie"},
+    {"--wezel", "sredni|prawdziwy"},
 };
 // The data folder; urodz and porown have it among their chart options.
 inline constexpr TSpecyfikacjaOpcji OpcjaDane = {"--dane", "KATALOG"};
@@ -49,7 +50,9 @@ std::string PomocOpcjiUstawien(TZestawOrbow zestaw, bool zDane);
 // was computed under and ΔT in seconds, one per chart (0 with the time setting off):
 // ,"Ustawienia":{"SystemDomow":"P","NazwaSystemuDomow":"Placidus","CzasDynamiczny":true,
 // "Orby":[by kind 0..15, natal charts also 16 the parallels],"DodatekPunktu":[points
-// 1..16],"Wlaczony":[kinds 0..15]},"DeltaT":69.2 (porown: [person 1, person 2])}
+// 1..16],"Wlaczony":[kinds 0..15]},"DeltaT":69.2 (porown: [person 1, person 2])};
+// with the true node ,"Wezel":"prawdziwy" follows "CzasDynamiczny" (absent: the
+// mean node, so that a chart of the mean node reads as it always did).
 void DopiszUstawieniaJson(std::string& cel, const wykres::TUstawieniaObliczen& u,
                           TZestawOrbow zestaw, std::initializer_list<double> deltaT);
 

@@ -59,6 +59,7 @@ int WypiszWykres(TKontekst& k, const TOpcje& opcje, const TWykresUrodzPolecenia&
   return Wypisz(k, opcje, &TOpcjaWykresu::PoUrodz, wykres, [&](std::string& json) {
     DopiszWykresUrodzJson(json, wykres.Dane, wykres.Wykres);
     DopiszCaloscJson(json, wykres::CaloscWykresu(wykres.Wykres, ustawienia));
+    DopiszUwageDokladnosciJson(json, UwagaDokladnosciDanych({&wykres.Dane}));
     DopiszUstawieniaJson(json, ustawienia, TZestawOrbow::Urodz,
                          {DeltaTSekund(wykres.Dane, ustawienia)});
   });
@@ -69,6 +70,7 @@ int WypiszWykres(TKontekst& k, const TOpcje& opcje, const TWykresPorownPolecenia
   return Wypisz(k, opcje, &TOpcjaWykresu::PoPorown, wykres, [&](std::string& json) {
     DopiszWykresPorownZCaloscJson(json, wykres.Osoba1, wykres.Osoba2, wykres.Porown,
                                   CaloscPorown(wykres.Porown, ustawienia));
+    DopiszUwageDokladnosciJson(json, UwagaDokladnosciDanych({&wykres.Osoba1, &wykres.Osoba2}));
     DopiszUstawieniaJson(
         json, ustawienia, TZestawOrbow::Porown,
         {DeltaTSekund(wykres.Osoba1, ustawienia), DeltaTSekund(wykres.Osoba2, ustawienia)});

@@ -98,6 +98,11 @@ TWynik<obliczenia::TDataKalendarzowa> ParsujDate(std::string_view tekst, std::st
                           std::to_string(dni) + " dla miesiąca " + std::to_string(miesiac) +
                           " roku " + std::to_string(rok) + " (kalendarz gregoriański).",
                       Pole(pole));
+  if (obliczenia::CzyDzienPominietyWReformie(rok, miesiac, dzien))
+    return BladDanych(Pole(pole) + ": dnia " + std::string(t) +
+                          " nie było: reforma kalendarza pominęła dni 5–14 października 1582 "
+                          "(po 4 października nastąpił 15 października).",
+                      Pole(pole));
   return obliczenia::TDataKalendarzowa{rok, miesiac, dzien};
 }
 

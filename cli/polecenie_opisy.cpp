@@ -2,6 +2,7 @@
 // texts, in the database of a data directory or in the source folders.
 #include "katalog_danych.h"
 #include "magazyn.h"
+#include "miary_czytan.h"
 #include "opcje.h"
 #include "opisy_zrodlo.h"
 #include "polecenia.h"
@@ -33,10 +34,12 @@ constexpr std::string_view FlagaSprawdz = "--sprawdz";
 constexpr TSpecyfikacjaOpcji OpcjeOpisy[] = {
     {"--dane", "KATALOG", false},
     {"--zrodla", "KATALOG", false},
+    {"--ziarno", "N", false},
 };
 
 std::string PomocOpisy() {
-  return "Użycie: kosmotyp-oblicz opisy --sprawdz [--dane KATALOG | --zrodla KATALOG]\n\n"
+  return "Użycie: kosmotyp-oblicz opisy --sprawdz [--dane KATALOG | --zrodla KATALOG] "
+         "[--ziarno N]\n\n"
          "Sprawdza teksty opisów: dla każdej tabeli wypisuje klucze, o które program może\n"
          "zapytać, a które nie mają tekstu, teksty powtórzone pod kilkoma kluczami i zakres\n"
          "długości tekstów, a także to, co psuje lekturę: frazę czterech słów w więcej niż\n"
@@ -50,12 +53,18 @@ std::string PomocOpisy() {
          "rodziny ([koniunkcja], [harmonijne], [napięte]), każda rodzina, którą para może\n"
          "utworzyć, ma swój akapit, a te same dwa pierwsze słowa otwierają akapity\n"
          "rodzin w co najwyżej 5 % tekstów.\n\n"
+         "Na koniec buduje z tych tekstów czytania 50 losowych urodzeń, tak jak drukuje je\n"
+         "program, i mierzy to, czego nie widać w jednej tabeli: słowa treści wspólne\n"
+         "tekstom znaku, stopnia i domu jednej planety, udział tekstów zakończonych radą\n"
+         "lub morałem oraz słowa i zwroty, które w czytaniu powtarzają się za często\n"
+         "(„tu”, zdania od „Warto”, „zdarza się”); każda miara ma swój limit.\n\n"
          "  --dane KATALOG    katalog danych (baza z tekstami dostarczonymi z programem; nowy\n"
          "                    katalog zostaje założony); bez tej opcji zmienna środowiska\n"
          "                    KOSMOTYP_DANE, a gdy jej nie ma, katalog \"dane\" w bieżącym "
          "katalogu\n"
          "  --zrodla KATALOG  zamiast bazy: pliki źródłowe tekstów (folder data/opisy),\n"
-         "                    z błędami ich zapisu\n\n"
+         "                    z błędami ich zapisu\n"
+         "  --ziarno N        ziarno losowania urodzeń do miar czytań (domyślnie 2026)\n\n"
          "Przykłady:\n"
          "  kosmotyp-oblicz opisy --sprawdz --dane ~/kosmotyp/dane\n"
          "  kosmotyp-oblicz opisy --sprawdz --zrodla data/opisy\n\n"
@@ -171,6 +180,20 @@ int WykonajOpisy(TKontekst& k) {
     const auto formuly = FormulyPlanetTranzytu(wedlugNazwy);
     k.Wy << TekstFormulPlanet(formuly).toStdString();
     if (!formuly.empty())
+      kod = KodBladObliczen;
+  }
+  if (wedlugNazwy.count("pwz") && wedlugNazwy.count("pwd") && wedlugNazwy.count("Stopnie") &&
+      wedlugNazwy.count("Aspekty")) {
+    std::uint32_t ziarno = ZiarnoMiar;
+    if (const auto z = opcje->find("--ziarno"); z != opcje->end()) {
+      bool ok = false;
+      ziarno = QString::fromStdString(z->second).toUInt(&ok);
+      if (!ok)
+        return ZglosBlad(k, "opcja --ziarno wymaga liczby naturalnej", KodBladDanych);
+    }
+    const TMiaryCzytan miary = ZmierzCzytania(wedlugNazwy, CzytanMiar, ziarno);
+    k.Wy << TekstMiarCzytan(miary).toStdString();
+    if (!miary.BezUwag())
       kod = KodBladObliczen;
   }
   if (!QStandardPaths::findExecutable("hunspell").isEmpty() && slownik.isEmpty())

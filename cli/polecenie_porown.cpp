@@ -16,7 +16,9 @@ std::string PomocPorown() {
          "{\"Wykres1\":{…},\"Wykres2\":{…},\"AspektyPorown\":[…144],\"Uklady\":[…]}.\n\n"
          "Pola każdej osoby rozdziela średnik, w kolejności i zakresach jak w poleceniu\n"
          "urodz: data, godzina (puste pole = godzina nieznana), przesunięcie GMT w\n"
-         "minutach, długość i szerokość w minutach łuku.\n" +
+         "minutach, długość i szerokość w minutach łuku. Gdy data którejś osoby leży poza\n"
+         "latami 1890–2099, w których szeregi trzymają podaną dokładność, obiekt ma pole\n"
+         "\"UwagaDokladnosci\".\n" +
          PomocCalosciJson(true) + PomocOpcjiWykresu(false) +
          PomocOpcjiUstawien(TZestawOrbow::Porown, false) +
          "\nPrzykład:\n"

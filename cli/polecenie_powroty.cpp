@@ -17,6 +17,7 @@
 #include "teksty_powrotow.h"
 #include "wydruki.h"
 #include "wykres_powrotu.h"
+#include "wykres_progresji.h"
 #include "wykres_urodz.h"
 
 #include <charconv>
@@ -62,26 +63,40 @@ std::string PomocLunariusz() {
 
 std::string PomocProgresje() {
   return "Użycie: kosmotyp-oblicz progresje DANE_URODZENIA --na-dzien RRRR-MM-DD\n"
-         "                                  [--wiek-od LATA] [--wiek-do LATA]\n\n"
-         "Progresje wtórne (dzień po urodzeniu za każdy rok życia, płynnie przez cały rok)\n"
-         "i dyrekcje łukiem słonecznym na dany dzień, oraz zdarzenia w latach życia\n"
+         "                                  [--wiek-od LATA] [--wiek-do LATA]\n"
+         "                                  [--osie luk-sloneczny|naibod|rektascensja]\n\n"
+         "Progresje wtórne (dzień po urodzeniu za każdy rok życia, płynnie przez cały rok;\n"
+         "rok życia to rok zwrotnikowy, 365,2422 doby) i dyrekcje łukiem słonecznym na dany\n"
+         "dzień (od dnia urodzenia, wiek 0), oraz zdarzenia w latach życia\n"
          "--wiek-od..--wiek-do (domyślnie 0..90): dokładne aspekty planet progresywnych i\n"
          "punktów prowadzonych do punktów urodzeniowych (koniunkcja, sekstyl, kwadratura,\n"
          "trygon, opozycja) oraz wejścia progresywnego Księżyca w znaki i domy:\n"
          "  {\"na_dzien\": \"RRRR-MM-DD\", \"ut_progresji\": \"…Z\", \"luk_sloneczny\": STOPNIE,\n"
+         "   \"osie\": \"luk-sloneczny\"|\"naibod\"|\"rektascensja\", \"rok_zycia_dni\": "
+         "365.24219,\n"
          "   \"wykres\": {wykres progresywny, jak urodz},\n"
          "   \"zdarzenia\": [{\"rodzaj\": \"progresja\"|\"dyrekcja\"|\"znak\"|\"dom\",\n"
          "     \"planeta\": N, \"punkt\": N, \"kat\": STOPNIE, \"ut\": \"…Z\", \"wiek\": LATA}, "
          "…]}\n"
          "Punkty: 1 Słońce … 10 Pluton, 13 Ascendent, 14 MC; przy znaku i domu \"punkt\" to\n"
-         "znak lub dom, w który wchodzi progresywny Księżyc.\n\n" +
+         "znak lub dom, w który wchodzi progresywny Księżyc.\n\n"
+         "Osie wykresu progresywnego (Ascendent, MC i wierzchołki domów, w systemie domów\n"
+         "ustawień, na szerokości urodzenia) przesuwają się według --osie:\n"
+         "  luk-sloneczny  MC urodzenia + łuk słoneczny w długości (domyślnie)\n"
+         "  naibod         RAMC urodzenia + 0°59′08,33″ rektascensji na rok życia\n"
+         "                 (średni ruch Słońca według Naiboda)\n"
+         "  rektascensja   RAMC urodzenia + przyrost rektascensji progresywnego Słońca\n"
+         "Wykres na samą chwilę progresji obracałby osie o blisko 1° na każdy dzień\n"
+         "prawdziwego czasu.\n\n" +
          PomocWspolna();
 }
 
 constexpr TSpecyfikacjaOpcji OpcjeRok[] = {{"--rok", "RRRR", true}};
 constexpr TSpecyfikacjaOpcji OpcjeMiesiac[] = {{"--miesiac", "RRRR-MM", true}};
-constexpr TSpecyfikacjaOpcji OpcjeProgresji[] = {
-    {"--na-dzien", "RRRR-MM-DD", true}, {"--wiek-od", "LATA"}, {"--wiek-do", "LATA"}};
+constexpr TSpecyfikacjaOpcji OpcjeProgresji[] = {{"--na-dzien", "RRRR-MM-DD", true},
+                                                 {"--wiek-od", "LATA"},
+                                                 {"--wiek-do", "LATA"},
+                                                 {"--osie", "luk-sloneczny|naibod|rektascensja"}};
 
 // Birth data and settings, parsed as every forecast command takes them.
 struct TWejscie {
@@ -173,6 +188,8 @@ int WykonajSolariusz(TKontekst& k) {
   if (!rok)
     return ZglosBlad(k, rok.Blad());
   const auto data = obliczenia::RozkodujDate(w->Dane.DataCzas);
+  if (auto s = prognozy::SprawdzRokSolariusza(*rok, data.Rok, "--rok"); !s)
+    return ZglosBlad(k, s.Blad());
   const auto moment = prognozy::Solariusz(NatalnaDlugosc(*w, 1), *rok, data.Miesiac, data.Dzien,
                                           prognozy::EfemerydaSilnika(w->Ustawienia.CzasDynamiczny));
   if (!moment)
@@ -192,6 +209,11 @@ int WykonajLunariusz(TKontekst& k) {
     return ZglosBlad(k, BladDanych("Miesiąc (--miesiac) leży poza zakresem efemerydy: lata "
                                    "1900..2050.",
                                    "--miesiac"));
+  const auto urodziny = obliczenia::RozkodujDate(w->Dane.DataCzas);
+  if (auto s = prognozy::SprawdzMiesiacLunariusza(miesiac->Rok, miesiac->Miesiac, urodziny.Rok,
+                                                  urodziny.Miesiac, "--miesiac");
+      !s)
+    return ZglosBlad(k, s.Blad());
   const double od =
       obliczenia::ObliczMJD(1, miesiac->Miesiac, miesiac->Rok, -w->Dane.PrzesGMT / 60.0);
   const auto moment = prognozy::Lunariusz(NatalnaDlugosc(*w, 2), od,
@@ -201,6 +223,17 @@ int WykonajLunariusz(TKontekst& k) {
                                    "(lata 1900..2050).",
                                    "--miesiac"));
   return WypiszPowrot(k, *w, *moment, interpretacja::TRodzajPowrotu::Lunariusz);
+}
+
+TWynik<prognozy::TOsieProgresji> ParsujOsie(const TOpcje& opcje) {
+  const auto it = opcje.find("--osie");
+  if (it == opcje.end())
+    return prognozy::TOsieProgresji::LukSloneczny;
+  if (const auto o = prognozy::OsieZeSlowa(Przytnij(it->second)))
+    return *o;
+  return BladDanych("Nieznana metoda osi w --osie: „" + TekstDoKomunikatu(it->second) +
+                        "”. Dozwolone: luk-sloneczny, naibod, rektascensja.",
+                    "--osie");
 }
 
 TWynik<double> ParsujWiek(const TOpcje& opcje, const char* nazwa, double domyslny) {
@@ -226,22 +259,28 @@ int WykonajProgresje(TKontekst& k) {
     return ZglosBlad(k, wiekDo.Blad());
   if (*wiekDo <= *wiekOd)
     return ZglosBlad(k, BladDanych("Wiek --wiek-do musi być większy niż --wiek-od.", "--wiek-do"));
+  const auto osie = ParsujOsie(w->Opcje);
+  if (!osie)
+    return ZglosBlad(k, osie.Blad());
   const double urodzenie = prognozy::MjdUrodzenia(w->Dane);
   const double naDzien = obliczenia::ObliczMJD(dzien->Dzien, dzien->Miesiac, dzien->Rok,
                                                12.0 - w->Dane.PrzesGMT / 60.0);
-  if (naDzien < urodzenie)
-    return ZglosBlad(k,
-                     BladDanych("Dzień --na-dzien jest wcześniejszy niż urodzenie.", "--na-dzien"));
+  const auto chwila = prognozy::ChwilaProgresji(urodzenie, naDzien, w->Dane.PrzesGMT);
+  if (!chwila)
+    return ZglosBlad(
+        k, BladDanych("Dzień --na-dzien jest wcześniejszy niż dzień urodzenia.", "--na-dzien"));
   const auto efemeryda = prognozy::EfemerydaSilnika(w->Ustawienia.CzasDynamiczny);
-  const double progresja = prognozy::MomentProgresji(urodzenie, naDzien);
+  const double progresja = prognozy::MomentProgresji(urodzenie, *chwila);
   const auto natalny = wykres::ObliczWykresUrodzZPozycjami(w->Dane, w->Ustawienia);
   if (!natalny)
     return ZglosBlad(k, natalny.Blad());
-  const wykres::TDaneKosmotypuUrodz daneProgresji =
-      prognozy::DaneChwili(w->Dane, progresja, prognozy::MiejsceUrodzenia(w->Dane));
-  const auto wykresProgresji = wykres::ObliczWykresUrodz(daneProgresji, w->Ustawienia);
-  if (!wykresProgresji)
-    return ZglosBlad(k, wykresProgresji.Blad());
+  // The window's computation: the progressed chart with its angles moved by the method.
+  const auto ruch = prognozy::ObliczWykresProgresji(
+      w->Dane, *chwila, prognozy::TRodzajRuchu::Progresja, w->Ustawienia, 1.0, *osie);
+  if (!ruch)
+    return ZglosBlad(k, ruch.Blad());
+  const wykres::TDaneKosmotypuUrodz& daneProgresji = ruch->DaneRuchu;
+  const wykres::TWykresUrodz& wykresProgresji = ruch->Porown.Wykres2;
 
   prognozy::TZapytanieProgresji z;
   z.Urodzenie = urodzenie;
@@ -254,7 +293,7 @@ int WykonajProgresje(TKontekst& k) {
     z.DomyNatalne[d] = natalny->Pozycje.Domy[d];
   const auto wiersze = prognozy::ListaProgresji(z, efemeryda);
 
-  const double luk = prognozy::LukSloneczny(urodzenie, naDzien, efemeryda);
+  const double luk = ruch->LukSloneczny;
   const auto pdf = ZapiszPdfPrognozy(w->Opcje, [&](wydruki::TSilnikWydrukow& silnik, int) {
     const auto tekst = interpretacja::TekstListyProgresji(
         interpretacja::WierszeProgresji(wiersze, w->Dane.PrzesGMT));
@@ -272,8 +311,10 @@ int WykonajProgresje(TKontekst& k) {
   std::string json = "{\"na_dzien\": \"" + w->Opcje.at("--na-dzien") + "\", \"ut_progresji\": \"" +
                      TekstMomentu(progresja, 0, "Z") + "\", \"luk_sloneczny\": ";
   DopiszLiczbeJson(json, luk);
+  json += ", \"osie\": \"" + std::string(prognozy::SlowoOsi(*osie)) + "\", \"rok_zycia_dni\": ";
+  DopiszLiczbeJson(json, prognozy::RokZwrotnikowy);
   json += ", \"wykres\": ";
-  DopiszWykresUrodzJson(json, daneProgresji, *wykresProgresji);
+  DopiszWykresUrodzJson(json, daneProgresji, wykresProgresji);
   DopiszUstawieniaJson(json, w->Ustawienia, TZestawOrbow::Urodz,
                        {DeltaTSekund(daneProgresji, w->Ustawienia)});
   json += ", \"zdarzenia\": [";

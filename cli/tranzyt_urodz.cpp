@@ -70,6 +70,7 @@ int WykonajTranzytUrodz(TKontekst& k, const TOpcje& opcje,
     return ZglosBlad(k, wykres.Blad());
   std::string json;
   DopiszWykresPorownJson(json, urodzenie, dane, *wykres);
+  DopiszUwageDokladnosciJson(json, UwagaDokladnosciDanych({&urodzenie, &dane}));
   DopiszUstawieniaJson(json, *ustawienia, TZestawOrbow::Tranzyty,
                        {DeltaTSekund(urodzenie, *ustawienia), DeltaTSekund(dane, *ustawienia)});
   json += '\n';

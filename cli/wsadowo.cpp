@@ -27,7 +27,8 @@ constexpr std::size_t ProgWypisania = 1 << 16;
 
 std::string PomocWsadowo() {
   return "Użycie: kosmotyp-oblicz wsadowo [--domy SYSTEM] [--orb RODZAJ=STOPNIE]…\n"
-         "                               [--delta-t tak|nie] [--dane KATALOG]\n"
+         "                               [--delta-t tak|nie] [--wezel sredni|prawdziwy]\n"
+         "                               [--dane KATALOG]\n"
          "                               < dane.csv > wykresy.jsonl\n\n"
          "Czyta ze standardowego wejścia wiersze CSV\n"
          "  data,czas,przes,dlug,szer\n"
@@ -38,7 +39,8 @@ std::string PomocWsadowo() {
          "(N to numer wiersza wejścia, od 1) i przetwarzanie trwa dalej. Puste wiersze\n"
          "są pomijane. Dane płyną strumieniem: pamięć nie rośnie z liczbą wierszy.\n"
          "Każdy wykres kończą pola \"Ustawienia\" (ustawienia obliczeń) i \"DeltaT\"\n"
-         "(ΔT w sekundach, 0 bez czasu dynamicznego).\n" +
+         "(ΔT w sekundach, 0 bez czasu dynamicznego); wykres daty spoza lat 1890–2099, w\n"
+         "których szeregi trzymają podaną dokładność, ma przed nimi pole \"UwagaDokladnosci\".\n" +
          PomocOpcjiUstawien(TZestawOrbow::Urodz, true) +
          "\nPrzykład:\n"
          "  printf 'data,czas,przes,dlug,szer\\n1980-05-17,14:25,120,-1257,3014\\n' |\n"
@@ -183,6 +185,16 @@ std::string PrzetworzWiersz(std::string_view wiersz,
   char* p = wyjscie.Miejsce(MaksWykresuUrodzJson(*dane) + poczatekUstawien.size() + MaksLiczbyJson +
                             ZapasLiczbyJson + 2);
   p = PiszWykresUrodzJson(p, *dane, *wykres) - 1;
+  if (const std::string_view uwaga = UwagaDokladnosciDanych({&*dane}); !uwaga.empty()) {
+    std::string pole = "}";
+    DopiszUwageDokladnosciJson(pole, uwaga);
+    pole.pop_back();      // the settings follow in place of the '}'
+    wyjscie.Zatwierdz(p); // what is written so far, before a larger place for the rest
+    p = wyjscie.Miejsce(pole.size() + poczatekUstawien.size() + MaksLiczbyJson + ZapasLiczbyJson +
+                        2);
+    std::memcpy(p, pole.data(), pole.size());
+    p += pole.size();
+  }
   std::memcpy(p, poczatekUstawien.data(), poczatekUstawien.size());
   p = PiszLiczbeJson(p + poczatekUstawien.size(), DeltaTSekund(*dane, przygotowane->Ustawienia));
   *p++ = '}';

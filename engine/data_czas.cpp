@@ -31,9 +31,13 @@ int DniWMiesiacu(int rok, int miesiac) {
   return miesiac == 2 && CzyRokPrzestepny(rok) ? 29 : Dni[miesiac - 1];
 }
 
+bool CzyDzienPominietyWReformie(int rok, int miesiac, int dzien) {
+  return rok == 1582 && miesiac == 10 && dzien >= 5 && dzien <= 14;
+}
+
 bool CzyPoprawnaData(int rok, int miesiac, int dzien) {
   return rok >= 1 && rok <= 9999 && miesiac >= 1 && miesiac <= 12 && dzien >= 1 &&
-         dzien <= DniWMiesiacu(rok, miesiac);
+         dzien <= DniWMiesiacu(rok, miesiac) && !CzyDzienPominietyWReformie(rok, miesiac, dzien);
 }
 
 bool CzyPoprawnyCzas(int godzina, int minuta, int sekunda, int milisekunda) {

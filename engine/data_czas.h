@@ -30,7 +30,11 @@ struct TCzasZegarowy {
 // Gregorian calendar (proleptic before 1582), like the desktop's date routines.
 bool CzyRokPrzestepny(int rok);
 int DniWMiesiacu(int rok, int miesiac);
+// A day that was: also not one of 5..14 October 1582, which the calendar
+// reform skipped (the chart's time scale counts Julian days up to 4 October
+// and Gregorian ones from 15 October).
 bool CzyPoprawnaData(int rok, int miesiac, int dzien);
+bool CzyDzienPominietyWReformie(int rok, int miesiac, int dzien);
 bool CzyPoprawnyCzas(int godzina, int minuta, int sekunda = 0, int milisekunda = 0);
 
 // Whole days since 1899-12-30 of a calendar date (negative before it).

@@ -4,8 +4,8 @@
 namespace obliczenia {
 
 // ΔT in seconds for a decimal Gregorian year (2000.0 = 2000 January 1, 0h UT):
-// the observed yearly values (data/delta_t) interpolated, published
-// formulae outside them.
+// the observed yearly values (data/delta_t) interpolated; outside them the
+// expressions of Espenak and Meeus (2006), after the table joined to it by 2050.
 double DeltaT(double rok);
 
 // ΔT in days for a Modified Julian Day in UT, ready to add to it.

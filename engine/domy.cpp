@@ -1,7 +1,9 @@
 #include "domy.h"
 
 #include "czas.h"
+#include "delta_t.h"
 #include "katy.h"
+#include "nutacja.h"
 #include "sinus.h"
 
 #include <cmath>
@@ -27,8 +29,21 @@ struct TNachylenie {
   double Eps, Sin, Cos;
 };
 
+// Whether the ecliptic turns upside down over the horizon: beyond the polar
+// circles, while tan(latitude) tan(obliquity) sin(RAMC) < -1, the Midheaven
+// stays below the horizon all day and the ecliptic climbs from its eastern
+// crossing instead of sinking. The Ascendant's formula then gives the western
+// crossing, and the quadrant houses count their circles the other way.
+bool EkliptykaOdwrocona(const TSinCos& ramc, const TNachylenie& e, double szer) {
+  return Tangens(szer) * (e.Sin / e.Cos) * ramc.Sin < -1.0;
+}
+
+// The Ascendant: of the two crossings of the ecliptic and the horizon the one
+// in the east (hour angle between -180° and 0°), the rising one at every
+// latitude.
 double WschodzacyPunkt(const TSinCos& ramc, const TNachylenie& e, double szer) {
-  return ZakresDwaPi(Atan2(ramc.Cos, -(e.Sin * Tangens(szer) + ramc.Sin * e.Cos)));
+  const double a = ZakresDwaPi(Atan2(ramc.Cos, -(e.Sin * Tangens(szer) + ramc.Sin * e.Cos)));
+  return EkliptykaOdwrocona(ramc, e, szer) ? ZakresDwaPi(a + Pi) : a;
 }
 
 double Srodek(const TSinCos& ramc, const TNachylenie& e) {
@@ -41,14 +56,29 @@ double DlugoscZRektascensji(double r, const TNachylenie& e) {
   return ZakresDwaPi(Atan2(sc.Sin, sc.Cos * e.Cos));
 }
 
-double OdlegloscKatow(double a, double b) {
-  const double d = std::fabs(a - b);
-  return d > Pi ? DwaPi - d : d;
-}
-
 struct TCztery {
   double c2, c3, c11, c12;
 };
+
+// The point of the line through x and x + pi that lies on the arc from `od`
+// forward to `do_` (less than a half circle).
+double NaLuku(double x, double od, double do_) {
+  return ZakresDwaPi(x - od) < ZakresDwaPi(do_ - od) ? x : ZakresDwaPi(x + Pi);
+}
+
+// Cusps 2 and 3 between the Ascendant and the IC, 11 and 12 between the MC and
+// the Ascendant. Where the ecliptic is upside down (EkliptykaOdwrocona) the
+// circles of houses 2 and 3 cut it between the MC and the Ascendant and those
+// of 11 and 12 between the Ascendant and the IC: the circles swap their
+// numbers, mirrored in the horizon, so that the cusps still follow the zodiac
+// from the rising Ascendant and cusp 10 is the culminating MC.
+TCztery WCwiartkach(TCztery c, bool odwrocona, double asc, double mc) {
+  if (odwrocona)
+    c = {c.c12, c.c11, c.c3, c.c2};
+  const double ic = ZakresDwaPi(mc + Pi);
+  return {NaLuku(c.c2, asc, ic), NaLuku(c.c3, asc, ic), NaLuku(c.c11, mc, asc),
+          NaLuku(c.c12, mc, asc)};
+}
 
 // Placidus: each cusp trisects its semi-arc in right ascension, r = g(r) with
 // g(r) = ramc + acos(-k sin r) / F above the horizon and
@@ -166,9 +196,17 @@ TCztery Campanus(double ramc, const TNachylenie& e, double szer) {
   return {klin(120.0), klin(150.0), klin(30.0), klin(60.0)};
 }
 
+// Koch: each cusp is the Ascendant of the moment when the Midheaven's degree
+// stood a third or two thirds of its diurnal semi-arc from the meridian. The
+// semi-arc needs that degree to rise and set, and the Ascendants of those
+// moments the ecliptic the right way up: beyond the polar circles (|latitude|
+// above 90° - obliquity) Koch has no cusps.
 std::optional<TCztery> Koch(double ramc, const TNachylenie& e, double szer) {
   if (szer == 0.0) {
     szer = 1e-8;
+  }
+  if (!(std::fabs(szer) <= Pi / 2.0 - e.Eps)) {
+    return std::nullopt;
   }
   const TSinCos r = SinCos(ramc);
   const double m = Srodek(r, e);
@@ -180,24 +218,10 @@ std::optional<TCztery> Koch(double ramc, const TNachylenie& e, double szer) {
   const double ad = ArcSin(x);
   const double st30 = NaRadiany(30.0);
   const double st60 = NaRadiany(60.0);
-  TCztery c{WschodzacyPunkt(SinCos(ramc + st30 + ad / 3.0), e, szer),
-            WschodzacyPunkt(SinCos(ramc + st60 + 2.0 * ad / 3.0), e, szer),
-            WschodzacyPunkt(SinCos(ramc - st60 - 2.0 * ad / 3.0), e, szer),
-            WschodzacyPunkt(SinCos(ramc - st30 - ad / 3.0), e, szer)};
-  const double asc = WschodzacyPunkt(r, e, szer);
-  if (OdlegloscKatow(c.c11, m) > Pi / 2.0) {
-    c.c11 = ZakresDwaPi(c.c11 + Pi);
-  }
-  if (OdlegloscKatow(c.c12, c.c11) > Pi / 2.0) {
-    c.c12 = ZakresDwaPi(c.c12 + Pi);
-  }
-  if (OdlegloscKatow(c.c2, asc) > Pi / 2.0) {
-    c.c2 = ZakresDwaPi(c.c2 + Pi);
-  }
-  if (OdlegloscKatow(c.c3, c.c2) > Pi / 2.0) {
-    c.c3 = ZakresDwaPi(c.c3 + Pi);
-  }
-  return c;
+  return TCztery{WschodzacyPunkt(SinCos(ramc + st30 + ad / 3.0), e, szer),
+                 WschodzacyPunkt(SinCos(ramc + st60 + 2.0 * ad / 3.0), e, szer),
+                 WschodzacyPunkt(SinCos(ramc - st60 - 2.0 * ad / 3.0), e, szer),
+                 WschodzacyPunkt(SinCos(ramc - st30 - ad / 3.0), e, szer)};
 }
 
 // Porphyry: each quadrant of the ecliptic between the angles cut in three.
@@ -226,16 +250,55 @@ TWierzcholkiDomow DomyRowne(const TSinCos& ramc, const TNachylenie& e, double sz
   return w;
 }
 
-// Cusps and angles of one moment, or the failure.
-std::optional<TWierzcholkiDomow> JedenMoment(double jd, double godzinyUT, const TMomentUrodz& m,
-                                             char system) {
-  const double t = T1900ZJD(jd);
-  const double eps = NaRadiany(NachylenieDomow(t));
-  double ramc = NaRadiany(KatGwiazdowy(t, godzinyUT, m.Dlug));
+// The meridian's right ascension and the obliquity of one pass, radians.
+struct TNieboMomentu {
+  double Ramc, Eps;
+};
+
+// Universal time alone (CzasDynamiczny off): the house routine's own sidereal
+// time and mean obliquity, both counted from 1900, as charts have always had
+// them. With the true sky (CzasDynamiczny on) the houses stand in the same sky
+// as the apparent places of the bodies: the apparent sidereal time (the mean
+// one of the Earth's rotation in UT plus the equation of the equinoxes) and
+// the true obliquity, with the nutation of the positions at terrestrial time.
+// Either way the second pass moves the time argument `jd` on but keeps the
+// same UT hours for the Earth's turning.
+TNieboMomentu NieboMomentu(double jd, double godzinyUT, const TMomentUrodz& m, double deltaTDni) {
+  if (!m.CzasDynamiczny) {
+    const double t = T1900ZJD(jd);
+    double ramc = NaRadiany(KatGwiazdowy(t, godzinyUT, m.Dlug));
+    if (ramc == 0.0) {
+      ramc = 1e-9;
+    }
+    return {ramc, NaRadiany(NachylenieDomow(t))};
+  }
+  const double d = jd - 2451545.0;
+  const double tTT = (d + deltaTDni) / DniWStuleciu;
+  const TNutacja nutacja = NutacjaIAU1980(tTT);
+  const double eps = NaRadiany(NachylenieEkliptyki(tTT)) + nutacja.DEps;
+  // Mean sidereal time at Greenwich (IAU 2006): the Earth rotation angle of
+  // UT, its whole turns of the day taken out (360° per UT day plus the slow
+  // term of the time argument), and the accumulated precession in TT.
+  const double obrot = 100.46061837504 + 15.0 * godzinyUT + 0.98561228808761 * d;
+  const double precesja =
+      (0.014506 +
+       (4612.156534 + (1.3915817 + (-0.00000044 - 0.000029956 * tTT) * tTT) * tTT) * tTT) /
+      3600.0;
+  const double sredni = obrot + precesja;
+  const double pozorny = sredni + NaStopnie(nutacja.DPsi) * std::cos(eps);
+  double ramc = NaRadiany(Modulo360(pozorny - m.Dlug / 60.0));
+  ramc = ZakresDwaPi(ramc);
   if (ramc == 0.0) {
     ramc = 1e-9;
   }
-  return WierzcholkiDomow(ramc, eps, NaRadiany(m.Szer / 60.0), system);
+  return {ramc, eps};
+}
+
+// Cusps and angles of one moment, or the failure.
+std::optional<TWierzcholkiDomow> JedenMoment(double jd, double godzinyUT, const TMomentUrodz& m,
+                                             char system, double deltaTDni) {
+  const TNieboMomentu n = NieboMomentu(jd, godzinyUT, m, deltaTDni);
+  return WierzcholkiDomow(n.Ramc, n.Eps, NaRadiany(m.Szer / 60.0), system);
 }
 
 // The angles of one moment alone, with cusps 1, 4, 7 and 10 as
@@ -243,22 +306,17 @@ std::optional<TWierzcholkiDomow> JedenMoment(double jd, double godzinyUT, const 
 // rounds stay within the arc cosine's domain); otherwise nothing, and the
 // caller computes every cusp.
 std::optional<TWierzcholkiDomow> OsieMomentu(double jd, double godzinyUT, const TMomentUrodz& m,
-                                             char system) {
+                                             char system, double deltaTDni) {
   if (system != 'P')
     return std::nullopt;
-  const double t = T1900ZJD(jd);
-  const double eps = NaRadiany(NachylenieDomow(t));
-  double ramc = NaRadiany(KatGwiazdowy(t, godzinyUT, m.Dlug));
-  if (ramc == 0.0) {
-    ramc = 1e-9;
-  }
+  const TNieboMomentu n = NieboMomentu(jd, godzinyUT, m, deltaTDni);
   const double szer = NaRadiany(m.Szer / 60.0);
-  const TSinCos se = SinCos(eps);
-  const TNachylenie e{eps, se.Sin, se.Cos};
+  const TSinCos se = SinCos(n.Eps);
+  const TNachylenie e{n.Eps, se.Sin, se.Cos};
   const double k = std::tan(e.Eps) * Tangens(szer == 0.0 ? 1e-9 : szer); // as Placidus takes it
   if (!(std::fabs(k) < 1.0))
     return std::nullopt;
-  const TSinCos r = SinCos(ramc);
+  const TSinCos r = SinCos(n.Ramc);
   TWierzcholkiDomow w;
   w.Asc = WschodzacyPunkt(r, e, szer);
   w.MC = Srodek(r, e);
@@ -316,11 +374,12 @@ std::optional<TWierzcholkiDomow> WierzcholkiDomow(double ramc, double eps, doubl
     c = Koch(ramc, e, szer);
     break;
   case 'R':
-    c = Regiomontanus(ramc, e, szer);
+  case 'C': {
+    const TCztery kola = system == 'R' ? Regiomontanus(ramc, e, szer) : Campanus(ramc, e, szer);
+    c = WCwiartkach(kola, EkliptykaOdwrocona(r, e, szer), WschodzacyPunkt(r, e, szer),
+                    Srodek(r, e));
     break;
-  case 'C':
-    c = Campanus(ramc, e, szer);
-    break;
+  }
   case 'O':
     c = Porfiriusz(r, e, szer);
     break;
@@ -370,12 +429,13 @@ kosmotyp::TStatus ObliczDomy(const TMomentUrodz& moment, TPozycjeCial& pozycje, 
   // of a degree (the sidereal time's secular term), not by the 8 degrees of 33
   // minutes of the Earth's turning. The applying flags of aspects to the angles
   // are read from this small step.
-  const auto teraz = JedenMoment(jd, ut.Godziny, moment, system);
+  const double deltaT = moment.CzasDynamiczny ? DeltaTDni(jd - RoznicaJDiMJD) : 0.0;
+  const auto teraz = JedenMoment(jd, ut.Godziny, moment, system, deltaT);
   std::optional<TWierzcholkiDomow> pozniej;
   if (tylko == TDomyPozniej::TylkoOsie)
-    pozniej = OsieMomentu(jd + Minuty33, ut.Godziny, moment, system);
+    pozniej = OsieMomentu(jd + Minuty33, ut.Godziny, moment, system, deltaT);
   if (!pozniej)
-    pozniej = JedenMoment(jd + Minuty33, ut.Godziny, moment, system);
+    pozniej = JedenMoment(jd + Minuty33, ut.Godziny, moment, system, deltaT);
   if (!teraz || !pozniej)
     return kosmotyp::Blad(
         kosmotyp::TRodzajBledu::BrakDomow,

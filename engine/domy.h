@@ -11,6 +11,12 @@
 namespace obliczenia {
 
 // Cusps 1..12 and the Midheaven, radians in [0, 2pi); cusp 1 is the Ascendant.
+// At every latitude the Ascendant is the rising point of the ecliptic (its
+// crossing of the eastern horizon), the Midheaven the culminating one, and the
+// cusps follow the zodiac from cusp 1: 2 and 3 between the Ascendant and the
+// IC, 11 and 12 between the MC and the Ascendant. Where the MC stays below the
+// horizon (beyond the polar circles) the circles of Regiomontanus and Campanus
+// then swap numbers 2, 3 with 12, 11.
 struct TWierzcholkiDomow {
   std::array<double, 13> Dom{}; // index 0 unused
   double MC = 0.0;
@@ -18,7 +24,8 @@ struct TWierzcholkiDomow {
 };
 
 // The cusps for a given right ascension of the meridian, obliquity and latitude
-// (all radians), or nothing when the system has no cusps there.
+// (all radians), or nothing when the system has no cusps there: Koch beyond
+// the polar circles, Placidus where a cusp's semi-arc does not exist.
 std::optional<TWierzcholkiDomow> WierzcholkiDomow(double ramc, double eps, double szer,
                                                   char system);
 
@@ -26,7 +33,10 @@ std::optional<TWierzcholkiDomow> WierzcholkiDomow(double ramc, double eps, doubl
 double NachylenieDomow(double t1900);
 
 // Fills Domy and DomyPozniej (degrees) and DlugEkl / DlugEklPozniej of points
-// 13..16 (radians); the second set is for a time argument 33 minutes later
+// 13..16 (radians). With moment.CzasDynamiczny (the true sky) from the apparent
+// sidereal time and the true obliquity, on the true equinox of date; without
+// it from the routine's mean sidereal time and obliquity counted from 1900.
+// The second set is for a time argument 33 minutes later
 // with the same UT hours in the sidereal time (a meridian about 0.02° east). Fails with
 // BrakDomow where the system has no cusps (beyond the polar circles; the
 // message names the latitude and the limit) and with BledneDane (field

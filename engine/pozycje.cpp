@@ -4,6 +4,7 @@
 #include "delta_t.h"
 #include "efemeryda.h"
 #include "pluton_dlugi.h"
+#include "wezel_prawdziwy.h"
 
 #include <cmath>
 
@@ -53,6 +54,16 @@ void ObliczPozycje(const TMomentUrodz& moment, TPozycjeCial& p, TZrodloPozycji z
     if (zrodlo == TZrodloPozycji::Szeregi ||
         !PozornePolozeniaZEfemerydy(T, obroty, poz, TOdlegloscCial::Pominieta)) {
       PozornePolozeniaZSzeregow(T, obroty, punkty, poz);
+    }
+    if (moment.WezelPrawdziwy) {
+      poz[WezelPolnocny].Dlug = WezelPrawdziwy(T);
+      const TDeklinacjaPunktu d = DeklinacjaPunktu(poz[WezelPolnocny].Dlug, T, obroty);
+      poz[WezelPolnocny].Szer = d.Szer;
+      poz[WezelPolnocny].Deklinacja = d.Deklinacja;
+    }
+    if (moment.CzasDynamiczny) {
+      // The true sky's node, as the bodies, referred to the true equinox.
+      poz[WezelPolnocny].Dlug += obroty.DPsi;
     }
     for (int punkt = Slonce; punkt <= WezelPolnocny; ++punkt) {
       if (!(punkty & (1u << punkt))) {
@@ -105,12 +116,17 @@ void ObliczPozycje(const TMomentUrodz& moment, TPozycjeCial& p, TZrodloPozycji z
     return;
   }
   const TObrotyDaty& obroty = obrotyUrodz; // of tUrodz, the first pass's
+  // The declination of an angle goes from its longitude on the mean equinox
+  // through the nutation: the true sky's angles lie on the true equinox
+  // already, so they go back to the mean one first.
+  const double naSrednia = moment.CzasDynamiczny ? -obroty.DPsi : 0.0;
   if (katy == TKatyWRekordzie::DlaWykresu) {
     for (int i = Ascendent; i <= IC; ++i) {
       const bool teraz = i != IC, pozniej = i == Ascendent || i == MC;
-      p.Deklinacja[i] = teraz ? NaStopnie(DeklinacjaSamaPunktu(p.DlugEkl[i], obroty)) : 0.0;
+      p.Deklinacja[i] =
+          teraz ? NaStopnie(DeklinacjaSamaPunktu(p.DlugEkl[i] + naSrednia, obroty)) : 0.0;
       p.DeklinacjaPozniej[i] =
-          pozniej ? NaStopnie(DeklinacjaSamaPunktu(p.DlugEklPozniej[i], obroty)) : 0.0;
+          pozniej ? NaStopnie(DeklinacjaSamaPunktu(p.DlugEklPozniej[i] + naSrednia, obroty)) : 0.0;
       p.SzerEkl[i] = 0.0;
       p.DlugEkl[i] = NaStopnieZakres(p.DlugEkl[i]);
       p.DlugEklPozniej[i] = NaStopnieZakres(p.DlugEklPozniej[i]);
@@ -118,11 +134,11 @@ void ObliczPozycje(const TMomentUrodz& moment, TPozycjeCial& p, TZrodloPozycji z
     return;
   }
   for (int i = Ascendent; i <= IC; ++i) {
-    const TDeklinacjaPunktu d = DeklinacjaPunktu(p.DlugEkl[i], tUrodz, obroty);
+    const TDeklinacjaPunktu d = DeklinacjaPunktu(p.DlugEkl[i] + naSrednia, tUrodz, obroty);
     p.DlugEkl[i] = NaStopnieZakres(p.DlugEkl[i]);
     p.Deklinacja[i] = NaStopnie(d.Deklinacja);
     p.SzerEkl[i] = NaStopnie(d.Szer);
-    const TDeklinacjaPunktu dp = DeklinacjaPunktu(p.DlugEklPozniej[i], tUrodz, obroty);
+    const TDeklinacjaPunktu dp = DeklinacjaPunktu(p.DlugEklPozniej[i] + naSrednia, tUrodz, obroty);
     p.DlugEklPozniej[i] = NaStopnieZakres(p.DlugEklPozniej[i]);
     p.DeklinacjaPozniej[i] = NaStopnie(dp.Deklinacja);
   }

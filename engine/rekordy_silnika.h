@@ -41,8 +41,12 @@ struct TMomentUrodz {
   std::int32_t Dlug = 0;      // arc minutes, west positive
   std::int32_t Szer = 0;      // arc minutes, north positive
   bool CzasNieznany = false;
-  // The series take terrestrial time (UT + ΔT); sidereal time and houses keep UT.
+  // The true sky: the series take terrestrial time (UT + ΔT), the houses and
+  // angles the apparent sidereal time (of UT) and the true obliquity, the node
+  // the nutation. Off: universal time, mean sidereal time and obliquity.
   bool CzasDynamiczny = false;
+  // The Moon's true (osculating) node as points 11 and 12 instead of the mean one.
+  bool WezelPrawdziwy = false;
   friend bool operator==(const TMomentUrodz&, const TMomentUrodz&) = default;
 };
 

@@ -31,7 +31,14 @@ TZadaniePowrotu ZadanieNaDzien(TRodzajPowrotu rodzaj, const wykres::TDaneKosmoty
   z.Rodzaj = rodzaj;
   z.Osoba = osoba;
   z.Rok = d.Rok;
-  z.Od = PoczatekMiesiaca(d.Rok, d.Miesiac, osoba.PrzesGMT);
+  int miesiac = d.Miesiac;
+  // A person born after today: the first return, not one before the birth.
+  const auto urodziny = obliczenia::RozkodujDate(osoba.DataCzas);
+  if (z.Rok * 12 + miesiac < urodziny.Rok * 12 + urodziny.Miesiac) {
+    z.Rok = urodziny.Rok;
+    miesiac = urodziny.Miesiac;
+  }
+  z.Od = PoczatekMiesiaca(z.Rok, miesiac, osoba.PrzesGMT);
   return z;
 }
 
@@ -45,12 +52,20 @@ kosmotyp::TWynik<TPowrot> ObliczPowrot(const TZadaniePowrotu& z, const kartoteka
   const bool slonce = z.Rodzaj == TRodzajPowrotu::Solariusz;
   const double natalna = efemeryda(slonce ? 1 : 2, prognozy::MjdUrodzenia(z.Osoba)).Dlug;
   std::optional<double> moment;
+  const auto data = obliczenia::RozkodujDate(z.Osoba.DataCzas);
   if (slonce) {
     if (z.Rok < RokOd || z.Rok > RokDo)
       return PozaEfemeryda(z.Rodzaj);
-    const auto data = obliczenia::RozkodujDate(z.Osoba.DataCzas);
+    if (auto s = prognozy::SprawdzRokSolariusza(z.Rok, data.Rok, "Rok"); !s)
+      return s.Blad();
     moment = prognozy::Solariusz(natalna, z.Rok, data.Miesiac, data.Dzien, efemeryda);
   } else {
+    // The month of the start in the birth's offset, as the window shows it.
+    const obliczenia::TDataUT m = obliczenia::DataZMJD(z.Od + z.Osoba.PrzesGMT / 1440.0);
+    if (auto s =
+            prognozy::SprawdzMiesiacLunariusza(m.Rok, m.Miesiac, data.Rok, data.Miesiac, "Miesiac");
+        !s)
+      return s.Blad();
     moment = prognozy::Lunariusz(natalna, z.Od, efemeryda);
   }
   if (!moment)

@@ -9,6 +9,23 @@
 
 namespace powroty {
 
+QString OpisOsiProgresji(prognozy::TRodzajRuchu rodzaj, prognozy::TOsieProgresji osie) {
+  static const QString Rok =
+      QStringLiteral("Dzień po urodzeniu za każdy rok życia, rok zwrotnikowy 365,2422 doby.");
+  if (rodzaj == prognozy::TRodzajRuchu::Dyrekcja)
+    return QStringLiteral("Osie i wszystkie punkty przesuwa łuk słoneczny. ") + Rok;
+  switch (osie) {
+  case prognozy::TOsieProgresji::Naibod:
+    return QStringLiteral("Osie: RAMC urodzenia + 0°59′08,33″ na rok (Naibod). ") + Rok;
+  case prognozy::TOsieProgresji::Rektascensja:
+    return QStringLiteral("Osie: RAMC urodzenia + ruch progresywnego Słońca w rektascensji. ") +
+           Rok;
+  case prognozy::TOsieProgresji::LukSloneczny:
+    break;
+  }
+  return QStringLiteral("Osie: MC urodzenia + łuk słoneczny w długości. ") + Rok;
+}
+
 double PolnocDnia(const obliczenia::TDataKalendarzowa& dzien, std::int32_t przesGMT) {
   return obliczenia::ObliczMJD(dzien.Dzien, dzien.Miesiac, dzien.Rok, 12.0 - przesGMT / 60.0);
 }
@@ -16,9 +33,10 @@ double PolnocDnia(const obliczenia::TDataKalendarzowa& dzien, std::int32_t przes
 kosmotyp::TWynik<TProgresje> ObliczProgresje(const TZadanieProgresji& z,
                                              const wykres::TUstawieniaObliczen& ustawienia) {
   const double urodzenie = prognozy::MjdUrodzenia(z.Osoba);
-  if (z.NaDzien < urodzenie)
+  const auto chwila = prognozy::ChwilaProgresji(urodzenie, z.NaDzien, z.Osoba.PrzesGMT);
+  if (!chwila)
     return kosmotyp::Blad(kosmotyp::TRodzajBledu::BledneDane,
-                          "Dzień progresji jest wcześniejszy niż urodzenie.", "NaDzien");
+                          "Dzień progresji jest wcześniejszy niż dzień urodzenia.", "NaDzien");
   if (z.NaDzien >= obliczenia::ObliczMJD(1, 1, 2051, 0.0))
     return kosmotyp::Blad(kosmotyp::TRodzajBledu::BledneDane,
                           "Dzień progresji leży poza zakresem efemerydy: lata 1900–2050.",
@@ -27,7 +45,8 @@ kosmotyp::TWynik<TProgresje> ObliczProgresje(const TZadanieProgresji& z,
     return kosmotyp::Blad(kosmotyp::TRodzajBledu::BledneDane,
                           "Lata życia listy: od 0 do 120, koniec później niż początek.", "WiekDo");
   TProgresje p;
-  auto wykres = prognozy::ObliczWykresProgresji(z.Osoba, z.NaDzien, z.Rodzaj, ustawienia, z.Orb);
+  auto wykres =
+      prognozy::ObliczWykresProgresji(z.Osoba, *chwila, z.Rodzaj, ustawienia, z.Orb, z.Osie);
   if (!wykres)
     return wykres.Blad();
   p.Wykres = std::move(*wykres);

@@ -14,6 +14,7 @@ struct TZadanieProgresji {
   wykres::TDaneKosmotypuUrodz Osoba;
   double NaDzien = 0.0; // MJD UT
   prognozy::TRodzajRuchu Rodzaj = prognozy::TRodzajRuchu::Progresja;
+  prognozy::TOsieProgresji Osie = prognozy::TOsieProgresji::LukSloneczny;
   double WiekOd = 0.0, WiekDo = 90.0;
   double Orb = 1.0; // degrees: the cross grid's and the list's orb
 };
@@ -33,7 +34,11 @@ inline const QString UwagaProgresjiBezGodziny = QStringLiteral(
 // The date of the window's first view: noon of dzien (MJD) in the birth's offset.
 double PolnocDnia(const obliczenia::TDataKalendarzowa& dzien, std::int32_t przesGMT);
 
-// Fails with BledneDane (field "NaDzien") for a date before birth or past
+// The window's line on the method: how the progressed angles moved (or that a
+// direction moves them with every point) and the length of a year of life.
+QString OpisOsiProgresji(prognozy::TRodzajRuchu rodzaj, prognozy::TOsieProgresji osie);
+
+// Fails with BledneDane (field "NaDzien") for a day before the birthday or past
 // 2050, "WiekDo" for a span of no length or beyond 120 years.
 kosmotyp::TWynik<TProgresje> ObliczProgresje(const TZadanieProgresji& z,
                                              const wykres::TUstawieniaObliczen& ustawienia);

@@ -220,7 +220,7 @@ void TFormPowrot::RysujWykresy(int tryb) {
   // The natal chart is named by its person, the return by its title.
   const QString urodz = QString::fromStdString(Zadanie_.Osoba.Nazwa).trimmed();
   const QString powrot = interpretacja::TytulPowrotu(Rodzaj_, Powrot_.Dane);
-  const QString rola = Nazwa(Rodzaj_), rolaUrodz = QStringLiteral("urodzenie");
+  const QString rola = Nazwa(Rodzaj_), rolaUrodz = RolaUrodzenia;
   PoRysowaniuPorown(*porown, w.Porown,
                     Zadanie_.Uklad == TUkladPowrotu::WUrodzeniowym
                         ? TRoleWykresow{rola, rolaUrodz, powrot, urodz}
@@ -263,10 +263,17 @@ kosmotyp::TWynik<okna::TInterpretacjaOkna> TFormPowrot::InterpretacjaOkna() cons
 
 void TFormPowrot::ImageWykresKolowyMouseMove(QPoint punkt) {
   if (Porownanie()) {
-    const wykres::TWykresPorown& w = *Powrot_.Porown;
-    ZastosujPodpowiedz(okna::PodpowiedzKolaPorown(
-                           OstatniSymbol_, TrafieniaPorown_.Kropki, TrafieniaPorown_.Symbole,
-                           ImageWykresKolowy->size(), punkt, InterpretacjaPorown(w)),
+    // The return's Sun and Moon have texts of their own, wherever it is drawn.
+    const bool powrotWewnatrz = Role_.Wiersze != RolaUrodzenia;
+    const auto wlasny = [this, powrotWewnatrz](int punkt) {
+      if ((punkt <= 12) != powrotWewnatrz)
+        return QString();
+      const int p = punkt <= 12 ? punkt : punkt - 12;
+      return p == 1 ? OpisyPunktow_.Slonce : p == 2 ? OpisyPunktow_.Ksiezyc : QString();
+    };
+    ZastosujPodpowiedz(PodpowiedzKolaPrognozy(OstatniSymbol_, TrafieniaPorown_.Kropki,
+                                              TrafieniaPorown_.Symbole, ImageWykresKolowy->size(),
+                                              punkt, *Powrot_.Porown, Role_, Opisy_, wlasny),
                        *ImageWykresKolowy);
     return;
   }

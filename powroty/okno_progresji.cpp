@@ -45,6 +45,9 @@ constexpr podstawa::TMiejsce Geometria[] = {
     {"SpinEditWiekDo", {576, 70, 50, 22}},
     {"LabelOrb", {642, 74, 0, 0}},
     {"SpinEditOrb", {712, 70, 60, 22}},
+    {"LabelOsie", {786, 74, 0, 0}},
+    {"ComboBoxOsie", {820, 70, 170, 22}},
+    {"LabelOpisOsi", {18, 93, 0, 0}}, // under the controls, over the wheel
     {"ImageWykresKolowy", {8, 108, 0, 0}},
     // The grid under its labels (see TOknoPrognozy), the list below it.
     {"ImageTabelaAspektow", {460, 156, 0, 0}},
@@ -57,20 +60,6 @@ const QString LFCR = QStringLiteral("\n\r");
 constexpr int KsiezycOsobyB = 14; // person 2's Moon in the comparison wheel's numbering
 
 } // namespace
-
-okna::TPodpowiedz PodpowiedzKolaProgresji(int& ostatni,
-                                          const grafika::TProstokatyKropekPorown& kropki,
-                                          const grafika::TProstokatySymboliPorown& symbole,
-                                          QSize obraz, QPoint punkt, const TOpisyPunktow& opisy,
-                                          const interpretacja::TInterpretacjaPorown& i) {
-  const okna::TTrafienieKola t = okna::TrafKolo(
-      kropki, symbole, 24, [](int p) { return p != 11 && p != 12 && p != 23 && p != 24; }, obraz,
-      punkt);
-  if (t.Punkt != KsiezycOsobyB || t.NaKropce || opisy.Ksiezyc.isEmpty())
-    return okna::PodpowiedzKolaPorown(ostatni, kropki, symbole, obraz, punkt, i);
-  return okna::PodpowiedzSymbolu(ostatni, 100 + t.Punkt, opisy.Ksiezyc, okna::SzerokoscOpisu,
-                                 t.Pudelko);
-}
 
 TFormProgresje::TFormProgresje(const kartoteka::TMagazyn& magazyn,
                                interpretacja::TZrodloOpisow opisy, okna::TDrukWykresow druk,
@@ -92,6 +81,16 @@ TFormProgresje::TFormProgresje(const kartoteka::TMagazyn& magazyn,
   ComboBoxRuch->addItems(
       {QStringLiteral("progresje wtórne"), QStringLiteral("dyrekcje łukiem słonecznym")});
   Podpisz(*LabelRuch, QStringLiteral("&Ruch:"), ComboBoxRuch);
+  LabelOsie = Etykieta(tlo, Geometria, "LabelOsie");
+  ComboBoxOsie = Utworz<QComboBox>(tlo, Geometria, "ComboBoxOsie");
+  for (prognozy::TOsieProgresji o :
+       {prognozy::TOsieProgresji::LukSloneczny, prognozy::TOsieProgresji::Naibod,
+        prognozy::TOsieProgresji::Rektascensja})
+    ComboBoxOsie->addItem(QString::fromUtf8(prognozy::NazwaOsi(o).data(),
+                                            static_cast<qsizetype>(prognozy::NazwaOsi(o).size())),
+                          static_cast<int>(o));
+  Podpisz(*LabelOsie, QStringLiteral("Os&ie:"), ComboBoxOsie);
+  LabelOpisOsi = Etykieta(tlo, Geometria, "LabelOpisOsi");
   LabelWiek = Etykieta(tlo, Geometria, "LabelWiek");
   SpinEditWiekOd = Utworz<QSpinBox>(tlo, Geometria, "SpinEditWiekOd");
   SpinEditWiekDo = Utworz<QSpinBox>(tlo, Geometria, "SpinEditWiekDo");
@@ -123,6 +122,7 @@ TFormProgresje::TFormProgresje(const kartoteka::TMagazyn& magazyn,
 
   connect(DateEditNaDzien, &QDateEdit::dateChanged, this, &TFormProgresje::ZmianaWyboru);
   connect(ComboBoxRuch, &QComboBox::currentIndexChanged, this, &TFormProgresje::ZmianaWyboru);
+  connect(ComboBoxOsie, &QComboBox::currentIndexChanged, this, &TFormProgresje::ZmianaWyboru);
   connect(SpinEditWiekOd, &QSpinBox::valueChanged, this, &TFormProgresje::ZmianaWyboru);
   connect(SpinEditWiekDo, &QSpinBox::valueChanged, this, &TFormProgresje::ZmianaWyboru);
   connect(SpinEditOrb, &QDoubleSpinBox::valueChanged, this, &TFormProgresje::ZmianaWyboru);
@@ -132,7 +132,10 @@ TFormProgresje::TFormProgresje(const kartoteka::TMagazyn& magazyn,
 }
 
 void TFormProgresje::PokazProgresje(const wykres::TDaneKosmotypuUrodz& osoba, double dzis) {
-  const obliczenia::TDataUT d = obliczenia::DataZMJD(dzis);
+  // A person born after today: the progressions of the birthday (age 0).
+  const double urodzenie = prognozy::MjdUrodzenia(osoba);
+  const obliczenia::TDataUT d =
+      obliczenia::DataZMJD(dzis < urodzenie ? urodzenie + osoba.PrzesGMT / 1440.0 : dzis);
   TZadanieProgresji z;
   z.Osoba = osoba;
   z.NaDzien = PolnocDnia({d.Rok, d.Miesiac, d.Dzien}, osoba.PrzesGMT);
@@ -174,6 +177,11 @@ void TFormProgresje::UstawKontrolki() {
         obliczenia::DataZMJD(Zadanie_.NaDzien + Zadanie_.Osoba.PrzesGMT / 1440.0);
     DateEditNaDzien->setDate(QDate(d.Rok, d.Miesiac, d.Dzien));
     ComboBoxRuch->setCurrentIndex(Zadanie_.Rodzaj == prognozy::TRodzajRuchu::Progresja ? 0 : 1);
+    ComboBoxOsie->setCurrentIndex(ComboBoxOsie->findData(static_cast<int>(Zadanie_.Osie)));
+    // A direction moves the angles with every point by the solar arc.
+    ComboBoxOsie->setEnabled(Zadanie_.Rodzaj == prognozy::TRodzajRuchu::Progresja);
+    LabelOpisOsi->setText(OpisOsiProgresji(Zadanie_.Rodzaj, Zadanie_.Osie));
+    LabelOpisOsi->adjustSize();
     SpinEditWiekOd->setValue(static_cast<int>(Zadanie_.WiekOd));
     SpinEditWiekDo->setValue(static_cast<int>(Zadanie_.WiekDo));
     SpinEditOrb->setValue(Zadanie_.Orb);
@@ -185,6 +193,7 @@ bool TFormProgresje::ZadanieZKontrolek(TZadanieProgresji& z) const {
   z.NaDzien = PolnocDnia({d.year(), d.month(), d.day()}, z.Osoba.PrzesGMT);
   z.Rodzaj = ComboBoxRuch->currentIndex() == 0 ? prognozy::TRodzajRuchu::Progresja
                                                : prognozy::TRodzajRuchu::Dyrekcja;
+  z.Osie = static_cast<prognozy::TOsieProgresji>(ComboBoxOsie->currentData().toInt());
   z.WiekOd = SpinEditWiekOd->value();
   z.WiekDo = SpinEditWiekDo->value();
   z.Orb = SpinEditOrb->value();
@@ -255,11 +264,13 @@ QString TFormProgresje::DopisekKomorki(int punkt1, int punkt2, int rodzaj) const
 }
 
 void TFormProgresje::ImageWykresKolowyMouseMove(QPoint punkt) {
-  ZastosujPodpowiedz(PodpowiedzKolaProgresji(OstatniSymbol_, TrafieniaPorown_.Kropki,
-                                             TrafieniaPorown_.Symbole, ImageWykresKolowy->size(),
-                                             punkt, OpisyPunktow_,
-                                             InterpretacjaPorown(Progresje_.Wykres.Porown)),
-                     *ImageWykresKolowy);
+  // The progressed Moon's glyph has texts of its own.
+  ZastosujPodpowiedz(
+      PodpowiedzKolaPrognozy(
+          OstatniSymbol_, TrafieniaPorown_.Kropki, TrafieniaPorown_.Symbole,
+          ImageWykresKolowy->size(), punkt, Progresje_.Wykres.Porown, Role_, Opisy_,
+          [this](int p) { return p == KsiezycOsobyB ? OpisyPunktow_.Ksiezyc : QString(); }),
+      *ImageWykresKolowy);
 }
 
 } // namespace powroty

@@ -42,6 +42,9 @@ public:
   QDateEdit* DateEditNaDzien;
   QLabel* LabelRuch;
   QComboBox* ComboBoxRuch;
+  QLabel* LabelOsie;
+  QComboBox* ComboBoxOsie;
+  QLabel* LabelOpisOsi; // the method and the year of life
   QLabel* LabelWiek;
   QSpinBox* SpinEditWiekOd;
   QSpinBox* SpinEditWiekDo;
@@ -68,13 +71,5 @@ private:
   TProgresje Progresje_;
   TModelProgresji* Model_;
 };
-
-// The hint over the bi-wheel: the progressed Moon's texts for its glyph
-// (person 2's Moon), else the comparison hint. Pure.
-okna::TPodpowiedz PodpowiedzKolaProgresji(int& ostatni,
-                                          const grafika::TProstokatyKropekPorown& kropki,
-                                          const grafika::TProstokatySymboliPorown& symbole,
-                                          QSize obraz, QPoint punkt, const TOpisyPunktow& opisy,
-                                          const interpretacja::TInterpretacjaPorown& i);
 
 } // namespace powroty

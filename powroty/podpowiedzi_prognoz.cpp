@@ -1,5 +1,6 @@
 #include "podpowiedzi_prognoz.h"
 
+#include "domy_wykresu.h"
 #include "nazwy_opisow.h"
 #include "trafienia.h"
 
@@ -16,7 +17,71 @@ QString Orb(double stopnie) {
   return QStringLiteral("%1°%2′").arg(minuty / 60).arg(minuty % 60, 2, 10, QChar('0'));
 }
 
+constexpr int SzerokoscStopnia = 300;
+constexpr int PrzesuniecieSymbolu = 100; // a glyph's marker apart from its dot's
+
 } // namespace
+
+okna::TPodpowiedz PodpowiedzKolaPrognozy(int& ostatni,
+                                         const grafika::TProstokatyKropekPorown& kropki,
+                                         const grafika::TProstokatySymboliPorown& symbole,
+                                         QSize obraz, QPoint punkt, const wykres::TWykresPorown& w,
+                                         const TRoleWykresow& role,
+                                         const interpretacja::TZrodloOpisow& opisy,
+                                         const std::function<QString(int)>& wlasny) {
+  const okna::TTrafienieKola t = okna::TrafKolo(
+      kropki, symbole, 24, [](int) { return true; }, obraz, punkt);
+  if (t.Punkt == 0)
+    return okna::UkryjPodpowiedz(ostatni);
+  const int znacznik = t.NaKropce ? t.Punkt : PrzesuniecieSymbolu + t.Punkt;
+  if (znacznik == ostatni)
+    return {okna::TPodpowiedz::TAkcja::BezZmian, {}, 0, {}};
+  const bool pierwszy = t.Punkt <= 12;
+  const int p = pierwszy ? t.Punkt : t.Punkt - 12; // 1..12 of its chart: 11, 12 the nodes
+  const wykres::TWykresUrodz& wlasciciel = pierwszy ? w.Wykres1 : w.Wykres2;
+  const wykres::TWykresUrodz& drugi = pierwszy ? w.Wykres2 : w.Wykres1;
+  const QString& rola = pierwszy ? role.Wiersze : role.Kolumny;
+  const QString& rolaDrugiego = pierwszy ? role.Kolumny : role.Wiersze;
+  const interpretacja::TPokazaneAspekty brak{};
+  const interpretacja::TInterpretacjaUrodz u{wlasciciel, brak, opisy};
+  const auto pokaz = [&](const interpretacja::TTekst& tekst, int szerokosc) {
+    if (!tekst || tekst->isEmpty())
+      return okna::UkryjPodpowiedz(ostatni);
+    ostatni = znacznik;
+    return okna::TPodpowiedz{okna::TPodpowiedz::TAkcja::Pokaz, *tekst, szerokosc, t.Pudelko};
+  };
+  const QString nazwa = interpretacja::NazwaPunktu(p) + QStringLiteral(" (") + rola + ")";
+  // The degree block, its heading naming the chart: "SŁOŃCE (progresja)  12° LWA".
+  const auto stopien = [&]() -> interpretacja::TTekst {
+    const interpretacja::TTekst s = interpretacja::OpisStopnia(u, p);
+    if (!s || s->isEmpty())
+      return s;
+    return nazwa + s->mid(interpretacja::NazwaPunktu(p).size());
+  };
+  if (t.NaKropce)
+    return pokaz(stopien(), SzerokoscStopnia);
+  if (rola == RolaUrodzenia && p <= 10) {
+    const interpretacja::TTekst znak = interpretacja::OpisPlanetyWZnaku(u, p);
+    const interpretacja::TTekst dom = interpretacja::OpisPlanetyWDomu(u, p);
+    if (!znak || !dom)
+      return okna::UkryjPodpowiedz(ostatni);
+    return pokaz(dom->isEmpty() ? *znak : *znak + LFCR + LFCR + *dom, okna::SzerokoscOpisu);
+  }
+  // The window's own text names its chart and place in its heading.
+  if (const QString swoj = wlasny ? wlasny(t.Punkt) : QString(); !swoj.isEmpty())
+    return pokaz(swoj, okna::SzerokoscOpisu);
+  // The house of the natal chart the point stands in (its own, for a natal node).
+  const wykres::TWykresUrodz& urodzenie = rola == RolaUrodzenia ? wlasciciel : drugi;
+  const int dom = wykres::DomDlugosci(urodzenie, wlasciciel.DlugEkl[p]);
+  QString tekst = nazwa;
+  if (dom > 0)
+    tekst += QStringLiteral(" W %1. DOMU").arg(dom) +
+             (rola == RolaUrodzenia ? QString() : QStringLiteral(" (") + rolaDrugiego + ")");
+  const interpretacja::TTekst blok = stopien();
+  if (!blok)
+    return okna::UkryjPodpowiedz(ostatni);
+  return pokaz(tekst + LFCR + LFCR + *blok, okna::SzerokoscOpisu);
+}
 
 okna::TPodpowiedz PodpowiedzSiatkiPrognozy(int& ostatni, const okna::TSiatka& siatka, QSize obraz,
                                            QPoint punkt,

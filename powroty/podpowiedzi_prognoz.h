@@ -3,6 +3,7 @@
 // chart makes which aspect to which, its orb and whether it is applying, and
 // what the window adds (the exact date of a progressed aspect). Pure: the
 // window only applies it.
+#include "grafika_porown.h"
 #include "interpretacja_porown.h"
 #include "podpowiedzi.h"
 #include "wykres_porown.h"
@@ -27,5 +28,24 @@ PodpowiedzSiatkiPrognozy(int& ostatni, const okna::TSiatka& siatka, QSize obraz,
                          const interpretacja::TListaAspektowPorown& lista,
                          const wykres::TWykresPorown& w, const TRoleWykresow& role,
                          const std::function<QString(int, int, int)>& dopisek = {});
+
+// The hint over a forecast bi-wheel, chart 1 inside (points 1..12 of the
+// wheel), chart 2 outside (13..24), the nodes among them; each speaks of the
+// chart it belongs to, never of a comparison of two persons. A dot: the
+// point's degree block under its name and role. The natal chart's planet: its
+// sign and house texts, as the natal window shows them. Any other point:
+// `wlasny(punkt)` (a text of the window's own with its heading, 1..24; empty:
+// none), else its name, role and the natal house it stands in over its
+// degree block.
+okna::TPodpowiedz PodpowiedzKolaPrognozy(int& ostatni,
+                                         const grafika::TProstokatyKropekPorown& kropki,
+                                         const grafika::TProstokatySymboliPorown& symbole,
+                                         QSize obraz, QPoint punkt, const wykres::TWykresPorown& w,
+                                         const TRoleWykresow& role,
+                                         const interpretacja::TZrodloOpisow& opisy,
+                                         const std::function<QString(int)>& wlasny = {});
+
+// The role of the natal chart in TRoleWykresow.
+inline const QString RolaUrodzenia = QStringLiteral("urodzenie");
 
 } // namespace powroty

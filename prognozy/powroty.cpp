@@ -38,10 +38,37 @@ std::optional<double> Solariusz(double dlugNatalna, int rok, int miesiacUrodzin,
   return PierwszePrzejscie(1, dlugNatalna, urodziny - 3.0, urodziny + 3.0, efemeryda);
 }
 
+kosmotyp::TStatus SprawdzRokSolariusza(int rok, int rokUrodzenia, const std::string& pole) {
+  if (rok >= rokUrodzenia)
+    return {};
+  return kosmotyp::Blad(kosmotyp::TRodzajBledu::BledneDane,
+                        "Solariusz roku " + std::to_string(rok) +
+                            " wypadałby przed urodzeniem: pierwszy solariusz to rok urodzenia (" +
+                            std::to_string(rokUrodzenia) + ").",
+                        pole);
+}
+
+kosmotyp::TStatus SprawdzMiesiacLunariusza(int rok, int miesiac, int rokUrodzenia,
+                                           int miesiacUrodzenia, const std::string& pole) {
+  if (rok * 12 + miesiac >= rokUrodzenia * 12 + miesiacUrodzenia)
+    return {};
+  const auto nazwa = [](int r, int m) {
+    return (m < 10 ? "0" : "") + std::to_string(m) + "." + std::to_string(r);
+  };
+  return kosmotyp::Blad(kosmotyp::TRodzajBledu::BledneDane,
+                        "Lunariusz miesiąca " + nazwa(rok, miesiac) +
+                            " wypadałby przed urodzeniem: pierwszy lunariusz to miesiąc "
+                            "urodzenia (" +
+                            nazwa(rokUrodzenia, miesiacUrodzenia) + ").",
+                        pole);
+}
+
 std::optional<double> Lunariusz(double dlugNatalna, double od,
                                 const TEfemerydaTranzytow& efemeryda) {
   const double koniec = obliczenia::ObliczMJD(1, 1, RokDo + 1, 0.0);
-  if (od < obliczenia::ObliczMJD(1, 1, RokOd, 0.0) || od + 28.0 > koniec) {
+  // A month's local midnight lies up to 14 hours before its UT one: 1900-01
+  // east of Greenwich starts in 1899, where the series still serve.
+  if (od < obliczenia::ObliczMJD(1, 1, RokOd, 0.0) - 1.0 || od + 28.0 > koniec) {
     return std::nullopt;
   }
   return PierwszePrzejscie(2, dlugNatalna, od, od + 28.0, efemeryda);

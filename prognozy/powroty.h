@@ -2,9 +2,11 @@
 // Returns and progressions: the moment the Sun (or the Moon) comes back to its
 // natal longitude, the progressed motion of a day after birth for each year of
 // life, and solar-arc directions.
+#include "wynik.h"
 #include "zdarzenia_tranzytow.h"
 
 #include <optional>
+#include <string>
 
 namespace prognozy {
 
@@ -17,7 +19,15 @@ inline constexpr double RokZwrotnikowy = 365.242190;
 std::optional<double> Solariusz(double dlugNatalna, int rok, int miesiacUrodzin, int dzienUrodzin,
                                 const TEfemerydaTranzytow& efemeryda);
 
-// The first lunar return at or after the moment od (MJD UT).
+// A return asked for before the birth is refused (BledneDane, field `pole`):
+// the first solar return is that of the birth year, the first lunar return
+// that of the birth month (months counted rok * 12 + miesiac - 1).
+kosmotyp::TStatus SprawdzRokSolariusza(int rok, int rokUrodzenia, const std::string& pole);
+kosmotyp::TStatus SprawdzMiesiacLunariusza(int rok, int miesiac, int rokUrodzenia,
+                                           int miesiacUrodzenia, const std::string& pole);
+
+// The first lunar return at or after the moment od (MJD UT); od may lie up to
+// a day before 1900 (the first of January 1900 in an offset east of Greenwich).
 std::optional<double> Lunariusz(double dlugNatalna, double od,
                                 const TEfemerydaTranzytow& efemeryda);
 

@@ -55,6 +55,27 @@ std::optional<TRodzinaAspektu> RodzinaRodzaju(int rodzaj) {
   }
 }
 
+bool RodzajZOpisemPary(int rodzaj) {
+  switch (rodzaj) {
+  case 0:
+  case 2:
+  case 5:
+  case 7:
+  case 9:
+  case 11:
+  case 12:
+  case 14:
+  case 15:
+    return true;
+  default:
+    return false;
+  }
+}
+
+bool RodzajZOpisemWlasnym(int rodzaj) {
+  return rodzaj >= 0 && rodzaj < wykres::LiczbaRodzajowKatowych && !RodzajZOpisemPary(rodzaj);
+}
+
 TAkapityAspektu RozbierzOpisAspektu(const QString& tekst) {
   TAkapityAspektu a;
   const QStringList akapity = Akapity(tekst);

@@ -40,6 +40,14 @@ TAkapityAspektu RozbierzOpisAspektu(const QString& tekst);
 // for it); a text without markers as it is.
 QString OpisDlaRodzaju(const QString& tekst, int rodzaj);
 
+// The kinds whose comparison texts are the pair's own (APorown): the five
+// major kinds, the semi-sextile, semi-square, sesquiquadrate and quincunx.
+bool RodzajZOpisemPary(int rodzaj);
+// The other minor kinds 0..15 (vigintile, decile, novile, septile, quintile,
+// tridecile, biquintile): each has one text of its own (AspektyDrobne), read
+// after its family's text of the pair.
+bool RodzajZOpisemWlasnym(int rodzaj);
+
 // The whole text with the markers taken out, as the checks of the reading read it.
 QString BezZnacznikow(const QString& tekst);
 

@@ -281,6 +281,12 @@ void TFormOsoba::PrzeliczPrzesuniecie() {
   const auto data = DataZPola(DBEditData->text());
   const auto czas = CzasZPola(DBEditCzas->text());
   if (IdMiejsca() != 0 && data && czas && Polska()) {
+    // A year the program cannot take is said first: no offset is asked for it.
+    if (const TStatus rok = SprawdzRokUrodzenia(data->Rok); !rok) {
+      PokazSprawdzenie(rok.Blad());
+      OdswiezPrzesuniecie();
+      return;
+    }
     const TUstalenieGMT u = UstalPrzesuniecie(obliczenia::ZakodujDateCzas(*data, *czas), Dialogi);
     PrzesGMT = u.Minuty;
     if (!u.Komunikat.isEmpty())

@@ -101,6 +101,7 @@ TFormularzUstawien FormularzZUstawien(const wykres::TUstawieniaObliczen& u) {
         TekstOrbuFormularza(u.DodatekPunktu[static_cast<std::size_t>(p)]);
   f.Pokazany = u.Wlaczony;
   f.CzasDynamiczny = u.CzasDynamiczny;
+  f.Wezel = u.WezelPrawdziwy ? 1 : 0;
   return f;
 }
 
@@ -142,6 +143,7 @@ TOdczytFormularza UstawieniaZFormularza(const TFormularzUstawien& f) {
   }
   u.Wlaczony = f.Pokazany;
   u.CzasDynamiczny = f.CzasDynamiczny;
+  u.WezelPrawdziwy = f.Wezel == 1;
   return {u, {}};
 }
 

@@ -30,6 +30,7 @@ struct TFormularzUstawien {
   std::array<QString, LiczbaPunktowDodatku> Dodatki; // points 1..16 at 0..15
   std::array<bool, wykres::LiczbaRodzajowKatowych> Pokazany{};
   bool CzasDynamiczny = true;
+  int Wezel = 0; // 0 the mean node, 1 the true one (the list of the window)
   friend bool operator==(const TFormularzUstawien&, const TFormularzUstawien&) = default;
 };
 

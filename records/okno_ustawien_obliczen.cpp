@@ -27,7 +27,9 @@ namespace {
 constexpr int Szerokosc = 520, Wysokosc = 660;
 constexpr podstawa::TMiejsce Geometria[] = {
     {"LabelSystemDomow", {16, 16, 0, 0}},
-    {"ComboSystemDomow", {120, 12, 220, 22}},
+    {"ComboSystemDomow", {120, 12, 200, 22}},
+    {"LabelWezel", {332, 16, 0, 0}},
+    {"ComboWezel", {404, 12, 100, 22}},
     {"CheckCzasDynamiczny", {16, 44, 488, 20}},
     {"LabelOpisCzasu", {34, 64, 0, 0}},
     {"LabelOrby", {16, 92, 0, 0}},
@@ -65,12 +67,18 @@ TFormUstawieniaObliczen::TFormUstawieniaObliczen(TMagazyn& magazyn, podstawa::TD
   ComboSystemDomow = podstawa::Utworz<QComboBox>(this, Geometria, "ComboSystemDomow");
   ComboSystemDomow->addItems(SystemyDomowFormularza());
   LabelSystemDomow->setBuddy(ComboSystemDomow);
+  LabelWezel = podstawa::Etykieta(this, Geometria, "LabelWezel");
+  LabelWezel->setText(QStringLiteral("&Węzeł:"));
+  ComboWezel = podstawa::Utworz<QComboBox>(this, Geometria, "ComboWezel");
+  ComboWezel->addItems({QStringLiteral("średni"), QStringLiteral("prawdziwy")});
+  ComboWezel->setToolTip(QStringLiteral("Węzeł księżycowy: średni albo prawdziwy (oskulacyjny)"));
+  LabelWezel->setBuddy(ComboWezel);
 
   CheckCzasDynamiczny = podstawa::Utworz<QCheckBox>(this, Geometria, "CheckCzasDynamiczny");
   CheckCzasDynamiczny->setText(QStringLiteral("&Czas dynamiczny (ΔT)"));
   LabelOpisCzasu = podstawa::Etykieta(this, Geometria, "LabelOpisCzasu");
-  LabelOpisCzasu->setText(QStringLiteral("Planety w czasie ziemskim (UT + ΔT); czas gwiazdowy i "
-                                         "domy w czasie uniwersalnym."));
+  LabelOpisCzasu->setText(QStringLiteral("Niebo pozorne: planety w czasie ziemskim (UT + ΔT), "
+                                         "domy i węzeł z nutacją."));
 
   LabelOrby = podstawa::Etykieta(this, Geometria, "LabelOrby");
   LabelOrby->setText(QStringLiteral("&Orby aspektów w stopniach (pokazywane są zaznaczone):"));
@@ -196,6 +204,7 @@ TFormularzUstawien TFormUstawieniaObliczen::Formularz() const {
   for (std::size_t i = 0; i < f.Dodatki.size(); ++i)
     f.Dodatki[i] = EditDodatek[i]->text();
   f.CzasDynamiczny = CheckCzasDynamiczny->isChecked();
+  f.Wezel = ComboWezel->currentIndex();
   return f;
 }
 
@@ -212,6 +221,7 @@ void TFormUstawieniaObliczen::UstawFormularz(const TFormularzUstawien& f) {
   for (std::size_t i = 0; i < f.Dodatki.size(); ++i)
     EditDodatek[i]->setText(f.Dodatki[i]);
   CheckCzasDynamiczny->setChecked(f.CzasDynamiczny);
+  ComboWezel->setCurrentIndex(f.Wezel);
 }
 
 void TFormUstawieniaObliczen::PrzywrocDomyslne() {

@@ -42,6 +42,8 @@ public:
 
   QLabel* LabelSystemDomow;
   QComboBox* ComboSystemDomow;
+  QLabel* LabelWezel;
+  QComboBox* ComboWezel;
   QCheckBox* CheckCzasDynamiczny;
   QLabel* LabelOpisCzasu;
   QLabel* LabelOrby;

@@ -63,6 +63,10 @@ TOpis OpisTranzytuPrzezDom(const TMagazyn& mag, int planeta, int dom) {
               {{":a", planeta}, {":b", dom}});
 }
 
+TOpis OpisAspektuDrobnego(const TMagazyn& mag, int aspekt) {
+  return Opis(mag, "SELECT Opis FROM AspektyDrobne WHERE Aspekt = :a", {{":a", aspekt}});
+}
+
 TOpis OpisSolariusza(const TMagazyn& mag, int rodzaj, int numer) {
   return Opis(mag, "SELECT Opis FROM Solariusz WHERE Rodzaj = :a AND Numer = :b",
               {{":a", rodzaj}, {":b", numer}});

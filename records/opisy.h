@@ -16,6 +16,8 @@ TOpis OpisPlanetyWDomu(const TMagazyn& mag, int idPlanety, int nrDomu);
 TOpis OpisAspektu(const TMagazyn& mag, int idPlanety1, int idPlanety2);
 TOpis OpisAspektuPorown(const TMagazyn& mag, int planeta1, int planeta2, int aspekt);
 TOpis OpisDomuPorown(const TMagazyn& mag, int planeta1, int dom);
+// The text of a minor aspect kind without texts per pair, by kind + 1.
+TOpis OpisAspektuDrobnego(const TMagazyn& mag, int aspekt);
 
 // The forecast texts. A transiting planet (1, 3..10) to a natal point (1..10
 // planets, 13 Ascendant, 14 Midheaven: the chart's point 15 is 14 here, as in

@@ -44,6 +44,9 @@ QString BladKlucza(const TTabelaOpisowDef& def, const TKluczOpisu& k) {
   if (nazwa == "TranzytyKsiezyca" && k[0] >= 3 && k[1] == 12)
     return "w tabeli TranzytyKsiezyca punktem urodzeniowym jest planeta 1..10, 11 (węzeł), 13 "
            "(Ascendent) albo 14 (MC)";
+  if (nazwa == "AspektyDrobne" && !RodzajZOpisemWlasnym(k[0] - 1))
+    return "w tabeli AspektyDrobne aspekt to 2, 4, 5, 7, 9, 11 albo 14 (wigintyl, decyl, nonagon, "
+           "septyl, kwintyl, tridecyl, bikwintyl)";
   return {};
 }
 

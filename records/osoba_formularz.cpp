@@ -31,12 +31,27 @@ bool PustyTekst(const QString& tekst) {
                      [](QChar z) { return z.isSpace() || z == '-' || z == ':' || z == '_'; });
 }
 
-std::optional<obliczenia::TDataKalendarzowa> DataZPola(const QString& tekst) {
+namespace {
+// The figures of a date field, whether or not they make a day.
+std::optional<obliczenia::TDataKalendarzowa> CyfryDaty(const QString& tekst) {
   const QStringList c = tekst.trimmed().split('-');
   if (c.size() != 3 || !Cyfry(c[0], 4) || !Cyfry(c[1], 2) || !Cyfry(c[2], 2))
     return std::nullopt;
-  const obliczenia::TDataKalendarzowa d{c[0].toInt(), c[1].toInt(), c[2].toInt()};
-  if (!obliczenia::CzyPoprawnaData(d.Rok, d.Miesiac, d.Dzien))
+  return obliczenia::TDataKalendarzowa{c[0].toInt(), c[1].toInt(), c[2].toInt()};
+}
+
+// The field's date judged, a day the calendar reform skipped named as such.
+TStatus SprawdzDatePola(const QString& tekst) {
+  const auto d = CyfryDaty(tekst);
+  return SprawdzDate(d && obliczenia::CzyDzienPominietyWReformie(d->Rok, d->Miesiac, d->Dzien)
+                         ? d
+                         : DataZPola(tekst));
+}
+} // namespace
+
+std::optional<obliczenia::TDataKalendarzowa> DataZPola(const QString& tekst) {
+  const auto d = CyfryDaty(tekst);
+  if (!d || !obliczenia::CzyPoprawnaData(d->Rok, d->Miesiac, d->Dzien))
     return std::nullopt;
   return d;
 }
@@ -69,8 +84,8 @@ QString TekstCzasuPola(const std::optional<obliczenia::TCzasZegarowy>& c) {
 std::optional<TBlad> BladKonwersji(TPoleKartoteki pole, const QString& tekst) {
   if (PustyTekst(tekst))
     return std::nullopt;
-  const TStatus s = pole == TPoleKartoteki::Data ? SprawdzDate(DataZPola(tekst))
-                                                 : SprawdzGodzine(CzasZPola(tekst));
+  const TStatus s =
+      pole == TPoleKartoteki::Data ? SprawdzDatePola(tekst) : SprawdzGodzine(CzasZPola(tekst));
   return s ? std::nullopt : std::optional(BladOkna(s.Blad()));
 }
 
@@ -86,9 +101,9 @@ TWynik<TOsobaZFormularza> SprawdzFormularzOsoby(const TMagazyn& mag, const TForm
       return BladOkna(s.Blad());
   if (PustyTekst(f.Data))
     return Blad("Podaj datę urodzenia.", TPoleKartoteki::Data);
-  const auto data = DataZPola(f.Data);
-  if (auto s = SprawdzDate(data); !s)
+  if (auto s = SprawdzDatePola(f.Data); !s)
     return BladOkna(s.Blad());
+  const auto data = DataZPola(f.Data);
   if (auto s = SprawdzRokUrodzenia(data->Rok); !s)
     return BladOkna(s.Blad());
   o.Data = *data;

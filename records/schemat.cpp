@@ -184,6 +184,12 @@ const QStringList Wersja10 = {
     "DELETE FROM WersjaOpisow",
 };
 
+// Version 11: one text per minor aspect kind without texts per pair; filled as in 9.
+const QStringList Wersja11 = {
+    TabelaOpisow("AspektyDrobne"),
+    "DELETE FROM WersjaOpisow",
+};
+
 TWynik<QString> WersjaKluczyWBazie(QSqlDatabase& db) {
   QSqlQuery q(db);
   if (!q.exec("SELECT Wersja FROM WersjaKluczy"))
@@ -225,6 +231,8 @@ QStringList KrokiMigracji(int doWersji) {
     return Wersja9;
   case 10:
     return Wersja10;
+  case 11:
+    return Wersja11;
   default:
     return {};
   }
@@ -250,6 +258,7 @@ QStringList NazwyTabel() {
           "TranzytyPostoje",
           "TranzytyWezla",
           "TranzytyKsiezyca",
+          "AspektyDrobne",
           "Ustawienia"};
 }
 

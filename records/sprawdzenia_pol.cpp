@@ -51,6 +51,10 @@ TBlad BrakMiejscaUrodzenia() {
 }
 
 TStatus SprawdzDate(const std::optional<obliczenia::TDataKalendarzowa>& data) {
+  if (data && obliczenia::CzyDzienPominietyWReformie(data->Rok, data->Miesiac, data->Dzien))
+    return BledneDane("Dni 5–14 października 1582 nie istnieją: reforma kalendarza przeszła "
+                      "od 4 do 15 października.",
+                      TPoleKartoteki::Data);
   if (!data || !obliczenia::CzyPoprawnaData(data->Rok, data->Miesiac, data->Dzien))
     return BledneDane("Podaj prawidłową datę.", TPoleKartoteki::Data);
   return {};

@@ -73,6 +73,9 @@ const std::vector<TPole>& Pola() {
     p.push_back(
         {"CzasDynamiczny", [](const TUstawieniaObliczen& u) { return TakNie(u.CzasDynamiczny); },
          [](TUstawieniaObliczen& u, const QString& t) { return ZTakNie(u.CzasDynamiczny, t); }});
+    p.push_back(
+        {"WezelPrawdziwy", [](const TUstawieniaObliczen& u) { return TakNie(u.WezelPrawdziwy); },
+         [](TUstawieniaObliczen& u, const QString& t) { return ZTakNie(u.WezelPrawdziwy, t); }});
     DodajOrby(p, "OrbyUrodz", &TUstawieniaObliczen::OrbyUrodz, 0);
     DodajOrby(p, "OrbyPorown", &TUstawieniaObliczen::OrbyPorown, 0);
     DodajOrby(p, "OrbyTranzytow", &TUstawieniaObliczen::OrbyTranzytow, 0);

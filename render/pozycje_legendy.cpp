@@ -1,11 +1,32 @@
 #include "pozycje_legendy.h"
 
+#include "aspekty.h"
+#include "ustawienia_obliczen.h"
+
+#include <cmath>
+
 namespace grafika {
 
 namespace {
 
 QString Znak(char z) {
   return QString(QChar::fromLatin1(z));
+}
+
+// "(72°) kwintyl", "(51,4°) septyl"; the parallels by what they mean.
+QString OpisRodzaju(int rodzaj) {
+  if (rodzaj == 16)
+    return QString::fromUtf8("równoległość (ta sama deklinacja)");
+  if (rodzaj == 17)
+    return QString::fromUtf8("kontrrównoległość (deklinacje przeciwne)");
+  const double kat = wykres::TablicaKatow[static_cast<std::size_t>(rodzaj)].Kat;
+  const QString stopnie =
+      kat == std::trunc(kat)
+          ? QString::number(kat, 'f', 0)
+          : QString::number(kat, 'f', 1).replace(QLatin1Char('.'), QLatin1Char(','));
+  const std::string_view nazwa = wykres::NazwaRodzajuAspektu(rodzaj);
+  return QStringLiteral("(") + stopnie + QString::fromUtf8("°) ") +
+         QString::fromUtf8(nazwa.data(), static_cast<qsizetype>(nazwa.size()));
 }
 
 } // namespace
@@ -16,17 +37,6 @@ std::vector<TGrupaLegendy> GrupyLegendy(const TPaletaWykresu& paleta) {
                                       "Strzelec", "Koziorożec", "Wodnik",    "Ryby"};
   static const char* const punkty[] = {"Słońce", "Księżyc", "Merkury", "Wenus",  "Mars",
                                        "Jowisz", "Saturn",  "Uran",    "Neptun", "Pluton"};
-  static const char* const aspekty[] = {"(0°) koniunkcja",
-                                        "(30°) półsekstyl",
-                                        "(45°) półkwadrat",
-                                        "(60°) sekstyl",
-                                        "(90°) kwadratura",
-                                        "(120°) trygon",
-                                        "(135°) półtorakwadrat",
-                                        "(150°) kwinkunks",
-                                        "(180°) opozycja",
-                                        "równoległość (ta sama deklinacja)",
-                                        "kontrrównoległość (deklinacje przeciwne)"};
 
   TGrupaLegendy grupaZnakow{QStringLiteral("Znaki zodiaku"), {}};
   for (int s = 1; s <= 12; ++s)
@@ -54,7 +64,7 @@ std::vector<TGrupaLegendy> GrupyLegendy(const TPaletaWykresu& paleta) {
   for (int i = 1; i <= ZnakiAspektow.Rozmiar(); ++i)
     grupaAspektow.Pozycje.push_back({Znak(ZnakiAspektow[i].Znak), true,
                                      KolorAspektu(paleta, ZnakiAspektow[i].Rodzaj), false,
-                                     QString::fromUtf8(aspekty[i - 1])});
+                                     OpisRodzaju(ZnakiAspektow[i].Rodzaj)});
 
   TGrupaLegendy grupaOznaczen{QStringLiteral("Oznaczenia w tabelach"),
                               {{QStringLiteral("R"), false, paleta.KolorRetro, false,
@@ -62,7 +72,20 @@ std::vector<TGrupaLegendy> GrupyLegendy(const TPaletaWykresu& paleta) {
                                {QStringLiteral("3"), false, QColor(0, 0, 0), false,
                                 QStringLiteral("orb aspektu w stopniach: aspekt się rozchodzi")},
                                {QStringLiteral("3"), false, QColor(0, 0, 0), true,
-                                QStringLiteral("orb podkreślony: aspekt się zbliża")}}};
+                                QStringLiteral("orb podkreślony: aspekt się zbliża")},
+                               {QString::fromUtf8("-4°"), false, QColor(0, 0, 0), false,
+                                QString::fromUtf8("w czytaniu minus: aspekt się zbliża")}}};
+
+  // What the wheels draw besides the glyphs.
+  TGrupaLegendy grupaKola{QStringLiteral("Na kole"),
+                          {{QString::fromUtf8("•"), false, QColor(0, 0, 0), false,
+                            QString::fromUtf8("kropka: dokładne miejsce punktu")},
+                           {QString::fromUtf8("▲"), false, paleta.KolorOsiAsc, false,
+                            QString::fromUtf8("strzałka: Ascendent koła zewnętrznego")},
+                           {QString::fromUtf8("—"), false, paleta.KolorHarmonijny, false,
+                            QString::fromUtf8("linia w środku: sekstyl, trygon")},
+                           {QString::fromUtf8("—"), false, paleta.KolorNapiety, false,
+                            QString::fromUtf8("linia w środku: kwadratura, opozycja")}}};
 
   const QColor czarny(0, 0, 0);
   TGrupaLegendy grupaLiter{
@@ -77,7 +100,8 @@ std::vector<TGrupaLegendy> GrupyLegendy(const TPaletaWykresu& paleta) {
        {QStringLiteral("P"), false, czarny, false, QStringLiteral("powietrze")},
        {QStringLiteral("W"), false, czarny, false, QStringLiteral("woda")}}};
 
-  return {grupaZnakow, grupaWezlow, grupaPlanet, grupaOznaczen, grupaAspektow, grupaLiter};
+  return {grupaZnakow,   grupaWezlow, grupaPlanet, grupaOznaczen,
+          grupaAspektow, grupaLiter,  grupaKola};
 }
 
 } // namespace grafika

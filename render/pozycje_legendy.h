@@ -23,8 +23,9 @@ struct TGrupaLegendy {
   std::vector<TPozycjaLegendy> Pozycje;
 };
 
-// Signs, planets, nodes and angles, aspects, the marks of the tables, and the
-// letters of the distribution tables; colours from the palette given.
+// Signs, planets, nodes and angles, aspects, the marks of the tables, the
+// letters of the distribution tables, and the dots, arrow and lines of the
+// wheels; colours from the palette given.
 std::vector<TGrupaLegendy> GrupyLegendy(const TPaletaWykresu& paleta);
 
 } // namespace grafika

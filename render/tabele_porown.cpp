@@ -167,12 +167,16 @@ QPicture RysujTabeleAspektowUrodz(TStanGrafikiPorown& stan, const wykres::TWykre
       });
 }
 
+namespace {
+// The kinds the sum box counts, one row each.
+constexpr int RodzajeSumy[7] = {0, 2, 7, 9, 11, 14, 15};
+} // namespace
+
 TTablicaOd1<int, 8> PoliczAspektyPorown(const TAspektyPorown& aspekty) {
-  static constexpr int rodzaje[7] = {0, 2, 7, 9, 11, 14, 15};
   TTablicaOd1<int, 8> liczby{};
   for (const wykres::TAspekt& a : aspekty)
     for (int i = 0; i < 7; ++i)
-      if (a.Rodzaj == rodzaje[i]) {
+      if (a.Rodzaj == RodzajeSumy[i]) {
         ++liczby[i + 1];
         ++liczby[8];
       }
@@ -202,14 +206,6 @@ QPicture RysujSumeAspektow(const TPaletaWykresu& paleta, const TAspektyPorown& a
     const QString suma = QStringLiteral("suma");
     c.Tekst(Zaokr(half / 2 - c.SzerokoscTekstu(suma) / 2.0), Zaokr(8 * rowH), suma);
 
-    struct TWiersz {
-      char Znak;
-      QColor Kolor;
-    };
-    const TWiersz wiersze[7] = {{'@', paleta.KolorSwiatel},    {'A', paleta.KolorHarmonijny},
-                                {'C', paleta.KolorHarmonijny}, {'D', paleta.KolorNapiety},
-                                {'E', paleta.KolorHarmonijny}, {'G', paleta.KolorNapiety},
-                                {'H', paleta.KolorNapiety}};
     for (int i = 1; i <= 8; ++i) {
       c.UstawCzcionkeWysokosc(CzcionkaTekstu, fontH);
       c.UstawKolorCzcionki(Qt::black);
@@ -220,8 +216,10 @@ QPicture RysujSumeAspektow(const TPaletaWykresu& paleta, const TAspektyPorown& a
       if (i == 8)
         break;
       c.UstawCzcionkeWysokosc(CzcionkaSymboli, Zaokr(0.95 * fontH));
-      c.UstawKolorCzcionki(wiersze[i - 1].Kolor);
-      const QString znak = Znak(wiersze[i - 1].Znak);
+      // The colour and glyph of the grid and the legend.
+      const int rodzaj = RodzajeSumy[i - 1];
+      c.UstawKolorCzcionki(KolorAspektu(paleta, rodzaj));
+      const QString znak = Znak(ZnakiAspektow[WpisZnakuAspektu(rodzaj)].Znak);
       c.Tekst(Zaokr(half / 2 - c.SzerokoscTekstu(znak) / 2.0),
               Zaokr(c.WysokoscTekstu(znak) / 13.0 + i * rowH), znak);
     }

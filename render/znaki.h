@@ -23,21 +23,28 @@ struct TZnakAspektu {
   int Rodzaj;
   char Znak;
 };
-// The only aspect kinds that are ever drawn.
-inline constexpr TTablicaOd1<TZnakAspektu, 11> ZnakiAspektow{{{
+// The glyph of every aspect kind, in ascending angle, then the parallels.
+inline constexpr TTablicaOd1<TZnakAspektu, 18> ZnakiAspektow{{{
     {0, '@'},
+    {1, 'L'},
     {2, 'A'},
+    {3, 'M'},
+    {4, 'N'},
     {5, 'B'},
+    {6, 'O'},
     {7, 'C'},
+    {8, 'P'},
     {9, 'D'},
+    {10, 'Q'},
     {11, 'E'},
     {12, 'F'},
+    {13, 'R'},
     {14, 'G'},
     {15, 'H'},
     {16, 'J'},
     {17, 'K'},
 }}};
-// Entry 1..11 of the first kind that matches, 0 when the kind has no glyph.
+// Entry 1..18 of the first kind that matches, 0 when the kind has no glyph.
 int WpisZnakuAspektu(int rodzaj);
 
 // Names in texts: points of the natal numbering 1..14, aspect kinds 0..15.

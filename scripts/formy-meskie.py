@@ -37,7 +37,7 @@ NIE_MESKIE = {"przy", "mi", "ci", "czy", "gdy", "by", "kiedy", "wszystkim", "tym
 PRZYMIOTNIK = r"(\w+(?:y|i|ym|im|em|ców|ów|ien|om)|gotów|rad|pełen|ciekaw|świadom)"
 
 # Deliberate exceptions, as in tests/cli/test_teksty_opisow.cpp: about a thing, not the reader.
-WYJATKI = ["Ogień Barana znajduje tu sens poza samym sobą"]
+WYJATKI: list[str] = []
 
 RODZAJE = [
     ("czas przeszły (-łeś)", re.compile(r"\b\w+łeś\b")),

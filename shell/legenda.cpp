@@ -20,8 +20,8 @@ struct TKolumna {
   int Szerokosc; // of the descriptions
   std::vector<int> Grupy;
 };
-const std::array<TKolumna, 4> Kolumny{{{100, {0}}, {150, {2, 1}}, {210, {4}}, {220, {3, 5}}}};
-const std::array<char, 6> Przedrostki{'Z', 'W', 'P', 'O', 'A', 'L'};
+const std::array<TKolumna, 4> Kolumny{{{100, {0}}, {150, {2, 1}}, {210, {4}}, {220, {3, 6, 5}}}};
+const std::array<char, 7> Przedrostki{'Z', 'W', 'P', 'O', 'A', 'L', 'K'};
 
 constexpr int Margines = 16;
 constexpr int WysokoscWiersza = 22;

@@ -82,9 +82,10 @@ int main(int argc, char** argv) {
   // No display name: Qt would add " — Kosmotyp" to every caption, and the
   // narrow dialogs would show their own caption cut.
   QGuiApplication::setDesktopFileName(QStringLiteral("kosmotyp"));
-  // Without them Qt's own dialogs speak English; the program still works.
+  // Polish whatever LANG says; without Qt's file its own dialogs speak partly
+  // English, and the program still works.
   if (!sprawdz)
-    if (auto tlumaczenia = powloka::ZaladujTlumaczeniaQt(aplikacja); !tlumaczenia)
+    if (auto tlumaczenia = powloka::UstawJezykPolski(aplikacja); !tlumaczenia)
       std::fprintf(stderr, "%s\n",
                    podstawa::TekstBleduOkna(tlumaczenia.Blad()).toLocal8Bit().constData());
   // Without the bundled fonts the program still works, with stand-in glyphs.

@@ -18,10 +18,40 @@ std::string_view BezOdstepow(std::string_view tekst) {
 } // namespace
 
 bool CzyZnakPrzesuniecia(char32_t znak) {
-  return (znak >= U'0' && znak <= U'9') || znak == U'+' || znak == U',' || znak == U'-';
+  return (znak >= U'0' && znak <= U'9') || znak == U'+' || znak == U',' || znak == U'-' ||
+         znak == U':';
 }
 
+namespace {
+
+// "1:20", "-0:36": whole hours, a colon and two digits of minutes (0..59),
+// as local mean time is written.
+std::optional<std::int64_t> MinutyZGodzinIMinut(std::string_view tekst, std::size_t dwukropek) {
+  std::string_view godziny = tekst.substr(0, dwukropek);
+  const std::string_view minuty = tekst.substr(dwukropek + 1);
+  bool ujemne = false;
+  if (!godziny.empty() && (godziny.front() == '+' || godziny.front() == '-')) {
+    ujemne = godziny.front() == '-';
+    godziny.remove_prefix(1);
+  }
+  const auto cyfry = [](std::string_view s) {
+    return !s.empty() && s.find_first_not_of("0123456789") == std::string_view::npos;
+  };
+  if (!cyfry(godziny) || godziny.size() > 2 || minuty.size() != 2 || !cyfry(minuty))
+    return std::nullopt;
+  int g = 0, m = 0;
+  std::from_chars(godziny.data(), godziny.data() + godziny.size(), g);
+  std::from_chars(minuty.data(), minuty.data() + minuty.size(), m);
+  if (m > 59)
+    return std::nullopt;
+  return (ujemne ? -1 : 1) * static_cast<std::int64_t>(g * 60 + m);
+}
+
+} // namespace
+
 std::optional<std::int64_t> MinutyZTekstu(std::string_view tekst) {
+  if (const std::size_t dwukropek = tekst.find(':'); dwukropek != std::string_view::npos)
+    return MinutyZGodzinIMinut(tekst, dwukropek);
   std::string liczba;
   std::size_t i = 0;
   if (i < tekst.size() && (tekst[i] == '+' || tekst[i] == '-')) {

@@ -1,6 +1,7 @@
 #pragma once
 // The GMT offset as the user types it: hours with a decimal comma, as the
-// Polish locale writes numbers ("+1", "-12", "1,5").
+// Polish locale writes numbers ("+1", "-12", "1,5"), or hours and minutes
+// ("+1:24", local mean time).
 #include <cstdint>
 #include <optional>
 #include <string_view>
@@ -19,7 +20,8 @@ inline constexpr std::int32_t NajwiekszePrzesuniecie = 780;
 bool CzyZnakPrzesuniecia(char32_t znak);
 
 // Hours as typed (optional sign, digits, one decimal comma; no blanks) to
-// whole minutes, halves to the even minute; nothing when it is not a number.
+// whole minutes, halves to the even minute; or hours and minutes ("+1:24",
+// two digits of minutes, 00..59); nothing when it is neither.
 std::optional<std::int64_t> MinutyZTekstu(std::string_view tekst);
 
 // The close check of the offset dialog: the message that keeps it open, or an

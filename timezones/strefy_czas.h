@@ -24,7 +24,7 @@ using obliczenia::TDataCzas;
 // One entry of the area list handed to the zone choice dialog.
 struct TOpisStrefy {
   std::string Nazwa;
-  std::int32_t Strefa = 0; // 1 … 9
+  std::int32_t Strefa = 0; // 1 … LiczbaStref
   friend bool operator==(const TOpisStrefy&, const TOpisStrefy&) = default;
 };
 
@@ -69,9 +69,10 @@ struct TStrefaCzasowa {
   std::span<const TOkresStrefy> Okresy; // in search order
 };
 
-inline constexpr int LiczbaStref = 9;
+inline constexpr int LiczbaStref = 11;
 
-// The nine areas, indexed 1 … 9 (Strefy(1) is "Polska").
+// The areas, indexed 1 … 11 (Strefy(1) is "Polska"; 9 and 10 the Soviet
+// occupation at +2:00 and at Moscow time, 11 Wilno under Lithuania).
 const TStrefaCzasowa& Strefy(int numer);
 
 // The user's side of the determination. Every callable must be set.
@@ -130,11 +131,11 @@ kosmotyp::TWynik<std::int32_t> UstalPrzesuniecieGMT(TDataCzas moment, const TDia
 // The areas the user must choose among at this local moment, in the order
 // they are offered; empty when the rules settle it alone (see StrefaBezWyboru).
 std::vector<TOpisStrefy> StrefyDoWyboru(TDataCzas moment);
-// The area that applies without a choice: 1 … 9, or 0 when none applies;
+// The area that applies without a choice: 1 … 11, or 0 when none applies;
 // meaningful only when StrefyDoWyboru is empty.
 std::int32_t StrefaBezWyboru(TDataCzas moment);
 
-// 1 … 9, 0 when no area applies, -1 when the user cancelled the choice.
+// 1 … 11, 0 when no area applies, -1 when the user cancelled the choice.
 std::int32_t WybierzStrefe(TDataCzas moment, const TDialogiStref& dialogi);
 
 // These fail with BladPominietejGodziny() for a skipped local time. Within an

@@ -104,17 +104,26 @@ constexpr TOkresStrefy OkresyOkupacjaNiemiecka[] = {
   Okres({1945, 1, 1},  {1945, 6, 1},   0,   60,  Brak,               Brak,               0),
 };
 
-// +2:00 throughout is kept for want of a dated source. Moscow time was +3:00
-// then, and tzdata's Europe/Vilnius (after Shanks & Pottenger) keeps it from
-// 1940-08-03, when Lithuania, Wilno with it, became a Soviet republic (from
-// late October 1939 to then Wilno was Lithuanian, on +1:00); nothing found
-// dates the change in Lwów, Grodno, Brześć or Białystok. The help says which
-// offset is used and how to give another.
+// No dated source settles the clocks of the Soviet-occupied area, so the user
+// chooses between the two offsets said of it: +2:00 (area 9, what the program
+// has always taken) and Moscow time, +3:00 (area 10), which tzdata's
+// Europe/Vilnius (after Shanks & Pottenger) keeps from 1940-08-03, when
+// Lithuania, Wilno with it, became a Soviet republic; nothing found dates the
+// change in Lwów, Grodno, Brześć or Białystok. From 28 October 1939 to then
+// Wilno was Lithuanian, on +1:00 (area 11). The help gives the evidence.
 constexpr TOkresStrefy OkresyOkupacjaRadziecka[] = {
   Okres({1939, 9, 1},  {1945, 6, 1},   0,  120,  Brak,               Brak,               0),
 };
+constexpr TOkresStrefy OkresyCzasMoskiewski[] = {
+  Okres({1939, 9, 1},  {1945, 6, 1},   0,  180,  Brak,               Brak,               0),
+};
+constexpr TOkresStrefy OkresyWilnoLitewskie[] = {
+  Okres({1939, 10, 28}, {1940, 8, 3},  0,   60,  Brak,               Brak,               0),
+};
 
-// Area 1 has no period for 1940-1943; its default rule covers that gap.
+// Area 1 has no period for 1940-1943; its default rule covers that gap. The
+// numbers are those the command line's --obszar takes: a new area gets the
+// next one.
 constexpr std::array<TStrefaCzasowa, LiczbaStref> TabelaStref = {{
   // no  name                                      default          periods
   {1, "Polska",                                    Staly(60),       OkresyPolska},
@@ -125,7 +134,9 @@ constexpr std::array<TStrefaCzasowa, LiczbaStref> TabelaStref = {{
   {6, "Zabór rosyjski (Białoruś)",                 Nieustalony,     OkresyBialorus},
   {7, "Zabór rosyjski (Ukraina)",                  Nieustalony,     OkresyUkraina},
   {8, "Okupacja niemiecka",                        Nieustalony,     OkresyOkupacjaNiemiecka},
-  {9, "Okupacja radziecka",                        Nieustalony,     OkresyOkupacjaRadziecka},
+  {9, "Okupacja radziecka (+2:00)",                Nieustalony,     OkresyOkupacjaRadziecka},
+  {10, "Okupacja radziecka (+3:00, Moskwa)",       Nieustalony,     OkresyCzasMoskiewski},
+  {11, "Wilno litewskie (+1:00)",                  Nieustalony,     OkresyWilnoLitewskie},
 }};
 // clang-format on
 

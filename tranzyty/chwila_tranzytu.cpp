@@ -5,6 +5,7 @@
 #include <QDateTime>
 
 #include <cmath>
+#include <vector>
 
 namespace tranzyty {
 
@@ -58,6 +59,45 @@ double PrzesunMoment(const TStrefaMiejsca& strefa, double mjdUT, prognozy::TKrok
       mjd = poprawiony;
   }
   return mjd;
+}
+
+namespace {
+
+QString Porownywalna(const QString& nazwa) {
+  return nazwa.trimmed().normalized(QString::NormalizationForm_C).toCaseFolded();
+}
+
+std::vector<int> Zawierajace(const QStringList& pozycje, const QString& szukana) {
+  std::vector<int> z;
+  for (int i = 0; i < pozycje.size(); ++i)
+    if (Porownywalna(pozycje[i]).contains(szukana))
+      z.push_back(i);
+  return z;
+}
+
+} // namespace
+
+int PozycjaMiejscaZTekstu(const QStringList& pozycje, const QString& tekst) {
+  const QString szukana = Porownywalna(tekst);
+  if (szukana.isEmpty())
+    return -1;
+  for (int i = 0; i < pozycje.size(); ++i)
+    if (Porownywalna(pozycje[i]) == szukana)
+      return i;
+  const std::vector<int> z = Zawierajace(pozycje, szukana);
+  return z.size() == 1 ? z.front() : -1;
+}
+
+QString TekstNieznanegoMiejsca(const QStringList& pozycje, const QString& tekst) {
+  const QString nazwa = tekst.trimmed();
+  if (Zawierajace(pozycje, Porownywalna(tekst)).size() > 1)
+    return QString::fromUtf8("Nazwę „%1” ma kilka miejsc na liście: wybierz jedno z "
+                             "podpowiedzi. Tranzyty zostają liczone nad dotychczasowym miejscem.")
+        .arg(nazwa);
+  return QString::fromUtf8("Miejsca „%1” nie ma na liście. Wybierz miejsce z podpowiedzi albo "
+                           "dopisz je w kartotece (Kartoteki → Miejscowości polskie albo "
+                           "zagraniczne). Tranzyty zostają liczone nad dotychczasowym miejscem.")
+      .arg(nazwa);
 }
 
 double MjdTeraz() {

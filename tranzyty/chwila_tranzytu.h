@@ -7,6 +7,8 @@
 #include "ustawienia_obliczen.h"
 #include "wykres_tranzytowy.h"
 
+#include <QStringList>
+
 #include <string>
 
 namespace tranzyty {
@@ -30,6 +32,13 @@ void NadMiejscemUrodzenia(TDaneTranzytu& dane);
 // The transits cast over a stored place, named `nazwa` in the chart; its zone
 // as StrefaMiejsca gives it.
 void NadMiejscem(TDaneTranzytu& dane, const kartoteka::TMiejsce& miejsce, std::string nazwa);
+
+// The place list's entry a typed name means: the one whose name it is (case,
+// composed or decomposed letters aside), else the only one that holds it;
+// -1 when none does or several do. An empty text means none.
+int PozycjaMiejscaZTekstu(const QStringList& pozycje, const QString& tekst);
+// What the window says when the typed name fits no entry or several.
+QString TekstNieznanegoMiejsca(const QStringList& pozycje, const QString& tekst);
 
 // The moment (MJD UT) a step of days, months or years of the local calendar
 // away, the local clock time kept to the minute.

@@ -64,10 +64,11 @@ kosmotyp::TWynik<TTekstTranzytu> OpisKomorkiTranzytu(const kartoteka::TMagazyn& 
   if (slot == 0 || w.AspektyPorown[slot].Rodzaj < 0 || w.AspektyPorown[slot].Rodzaj > 15)
     return TTekstTranzytu{};
   const wykres::TAspekt& asp = w.AspektyPorown[slot];
-  QString tekst =
-      QString::fromUtf8("%1 (tranzyt): %2 do %3 (urodzeniowego), orb %4°")
-          .arg(NazwaPunktu(b), NazwaAspektu(asp.Rodzaj), QString::fromUtf8(Dopelniacz[natalny - 1]),
-               QString::number(asp.Odchylenie, 'f', 1).replace('.', ','));
+  // Opened by the planet in capitals: a heading of the reading, bold as the others are.
+  QString tekst = QString::fromUtf8("%1 (tranzyt): %2 do %3 (urodzeniowego), orb %4°")
+                      .arg(NazwaPunktu(b).toUpper(), NazwaAspektu(asp.Rodzaj),
+                           QString::fromUtf8(Dopelniacz[natalny - 1]),
+                           QString::number(asp.Odchylenie, 'f', 1).replace('.', ','));
   tekst += asp.Zbliza ? QString::fromUtf8(", zbliża się") : QString::fromUtf8(", oddala się");
   if (tranzytujacy > 10)
     return TTekstTranzytu{true, tekst + LFCR + LFCR + KatChwili(tranzytujacy, natalny, asp.Rodzaj)};
@@ -87,7 +88,7 @@ kosmotyp::TWynik<TTekstTranzytu> OpisPlanetyTranzytu(const kartoteka::TMagazyn& 
   if (dom == 0)
     return TTekstTranzytu{};
   QString tekst = QString::fromUtf8("%1 (tranzyt) w domu %2 (%3) wykresu urodzeniowego")
-                      .arg(NazwaPunktu(planeta))
+                      .arg(NazwaPunktu(planeta).toUpper())
                       .arg(dom)
                       .arg(QString::fromUtf8(Porzadkowe[dom - 1]));
   prognozy::TZdarzenie e;

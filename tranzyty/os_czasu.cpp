@@ -111,14 +111,22 @@ namespace {
 // the axis line and the "today" mark.
 void RysujPodzialke(grafika::TPlotno& p, const TUkladOsi& u) {
   p.UstawCzcionkePunkty(grafika::CzcionkaTekstu, 8);
+  int koniecPoprzedniej = 0;
   for (const TPodzialkaOsi& z : u.Podzialka) {
     p.UstawPioro(QColor(200, 200, 200), 1);
     p.PrzesunDo(z.X, WysokoscPodzialkiOsi - 4);
     p.LiniaDo(z.X, WysokoscPodzialkiOsi);
     p.UstawKolorCzcionki(Qt::black);
-    // A mark at the very end keeps its line; its label would stand outside.
-    if (z.X + 2 + p.SzerokoscTekstu(z.Etykieta) <= u.Szerokosc)
-      p.Tekst(z.X + 2, 2, z.Etykieta);
+    // A label right of its line; a mark near the end ("gru" of a year) has
+    // it on the left instead, where it does not run over the one before.
+    const int szerokosc = p.SzerokoscTekstu(z.Etykieta);
+    int x = z.X + 2;
+    if (x + szerokosc > u.Szerokosc)
+      x = z.X - 2 - szerokosc;
+    if (x >= koniecPoprzedniej + 2 && x + szerokosc <= u.Szerokosc) {
+      p.Tekst(x, 2, z.Etykieta);
+      koniecPoprzedniej = x + szerokosc;
+    }
   }
   p.UstawPioro(Qt::black, 1);
   p.PrzesunDo(SzerokoscEtykietOsi, WysokoscPodzialkiOsi - 2);

@@ -44,6 +44,9 @@ const TNazwyPunktu* Nazwy(int punkt) {
 constexpr const char* NazwyZnakow[] = {"Baran",    "Byk",        "Bliźnięta", "Rak",
                                        "Lew",      "Panna",      "Waga",      "Skorpion",
                                        "Strzelec", "Koziorożec", "Wodnik",    "Ryby"};
+constexpr const char* ZnakiDopelniacz[] = {"Barana",   "Byka",       "Bliźniąt", "Raka",
+                                           "Lwa",      "Panny",      "Wagi",     "Skorpiona",
+                                           "Strzelca", "Koziorożca", "Wodnika",  "Ryb"};
 
 constexpr const char* NazwyAspektow[] = {
     "koniunkcja",     "wigintyl",  "półsekstyl", "decyl",      "nonagon",  "półkwadrat",
@@ -73,8 +76,8 @@ QString Punkt(const TZdarzenie& e) {
   switch (e.Rodzaj) {
   case TRodzajZdarzenia::Aspekt:
     return NazwaPunktu(e.Punkt);
-  case TRodzajZdarzenia::Znak:
-    return NazwaZnaku(e.Punkt);
+  case TRodzajZdarzenia::Znak: // "wejście w znak" + "Koziorożca"
+    return NazwaZnakuDopelniacz(e.Punkt);
   case TRodzajZdarzenia::Dom:
     return QString("dom %1").arg(e.Punkt);
   case TRodzajZdarzenia::Postoj:
@@ -101,6 +104,10 @@ QString NazwaPunktuDopelniacz(int punkt) {
 
 QString NazwaZnaku(int znak) {
   return znak >= 1 && znak <= 12 ? Utf8(NazwyZnakow[znak - 1]) : QString();
+}
+
+QString NazwaZnakuDopelniacz(int znak) {
+  return znak >= 1 && znak <= 12 ? Utf8(ZnakiDopelniacz[znak - 1]) : QString();
 }
 
 QString NazwaAspektu(int rodzaj) {
@@ -173,7 +180,7 @@ QString TytulZdarzenia(const TWierszKalendarza& w) {
   case TRodzajZdarzenia::Znak:
   case TRodzajZdarzenia::Dom: {
     QString t = e.Rodzaj == TRodzajZdarzenia::Znak
-                    ? QString("%1 wchodzi w znak: %2").arg(w.Planeta, w.Punkt)
+                    ? QString("%1 wchodzi w znak %2").arg(w.Planeta, w.Punkt)
                     : QString("%1 wchodzi w %2").arg(w.Planeta, w.Punkt);
     // Back into the sign or house it has just left, in a retrograde loop.
     if (e.Wsteczny)

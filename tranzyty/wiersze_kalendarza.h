@@ -22,7 +22,7 @@ struct TWierszKalendarza {
   QString Godzina;   // "14:25"; "14:25*" when the zone rules could not settle it
   QString Planeta;   // "Saturn"
   QString Co;        // "kwadratura", "wejście w znak", "wejście w dom", "postój"
-  QString Punkt;     // "Słońce", "Byk", "dom 4", "ruch wsteczny"
+  QString Punkt;     // "Słońce", "Byka" (after "wejście w znak"), "dom 4", "ruch wsteczny"
   QString Przejscie; // "2 z 3"; empty outside aspects
   QString Orb;       // "12.03.2027 – 05.06.2027"; empty outside aspects
   int LiczbaPrzejsc = 0;
@@ -53,6 +53,7 @@ bool Pasuje(const TWierszKalendarza& w, const TFiltrKalendarza& filtr);
 QString NazwaPunktu(int punkt);
 QString NazwaPunktuDopelniacz(int punkt); // "Słońca", "Ascendentu"
 QString NazwaZnaku(int znak);
+QString NazwaZnakuDopelniacz(int znak); // "Koziorożca"
 QString NazwaAspektu(int rodzaj);
 bool AspektGlowny(int rodzaj);
 

@@ -1,11 +1,14 @@
 #include "interpretacja_porown.h"
 
+#include "akapity_aspektow.h"
+#include "aspekty.h"
 #include "domy_wykresu.h"
 #include "nazwy_opisow.h"
 #include "tekst_aspektu_urodz.h"
 #include "teksty_opisow.h"
 
 #include <map>
+#include <set>
 
 namespace interpretacja {
 
@@ -28,6 +31,15 @@ QString NazwaPunktuSiatki(int punktSiatki) {
 QString NaglowekAspektuPorown(int a, int b, int rodzajPlus1) {
   return NazwaPunktuPorown(b) + QStringLiteral(" osoby B - ") + NazwaAspektu(rodzajPlus1 - 1) +
          QStringLiteral(" - ") + NazwaPunktuPorown(a) + QStringLiteral(" osoby A");
+}
+
+// The pair's text for an aspect kind; a minor kind without texts per pair
+// (the quintile, the septile…) reads its family's major kind.
+TOpis OpisParyPorown(const TZrodloOpisow& opisy, int a, int b, int rodzajPlus1) {
+  const int rodzaj = rodzajPlus1 - 1;
+  return opisy.AspektPorown(
+      a, b,
+      kartoteka::RodzajZOpisemWlasnym(rodzaj) ? wykres::RodzinaAspektu(rodzaj) + 1 : rodzajPlus1);
 }
 
 // A grid cell's hint: the heading, and the description when the table has
@@ -74,10 +86,11 @@ TTekst OpisAspektowPorown(const TInterpretacjaPorown& i) {
   // Moon, B's Moon sextile A's Pluto) are one text: printed once, then
   // pointed to, as the houses are.
   std::map<QString, QString> wypisane; // text -> the heading it stands under
+  std::set<int> rodzajeZOpisem;        // minor kinds whose own text is printed
   for (const TWpisAspektuPorown& w : i.ListaPorown) {
     if (w.PunktB == 0)
       continue;
-    const TOpis opis = i.Opisy.AspektPorown(w.PunktA, w.PunktB, w.RodzajPlus1);
+    const TOpis opis = OpisParyPorown(i.Opisy, w.PunktA, w.PunktB, w.RodzajPlus1);
     if (!opis)
       return opis.Blad();
     if (!opis->has_value())
@@ -87,6 +100,12 @@ TTekst OpisAspektowPorown(const TInterpretacjaPorown& i) {
     tekst += LFCR + LFCR + naglowek + LFCR + LFCR +
              (nowy ? pierwszy->first
                    : QString::fromUtf8("Ten sam układ opisano wyżej (%1).").arg(pierwszy->second));
+    // A minor kind's own text once in a reading, under its first aspect.
+    const auto opisRodzaju = OpisRodzajuDrobnego(i.Opisy, w.RodzajPlus1 - 1);
+    if (!opisRodzaju)
+      return opisRodzaju.Blad();
+    if (!opisRodzaju->isEmpty() && rodzajeZOpisem.insert(w.RodzajPlus1).second)
+      tekst += LFCR + *opisRodzaju;
   }
   return tekst;
 }
@@ -95,11 +114,15 @@ kosmotyp::TWynik<TTekstKomorki> OpisAspektuPorown(const TInterpretacjaPorown& i,
   for (const TWpisAspektuPorown& w : i.ListaPorown) {
     if (w.PunktB == 0 || w.PunktB != b || w.PunktA != a)
       continue;
-    TOpis opis = i.Opisy.AspektPorown(a, b, w.RodzajPlus1);
+    TOpis opis = OpisParyPorown(i.Opisy, a, b, w.RodzajPlus1);
     if (opis && !opis->has_value())
-      opis = i.Opisy.AspektPorown(b, a, w.RodzajPlus1);
-    return KomorkaZOpisem(NaglowekAspektuPorown(a, b, w.RodzajPlus1), opis,
-                          [](const QString& t) { return t; });
+      opis = OpisParyPorown(i.Opisy, b, a, w.RodzajPlus1);
+    const auto opisRodzaju = OpisRodzajuDrobnego(i.Opisy, w.RodzajPlus1 - 1);
+    if (!opisRodzaju)
+      return opisRodzaju.Blad();
+    return KomorkaZOpisem(NaglowekAspektuPorown(a, b, w.RodzajPlus1), opis, [&](const QString& t) {
+      return opisRodzaju->isEmpty() ? t : t + LFCR + *opisRodzaju;
+    });
   }
   return TTekstKomorki{};
 }
@@ -116,7 +139,11 @@ kosmotyp::TWynik<TTekstKomorki> OpisAspektuUrodzPorown(const TInterpretacjaPorow
             QStringLiteral(" - ") + NazwaPunktuSiatki(wyzszy) +
             (osoba == 1 ? QStringLiteral(" (osoba A)") : QStringLiteral(" (osoba B)")),
         i.Opisy.Aspekt(PunktTabeliAspektow(nizszy), PunktTabeliAspektow(wyzszy)),
-        [&](const QString& t) { return TekstAspektuUrodz(t, w.RodzajPlus1 - 1, true); });
+        [&](const QString& t) {
+          const auto opisRodzaju = OpisRodzajuDrobnego(i.Opisy, w.RodzajPlus1 - 1);
+          return TekstAspektuUrodz(t, w.RodzajPlus1 - 1, true,
+                                   opisRodzaju ? *opisRodzaju : QString());
+        });
   }
   return TTekstKomorki{};
 }

@@ -1,5 +1,6 @@
 #include "interpretacja_urodz.h"
 
+#include "akapity_aspektow.h"
 #include "aspekty.h"
 #include "domy_wykresu.h"
 #include "naglowek_wydruku.h"
@@ -22,6 +23,26 @@ kosmotyp::TStatus DopiszOpis(QString& tekst, const TOpis& opis, const QString& o
   if (opis->has_value())
     tekst += odstep + ObetnijOpis(**opis);
   return {};
+}
+
+// The kind whose angle is 180° less this one's (the square its own), or the
+// kind itself when no kind has that angle.
+int RodzajDopelniajacy(int rodzaj) {
+  const double kat = 180.0 - wykres::TablicaKatow[static_cast<std::size_t>(rodzaj)].Kat;
+  for (int k = 0; k < wykres::LiczbaRodzajowKatowych; ++k)
+    if (std::fabs(wykres::TablicaKatow[static_cast<std::size_t>(k)].Kat - kat) < 1e-6)
+      return k;
+  return rodzaj;
+}
+
+constexpr int WezelPolnocny = 11, WezelPoludniowy = 12;
+
+// "Słońca" … "Plutona", "Ascendentu", "MC": points 1..10, 13, 14 after a kind's name.
+QString DoKogo(int punkt) {
+  static const char* const nazwy[] = {"",        "Słońca",  "Księżyca", "Merkurego",  "Wenus",
+                                      "Marsa",   "Jowisza", "Saturna",  "Urana",      "Neptuna",
+                                      "Plutona", "",        "",         "Ascendentu", "MC"};
+  return punkt >= 1 && punkt <= 14 ? QString::fromUtf8(nazwy[punkt]) : QString();
 }
 
 } // namespace
@@ -71,7 +92,8 @@ TTekst OpisPlanetyWDomu(const TInterpretacjaUrodz& i, int planeta) {
   return tekst;
 }
 
-TTekst OpisAspektu(const TInterpretacjaUrodz& i, int slot, int k, int j, bool zUwagaDrobnego) {
+TTekst OpisAspektu(const TInterpretacjaUrodz& i, int slot, int k, int j, bool zUwagaDrobnego,
+                   bool zUwagaPokolenia) {
   const wykres::TAspekt& a = i.Pokazane[slot];
   const QString nazwa = NazwaAspektu(a.Rodzaj);
   if (a.Rodzaj == wykres::BrakAspektu || nazwa.isEmpty())
@@ -81,11 +103,31 @@ TTekst OpisAspektu(const TInterpretacjaUrodz& i, int slot, int k, int j, bool zU
     orb = -orb;
   QString tekst = nazwa + QStringLiteral(" (") + QString::number(orb) + QStringLiteral("°)  ") +
                   NazwaPunktu(k) + QStringLiteral("-") + NazwaPunktu(j);
-  const TOpis opis = i.Opisy.Aspekt(k, j);
+  // The South Node has no texts of its own: it stands opposite the North
+  // Node, so its aspect is the North Node's of the kind 180° away.
+  const bool poludniowy = k == WezelPoludniowy || j == WezelPoludniowy;
+  const int inny = k == WezelPoludniowy ? j : k;
+  const int rodzaj = poludniowy ? RodzajDopelniajacy(a.Rodzaj) : a.Rodzaj;
+  const TOpis opis =
+      poludniowy ? i.Opisy.Aspekt(std::min(inny, WezelPolnocny), std::max(inny, WezelPolnocny))
+                 : i.Opisy.Aspekt(k, j);
   if (!opis)
     return opis.Blad();
-  if (opis->has_value())
-    tekst += LFCR + LFCR + TekstAspektuUrodz(ObetnijOpis(**opis), a.Rodzaj, zUwagaDrobnego);
+  const auto opisRodzaju = OpisRodzajuDrobnego(i.Opisy, rodzaj);
+  if (!opisRodzaju)
+    return opisRodzaju.Blad();
+  if (opis->has_value()) {
+    tekst += LFCR + LFCR;
+    if (poludniowy)
+      tekst +=
+          QString::fromUtf8("Węzeł południowy leży zawsze naprzeciw północnego: ten układ to "
+                            "zarazem %1 %2 z Węzłem Księżycowym (północnym) i tak się go czyta.")
+              .arg(NazwaAspektu(rodzaj).toLower(), DoKogo(inny)) +
+          LFCR;
+    tekst += TekstAspektuUrodz(ObetnijOpis(**opis), rodzaj, zUwagaDrobnego, *opisRodzaju);
+  }
+  if (zUwagaPokolenia && AspektPokoleniowy(k, j))
+    tekst += LFCR + UwagaPokoleniowa();
   return tekst;
 }
 
@@ -141,20 +183,28 @@ ZbudujInterpretacje(const TInterpretacjaUrodz& i, const TNaglowekOsoby& naglowek
   }
 
   // A minor kind is said to read like its family's major aspects once per
-  // family in a reading, under the first such aspect.
+  // family in a reading, under the first such aspect; a kind with a text of
+  // its own gives it once per kind; that a pair of the slow planets belongs to
+  // a generation, once under the first such pair.
   std::set<int> rodzinyDrobnych;
+  bool pokolenieOpisane = false;
   int slot = 0;
   for (int k = 1; k <= 10; ++k)
     for (int j = k + 1; j <= 14; ++j) {
       ++slot;
       if (j == 11 || j == 12)
         continue;
-      const int rodzina = wykres::RodzinaAspektu(i.Pokazane[slot].Rodzaj);
-      const bool pierwszyDrobny = rodzina >= 0 && rodzina != i.Pokazane[slot].Rodzaj &&
-                                  rodzinyDrobnych.insert(rodzina).second;
-      const TTekst blok = OpisAspektu(i, slot, k, j, pierwszyDrobny);
+      const int rodzaj = i.Pokazane[slot].Rodzaj;
+      const int rodzina = wykres::RodzinaAspektu(rodzaj);
+      const int grupa = kartoteka::RodzajZOpisemWlasnym(rodzaj) ? 100 + rodzaj : rodzina;
+      const bool pierwszyDrobny =
+          rodzina >= 0 && rodzina != rodzaj && rodzinyDrobnych.insert(grupa).second;
+      const TTekst blok =
+          OpisAspektu(i, slot, k, j, pierwszyDrobny, !pokolenieOpisane && AspektPokoleniowy(k, j));
       if (!blok)
         return blok.Blad();
+      if (AspektPokoleniowy(k, j) && !blok->isEmpty())
+        pokolenieOpisane = true;
       if (!blok->isEmpty())
         d.OpisAspektow += *blok + LFCR + LFCR + LFCR;
     }

@@ -31,10 +31,11 @@ TTekst OpisPlanetyWZnaku(const TInterpretacjaUrodz& i, int planeta);
 TTekst OpisPlanetyWDomu(const TInterpretacjaUrodz& i, int planeta);
 // Empty when the slot shows no aspect; k and j in the numbering of NazwaPunktu.
 // The text is the pair's opening and the paragraph of the aspect's family; a
-// minor kind's block ends with a line saying whose family it is, unless the
+// minor kind's block ends with a line saying whose family it is, and a pair of
+// the slow planets with a line saying its generation shares it, unless the
 // reading has said so already.
-TTekst OpisAspektu(const TInterpretacjaUrodz& i, int slot, int k, int j,
-                   bool zUwagaDrobnego = true);
+TTekst OpisAspektu(const TInterpretacjaUrodz& i, int slot, int k, int j, bool zUwagaDrobnego = true,
+                   bool zUwagaPokolenia = true);
 
 kosmotyp::TWynik<wydruki::TDaneWydrukInterpret> ZbudujInterpretacje(const TInterpretacjaUrodz& i,
                                                                     const TNaglowekOsoby& naglowek);

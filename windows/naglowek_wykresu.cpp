@@ -1,6 +1,7 @@
 #include "naglowek_wykresu.h"
 
 #include "teksty_wspolrzednych.h"
+#include "zakres_dokladnosci.h"
 
 namespace interpretacja {
 
@@ -12,7 +13,7 @@ QString TekstDatyCzasu(const wykres::TDaneKosmotypuUrodz& dane,
     return tekst;
   const obliczenia::TCzasZegarowy czas = obliczenia::RozkodujCzas(dane.DataCzas);
   const obliczenia::TCzasZegarowy gwiazdowy = obliczenia::RozkodujCzas(wykres.CzasGwiazdowy);
-  tekst += QString::asprintf("    %d:%.2d", czas.Godzina, czas.Minuta);
+  tekst += QString::asprintf("    %.2d:%.2d", czas.Godzina, czas.Minuta);
   tekst += QStringLiteral("  (") +
            QString::fromStdString(wykres::TekstCzasuGMT(dane.PrzesGMT, dane.DataCzas)) +
            QStringLiteral(")");
@@ -29,7 +30,13 @@ QString TekstMiejsca(const wykres::TDaneKosmotypuUrodz& dane) {
 
 TNaglowekOsoby NaglowekOsoby(const wykres::TDaneKosmotypuUrodz& dane,
                              const wykres::TWykresUrodz& wykres) {
-  return {QString::fromStdString(dane.Nazwa), TekstDatyCzasu(dane, wykres), TekstMiejsca(dane)};
+  QString data = TekstDatyCzasu(dane, wykres);
+  if (!obliczenia::WZakresieDokladnosci(wykres::PrzygotujMoment(dane)))
+    data += QStringLiteral("  (") +
+            QString::fromUtf8(obliczenia::KrotkaUwagaDokladnosci.data(),
+                              static_cast<qsizetype>(obliczenia::KrotkaUwagaDokladnosci.size())) +
+            QStringLiteral(")");
+  return {QString::fromStdString(dane.Nazwa), data, TekstMiejsca(dane)};
 }
 
 } // namespace interpretacja

@@ -16,9 +16,32 @@ QString UwagaAspektuDrobnego(int rodzaj) {
                                           "biegnie w tę samą stronę, lecz ciszej.");
 }
 
-QString TekstAspektuUrodz(const QString& opis, int rodzaj, bool zUwagaDrobnego) {
+bool AspektPokoleniowy(int k, int j) {
+  return k >= 6 && k <= 10 && j >= 6 && j <= 10 && k != j;
+}
+
+QString UwagaPokoleniowa() {
+  return QString::fromUtf8(
+      "Ten aspekt, jak każdy między planetami od Jowisza po Plutona, mają wszyscy urodzeni w "
+      "ciągu wielu miesięcy, a przy planetach najdalszych – lat: opisuje tło twojego pokolenia, "
+      "a osobiście znaczy tyle, ile te planety wnoszą przez swoje domy i kontakty z resztą "
+      "horoskopu.");
+}
+
+kosmotyp::TWynik<QString> OpisRodzajuDrobnego(const TZrodloOpisow& opisy, int rodzaj) {
+  if (!kartoteka::RodzajZOpisemWlasnym(rodzaj) || !opisy.AspektDrobny)
+    return QString();
+  const TOpis opis = opisy.AspektDrobny(rodzaj + 1);
+  if (!opis)
+    return opis.Blad();
+  return opis->has_value() ? ObetnijOpis(**opis) : QString();
+}
+
+QString TekstAspektuUrodz(const QString& opis, int rodzaj, bool zUwagaDrobnego,
+                          const QString& opisRodzaju) {
   QString tekst = kartoteka::OpisDlaRodzaju(opis, rodzaj);
-  if (const QString uwaga = UwagaAspektuDrobnego(rodzaj); zUwagaDrobnego && !uwaga.isEmpty())
+  const QString uwaga = opisRodzaju.isEmpty() ? UwagaAspektuDrobnego(rodzaj) : opisRodzaju;
+  if (zUwagaDrobnego && !uwaga.isEmpty())
     tekst += LFCR + uwaga;
   return tekst;
 }

@@ -11,9 +11,10 @@ namespace {
 const char* const NazwyPunktow[] = {"",       "Słońce",    "Księżyc", "Merkury", "Wenus",  "Mars",
                                     "Jowisz", "Saturn",    "Uran",    "Neptun",  "Pluton", "",
                                     "",       "Ascendent", "",        "MC"};
-const char* const NazwyZnakow[] = {"",           "Baran",  "Byk",  "Bliźnięta", "Rak",
-                                   "Lew",        "Panna",  "Waga", "Skorpion",  "Strzelec",
-                                   "Koziorożec", "Wodnik", "Ryby"};
+// In the genitive: the Moon "wchodzi w znak Bliźniąt".
+const char* const ZnakiDopelniacz[] = {"",           "Barana",  "Byka", "Bliźniąt",  "Raka",
+                                       "Lwa",        "Panny",   "Wagi", "Skorpiona", "Strzelca",
+                                       "Koziorożca", "Wodnika", "Ryb"};
 
 QString Punkt(int p) {
   return p >= 1 && p <= 15 ? QString::fromUtf8(NazwyPunktow[p]) : QString();
@@ -51,6 +52,15 @@ QString TytulPowrotu(TRodzajPowrotu rodzaj, const wykres::TDaneKosmotypuUrodz& d
              : QStringLiteral("Lunariusz %1").arg(QString::asprintf("%.2d.%.4d", d.Miesiac, d.Rok));
 }
 
+namespace {
+// Days from the local date to the date of the moment ut (MJD UT).
+std::int64_t DzienUT(double ut, const obliczenia::TDataKalendarzowa& lokalnie) {
+  return static_cast<std::int64_t>(
+      std::floor(ut + 0.5 / 86400.0) -
+      obliczenia::ObliczMJD(lokalnie.Dzien, lokalnie.Miesiac, lokalnie.Rok, 0.0));
+}
+} // namespace
+
 TNaglowekOsoby NaglowekPowrotu(TRodzajPowrotu rodzaj,
                                const wykres::TDaneKosmotypuUrodz& danePowrotu,
                                const QString& opisPrzesuniecia) {
@@ -65,10 +75,11 @@ TNaglowekOsoby NaglowekPowrotu(TRodzajPowrotu rodzaj,
       danePowrotu.CzasNieznany
           ? QString::asprintf("%.2d.%.2d.%.4d; ", d.Dzien, d.Miesiac, d.Rok) +
                 QStringLiteral("godzina urodzenia nieznana: bez domów i osi")
-          : QString::asprintf("%.2d.%.2d.%.4d    %d:%.2d:%.2d  (%d:%.2d:%.2d GMT)  ", d.Dzien,
+          : QString::asprintf("%.2d.%.2d.%.4d    %.2d:%.2d:%.2d  (%.2d:%.2d:%.2d GMT", d.Dzien,
                               d.Miesiac, d.Rok, c.Godzina, c.Minuta, c.Sekunda, s / 3600,
                               s / 60 % 60, s % 60) +
-                opisPrzesuniecia;
+                QString::fromStdString(wykres::DzienCzasuGMT(DzienUT(ut, d))) +
+                QStringLiteral(")  ") + opisPrzesuniecia;
   const QString nazwa = QString::fromStdString(danePowrotu.Nazwa).trimmed();
   return {TytulPowrotu(rodzaj, danePowrotu) + (nazwa.isEmpty() ? QString() : " – " + nazwa), data,
           TekstMiejsca(danePowrotu)};
@@ -102,7 +113,7 @@ WierszeProgresji(const std::vector<prognozy::TZdarzenieProgresji>& lista, int pr
       w.Rodzaj = QStringLiteral("Księżyc progr.");
       w.Aspekt = QStringLiteral("wchodzi w znak");
       w.Cel = e.Zdarzenie.Punkt >= 1 && e.Zdarzenie.Punkt <= 12
-                  ? QString::fromUtf8(NazwyZnakow[e.Zdarzenie.Punkt])
+                  ? QString::fromUtf8(ZnakiDopelniacz[e.Zdarzenie.Punkt])
                   : QString();
       break;
     case prognozy::TRodzajProgresji::DomKsiezyca:

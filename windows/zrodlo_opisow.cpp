@@ -14,6 +14,7 @@ TZrodloOpisow ZrodloZMagazynu(const kartoteka::TMagazyn& magazyn) {
   z.Aspekt = [m](int a, int b) { return kartoteka::OpisAspektu(*m, a, b); };
   z.AspektPorown = [m](int a, int b, int k) { return kartoteka::OpisAspektuPorown(*m, a, b, k); };
   z.DomPorown = [m](int p, int d) { return kartoteka::OpisDomuPorown(*m, p, d); };
+  z.AspektDrobny = [m](int k) { return kartoteka::OpisAspektuDrobnego(*m, k); };
   return z;
 }
 

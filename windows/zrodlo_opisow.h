@@ -26,9 +26,11 @@ struct TZrodloOpisow {
   std::function<TOpis(int planeta1, int planeta2)> Aspekt;
   std::function<TOpis(int planeta1, int planeta2, int aspektPlus1)> AspektPorown;
   std::function<TOpis(int planeta, int dom)> DomPorown;
+  // A minor kind's own text (AspektyDrobne), by kind + 1; may be left empty.
+  std::function<TOpis(int aspektPlus1)> AspektDrobny;
 };
 
-// The six tables of an open store; the store must outlive the source.
+// The seven tables of an open store; the store must outlive the source.
 TZrodloOpisow ZrodloZMagazynu(const kartoteka::TMagazyn& magazyn);
 
 } // namespace interpretacja

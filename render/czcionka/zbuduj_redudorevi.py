@@ -58,6 +58,15 @@ ZNAKI.update({
     "H": (SYMBOLS, 0x260D),  # opposition
     "J": (MATH, 0x2225),     # parallel
     "K": (MATH, 0x2AF2),     # contra-parallel
+    # The minor kinds without a glyph of their own: letters of their names
+    # (several code points are set side by side and scaled as one glyph).
+    "L": (MATH, "V"),        # vigintile (wigintyl)
+    "M": (MATH, 0x22A5),     # decile (decyl)
+    "N": (MATH, "N"),        # novile (nonagon)
+    "O": (MATH, "S"),        # septile (septyl)
+    "P": (MATH, "Q"),        # quintile (kwintyl)
+    "Q": (MATH, "tD"),       # tridecile (tridecyl)
+    "R": (MATH, "bQ"),       # biquintile (bikwintyl)
 })
 
 
@@ -76,9 +85,13 @@ def main():
     for znak, (plik, kod) in sorted(ZNAKI.items()):
         font = zrodla[plik]
         zestaw = font.getGlyphSet()
-        nazwa_zr = font.getBestCmap()[kod]
+        kody = [ord(c) for c in kod] if isinstance(kod, str) else [kod]
         nagranie = DecomposingRecordingPen(zestaw)
-        zestaw[nazwa_zr].draw(nagranie)
+        x = 0
+        for k in kody:
+            nazwa_zr = font.getBestCmap()[k]
+            zestaw[nazwa_zr].draw(TransformPen(nagranie, (1, 0, 0, 1, x, 0)))
+            x += zestaw[nazwa_zr].width
         granice = BoundsPen(zestaw)
         nagranie.replay(granice)
         x0, y0, x1, y1 = granice.bounds

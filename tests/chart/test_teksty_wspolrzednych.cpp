@@ -35,15 +35,23 @@ TEST(TekstyWspolrzednych, CzasGMT) {
     int godzina, minuta;
     const char* oczekiwany;
   } przypadki[] = {
-      {60, 0, 30, "23:30 GMT"},   {-60, 23, 0, "00:00 GMT"},  {0, 0, 0, "00:00 GMT"},
-      {120, 14, 25, "12:25 GMT"}, {-330, 20, 0, "01:30 GMT"}, {780, 5, 0, "16:00 GMT"},
+      // A GMT time on another day than the clock's says which.
+      {60, 0, 30, "23:30 GMT poprzedniego dnia"},
+      {-60, 23, 0, "00:00 GMT następnego dnia"},
+      {0, 0, 0, "00:00 GMT"},
+      {120, 14, 25, "12:25 GMT"},
+      {-330, 20, 0, "01:30 GMT następnego dnia"},
+      {780, 5, 0, "16:00 GMT poprzedniego dnia"},
+      {120, 2, 0, "00:00 GMT"},
+      {60, 0, 59, "23:59 GMT poprzedniego dnia"},
   };
   for (const auto& p : przypadki) {
     const auto dc = obliczenia::ZakodujDateCzas({2001, 7, 15}, {p.godzina, p.minuta});
     EXPECT_EQ(TekstCzasuGMT(p.przes, dc), p.oczekiwany) << p.przes;
   }
   // The date part is ignored, also before the epoch.
-  EXPECT_EQ(TekstCzasuGMT(60, obliczenia::ZakodujDateCzas({1850, 1, 1}, {0, 30})), "23:30 GMT");
+  EXPECT_EQ(TekstCzasuGMT(60, obliczenia::ZakodujDateCzas({1850, 1, 1}, {0, 30})),
+            "23:30 GMT poprzedniego dnia");
 }
 
 TEST(TekstyWspolrzednych, PrzesuniecieGMT) {

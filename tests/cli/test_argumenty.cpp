@@ -101,6 +101,9 @@ TEST(DaneUrodz, WartosciPozaZakresem) {
       {"--data", "1980-13-01", {"--data", "miesiąc 13", "1..12"}},
       {"--data", "1900-02-29", {"--data", "dzień 29", "1..28", "gregoriański"}},
       {"--data", "1980-04-31", {"--data", "dzień 31", "1..30"}},
+      // The days the calendar reform skipped, both ends of the gap.
+      {"--data", "1582-10-05", {"--data", "1582-10-05", "nie było", "reforma kalendarza"}},
+      {"--data", "1582-10-14", {"--data", "1582-10-14", "nie było", "4 października"}},
       {"--data", "17.05.1980", {"--data", "RRRR-MM-DD"}},
       {"--data", "1980-05-17x", {"--data", "RRRR-MM-DD"}},
       {"--data", "", {"--data", "RRRR-MM-DD"}},

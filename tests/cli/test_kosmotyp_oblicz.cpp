@@ -165,6 +165,46 @@ TEST_F(KosmotypOblicz, UrodzBezGodziny) {
     EXPECT_EQ(v.toInt(-1), 0);
 }
 
+// A chart of a date outside the years of the series' stated accuracy says so
+// in a field of its own, in urodz, porown and the batch alike; the days on
+// both sides of the calendar reform are charts like any other.
+TEST_F(KosmotypOblicz, UwagaPozaZakresemDokladnosci) {
+  const struct {
+    std::string Data;
+    bool Uwaga;
+  } przypadki[] = {{"1500-05-17", true},  {"1582-10-04", true},  {"1582-10-15", true},
+                   {"1889-12-31", true},  {"1890-01-01", false}, {"1980-05-17", false},
+                   {"2099-12-31", false}, {"2100-01-01", true},  {"2500-05-17", true}};
+  for (const auto& p : przypadki) {
+    const auto w = Uruchom({"urodz", "--data", p.Data, "--czas", "12:00", "--przes", "0", "--dlug",
+                            "-1197", "--szer", "3004"});
+    ASSERT_EQ(w.Kod, 0) << p.Data << " " << w.Bledy;
+    const QJsonObject o = Obiekt(w.Wy);
+    EXPECT_EQ(o.contains("UwagaDokladnosci"), p.Uwaga) << p.Data;
+    if (p.Uwaga) {
+      EXPECT_TRUE(o.value("UwagaDokladnosci").toString().contains("1890–2099")) << p.Data;
+    }
+    EXPECT_TRUE(o.contains("Ustawienia")) << p.Data;
+  }
+  const auto porown = Uruchom({"porown", "--osoba1", "1980-05-17;14:25;120;-1257;3014", "--osoba2",
+                               "1500-11-02;;60;-1197;3004"});
+  ASSERT_EQ(porown.Kod, 0) << porown.Bledy;
+  EXPECT_TRUE(Obiekt(porown.Wy).contains("UwagaDokladnosci"));
+  const auto wsadowo = Uruchom(
+      {"wsadowo"}, "1980-05-17,14:25,120,-1257,3014\n2500-01-01,12:00,0,0,0\n1582-10-10,,0,0,0\n");
+  ASSERT_EQ(wsadowo.Kod, 0) << wsadowo.Bledy;
+  std::istringstream s(wsadowo.Wy);
+  std::vector<std::string> wiersze;
+  for (std::string l; std::getline(s, l);)
+    wiersze.push_back(l);
+  ASSERT_EQ(wiersze.size(), 3u);
+  EXPECT_FALSE(Obiekt(wiersze[0]).contains("UwagaDokladnosci"));
+  const QJsonObject daleki = Obiekt(wiersze[1]);
+  EXPECT_TRUE(daleki.contains("UwagaDokladnosci"));
+  EXPECT_TRUE(daleki.contains("DeltaT"));
+  EXPECT_NE(wiersze[2].find("reforma kalendarza"), std::string::npos) << wiersze[2];
+}
+
 TEST_F(KosmotypOblicz, Porownanie) {
   const auto w = Uruchom({"porown", "--osoba1", "1980-05-17;14:25;120;-1257;3014", "--osoba2",
                           "1975-11-02;;60;-1197;3004"});
@@ -275,6 +315,45 @@ TEST_F(KosmotypOblicz, KodyWyjscia) {
       EXPECT_NE(w.Bledy.find(p.fragment), std::string::npos) << w.Bledy;
     }
   }
+}
+
+// Houses far north, as the commands were run when the faults were found:
+// Koch at Reykjavik (cusps 5 and 6 and the Sun's house), Porphyry at Tromsø
+// (the rising Ascendant), Koch beyond the polar circle refused in Polish.
+TEST_F(KosmotypOblicz, DomyNaDalekiejPolnocy) {
+  const std::vector<std::string> reykjavik = {"urodz",   "--data", "1990-01-15", "--czas", "15:00",
+                                              "--przes", "0",      "--dlug",     "1316",   "--szer",
+                                              "3848",    "--domy", "koch"};
+  const std::vector<std::string> tromso = {"urodz",   "--data", "2001-06-21", "--czas", "00:00",
+                                           "--przes", "60",     "--dlug",     "-1137",  "--szer",
+                                           "4179",    "--domy", "porfiriusz"};
+  const struct {
+    std::vector<std::string> Argumenty;
+    const char* Klucz; // an array of cusps, or "Ascendent"/"MC"
+    int Indeks;        // 0-based in the array
+    double Oczekiwane;
+  } przypadki[] = {
+      {reykjavik, "Wierzcholek", 4, 250.72}, {reykjavik, "Wierzcholek", 5, 273.10},
+      {reykjavik, "DomPunktu", 0, 7}, // the Sun
+      {tromso, "Ascendent", 0, 340.55},      {tromso, "MC", 0, 272.90},
+      {tromso, "Wierzcholek", 1, 18.00},
+  };
+  for (const auto& p : przypadki) {
+    const auto w = Uruchom(p.Argumenty);
+    ASSERT_EQ(w.Kod, 0) << w.Bledy;
+    const QJsonObject o = Obiekt(w.Wy);
+    const QJsonValue v =
+        o.value(p.Klucz).isArray() ? o.value(p.Klucz).toArray()[p.Indeks] : o.value(p.Klucz);
+    EXPECT_NEAR(v.toDouble(), p.Oczekiwane, 0.006) << p.Klucz << "[" << p.Indeks << "]";
+  }
+  auto tromsoKoch = tromso;
+  tromsoKoch.back() = "koch";
+  const auto w = Uruchom(tromsoKoch);
+  EXPECT_EQ(w.Kod, 1);
+  EXPECT_EQ(w.Wy, "");
+  EXPECT_NE(w.Bledy.find("Nie można wyznaczyć domów systemem Kocha dla szerokości 69°39′ N"),
+            std::string::npos)
+      << w.Bledy;
 }
 
 // The executable runs the batch itself without the Qt libraries and hands

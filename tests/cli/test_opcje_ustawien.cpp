@@ -1,4 +1,4 @@
-// The calculation settings on the command line: --domy, --orb, --delta-t and
+// The calculation settings on the command line: --domy, --orb, --delta-t, --wezel and
 // the data folder's settings, for urodz, porown, wsadowo and tranzyty alike.
 #include "json_bez_calosci.h"
 #include "json_wykresu.h"
@@ -117,6 +117,9 @@ TEST(OpcjeUstawien, OpcjeDajaWykresUstawien) {
       {{"--domy", "znaki", "--delta-t", "tak"},
        [](TUstawieniaObliczen& u) { u.SystemDomow = 'W'; }},
       {{"--domy=rowne"}, [](TUstawieniaObliczen& u) { u.SystemDomow = 'E'; }},
+      {{"--wezel", "prawdziwy"}, [](TUstawieniaObliczen& u) { u.WezelPrawdziwy = true; }},
+      {{"--wezel", "sredni", "--delta-t", "nie"},
+       [](TUstawieniaObliczen& u) { u.CzasDynamiczny = false; }},
       {{"--orb", "kwadratura=0", "--orb=trygon=12,5", "--orb", "paralela=0.3"},
        [](TUstawieniaObliczen& u) {
          u.OrbyUrodz[9] = 0;
@@ -151,6 +154,15 @@ TEST(OpcjeUstawien, OpcjeDajaWykresUstawien) {
   EXPECT_EQ(liczba(zmieniony.Wy, "{\"Rodzaj\":9,"), 0u);
   EXPECT_GT(liczba(zmieniony.Wy, "{\"Rodzaj\":11,"), liczba(zwykly.Wy, "{\"Rodzaj\":11,"));
 
+  // The true node is named among the settings; the mean one, as before, is not.
+  auto wezel = Proba[0].Opcje();
+  wezel.insert(wezel.end(), {"--wezel", "prawdziwy"});
+  const auto prawdziwy = Uruchom(wezel);
+  EXPECT_NE(prawdziwy.Wy.find("\"CzasDynamiczny\":true,\"Wezel\":\"prawdziwy\","),
+            std::string::npos);
+  EXPECT_EQ(zwykly.Wy.find("\"Wezel\""), std::string::npos);
+  EXPECT_NE(prawdziwy.Wy, zwykly.Wy);
+
   // porown: --orb changes the comparison set.
   const auto porown = Uruchom({"porown", "--osoba1", Proba[0].Osoba(), "--osoba2", Proba[2].Osoba(),
                                "--orb", "opozycja=0", "--domy", "porfiriusz"});
@@ -184,6 +196,7 @@ TEST(OpcjeUstawien, ZlaWartoscOdrzucanaZNazwaOpcji) {
       {{"--orb", "trygon=nan"}, "urodz", "liczbą stopni"},
       {{"--orb", "sekstyl=4", "--orb", "trygon=16"}, "urodz", "„trygon=16”"},
       {{"--delta-t", "1"}, "urodz", "--delta-t"},
+      {{"--wezel", "prawdziwa"}, "wsadowo", "„sredni” albo „prawdziwy”"},
       {{"--domy", "koch", "--domy", "placidus"}, "urodz", "więcej niż raz"},
       {{"--orb", "kwadratura=6", "--orb", "kwadratura=4"}, "urodz", "podano więcej niż raz"},
       {{"--orb", "trygon=6", "--orb", "sekstyl=3", "--orb", "trygon=6"},

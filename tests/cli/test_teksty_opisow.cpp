@@ -4,6 +4,7 @@
 // kosmotyp-oblicz opisy --sprawdz reports what is missing.
 #include "klucze_opisow.h"
 #include "magazyn.h"
+#include "miary_czytan.h"
 #include "opisy_zrodlo.h"
 #include "polecenia.h"
 #include "rekordy_wykresu.h"
@@ -91,6 +92,9 @@ TEST(TekstyOpisow, KluczeZNumeracjiWykresu) {
   EXPECT_EQ(KluczeTabeli("TranzytyPostoje").size(), 16u);
   EXPECT_EQ(KluczeTabeli("TranzytyWezla").size(), 9u);
   EXPECT_EQ(KluczeTabeli("TranzytyKsiezyca").size(), 63u);
+  // The minor kinds whose pairs have no texts of their own: one text each.
+  EXPECT_EQ(KluczeTabeli("AspektyDrobne"),
+            (std::vector<kartoteka::TKluczOpisu>{{2}, {4}, {5}, {7}, {9}, {11}, {14}}));
   // Every key a source may name is within what the program asks for.
   for (const auto& def : kartoteka::TabeleOpisow) {
     const auto k = KluczeTabeli(def.Nazwa);
@@ -297,9 +301,8 @@ TEST(TekstyOpisow, WzoryFormMeskichChwytajaTypowePrzyklady) {
 }
 
 // Deliberate exceptions: the phrase is about a thing, not the reader.
-const QStringList WyjatkiMeskie = {
-    "Ogień Barana znajduje tu sens poza samym sobą", // the fire of the sign
-};
+// None is needed at present; the list and its check stay for the next one.
+const QStringList WyjatkiMeskie = {};
 
 // The comparison texts speak of the other person as "druga osoba" or "druga
 // strona"; "partner" would make every reader's partner a man.
@@ -685,6 +688,70 @@ TEST(RegulyLektury, DostarczoneTekstyPrzestrzegajaRegul) {
     wskazania[nazwa] = &wiersze;
   const auto formuly = wiersz_polecen::FormulyPlanetTranzytu(wskazania);
   EXPECT_TRUE(formuly.empty()) << wiersz_polecen::TekstFormulPlanet(formuly).toStdString();
+  const auto miary = wiersz_polecen::ZmierzCzytania(wskazania);
+  EXPECT_EQ(miary.Czytan, wiersz_polecen::CzytanMiar);
+  EXPECT_TRUE(miary.BezUwag()) << wiersz_polecen::TekstMiarCzytan(miary).toStdString();
+}
+
+// --- the measures of whole readings ------------------------------------------
+
+TEST(MiaryCzytan, SlowaWspolneIRadaNaKoncu) {
+  using wiersz_polecen::KonczySieRada;
+  using wiersz_polecen::SlowaWspolneTekstom;
+  // One idea in three words of one stem, names and short words aside.
+  EXPECT_EQ(SlowaWspolneTekstom({"Cierpliwość buduje dom.", "Cierpliwie czekasz na swoje.",
+                                 "Słońce i Księżyc, nic wspólnego."}),
+            1);
+  EXPECT_EQ(SlowaWspolneTekstom({"Słońce w Baranie.", "Słońce w domu."}), 0);
+  EXPECT_EQ(SlowaWspolneTekstom({"Odwaga i zapał.", "Odwaga, odwaga, odwaga."}), 1);
+  const struct {
+    const char* Akapit;
+    bool Rada;
+  } przypadki[] = {
+      {"Masz dar słuchania. Warto z niego korzystać.", true},
+      {"Masz dar słuchania. Pomaga ci w tym cisza.", true},
+      {"Masz dar słuchania. Dobrze, gdy masz też czas.", true},
+      {"Masz dar słuchania. Lekcją jest cierpliwość.", true},
+      {"Masz dar słuchania. Ludzie chętnie ci się zwierzają.", false},
+      {"Warto słuchać. Ludzie chętnie ci się zwierzają.", false},
+      {"", false},
+  };
+  for (const auto& p : przypadki)
+    EXPECT_EQ(KonczySieRada(QString::fromUtf8(p.Akapit)), p.Rada) << p.Akapit;
+}
+
+// A reading built from texts that all end in advice and say "tu" twice is
+// over every limit; the same reading without them is under.
+TEST(MiaryCzytan, CzytaniaZTikamiPrzekraczajaLimity) {
+  auto tabele = [](const QString& pwz, const QString& pwd) {
+    std::map<QString, TWierszeOpisow> t;
+    for (int p = 1; p <= 10; ++p)
+      for (int z = 1; z <= 12; ++z) {
+        t["pwz"][{p, z}] = pwz;
+        t["pwd"][{p, z}] = pwd;
+      }
+    for (int s = 0; s <= 359; ++s)
+      t["Stopnie"][{s}] = QString::fromUtf8("Stopień numer %1.").arg(s);
+    return t;
+  };
+  const auto zTikami =
+      tabele(QString::fromUtf8("Tu masz odwagę, zapał, energię i wytrwałość. Zdarza się, że tu "
+                               "tracisz cierpliwość. Warto odpocząć."),
+             QString::fromUtf8("Odwagę, zapał, energię i wytrwałość widać w pracy. Warto dbać o "
+                               "cierpliwość."));
+  const auto bez = tabele(QString::fromUtf8("Działasz szybko i odważnie."),
+                          QString::fromUtf8("Praca daje ci pole do działania przy ludziach."));
+  for (const auto* przypadek : {&zTikami, &bez}) {
+    std::map<QString, const TWierszeOpisow*> w;
+    for (const auto& [nazwa, wiersze] : *przypadek)
+      w[nazwa] = &wiersze;
+    const auto m = wiersz_polecen::ZmierzCzytania(w, 3, 7);
+    ASSERT_EQ(m.Czytan, 3) << m.Bledy.join("; ").toStdString();
+    ASSERT_EQ(m.Miary.size(), 5u);
+    for (const auto& x : m.Miary)
+      EXPECT_EQ(x.Przekroczona(), przypadek == &zTikami)
+          << x.Nazwa.toStdString() << " " << x.Wartosc;
+  }
 }
 
 // --- kosmotyp-oblicz opisy ---------------------------------------------------

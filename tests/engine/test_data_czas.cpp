@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 using namespace obliczenia;
 
 TEST(DataCzas, ZnaneDniOdEpoki) {
@@ -9,8 +11,8 @@ TEST(DataCzas, ZnaneDniOdEpoki) {
     TDataKalendarzowa data;
     std::int64_t dni;
   } przypadki[] = {
-      {{1899, 12, 30}, 0},  {{1899, 12, 29}, -1},   {{1900, 1, 1}, 2},
-      {{1900, 3, 1}, 61},   {{2000, 1, 1}, 36526},  {{1582, 10, 15}, -115858},
+      {{1899, 12, 30}, 0},     {{1899, 12, 29}, -1},     {{1900, 1, 1}, 2},
+      {{1900, 3, 1}, 61},      {{2000, 1, 1}, 36526},    {{1582, 10, 15}, -115858},
       {{1000, 1, 1}, -328716}, {{3000, 12, 31}, 402133},
   };
   for (const auto& p : przypadki) {
@@ -26,6 +28,17 @@ TEST(DataCzas, RokPrzestepnyGregorianski) {
   EXPECT_FALSE(CzyPoprawnaData(1900, 2, 29));
   EXPECT_TRUE(CzyPoprawnaData(2000, 2, 29));
   EXPECT_FALSE(CzyPoprawnaData(2023, 4, 31));
+}
+
+// The days the calendar reform skipped never were; the days around them were.
+TEST(DataCzas, DniPominieteWReformie) {
+  for (int dzien = 1; dzien <= 31; ++dzien) {
+    const bool pominiety = dzien >= 5 && dzien <= 14;
+    EXPECT_EQ(CzyPoprawnaData(1582, 10, dzien), !pominiety) << dzien;
+    EXPECT_EQ(CzyDzienPominietyWReformie(1582, 10, dzien), pominiety) << dzien;
+    EXPECT_TRUE(CzyPoprawnaData(1583, 10, dzien)) << dzien;
+    EXPECT_TRUE(CzyPoprawnaData(1582, 9, std::min(dzien, 30))) << dzien;
+  }
 }
 
 TEST(DataCzas, PrzedEpokaUlamekLiczyOdPolnocy) {

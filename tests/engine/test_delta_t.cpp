@@ -4,7 +4,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
+#include <cstdio>
 
 using obliczenia::DeltaT;
 
@@ -77,4 +79,40 @@ TEST(DeltaT, CiaglaNaKrancachTablicy) {
   // The forecast stays plausible: about 69 s now, under two minutes by 2050.
   EXPECT_GT(DeltaT(2050.0), 69.0);
   EXPECT_LT(DeltaT(2050.0), 120.0);
+}
+
+// The forecast is Espenak and Meeus's (2006), written out here from their
+// publication: a polynomial for 2005-2050, the long-term parabola of Morrison
+// and Stephenson (2004) less a joining term for 2050-2150, the parabola alone
+// after that.
+TEST(DeltaT, PrognozaEspenakaIMeeusa) {
+  const auto parabola = [](double y) { return -20.0 + 32.0 * std::pow((y - 1820.0) / 100.0, 2); };
+  const auto do2050 = [](double y) {
+    const double t = y - 2000.0;
+    return 62.92 + 0.32217 * t + 0.005589 * t * t;
+  };
+  // From the last observed year the gap to the polynomial (about 5 s) closes
+  // by 2050: within a few seconds of it all the way, no jump anywhere.
+  double maks = 0.0;
+  for (double y = 2025.0; y <= 2050.0; y += 0.25) {
+    maks = std::max(maks, std::fabs(DeltaT(y) - do2050(y)));
+    EXPECT_GT(DeltaT(y + 0.25), DeltaT(y)) << y; // the day keeps lengthening
+  }
+  std::printf("2025-2050: largest difference from Espenak-Meeus %.2f s; 2050: %.2f s (Swiss "
+              "Ephemeris's own forecast %.2f s)\n",
+              maks, DeltaT(2050.0), SwissDeltaT(2050.0));
+  EXPECT_LE(maks, 6.0);
+  struct {
+    double Rok, Oczekiwana;
+  } const wartosci[] = {
+      {2050.0, do2050(2050.0)},
+      {2100.0, parabola(2100.0) - 0.5628 * (2150.0 - 2100.0)}, // 202.7 s
+      {2150.0, parabola(2150.0)},
+      {2500.0, parabola(2500.0)}, // 1459.7 s
+      {3000.0, parabola(3000.0)},
+  };
+  for (const auto& w : wartosci)
+    EXPECT_NEAR(DeltaT(w.Rok), w.Oczekiwana, 0.01) << w.Rok;
+  for (double krawedz : {2050.0, 2150.0})
+    EXPECT_NEAR(DeltaT(krawedz - 1e-9), DeltaT(krawedz + 1e-9), 0.01) << krawedz;
 }

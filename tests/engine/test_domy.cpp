@@ -365,3 +365,191 @@ TEST(WierzcholkiDomow, PlacidusDokladnieWPunkcieStalym) {
   }
   std::printf("Placidus: max |r - g(r)| = %.2e rad\n", maks);
 }
+
+namespace {
+
+// Cusps 1..12 follow the zodiac: the twelve forward steps make one turn.
+bool PoKolei(const TTablicaOd1<double, 12>& domy) {
+  double suma = 0.0;
+  for (int i = 1; i <= 12; ++i)
+    suma += std::fmod(domy[i % 12 + 1] - domy[i] + 360.0, 360.0);
+  return std::fabs(suma - 360.0) < 1e-6;
+}
+
+// The hour angle's sine of an ecliptic longitude (radians) for the meridian
+// `ramc`: negative east of the meridian, where points rise.
+double SinusKataGodzinnego(double dlug, double ramc, double eps) {
+  const double rektascensja = std::atan2(std::sin(dlug) * std::cos(eps), std::cos(dlug));
+  return std::sin(ramc - rektascensja);
+}
+
+} // namespace
+
+// The two charts the fault was found with, as the command line gives them
+// (true sky): Koch at Reykjavik turned cusps 5 and 6 (and 11, 12) by half a
+// circle, Porphyry at Tromsø took the setting point as the Ascendant.
+TEST(ObliczDomy, PrzykladyZDalekiejPolnocy) {
+  const struct {
+    TMomentUrodz Moment;
+    char System;
+    int Dom; // 0: the Ascendant, 10: also the MC
+    double Oczekiwane;
+  } przypadki[] = {
+      // urodz --data 1990-01-15 --czas 15:00 --przes 0 --dlug 1316 --szer 3848 --domy koch
+      {Moment(1990, 1, 15, 15 * 60, 0, 1316, 3848), 'K', 5, 250.72},
+      {Moment(1990, 1, 15, 15 * 60, 0, 1316, 3848), 'K', 6, 273.10},
+      {Moment(1990, 1, 15, 15 * 60, 0, 1316, 3848), 'K', 11, 70.72},
+      {Moment(1990, 1, 15, 15 * 60, 0, 1316, 3848), 'K', 12, 93.10},
+      // urodz --data 2001-06-21 --czas 00:00 --przes 60 --dlug -1137 --szer 4179 --domy porfiriusz
+      {Moment(2001, 6, 21, 0, -60, -1137, 4179), 'O', 0, 340.55},
+      {Moment(2001, 6, 21, 0, -60, -1137, 4179), 'O', 10, 272.90},
+      {Moment(2001, 6, 21, 0, -60, -1137, 4179), 'O', 2, 18.00},
+      {Moment(2001, 6, 21, 0, -60, -1137, 4179), 'O', 6, 138.00},
+      {Moment(2001, 6, 21, 0, -60, -1137, 4179), 'R', 0, 340.55},
+      {Moment(2001, 6, 21, 0, -60, -1137, 4179), 'E', 0, 340.55},
+      {Moment(2001, 6, 21, 0, -60, -1137, 4179), 'W', 1, 330.0},
+  };
+  for (const auto& p : przypadki) {
+    TMomentUrodz m = p.Moment;
+    m.CzasDynamiczny = true;
+    TPozycjeCial poz;
+    ASSERT_TRUE(ObliczDomy(m, poz, p.System).Ok()) << p.System;
+    const double wynik = p.Dom == 0 ? NaStopnie(poz.DlugEkl[Ascendent]) : poz.Domy[p.Dom];
+    EXPECT_NEAR(RoznicaStopni(wynik, p.Oczekiwane), 0.0, 0.006) << p.System << " dom " << p.Dom;
+    if (p.Dom == 10) {
+      EXPECT_NEAR(NaStopnie(poz.DlugEkl[MC]), p.Oczekiwane, 0.006);
+    }
+    EXPECT_TRUE(PoKolei(poz.Domy)) << p.System;
+    EXPECT_TRUE(PoKolei(poz.DomyPozniej)) << p.System;
+  }
+}
+
+// Latitudes 60°..85° north and south, every hour of four days (the
+// solstices and equinoxes), every system: an answer has its cusps in the
+// order of the zodiac, the Ascendant east of the meridian (rising) and the MC
+// on the meridian; a refusal is a Polish sentence naming the latitude.
+TEST(ObliczDomy, SkanDalekichSzerokosci) {
+  const int dni[][3] = {{2001, 3, 20}, {2001, 6, 21}, {2001, 9, 22}, {2001, 12, 21}};
+  for (char system : std::string_view("PKRCOEW")) {
+    int odpowiedzi = 0, odmowy = 0;
+    for (int szerStopnie = 60; szerStopnie <= 85; ++szerStopnie)
+      for (int znak : {1, -1})
+        for (const auto& d : dni)
+          for (int godzina = 0; godzina < 24; ++godzina) {
+            TMomentUrodz m = Moment(d[0], d[1], d[2], godzina * 60, 0, -1137 + 97 * godzina,
+                                    znak * (szerStopnie * 60 + 17));
+            m.CzasDynamiczny = godzina % 2 == 0;
+            TPozycjeCial p;
+            const auto s = ObliczDomy(m, p, system);
+            if (!s) {
+              ++odmowy;
+              EXPECT_EQ(s.Blad().Rodzaj, kosmotyp::TRodzajBledu::BrakDomow);
+              const std::string& opis = s.Blad().Komunikat;
+              EXPECT_TRUE(opis.starts_with("Nie można wyznaczyć domów systemem ")) << opis;
+              EXPECT_TRUE(opis.ends_with(".")) << opis;
+              EXPECT_NE(opis.find(std::to_string(szerStopnie) + "°17′ " + (znak > 0 ? "N" : "S")),
+                        std::string::npos)
+                  << opis;
+              continue;
+            }
+            ++odpowiedzi;
+            const std::string gdzie = std::string(1, system) + " szer " + std::to_string(m.Szer) +
+                                      " " + std::to_string(d[1]) + "/" + std::to_string(godzina);
+            EXPECT_TRUE(PoKolei(p.Domy)) << gdzie;
+            EXPECT_TRUE(PoKolei(p.DomyPozniej)) << gdzie;
+            // The meridian from the MC itself: its right ascension is the RAMC.
+            const double eps = NaRadiany(23.44);
+            const double mc = p.DlugEkl[MC];
+            const double ramc = std::atan2(std::sin(mc) * std::cos(eps), std::cos(mc));
+            EXPECT_LT(SinusKataGodzinnego(p.DlugEkl[Ascendent], ramc, eps), 0.0) << gdzie;
+            if (system != 'E' && system != 'W') {
+              EXPECT_NEAR(p.Domy[10], NaStopnie(mc), 1e-9) << gdzie;
+            }
+          }
+    std::printf("system %c, 60..85 st.: %d odpowiedzi, %d odmow\n", system, odpowiedzi, odmowy);
+    if (system == 'K') {
+      EXPECT_EQ(odpowiedzi, 7 * 2 * 4 * 24); // 60°17′..66°17′ only: none beyond 66°33′
+    } else if (system != 'P') {
+      EXPECT_EQ(odmowy, 0) << system;
+    }
+  }
+}
+
+// Against the reference at every latitude from pole to pole, the cusp formulas
+// alone (the same meridian and obliquity): Koch up to 66°, every other system
+// wherever the reference gives it. Where the MC stays below the horizon the
+// reference counts the Regiomontanus and Campanus houses backwards from the
+// opposite MC: the same twelve cusps, cusp k being its cusp 14 - k.
+TEST(WierzcholkiDomow, ZgodneZEfemerydaSzwajcarskaOdBiegunaDoBieguna) {
+  const double eps = 23.4392911;
+  for (char system : std::string_view("PKRCOEW")) {
+    double maks = 0.0;
+    int porownane = 0, odwrocone = 0;
+    for (double szer = -89.5; szer <= 89.5; szer += 0.5) {
+      if (system == 'K' && std::fabs(szer) > 66.0)
+        continue;
+      for (double ramc = 0.3; ramc < 360.0; ramc += 2.5) {
+        const auto w = WierzcholkiDomow(NaRadiany(ramc), NaRadiany(eps), NaRadiany(szer), system);
+        double cusps[13], ascmc[10];
+        const bool wzorzec = swe_houses_armc(ramc, szer, eps, system, cusps, ascmc) >= 0;
+        if (system == 'K') {
+          ASSERT_TRUE(w) << szer << " " << ramc;
+        }
+        if (!w || !wzorzec)
+          continue;
+        ++porownane;
+        const bool wstecz = std::fabs(RoznicaStopni(NaStopnie(w->MC), ascmc[1])) > 90.0;
+        odwrocone += wstecz;
+        for (int i = 1; i <= 12; ++i) {
+          const int j = wstecz ? (14 - i - 1) % 12 + 1 : i;
+          const double d = std::fabs(RoznicaStopni(NaStopnie(w->Dom[i]), cusps[j])) * 3600.0;
+          maks = std::max(maks, d);
+          EXPECT_LT(d, 0.05) << system << " dom " << i << " szer " << szer << " ramc " << ramc;
+        }
+        maks = std::max(maks, std::fabs(RoznicaStopni(NaStopnie(w->Asc), ascmc[0])) * 3600.0);
+      }
+    }
+    std::printf("system %c: %d porownan (%d z MC wzorca naprzeciw), max |roznica| %.4f\"\n", system,
+                porownane, odwrocone, maks);
+    EXPECT_LT(maks, 0.05);
+    EXPECT_EQ(odwrocone > 0, system == 'R' || system == 'C') << system;
+  }
+}
+
+// The true sky (CzasDynamiczny): whole charts against the reference's own
+// apparent convention (apparent sidereal time, true obliquity) at 50°..65°
+// north and south. Without it the charts keep the house routine's mean sky,
+// up to minutes of arc away there.
+TEST(ObliczDomy, NieboPozorneZgodneZEfemerydaSzwajcarska) {
+  std::mt19937 los(4);
+  for (char system : std::string_view("PKRCOEW")) {
+    double maks = 0.0, maksSrednie = 0.0;
+    for (int n = 0; n < 1500; ++n) {
+      TMomentUrodz m = LosowyMoment(los, 50.0, 65.0);
+      if (n % 2)
+        m.Szer = -m.Szer;
+      m.CzasDynamiczny = true;
+      TPozycjeCial p;
+      ASSERT_TRUE(ObliczDomy(m, p, system).Ok()) << system;
+      const TDataUT ut = RozbijDate(m);
+      const double jd = ObliczJD(ut.Rok, ut.Miesiac, ut.Dzien, ut.Godziny);
+      double cusps[13], ascmc[10];
+      swe_houses_ex(jd, SEFLG_MOSEPH, m.Szer / 60.0, -m.Dlug / 60.0, system, cusps, ascmc);
+      double d = std::max(std::fabs(RoznicaStopni(NaStopnie(p.DlugEkl[Ascendent]), ascmc[0])),
+                          std::fabs(RoznicaStopni(NaStopnie(p.DlugEkl[MC]), ascmc[1])));
+      for (int i = 1; i <= 12; ++i)
+        d = std::max(d, std::fabs(RoznicaStopni(p.Domy[i], cusps[i])));
+      maks = std::max(maks, d * 3600.0);
+      EXPECT_LT(d * 3600.0, 5.0) << system << " " << m.Rok << "-" << int(m.Miesiac) << "-"
+                                 << int(m.Dzien) << " " << m.Minuty << " szer " << m.Szer;
+      m.CzasDynamiczny = false;
+      TPozycjeCial srednie;
+      ASSERT_TRUE(ObliczDomy(m, srednie, system).Ok());
+      for (int i = 1; i <= 12; ++i)
+        maksSrednie =
+            std::max(maksSrednie, std::fabs(RoznicaStopni(srednie.Domy[i], cusps[i])) * 3600.0);
+    }
+    std::printf("niebo pozorne, system %c, 50..65 st.: max |roznica| %.2f\" (bez nutacji %.1f\")\n",
+                system, maks, maksSrednie);
+  }
+}

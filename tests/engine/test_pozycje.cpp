@@ -387,3 +387,67 @@ TEST(ObliczPozycje, WlasnosciNaLosowychMomentach) {
     }
   }
 }
+
+// The true sky's node and angles against the reference's apparent ones (its
+// own ΔT and nutation): the mean node with nutation, the true (osculating)
+// node of the Moon's series, and the angles' declinations on the true equator
+// from their apparent longitudes. Without the true sky the mean node has no
+// nutation (up to 18″ off).
+TEST(ObliczPozycje, WezelIKatyNiebaPozornego) {
+  std::mt19937 los(36);
+  double maksSredni = 0.0, maksBezNutacji = 0.0, maksPrawdziwy = 0.0, kwadraty = 0.0;
+  double maksDeklinacji = 0.0;
+  const int n = 2000;
+  for (int i = 0; i < n; ++i) {
+    TMomentUrodz m = LosowyMoment(los, 1900, 2050);
+    m.CzasDynamiczny = true;
+    const TPozycjeCial sredni = Wykres(m);
+    m.WezelPrawdziwy = true;
+    const TPozycjeCial prawdziwy = Wykres(m);
+    m.CzasDynamiczny = false;
+    m.WezelPrawdziwy = false;
+    const TPozycjeCial bezNutacji = Wykres(m);
+    const TDataUT ut = RozbijDate(m);
+    const double jd = ObliczJD(ut.Rok, ut.Miesiac, ut.Dzien, ut.Godziny);
+    double xx[6];
+    char blad[AS_MAXCH];
+    ASSERT_GE(swe_calc_ut(jd, SE_MEAN_NODE, SEFLG_MOSEPH, xx, blad), 0) << blad;
+    maksSredni = std::max(maksSredni,
+                          std::fabs(RoznicaStopni(sredni.DlugEkl[WezelPolnocny], xx[0])) * 3600.0);
+    maksBezNutacji =
+        std::max(maksBezNutacji,
+                 std::fabs(RoznicaStopni(bezNutacji.DlugEkl[WezelPolnocny], xx[0])) * 3600.0);
+    ASSERT_GE(swe_calc_ut(jd, SE_TRUE_NODE, SEFLG_MOSEPH, xx, blad), 0) << blad;
+    const double d = std::fabs(RoznicaStopni(prawdziwy.DlugEkl[WezelPolnocny], xx[0])) * 3600.0;
+    maksPrawdziwy = std::max(maksPrawdziwy, d);
+    kwadraty += d * d;
+    EXPECT_NEAR(prawdziwy.DlugEkl[WezelPoludniowy],
+                std::fmod(prawdziwy.DlugEkl[WezelPolnocny] + 180.0, 360.0), 1e-9);
+    // Everything but the node is the same with either node.
+    for (int p = Slonce; p <= IC; ++p)
+      if (p != WezelPolnocny && p != WezelPoludniowy) {
+        EXPECT_EQ(prawdziwy.DlugEkl[p], sredni.DlugEkl[p]) << p;
+      }
+    // The angle's declination: the true obliquity on the apparent longitude.
+    double nut[6];
+    ASSERT_GE(swe_calc_ut(jd, SE_ECL_NUT, 0, nut, blad), 0) << blad;
+    for (int p : {Ascendent, MC}) {
+      const double oczekiwana = NaStopnie(
+          std::asin(std::sin(NaRadiany(nut[0])) * std::sin(NaRadiany(sredni.DlugEkl[p]))));
+      maksDeklinacji =
+          std::max(maksDeklinacji, std::fabs(sredni.Deklinacja[p] - oczekiwana) * 3600.0);
+    }
+  }
+  const double rms = std::sqrt(kwadraty / n);
+  std::printf("wezel sredni z nutacja: max %.2f\" (bez nutacji %.2f\"); wezel prawdziwy: max "
+              "%.2f\", srednio %.2f\"; deklinacja osi: max %.2f\"\n",
+              maksSredni, maksBezNutacji, maksPrawdziwy, rms, maksDeklinacji);
+  EXPECT_LT(maksSredni, 10.0);
+  EXPECT_GT(maksBezNutacji, 15.0);
+  // The osculating node magnifies the series' lunar latitude (0.6″ r.m.s.)
+  // about tenfold: it swings 1.7° about the mean node and follows it here to
+  // seconds of arc.
+  EXPECT_LT(rms, 15.0);
+  EXPECT_LT(maksPrawdziwy, 75.0);
+  EXPECT_LT(maksDeklinacji, 1.0);
+}

@@ -75,6 +75,41 @@ TEST_F(ObliczeniePowrotu, MiejsceIPrzesuniecie) {
   EXPECT_EQ(Pytania, 0);
 }
 
+// No return before the birth: the year before the birth year and the month
+// before the birth month are refused naming the first one; the birth year
+// and month give the birth's own returns. A person born after today opens
+// on the birth's year and month.
+TEST_F(ObliczeniePowrotu, PowrotPrzedUrodzeniem) {
+  const auto ustawienia = wykres::UstawieniaDomyslne();
+  const struct {
+    TRodzajPowrotu Rodzaj;
+    int Rok, Miesiac;
+    const char* Blad; // empty: found
+  } przypadki[] = {
+      {TRodzajPowrotu::Solariusz, 1979, 1, "pierwszy solariusz to rok urodzenia (1980)"},
+      {TRodzajPowrotu::Solariusz, 1980, 1, ""},
+      {TRodzajPowrotu::Lunariusz, 1980, 4, "pierwszy lunariusz to miesiąc urodzenia (05.1980)"},
+      {TRodzajPowrotu::Lunariusz, 1980, 5, ""},
+  };
+  for (const auto& p : przypadki) {
+    TZadaniePowrotu z = ZadanieNaDzien(p.Rodzaj, Osoba(), ObliczMJD(1, 1, 2027, 0));
+    z.Rok = p.Rok;
+    z.Od = PoczatekMiesiaca(p.Rok, p.Miesiac, z.Osoba.PrzesGMT);
+    const auto w = ObliczPowrot(z, *Magazyn, ustawienia, DialogiStref());
+    if (*p.Blad) {
+      ASSERT_FALSE(w) << p.Rok;
+      EXPECT_NE(w.Blad().Komunikat.find(p.Blad), std::string::npos) << w.Blad().Komunikat;
+      EXPECT_EQ(w.Blad().Pole, p.Rodzaj == TRodzajPowrotu::Solariusz ? "Rok" : "Miesiac");
+    } else {
+      EXPECT_TRUE(w) << p.Rok << "." << p.Miesiac << ": " << w.Blad().Komunikat;
+    }
+  }
+  const TZadaniePowrotu przyszly =
+      ZadanieNaDzien(TRodzajPowrotu::Lunariusz, Osoba(), ObliczMJD(1, 1, 1975, 0));
+  EXPECT_EQ(przyszly.Rok, 1980);
+  EXPECT_EQ(przyszly.Od, PoczatekMiesiaca(1980, 5, 120));
+}
+
 // "Następny" and "Poprzedni": twelve lunar returns forward, then back, each
 // 27.2–27.6 days from the last, back to the very first second; solar returns
 // step by a year.

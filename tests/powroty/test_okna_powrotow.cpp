@@ -316,6 +316,23 @@ TEST_F(OknaPowrotow, ProgresjeListaIDruk) {
          WolnyPiksel(okno.ProstokatyKropek(), okno.ProstokatySymboli(), 14, false, kolo->size()));
   ASSERT_TRUE(okno.Podpowiedz()->isVisible());
   EXPECT_TRUE(okno.Podpowiedz()->text().startsWith("PROGRESYWNY KSIĘŻYC W"));
+  // The progressed Sun speaks of the progression, not of a second person; the
+  // nodes of both charts have hints of their own chart too.
+  Najedz(kolo,
+         WolnyPiksel(okno.ProstokatyKropek(), okno.ProstokatySymboli(), 13, false, kolo->size()));
+  ASSERT_TRUE(okno.Podpowiedz()->isVisible());
+  EXPECT_TRUE(okno.Podpowiedz()->text().startsWith("SŁOŃCE (progresja) W "))
+      << okno.Podpowiedz()->text().toStdString();
+  EXPECT_FALSE(okno.Podpowiedz()->text().contains("osoby"))
+      << okno.Podpowiedz()->text().toStdString();
+  for (const auto& [wezel, poczatek] :
+       {std::pair{11, "WĘZEŁ KSIĘŻYCOWY"}, std::pair{23, "WĘZEŁ KSIĘŻYCOWY (progresja)"}}) {
+    Najedz(kolo, WolnyPiksel(okno.ProstokatyKropek(), okno.ProstokatySymboli(), wezel, false,
+                             kolo->size()));
+    ASSERT_TRUE(okno.Podpowiedz()->isVisible()) << wezel;
+    EXPECT_TRUE(okno.Podpowiedz()->text().startsWith(QString::fromUtf8(poczatek)))
+        << okno.Podpowiedz()->text().toStdString();
+  }
 
   // The cross grid says whose points its rows and columns hold, and over an
   // aspect it names the two points, the orb and the exact date.
@@ -358,11 +375,53 @@ TEST_F(OknaPowrotow, ProgresjeListaIDruk) {
       << Skrypt.Teksty[5].toStdString();
   EXPECT_EQ(Tekst(okno, "LabelSiatkaKolumny"), "B: dyrekcje na 17.05.2020");
 
+  // A direction moves the angles with every point: no method to choose.
+  auto* osie = okno.findChild<QComboBox*>("ComboBoxOsie");
+  EXPECT_FALSE(osie->isEnabled());
+  EXPECT_TRUE(Tekst(okno, "LabelOpisOsi").startsWith("Osie i wszystkie punkty przesuwa łuk"));
+
   // A date before birth: refused with a message, the shown date kept.
   okno.findChild<QDateEdit*>("DateEditNaDzien")->setDate(QDate(1970, 1, 1));
   ASSERT_EQ(Skrypt.Komunikaty.size(), 1);
-  EXPECT_TRUE(Skrypt.Komunikaty[0].contains("wcześniejszy niż urodzenie"));
+  EXPECT_TRUE(Skrypt.Komunikaty[0].contains("wcześniejszy niż dzień urodzenia"));
   EXPECT_EQ(okno.findChild<QDateEdit*>("DateEditNaDzien")->date(), QDate(2020, 5, 17));
+}
+
+// The progressed angles' method: chosen in the window, computed as the
+// progressions' own function computes it, stated with the year of life under
+// the controls; the birthday itself (age 0) gives the natal angles.
+TEST_F(OknaPowrotow, ProgresjeOsieWedlugMetody) {
+  TFormProgresje okno(*Magazyn, interpretacja::ZrodloZMagazynu(*Magazyn), Skrypt.DrukWykresow(),
+                      Skrypt.DrukPowrotow(), Skrypt.Dialogi());
+  TZadanieProgresji z;
+  z.Osoba = Osoba();
+  z.NaDzien = PolnocDnia({2020, 5, 17}, 120);
+  ASSERT_TRUE(okno.Przygotuj(z).Ok());
+  auto* osie = okno.findChild<QComboBox*>("ComboBoxOsie");
+  ASSERT_NE(osie, nullptr);
+  EXPECT_TRUE(osie->isEnabled());
+  EXPECT_EQ(osie->currentText(), "łuk słoneczny");
+  EXPECT_TRUE(Tekst(okno, "LabelOpisOsi").contains("365,2422 doby"));
+  const auto ustawienia = wykres::UstawieniaDomyslne();
+  for (int i : {1, 2, 0}) {
+    osie->setCurrentIndex(i);
+    const auto metoda = static_cast<prognozy::TOsieProgresji>(osie->currentData().toInt());
+    EXPECT_EQ(okno.Zadanie().Osie, metoda);
+    const auto w = prognozy::ObliczWykresProgresji(
+        z.Osoba, z.NaDzien, prognozy::TRodzajRuchu::Progresja, ustawienia, z.Orb, metoda);
+    ASSERT_TRUE(w);
+    EXPECT_EQ(okno.Progresje().Wykres.Porown.Wykres2.MC, w->Porown.Wykres2.MC) << i;
+    EXPECT_EQ(okno.Progresje().Wykres.Porown.Wykres2.Ascendent, w->Porown.Wykres2.Ascendent);
+    EXPECT_TRUE(Tekst(okno, "LabelOpisOsi")
+                    .contains(i == 1   ? "Naibod"
+                              : i == 2 ? "rektascensji"
+                                       : "łuk słoneczny"));
+  }
+  // The birthday, before the birth hour: allowed, the natal angles.
+  okno.findChild<QDateEdit*>("DateEditNaDzien")->setDate(QDate(1980, 5, 17));
+  EXPECT_TRUE(Skrypt.Komunikaty.isEmpty()) << Skrypt.Komunikaty.join('\n').toStdString();
+  EXPECT_NEAR(okno.Progresje().Wykres.Porown.Wykres2.MC, okno.Progresje().Wykres.Porown.Wykres1.MC,
+              1e-9);
 }
 
 // The longest name the card index holds (30 + 30 letters, Polish ones among

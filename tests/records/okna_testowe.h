@@ -68,7 +68,10 @@ protected:
       ++PytaniaOObszar;
       return WybranyObszar;
     };
-    d.PodajPrzesuniecie = [this] { return Podane; };
+    d.PodajPrzesuniecie = [this] {
+      ++PytaniaOPrzesuniecie;
+      return Podane;
+    };
     d.WybierzPrzesuniecieGodziny = [this](const strefy::TPodwojnaGodzina& g) {
       PytaniaOGodzine.push_back(g);
       return OdpowiedzOGodzine;
@@ -92,6 +95,7 @@ protected:
   std::int32_t WybranyObszar = -1;
   strefy::TPodanePrzesuniecie Podane{0, true};
   int PytaniaOObszar = 0;
+  int PytaniaOPrzesuniecie = 0;
   strefy::TPodanePrzesuniecie OdpowiedzOGodzine{0, true};
   std::vector<strefy::TPodwojnaGodzina> PytaniaOGodzine;
 };

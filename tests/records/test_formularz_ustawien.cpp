@@ -20,6 +20,7 @@ TEST(FormularzUstawien, TamIZPowrotemBezZmian) {
   zmienione.DodatekPunktu[16] = 15.0;
   zmienione.Wlaczony[1] = false;
   zmienione.CzasDynamiczny = false;
+  zmienione.WezelPrawdziwy = true;
   for (const TUstawieniaObliczen& u : {UstawieniaDomyslne(), zmienione}) {
     const TFormularzUstawien f = FormularzZUstawien(u);
     const TOdczytFormularza o = UstawieniaZFormularza(f);

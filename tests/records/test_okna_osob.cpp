@@ -84,6 +84,10 @@ TEST_F(OknaOsob, KazdyKomunikatEdytoraZFokusem) {
       {"brak daty", "Nowak", "", true, Krakow, "", "12:00", "Podaj datę urodzenia.", "DBEditData"},
       {"data niemożliwa", "Nowak", "", true, Krakow, "1970-02-30", "12:00",
        "Podaj prawidłową datę lub wciśnij Esc.", "DBEditData"},
+      {"dzień pominięty w reformie", "Nowak", "", true, Krakow, "1582-10-10", "12:00",
+       "Dni 5–14 października 1582 nie istnieją: reforma kalendarza przeszła od 4 do 15 "
+       "października.",
+       "DBEditData"},
       {"rok 1899", "Nowak", "", true, Krakow, "1899-12-31", "12:00",
        "Rok urodzenia musi być z zakresu 1900..2050.", "DBEditData"},
       {"rok 2051", "Nowak", "", true, Krakow, "2051-01-01", "12:00",
@@ -212,6 +216,24 @@ TEST_F(OknaOsob, AnulowanyDialogStrefyZostawiaPustePrzesuniecie) {
   EXPECT_EQ(e->EditPrzesGMT->text(), "+2:00");
   OK(*e);
   EXPECT_EQ(e->result(), QDialog::Accepted);
+}
+
+// A year outside the program's range is said before any question of the
+// offset (1850 in Kraków has no area, 1939 would ask for one).
+TEST_F(OknaOsob, RokPozaZakresemPrzedPytaniemOPrzesuniecie) {
+  auto e = Edytor();
+  for (const char* data : {"1850-06-01", "1899-12-31", "2051-01-01"}) {
+    SCOPED_TRACE(data);
+    Komunikaty.clear();
+    PytaniaOObszar = PytaniaOPrzesuniecie = 0;
+    OtworzDodawanie(*e);
+    Wypelnij(*e, "Rok", "Poza", true, Krakow, data, "12:00");
+    ASSERT_FALSE(Komunikaty.empty());
+    EXPECT_EQ(Komunikaty.front(), "Rok urodzenia musi być z zakresu 1900..2050.");
+    EXPECT_EQ(PytaniaOObszar + PytaniaOPrzesuniecie, 0);
+    EXPECT_TRUE(e->EditPrzesGMT->text().isEmpty());
+    e->hide();
+  }
 }
 
 TEST_F(OknaOsob, Lata1900I2050Przyjete) {

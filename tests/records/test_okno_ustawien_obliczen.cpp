@@ -72,10 +72,11 @@ TEST_F(OknoUstawien, PokazujeZapisaneIZapisujeZmianyPoOK) {
   EXPECT_EQ(Okno->TabelaOrbow->item(1, 0)->checkState(), Qt::Unchecked);
   EXPECT_EQ(Okno->TabelaOrbow->item(0, 0)->text(), QStringLiteral("Koniunkcja (0°)"));
   EXPECT_TRUE(Okno->CheckCzasDynamiczny->isChecked());
+  EXPECT_EQ(Okno->ComboWezel->currentText(), QStringLiteral("średni"));
   EXPECT_TRUE(Okno->LabelOstrzezenia->text().isEmpty());
 
   // Whole signs picked with the keyboard, the Sun's orb added, the trine's
-  // natal orb typed, the vigintile shown again, ΔT off.
+  // natal orb typed, the vigintile shown again, ΔT off, the true node.
   Okno->ComboSystemDomow->setFocus();
   QTest::keyClick(Okno->ComboSystemDomow, Qt::Key_End);
   EXPECT_EQ(Okno->ComboSystemDomow->currentText(), QStringLiteral("Całe znaki"));
@@ -87,6 +88,9 @@ TEST_F(OknoUstawien, PokazujeZapisaneIZapisujeZmianyPoOK) {
   QTest::mouseClick(Okno->TabelaOrbow->viewport(), Qt::LeftButton, {},
                     Okno->TabelaOrbow->visualItemRect(wigintyl).topLeft() + QPoint(9, 9));
   QTest::mouseClick(Okno->CheckCzasDynamiczny, Qt::LeftButton, {}, QPoint(6, 10));
+  Okno->ComboWezel->setFocus();
+  QTest::keyClick(Okno->ComboWezel, Qt::Key_Down);
+  EXPECT_EQ(Okno->ComboWezel->currentText(), QStringLiteral("prawdziwy"));
   QTest::mouseClick(Okno->ButtonOK, Qt::LeftButton);
   EXPECT_TRUE(Komunikaty.isEmpty()) << Komunikaty.join('\n').toStdString();
   EXPECT_EQ(Okno->result(), QDialog::Accepted);
@@ -96,6 +100,7 @@ TEST_F(OknoUstawien, PokazujeZapisaneIZapisujeZmianyPoOK) {
   oczekiwane.OrbyUrodz[11] = 8.5;
   oczekiwane.Wlaczony[1] = true;
   oczekiwane.CzasDynamiczny = false;
+  oczekiwane.WezelPrawdziwy = true;
   EXPECT_EQ(Zapisane(), oczekiwane);
 }
 

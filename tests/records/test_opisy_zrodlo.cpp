@@ -102,6 +102,7 @@ TEST(ZrodloOpisow, BledyZapisuWskazujaWiersz) {
       {"TranzytyWezla", "@ 2\nTekst.\n", "nie ma tranzytu Księżyca"},
       {"TranzytyKsiezyca", "@ 1 13\nTekst.\n", "znak lub dom ma numer 1..12"},
       {"TranzytyKsiezyca", "@ 4 12\nTekst.\n", "punktem urodzeniowym"},
+      {"AspektyDrobne", "@ 8\nTekst.\n", "aspekt to 2, 4, 5, 7, 9, 11 albo 14"},
       {"pwz", "@ 1 1\nZ\xff\xfe.\n", "UTF-8"},
       // The family markers of an aspect text.
       {"Aspekty", "@ 1 2\nWstęp.\n[trudne] Napięcie.\n",
@@ -190,6 +191,7 @@ TZbiorOpisow Zbior(const QByteArray& skrot, const QString& slowo) {
   z.Tabele[12].Rekordy = {{{9, 1}, slowo + " postoju.", ""}};
   z.Tabele[13].Rekordy = {{{6}, slowo + " węzła.", ""}};
   z.Tabele[14].Rekordy = {{{5, 11}, slowo + " Księżyca.", ""}};
+  z.Tabele[15].Rekordy = {{{9}, slowo + " kwintylu.", ""}};
   z.Skrot = skrot;
   return z;
 }
@@ -312,6 +314,7 @@ TEST_F(MagazynOpisow, BazaWersjiPierwszejDostajeOpisyPrzyMigracji) {
     ASSERT_TRUE(q.exec("DROP TABLE Lunariusz"));    // of version 9
     for (const char* t : TabeleWersji10)
       ASSERT_TRUE(q.exec(QString("DROP TABLE %1").arg(t)));
+    ASSERT_TRUE(q.exec("DROP TABLE AspektyDrobne")); // of version 11
     ASSERT_TRUE(q.exec("PRAGMA user_version = 1"));
   }
   auto mag = OtworzZ(Katalog(), Zbior("a1", "Opis"));
@@ -344,13 +347,18 @@ TEST_F(MagazynOpisow, StarszaBazaDostajeNoweTabeleWMiejscu) {
   const TZbiorOpisow z = Zbior("a1", "Opis");
   const std::pair<int, std::vector<const char*>> bazy[] = {
       {3,
-       {"Tranzyty", "TranzytyDomy", "Solariusz", "Progresje", // of version 4
-        "Ustawienia",                                         // of version 6
-        "WersjaKluczy",                                       // of version 8
-        "Lunariusz",                                          // of version 9
-        "TranzytyZnaki", "TranzytyPostoje", "TranzytyWezla", "TranzytyKsiezyca"}},
-      {8, {"Lunariusz", "TranzytyZnaki", "TranzytyPostoje", "TranzytyWezla", "TranzytyKsiezyca"}},
-      {9, {"TranzytyZnaki", "TranzytyPostoje", "TranzytyWezla", "TranzytyKsiezyca"}}};
+       {"Tranzyty", "TranzytyDomy", "Solariusz", "Progresje",                    // of version 4
+        "Ustawienia",                                                            // of version 6
+        "WersjaKluczy",                                                          // of version 8
+        "Lunariusz",                                                             // of version 9
+        "TranzytyZnaki", "TranzytyPostoje", "TranzytyWezla", "TranzytyKsiezyca", // of version 10
+        "AspektyDrobne"}},                                                       // of version 11
+      {8,
+       {"Lunariusz", "TranzytyZnaki", "TranzytyPostoje", "TranzytyWezla", "TranzytyKsiezyca",
+        "AspektyDrobne"}},
+      {9,
+       {"TranzytyZnaki", "TranzytyPostoje", "TranzytyWezla", "TranzytyKsiezyca", "AspektyDrobne"}},
+      {10, {"AspektyDrobne"}}};
   for (const auto& [wersja, nowsze] : bazy) {
     SCOPED_TRACE(wersja);
     QTemporaryDir tmp;
@@ -372,6 +380,7 @@ TEST_F(MagazynOpisow, StarszaBazaDostajeNoweTabeleWMiejscu) {
     EXPECT_EQ(Opis(OpisPostoju(*mag, 9, PostojWsteczny)), "Opis postoju.");
     EXPECT_EQ(Opis(OpisTranzytuWezla(*mag, 6)), "Opis węzła.");
     EXPECT_EQ(Opis(OpisTranzytuKsiezyca(*mag, KsiezycNapiety, 11)), "Opis Księżyca.");
+    EXPECT_EQ(Opis(OpisAspektuDrobnego(*mag, 9)), "Opis kwintylu.");
     mag.reset();
     // Opened once more, nothing is replaced.
     auto znowu = OtworzZ(katalog, z);

@@ -25,6 +25,7 @@ TUstawieniaObliczen Zmienione() {
   TUstawieniaObliczen u = UstawieniaDomyslne();
   u.SystemDomow = 'W';
   u.CzasDynamiczny = false;
+  u.WezelPrawdziwy = true;
   u.OrbyUrodz[0] = 10.5;
   u.OrbyUrodz[16] = 0.1; // the parallels
   u.OrbyPorown[9] = 3.3;
@@ -103,6 +104,7 @@ TEST_F(Ustawienia, UszkodzonyWierszDajeDomyslnaWartoscIKomunikat) {
       {"SystemDomow", "Placidus", [](TUstawieniaObliczen& u) { u.SystemDomow = 'P'; }},
       {"SystemDomow", "ą", [](TUstawieniaObliczen& u) { u.SystemDomow = 'P'; }},
       {"CzasDynamiczny", "1", [](TUstawieniaObliczen& u) { u.CzasDynamiczny = true; }},
+      {"WezelPrawdziwy", "prawdziwy", [](TUstawieniaObliczen& u) { u.WezelPrawdziwy = false; }},
       {"OrbyUrodz.0", "dziesięć",
        [](TUstawieniaObliczen& u) { u.OrbyUrodz[0] = UstawieniaDomyslne().OrbyUrodz[0]; }},
       {"OrbyUrodz.16", "",

@@ -189,7 +189,7 @@ TEST(SiatkiPorown, ListySamegoZSoba) {
   int wpisy = 0;
   for (const auto& e : stan.ListaAspektowUrodz1)
     wpisy += e.RodzajPlus1 != 0;
-  EXPECT_EQ(wpisy, 9); // ten aspects in the chart, the vigintile not shown
+  EXPECT_EQ(wpisy, 10); // ten aspects in the chart, the vigintile among them
   EXPECT_EQ(stan.ListaAspektowUrodz1[1], (TWpisAspektuUrodz{1, 3, 8}));  // Sun-Mercury sextile
   EXPECT_EQ(stan.ListaAspektowUrodz1[2], (TWpisAspektuUrodz{1, 9, 1}));  // Sun-Neptune conjunction
   EXPECT_EQ(stan.ListaAspektowUrodz1[3], (TWpisAspektuUrodz{1, 12, 1})); // Sun-ASC (grid 12)
@@ -226,8 +226,12 @@ TEST(SumaAspektow, PomijaPolkwadratIPoltorakwadrat) {
   const TZapisRysunku z = ZapiszRysunek(RysujSumeAspektow(p, a, 146, 250), 146, 250);
   EXPECT_EQ(z.TekstyRowne("9").size(), 1u);
   EXPECT_EQ(z.TekstyRowne("suma").size(), 1u);
-  EXPECT_EQ(z.TekstyRowne("A")[0].Kolor, p.KolorHarmonijny);
-  EXPECT_EQ(z.TekstyRowne("G")[0].Kolor, p.KolorNapiety);
+  // Each glyph in the colour the grid and the legend give it.
+  for (const int rodzaj : {0, 2, 7, 9, 11, 14, 15}) {
+    const QString znak(QChar::fromLatin1(ZnakiAspektow[WpisZnakuAspektu(rodzaj)].Znak));
+    ASSERT_EQ(z.TekstyRowne(znak).size(), 1u) << rodzaj;
+    EXPECT_EQ(z.TekstyRowne(znak)[0].Kolor, KolorAspektu(p, rodzaj)) << rodzaj;
+  }
   EXPECT_TRUE(z.TekstyRowne("B").empty());
   EXPECT_TRUE(z.TekstyRowne("F").empty());
 }

@@ -21,19 +21,18 @@ TEST(Znaki, TabliceZnakowToCiagiAscii) {
     EXPECT_EQ(ZnakiZodiaku[s], '(' + s - 1);
   for (int p = 1; p <= 12; ++p)
     EXPECT_EQ(ZnakiPunktow[p], '4' + p - 1);
-  const char aspekty[] = "@ABCDEFGHJK";
-  for (int i = 1; i <= 11; ++i)
+  const char aspekty[] = "@LAMNBOCPDQEFRGHJK";
+  for (int i = 1; i <= 18; ++i)
     EXPECT_EQ(ZnakiAspektow[i].Znak, aspekty[i - 1]);
 }
 
-TEST(Znaki, TylkoJedenascieRodzajowMaZnak) {
-  const int zZnakiem[] = {0, 2, 5, 7, 9, 11, 12, 14, 15, 16, 17};
-  for (int r = -1; r <= 18; ++r) {
-    const bool ma = std::find(std::begin(zZnakiem), std::end(zZnakiem), r) != std::end(zZnakiem);
-    EXPECT_EQ(WpisZnakuAspektu(r) != 0, ma) << "rodzaj " << r;
-  }
+// Every kind the settings can tick has a glyph, so what is ticked is drawn.
+TEST(Znaki, KazdyRodzajMaZnak) {
+  for (int r = -1; r <= 18; ++r)
+    EXPECT_EQ(WpisZnakuAspektu(r) != 0, r >= 0 && r <= 17) << "rodzaj " << r;
   EXPECT_EQ(WpisZnakuAspektu(0), 1);
-  EXPECT_EQ(WpisZnakuAspektu(17), 11);
+  EXPECT_EQ(WpisZnakuAspektu(8), 9);
+  EXPECT_EQ(WpisZnakuAspektu(17), 18);
 }
 
 TEST(Znaki, KlasyKolorowAspektow) {

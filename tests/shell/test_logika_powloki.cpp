@@ -598,3 +598,24 @@ TEST(Platforma, MissingPluginOrDisplaySaidBeforeQtStarts) {
   EXPECT_EQ(zWiersza.Ekran, ":5");
   EXPECT_TRUE(zWiersza.FolderyWtyczek.contains(wtyczki));
 }
+
+// The print dialog's texts Qt's Polish file lacks, and the month names of
+// the date pop-up under an English LANG.
+TEST(TlumaczeniaQt, DialogDrukuIKalendarzPoPolskuNiezaleznieOdLang) {
+  const QLocale dotad;
+  QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
+  ASSERT_TRUE(powloka::UstawJezykPolski(*qApp));
+  const auto tr = [](const char* kontekst, const char* zrodlo) {
+    return QCoreApplication::translate(kontekst, zrodlo);
+  };
+  EXPECT_EQ(tr("QPrintSettingsOutput", "Pages"), "Strony");
+  EXPECT_EQ(tr("QPrintSettingsOutput", "Double Sided Printing"), "Druk dwustronny");
+  EXPECT_EQ(tr("QPrintSettingsOutput", "Long side binding"), "Zszycie wzdłuż dłuższej krawędzi");
+  EXPECT_EQ(tr("QPrintPropertiesWidget", "Advanced"), "Zaawansowane");
+  // What Qt's file holds still comes from it; the rest stays as it was.
+  EXPECT_EQ(tr("QPrintDialog", "Print"), "Drukowanie");
+  EXPECT_EQ(tr("QPrintSettingsOutput", "Nie ma takiego tekstu"), "Nie ma takiego tekstu");
+  EXPECT_EQ(QLocale().language(), QLocale::Polish);
+  EXPECT_EQ(QLocale().standaloneMonthName(12), "grudzień");
+  QLocale::setDefault(dotad);
+}

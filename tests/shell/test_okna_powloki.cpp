@@ -670,12 +670,13 @@ TEST_F(TOknaPowloki, LegendShowsEachGlyphInTheScreenColourWithItsMeaning) {
     QColor Kolor;
   };
   const std::vector<TOczekiwany> oczekiwane = {
-      {"LabelZ1", '(', paleta.KolorZnakow},  {"LabelZ12", '3', paleta.KolorZnakow},
-      {"LabelP1", '4', paleta.KolorSwiatel}, {"LabelP3", '6', paleta.KolorPlanet},
-      {"LabelP10", '=', paleta.KolorPlanet}, {"LabelA1", '@', paleta.KolorSwiatel},
-      {"LabelA2", 'A', QColor(0, 0, 0)},     {"LabelA4", 'C', paleta.KolorHarmonijny},
-      {"LabelA9", 'H', paleta.KolorNapiety}, {"LabelA11", 'K', QColor(0, 0, 0)},
-      {"LabelW1", '>', paleta.KolorWezlow},  {"LabelW2", '?', paleta.KolorWezlow},
+      {"LabelZ1", '(', paleta.KolorZnakow},   {"LabelZ12", '3', paleta.KolorZnakow},
+      {"LabelP1", '4', paleta.KolorSwiatel},  {"LabelP3", '6', paleta.KolorPlanet},
+      {"LabelP10", '=', paleta.KolorPlanet},  {"LabelA1", '@', paleta.KolorSwiatel},
+      {"LabelA3", 'A', QColor(0, 0, 0)},      {"LabelA8", 'C', paleta.KolorHarmonijny},
+      {"LabelA9", 'P', QColor(0, 0, 0)},      {"LabelA15", 'G', QColor(0, 0, 0)},
+      {"LabelA16", 'H', paleta.KolorNapiety}, {"LabelA18", 'K', QColor(0, 0, 0)},
+      {"LabelW1", '>', paleta.KolorWezlow},   {"LabelW2", '?', paleta.KolorWezlow},
   };
   for (const auto& o : oczekiwane) {
     auto* etykieta = l.findChild<QLabel*>(o.Nazwa);
@@ -693,9 +694,12 @@ TEST_F(TOknaPowloki, LegendShowsEachGlyphInTheScreenColourWithItsMeaning) {
   QStringList teksty;
   for (QLabel* e : l.findChildren<QLabel*>())
     teksty << e->text();
-  for (const char* t : {"Planety", "Aspekty", "Znaki zodiaku", "Słońce", "Koziorożec",
-                        "(120°) trygon", "(135°) półtorakwadrat", "węzeł południowy",
-                        "ruch wsteczny (retrogradacja)", "ogień", "domy kątowe"})
+  for (const char* t :
+       {"Planety", "Aspekty", "Znaki zodiaku", "Słońce", "Koziorożec", "(120°) trygon",
+        "(135°) półtorakwadrat", "(72°) kwintyl", "(51,4°) septyl", "węzeł południowy",
+        "kropka: dokładne miejsce punktu", "strzałka: Ascendent koła zewnętrznego",
+        "w czytaniu minus: aspekt się zbliża", "ruch wsteczny (retrogradacja)", "ogień",
+        "domy kątowe"})
     EXPECT_TRUE(teksty.filter(QString::fromUtf8(t)).size() > 0) << t;
   // Everything fits: no text cut, no label over another, the window on a 1024 x 768 screen.
   l.show();

@@ -33,6 +33,19 @@ TEST(PrzesuniecieTekst, SprawdzenieIMinuty) {
       {"+-1", KomunikatNieLiczba, 0},
       {"1-", KomunikatNieLiczba, 0},
       {"1 5", KomunikatNieLiczba, 0},
+      // Hours and minutes, as local mean time needs (Warsaw +1:24, Kraków +1:20).
+      {"+1:20", {}, 80},
+      {"1:24", {}, 84},
+      {"-0:36", {}, -36},
+      {"+12:59", {}, 779},
+      {"13:01", KomunikatPozaZakresem, 781},
+      {"1:60", KomunikatNieLiczba, 0},
+      {"1:5", KomunikatNieLiczba, 0},
+      {"1:", KomunikatNieLiczba, 0},
+      {":30", KomunikatNieLiczba, 0},
+      {"1,5:30", KomunikatNieLiczba, 0},
+      {"1:20:00", KomunikatNieLiczba, 0},
+      {"+-1:20", KomunikatNieLiczba, 0},
   };
   for (const auto& p : przypadki) {
     EXPECT_EQ(SprawdzPrzesuniecie(p.tekst), p.komunikat) << "'" << p.tekst << "'";
@@ -48,7 +61,7 @@ TEST(PrzesuniecieTekst, SprawdzenieIMinuty) {
 }
 
 TEST(PrzesuniecieTekst, ZnakiEdycji) {
-  for (const char32_t z : std::u32string_view(U"0123456789+,-"))
+  for (const char32_t z : std::u32string_view(U"0123456789+,-:"))
     EXPECT_TRUE(CzyZnakPrzesuniecia(z));
   for (const char32_t z : {U'.', U' ', U'a', U'ą', U'e', U'\u2212'})
     EXPECT_FALSE(CzyZnakPrzesuniecia(z));

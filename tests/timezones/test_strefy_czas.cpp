@@ -64,8 +64,10 @@ TEST(StrefyCzas, NazwyObszarow) {
                          "Zabór rosyjski (Białoruś)",
                          "Zabór rosyjski (Ukraina)",
                          "Okupacja niemiecka",
-                         "Okupacja radziecka"};
-  const std::size_t liczbyOkresow[] = {28, 4, 4, 1, 2, 3, 3, 7, 1};
+                         "Okupacja radziecka (+2:00)",
+                         "Okupacja radziecka (+3:00, Moskwa)",
+                         "Wilno litewskie (+1:00)"};
+  const std::size_t liczbyOkresow[] = {28, 4, 4, 1, 2, 3, 3, 7, 1, 1, 1};
   for (int n = 1; n <= LiczbaStref; ++n) {
     EXPECT_EQ(Strefy(n).Numer, n);
     EXPECT_EQ(Strefy(n).Nazwa, nazwy[n - 1]);
@@ -104,8 +106,11 @@ struct TPrzypadek {
 
 TEST(StrefyCzas, PrzypadkiGraniczne) {
   const std::vector<std::int32_t> zabory{2, 3, 4, 5, 6, 7};
-  const std::vector<std::int32_t> wrzesien39{1, 8, 9};
-  const std::vector<std::int32_t> okupacja{8, 9};
+  // The Soviet-occupied area at +2:00 and at Moscow time side by side, and
+  // Wilno under Lithuania from 28 October 1939 to 2 August 1940.
+  const std::vector<std::int32_t> wrzesien39{1, 8, 9, 10};
+  const std::vector<std::int32_t> okupacja{8, 9, 10};
+  const std::vector<std::int32_t> wilnoLitewskie{8, 9, 10, 11};
   // clang-format off
   const TPrzypadek przypadki[] = {
     {"1930 Polska bez pytania",            Chwila(1930, 6, 1, 12),   -1, {},  {},          false, TPrzypadek::Minuty, 60},
@@ -113,6 +118,11 @@ TEST(StrefyCzas, PrzypadkiGraniczne) {
     {"wrzesień 1939, Polska",              Chwila(1939, 9, 15, 12),  1,  {},  wrzesien39,  false, TPrzypadek::Minuty, 60},
     {"wrzesień 1939, okupacja niemiecka",  Chwila(1939, 9, 15, 12),  8,  {},  wrzesien39,  false, TPrzypadek::Minuty, 60},
     {"październik 1939: bez Polski",       Chwila(1939, 10, 1),      9,  {},  okupacja,    false, TPrzypadek::Minuty, 120},
+    {"październik 1939, czas moskiewski",  Chwila(1939, 10, 1),      10, {},  okupacja,    false, TPrzypadek::Minuty, 180},
+    {"27.10.1939: Wilno jeszcze nie",      Chwila(1939, 10, 27, 23, 59), 9, {}, okupacja,  false, TPrzypadek::Minuty, 120},
+    {"28.10.1939: Wilno litewskie",        Chwila(1939, 10, 28),     11, {},  wilnoLitewskie, false, TPrzypadek::Minuty, 60},
+    {"2.08.1940: Wilno litewskie",         Chwila(1940, 8, 2, 23, 59), 11, {}, wilnoLitewskie, false, TPrzypadek::Minuty, 60},
+    {"3.08.1940: Wilno radzieckie",        Chwila(1940, 8, 3),       10, {},  okupacja,    false, TPrzypadek::Minuty, 180},
     {"wybór anulowany",                    Chwila(1939, 9, 15, 12),  -1, 75,  wrzesien39,  false, TPrzypadek::Anulowane, 0},
     {"Królestwo Kongresowe 1900",          Chwila(1900, 5, 1, 12),   4,  {},  zabory,      false, TPrzypadek::Minuty, 84},
     {"Litwa 1918",                         Chwila(1918, 3, 1, 12),   5,  {},  zabory,      false, TPrzypadek::Minuty, 95},

@@ -4,6 +4,7 @@
 #include "chwila_tranzytu.h"
 #include "dane_testowe.h"
 #include "domy_wykresu.h"
+#include "naglowek_interpretacji.h"
 #include "opisy_tranzytu.h"
 
 #include "czas.h"
@@ -87,7 +88,7 @@ TEST_F(OpisyChwili, KomorkiIDomyZTabelTranzytow) {
   ASSERT_TRUE(komorka.Ok());
   EXPECT_TRUE(komorka->Znaleziony);
   EXPECT_TRUE(komorka->Tekst.startsWith(
-      QString::fromUtf8("Saturn (tranzyt): opozycja do Plutona (urodzeniowego), orb 0,0°")))
+      QString::fromUtf8("SATURN (tranzyt): opozycja do Plutona (urodzeniowego), orb 0,0°")))
       << komorka->Tekst.toStdString();
   EXPECT_TRUE(komorka->Tekst.endsWith("\n\r\n\rSaturn naprzeciw Plutona."));
   // The transposed cell is natal Saturn to transiting Pluto: another aspect or none.
@@ -103,6 +104,12 @@ TEST_F(OpisyChwili, KomorkiIDomyZTabelTranzytow) {
   ASSERT_TRUE(calosc.Ok());
   EXPECT_TRUE(calosc->Aspekty.contains("Saturn naprzeciw Plutona."));
   EXPECT_TRUE(calosc->Domy.contains("Saturn w tym domu."));
+  // Each block opens with a heading the reading prints in bold, as in the natal one.
+  for (const QString& czesc : {calosc->Aspekty, calosc->Domy})
+    for (const QString& blok : czesc.split(tranzyty::LFCR + tranzyty::LFCR))
+      if (!blok.endsWith('.')) {
+        EXPECT_TRUE(wydruki::NaglowekInterpretacji(blok)) << blok.toStdString();
+      }
 
   // Without a birth time: no houses, the interpretation says so.
   auto bezGodziny = Urodzenie;

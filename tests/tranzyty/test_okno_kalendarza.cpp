@@ -67,6 +67,8 @@ struct TOkno {
 
 TEST(OknoKalendarza, RokOdDzisiajFiltryIOs) {
   TOkno o;
+  // The bar says 0 % before anything is searched, not an empty groove.
+  EXPECT_EQ(o.Forma->PasekPostepu->value(), 0);
   o.Forma->Przygotuj(Anna());
   ASSERT_TRUE(o.Czekaj());
   auto& f = *o.Forma;

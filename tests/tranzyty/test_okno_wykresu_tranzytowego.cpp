@@ -124,7 +124,7 @@ TEST_F(OknoTranzytu, KrokiTerazIPodpowiedz) {
   QTest::mouseMove(siatka, komorka);
   ASSERT_TRUE(Okno->Podpowiedz()->isVisible());
   EXPECT_TRUE(Okno->Podpowiedz()->text().contains(
-      QString::fromUtf8("Saturn (tranzyt): opozycja do Plutona (urodzeniowego)")))
+      QString::fromUtf8("SATURN (tranzyt): opozycja do Plutona (urodzeniowego)")))
       << Okno->Podpowiedz()->text().toStdString();
   EXPECT_TRUE(Okno->Podpowiedz()->text().contains("Saturn naprzeciw Plutona."));
 

@@ -5,6 +5,8 @@
 
 #include "zdarzenia_testowe.h"
 
+#include "../render/zapis_rysunku.h"
+
 #include <gtest/gtest.h>
 
 namespace {
@@ -62,6 +64,20 @@ TEST(OsCzasu, PaskiPobytowIZnacznikiDokladnych) {
 
   const QPicture obraz = tranzyty::RysujOs(u);
   EXPECT_EQ(obraz.boundingRect(), QRect(0, 0, u.Szerokosc, u.Wysokosc));
+}
+
+// A period ending a few days into December: its last mark lies so near the
+// end that the label has no room on its right, and stands on the left.
+TEST(OsCzasu, OstatniMiesiacZEtykieta) {
+  const TWidokOsi widok{Mjd(2027, 1, 1), Mjd(2027, 12, 3), Mjd(2027, 6, 1), 700};
+  const auto u = tranzyty::UkladOsi({}, widok);
+  ASSERT_EQ(u.Podzialka.back().Etykieta, "gru");
+  const TZapisRysunku z = ZapiszRysunek(tranzyty::RysujOs(u), u.Szerokosc, u.Wysokosc);
+  for (const char* miesiac : {"2027", "lut", "lis", "gru"})
+    EXPECT_EQ(z.TekstyRowne(miesiac).size(), 1u) << miesiac;
+  const auto gru = z.TekstyRowne("gru");
+  ASSERT_EQ(gru.size(), 1u);
+  EXPECT_LT(gru[0].RogLewyGorny.x(), u.Podzialka.back().X);
 }
 
 TEST(OsCzasu, PowiekszanieIPrzesuwanieWOkresie) {

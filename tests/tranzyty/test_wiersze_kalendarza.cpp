@@ -39,7 +39,7 @@ TEST(WierszeKalendarza, TekstyWiersza) {
   const TOczekiwany oczekiwane[] = {
       // 22:00 UT in winter is 23:00 the same day; 12:00 UT in July is 14:00.
       {"01.03.2027", "23:00", "Saturn", "koniunkcja", "Słońce", "1 z 3"},
-      {"10.04.2027", "08:00", "Jowisz", "wejście w znak", "Lew", ""},
+      {"10.04.2027", "08:00", "Jowisz", "wejście w znak", "Lwa", ""},
       {"01.07.2027", "14:00", "Saturn", "koniunkcja", "Słońce", "2 z 3"},
       {"01.08.2027", "02:00", "Saturn", "postój", "ruch prosty", ""},
       {"02.11.2027", "13:00", "Saturn", "koniunkcja", "Słońce", "3 z 3"},
@@ -61,6 +61,13 @@ TEST(WierszeKalendarza, TekstyWiersza) {
             QString::fromUtf8("Saturn: koniunkcja do Słońca, przejście 2 z 3 (ruch wsteczny)"));
   EXPECT_EQ(tranzyty::TytulZdarzenia(w[5]), QString::fromUtf8("Mars: kwadratura do MC"));
   EXPECT_EQ(tranzyty::TytulZdarzenia(w[7]), QString::fromUtf8("Pluton wchodzi w dom 4"));
+  EXPECT_EQ(tranzyty::TytulZdarzenia(w[1]), QString::fromUtf8("Jowisz wchodzi w znak Lwa"));
+  // The sign after "wejście w znak" in the genitive, every one of them.
+  const char* const dopelniacz[] = {"Barana",   "Byka",       "Bliźniąt", "Raka",
+                                    "Lwa",      "Panny",      "Wagi",     "Skorpiona",
+                                    "Strzelca", "Koziorożca", "Wodnika",  "Ryb"};
+  for (int z = 1; z <= 12; ++z)
+    EXPECT_EQ(tranzyty::NazwaZnakuDopelniacz(z), QString::fromUtf8(dopelniacz[z - 1]));
 }
 
 TEST(WierszeKalendarza, Filtry) {

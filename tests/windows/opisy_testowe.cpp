@@ -21,6 +21,8 @@ const char* Kolumny(const QString& tabela) {
     return "IdPlanety1, IdPlanety2";
   if (tabela == "APorown")
     return "Planeta1, Planeta2, Aspekt";
+  if (tabela == "AspektyDrobne")
+    return "Aspekt";
   return "Planeta1, Dom";
 }
 

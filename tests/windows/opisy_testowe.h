@@ -15,8 +15,8 @@ namespace interpretacja::testy {
 class TOpisyTestowe {
 public:
   TOpisyTestowe();
-  // table: "Stopnie", "pwz", "pwd", "Aspekty", "APorown", "DomyPorown"; the key in the table's
-  // order.
+  // table: "Stopnie", "pwz", "pwd", "Aspekty", "APorown", "DomyPorown", "AspektyDrobne"; the
+  // key in the table's order.
   void Dodaj(const char* tabela, std::initializer_list<int> klucz, const QString& opis);
   const TZrodloOpisow& Zrodlo() const { return Zrodlo_; }
   kartoteka::TMagazyn& Magazyn() { return *Magazyn_; }

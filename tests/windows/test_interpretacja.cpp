@@ -4,6 +4,7 @@
 #include "domy_wykresu.h"
 #include "interpretacja_porown.h"
 #include "interpretacja_urodz.h"
+#include "listy_z_rysunkow.h"
 #include "opisy_testowe.h"
 #include "plik_interpretacji.h"
 #include "tekst_aspektu_urodz.h"
@@ -204,6 +205,78 @@ TEST_F(InterpretacjaUrodz, CzescAspektowZAkapitemRodzinyIUwagaDrobnychRazNaRodzi
   EXPECT_TRUE(Tekst(OpisAspektu(I, wykres::SlotWykresu(1, 4), 1, 4)).endsWith("tylko słabiej."));
 }
 
+// A minor kind without texts per pair (the quintile, the nonagon) is shown and
+// read: the pair's paragraph of its family, then the kind's own text, once a
+// reading and in every hover.
+TEST_F(InterpretacjaUrodz, AspektDrobnyZTekstemRodzaju) {
+  Opisy.Dodaj("Aspekty", {2, 7}, ParaPelna);
+  Opisy.Dodaj("Aspekty", {1, 2}, ParaPelna);
+  Opisy.Dodaj("AspektyDrobne", {9}, QString::fromUtf8("Kąt zręczności."));
+  Opisy.Dodaj("AspektyDrobne", {5}, QString::fromUtf8("Kąt dojrzewania."));
+  // The drawn table keeps what the settings tick: the Moon–Saturn quintile
+  // at 0.9° and the Sun–Moon nonagon at 0.5° are not dropped.
+  wykres::TWykresUrodz w = Wykres;
+  w.Aspekty[wykres::SlotWykresu(2, 7)] = {8, 0.9, false};
+  w.Aspekty[wykres::SlotWykresu(1, 2)] = {4, 0.5, true};
+  Pokazane = PokazaneAspekty(w);
+  EXPECT_EQ(Pokazane[wykres::SlotWykresu(2, 7)].Rodzaj, 8);
+  EXPECT_EQ(Pokazane[wykres::SlotWykresu(1, 2)].Rodzaj, 4);
+  EXPECT_EQ(Tekst(OpisAspektu(I, wykres::SlotWykresu(2, 7), 2, 7)),
+            QString::fromUtf8("KWINTYL (1°)  KSIĘŻYC-SATURN\n\r\n\rWstęp o parze.\n\rZgoda.\n\r"
+                              "Kąt zręczności."));
+  const auto d = ZbudujInterpretacje(I, {});
+  ASSERT_TRUE(d.Ok());
+  EXPECT_TRUE(d->OpisAspektow.startsWith(
+      QString::fromUtf8("NONAGON (0°)  SŁOŃCE-KSIĘŻYC\n\r\n\rWstęp o parze.\n\rZgoda.\n\r"
+                        "Kąt dojrzewania.")))
+      << d->OpisAspektow.toStdString();
+  EXPECT_EQ(d->OpisAspektow.count(QString::fromUtf8("Kąt zręczności.")), 1);
+  // With its own text a minor kind no longer says only whose family it is.
+  EXPECT_FALSE(d->OpisAspektow.contains("To drobny krewny")) << d->OpisAspektow.toStdString();
+}
+
+// The South Node stands opposite the North Node: its aspect reads as the
+// North Node's of the kind 180° away, never as a bare heading.
+TEST_F(InterpretacjaUrodz, AspektWezlaPoludniowegoJakPolnocnego) {
+  Opisy.Dodaj("Aspekty", {1, 11}, ParaPelna);
+  const int slot = wykres::SlotWykresu(1, 12);
+  Pokazane[slot] = {0, 2.0, false}; // the Sun on the South Node: opposite the North Node
+  const QString t = Tekst(OpisAspektu(I, slot, 1, 12));
+  EXPECT_TRUE(t.startsWith(QString::fromUtf8("KONIUNKCJA (2°)  SŁOŃCE-WĘZEŁ KSIĘŻYCOWY\n\r\n\r")))
+      << t.toStdString();
+  EXPECT_TRUE(t.contains(QString::fromUtf8("opozycja Słońca z Węzłem Księżycowym")))
+      << t.toStdString();
+  EXPECT_TRUE(t.endsWith(QString::fromUtf8("Wstęp o parze.\n\rSpór."))) << t.toStdString();
+}
+
+// A pair of the slow planets is shared by everyone born within months or
+// years: the reading says so once, under the first such pair it prints; a
+// pair with a personal planet never carries the line; the hover always does.
+TEST_F(InterpretacjaUrodz, UwagaPokoleniowaRazNaCzytanie) {
+  Opisy.Dodaj("Aspekty", {5, 6}, ParaPelna);
+  Opisy.Dodaj("Aspekty", {6, 7}, ParaPelna);
+  Opisy.Dodaj("Aspekty", {8, 10}, ParaPelna);
+  Opisy.Dodaj("Aspekty", {9, 10}, ParaPelna);
+  Pokazane[wykres::SlotWykresu(5, 6)] = {9, 1.0, false};
+  Pokazane[wykres::SlotWykresu(8, 10)] = {0, 1.0, false};
+  Pokazane[wykres::SlotWykresu(9, 10)] = {7, 1.0, false};
+  const QString uwaga = UwagaPokoleniowa();
+  // Jowisz–Saturn has a text but no aspect in its slot: it does not use up the line.
+  const auto d = ZbudujInterpretacje(I, {});
+  ASSERT_TRUE(d.Ok());
+  EXPECT_EQ(d->OpisAspektow.count(uwaga), 1) << d->OpisAspektow.toStdString();
+  EXPECT_TRUE(d->OpisAspektow.contains("KONIUNKCJA (1°)  URAN-PLUTON\n\r\n\rWstęp o parze.\n\r"
+                                       "Jedność.\n\r" +
+                                       uwaga + "\n\r\n\r\n\r"))
+      << d->OpisAspektow.toStdString();
+  EXPECT_TRUE(d->OpisAspektow.endsWith("Zgoda.\n\r\n\r\n\r"));
+  EXPECT_TRUE(Tekst(OpisAspektu(I, wykres::SlotWykresu(9, 10), 9, 10)).endsWith(uwaga));
+  EXPECT_FALSE(Tekst(OpisAspektu(I, wykres::SlotWykresu(5, 6), 5, 6)).contains(uwaga));
+  EXPECT_TRUE(AspektPokoleniowy(6, 7));
+  EXPECT_FALSE(AspektPokoleniowy(5, 6));
+  EXPECT_FALSE(AspektPokoleniowy(10, 13));
+}
+
 TEST_F(InterpretacjaUrodz, NaglowkiObcieteDoStuZnakow) {
   const QString dluga = QString(120, QChar(u'ż'));
   const auto d = ZbudujInterpretacje(I, {dluga, dluga, "Kraków"});
@@ -318,6 +391,24 @@ TEST_F(InterpretacjaPorown, TaSamaParaAspektuWObieStronyRaz) {
                              "osoby A).");
 }
 
+// A cross quintile reads the pair's sextile text and the quintile's own.
+TEST_F(InterpretacjaPorown, AspektDrobnyCzytaTekstRodzinyIWlasny) {
+  Opisy.Dodaj("APorown", {2, 7, 8}, QString::fromUtf8("Łatwa współpraca."));
+  Opisy.Dodaj("AspektyDrobne", {9}, QString::fromUtf8("Kąt zręczności."));
+  Lista[1] = {7, 2, 9}; // B's Saturn quintile A's Moon
+  Lista[2] = {2, 7, 9}; // B's Moon quintile A's Saturn
+  const auto t = OpisAspektowPorown(I);
+  ASSERT_TRUE(t.Ok());
+  EXPECT_TRUE(t->startsWith(QString::fromUtf8("\n\r\n\rSATURN osoby B - KWINTYL - KSIĘŻYC osoby "
+                                              "A\n\r\n\rŁatwa współpraca.\n\rKąt zręczności.")))
+      << t->toStdString();
+  EXPECT_EQ(t->count(QString::fromUtf8("Kąt zręczności.")), 1);
+  const auto komorka = OpisAspektuPorown(I, 2, 7);
+  ASSERT_TRUE(komorka.Ok());
+  EXPECT_TRUE(komorka->Tekst.endsWith(QString::fromUtf8("Łatwa współpraca.\n\rKąt zręczności.")))
+      << komorka->Tekst.toStdString();
+}
+
 TEST_F(InterpretacjaPorown, ZlozenieObuCzesci) {
   Opisy.Dodaj("DomyPorown", {1, 3}, "Trzeci.");
   Opisy.Dodaj("DomyPorown", {2, 5}, "Piąty.");
@@ -368,9 +459,11 @@ TEST(NaglowekOsoby, ZnanaINieznanaGodzina) {
   dane.Szer = 3004;
   wykres::TWykresUrodz w;
   w.CzasGwiazdowy = obliczenia::ZakodujDateCzas({1899, 12, 30}, {5, 7, 0, 0});
-  EXPECT_EQ(NaglowekOsoby(dane, w),
-            (TNaglowekOsoby{"Jan Kowalski", "07.05.1980    0:25  (23:25 GMT)      czas gw. 05:07",
-                            "Kraków (19° 57' E, 50° 04' N)"}));
+  EXPECT_EQ(
+      NaglowekOsoby(dane, w),
+      (TNaglowekOsoby{"Jan Kowalski",
+                      "07.05.1980    00:25  (23:25 GMT poprzedniego dnia)      czas gw. 05:07",
+                      "Kraków (19° 57' E, 50° 04' N)"}));
   dane.CzasNieznany = true;
   dane.Dlug = 0;
   dane.Szer = -61;

@@ -156,6 +156,7 @@ TFormKalendarzTranzytow::TFormKalendarzTranzytow(TUslugiKalendarza uslugi, QWidg
   PasekPostepu = new QProgressBar(this);
   PasekPostepu->setObjectName(QStringLiteral("PasekPostepu"));
   PasekPostepu->setRange(0, 100);
+  PasekPostepu->setValue(0); // "0%" before the first search, not an empty bar
   okres->addWidget(PasekPostepu, 1);
   ButtonPrzerwij = Przycisk(QStringLiteral("&Przerwij"), "ButtonPrzerwij", this);
   okres->addWidget(ButtonPrzerwij);

@@ -27,6 +27,7 @@
 #include <QDateTimeEdit>
 #include <QFrame>
 #include <QLabel>
+#include <QLineEdit>
 #include <QPushButton>
 
 #include <memory>
@@ -137,6 +138,11 @@ TFormWykresTranzytowy::TFormWykresTranzytowy(const kartoteka::TMagazyn* magazyn,
   EditChwila->setDateRange(QDate(1900, 1, 1), QDate(2050, 12, 31));
   ButtonPokaz = podstawa::Przycisk(tlo, Geometria, "ButtonPokaz", QString::fromUtf8("Pokaż"));
   connect(ButtonPokaz, &QPushButton::clicked, this, [this] { PokazChwile(); });
+  // Enter and leaving the field show the moment typed, as "Pokaż" does.
+  connect(EditChwila, &QDateTimeEdit::editingFinished, this, [this] {
+    if (EditChwila->dateTime() != ChwilaQt(CzasLokalny(Dane_.Strefa, Moment_).Czas))
+      PokazChwile();
+  });
   ComboMiejsce = podstawa::Utworz<QComboBox>(tlo, Geometria, "ComboMiejsce");
   ComboMiejsce->setEditable(true);
   ComboMiejsce->setInsertPolicy(QComboBox::NoInsert);
@@ -144,6 +150,8 @@ TFormWykresTranzytowy::TFormWykresTranzytowy(const kartoteka::TMagazyn* magazyn,
   ComboMiejsce->completer()->setFilterMode(Qt::MatchContains);
   ComboMiejsce->completer()->setCompletionMode(QCompleter::PopupCompletion);
   connect(ComboMiejsce, &QComboBox::activated, this, [this](int i) { WybierzMiejsce(i); });
+  connect(ComboMiejsce->lineEdit(), &QLineEdit::editingFinished, this,
+          [this] { MiejsceWpisane(); });
   podstawa::LiniaWklesla(tlo, Geometria, "Bevel");
   auto* siatka = Etykieta(tlo, Geometria, "LabelSiatka");
   siatka->setText(QString::fromUtf8("Aspekty tranzytów w orbach tranzytów:"));
@@ -254,6 +262,29 @@ void TFormWykresTranzytowy::WybierzMiejsce(int indeks) {
   }
   LabelMiejsceTranzytu->setText(QString::fromUtf8("nad: ") + interpretacja::TekstMiejsca(Chwila_));
   LabelMiejsceTranzytu->adjustSize();
+}
+
+void TFormWykresTranzytowy::MiejsceWpisane() {
+  const QString tekst = ComboMiejsce->currentText();
+  const QString wybrane = ComboMiejsce->itemText(ComboMiejsce->currentIndex());
+  if (tekst == wybrane)
+    return;
+  QStringList pozycje;
+  for (int i = 0; i < ComboMiejsce->count(); ++i)
+    pozycje << ComboMiejsce->itemText(i);
+  const int indeks = PozycjaMiejscaZTekstu(pozycje, tekst);
+  if (indeks >= 0) {
+    ComboMiejsce->setCurrentIndex(indeks);
+    WybierzMiejsce(indeks);
+    return;
+  }
+  // The place stays what it was, and the field says so before the message does.
+  ComboMiejsce->setEditText(wybrane);
+  if (!tekst.trimmed().isEmpty())
+    podstawa::PokazBlad(this, Dialogi_,
+                        kosmotyp::Blad(kosmotyp::TRodzajBledu::BledneDane,
+                                       TekstNieznanegoMiejsca(pozycje, tekst).toStdString(),
+                                       "ComboMiejsce"));
 }
 
 void TFormWykresTranzytowy::PokazWykres(const TDaneTranzytu& dane) {

@@ -44,6 +44,8 @@ public:
   // The place of ComboMiejsce's entry: 0 the birth place, else a place of
   // the gazetteer; the chart drawn again over it.
   void WybierzMiejsce(int indeks);
+  // The name typed into ComboMiejsce and not picked from its suggestions.
+  void MiejsceWpisane();
   double Moment() const { return Moment_; }
   std::function<double()> ZegarTeraz; // unset: this computer's clock
 
