@@ -15,7 +15,11 @@ namespace podstawa {
 
 void UstawOknoSamodzielne(QWidget& okno) {
   okno.setWindowModality(Qt::NonModal);
-  okno.setWindowFlag(Qt::Window, true);
+  // A dialog to the window system, whatever buttons its frame has: only then
+  // does it know the owner (WM_TRANSIENT_FOR on X11) and keep the window
+  // above it. A plain window sinks below the maximised main window as soon
+  // as its menu bar is clicked or a dialog of its own opens.
+  okno.setWindowFlags((okno.windowFlags() & ~Qt::WindowType_Mask) | Qt::Dialog);
   okno.setAttribute(Qt::WA_DeleteOnClose, true);
   okno.setAttribute(Qt::WA_QuitOnClose, false);
 }

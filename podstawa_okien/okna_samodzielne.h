@@ -14,8 +14,9 @@ class QWidget;
 
 namespace podstawa {
 
-// The window made one of those: not modal, a window of its own above its
-// owner, deleted when it closes, never the last window that ends the program.
+// The window made one of those: not modal, a window of its own kept above
+// its owner by the window manager (a dialog to it), deleted when it closes,
+// never the last window that ends the program.
 void UstawOknoSamodzielne(QWidget& okno);
 // Shows it (modeless), not over the corner of another window of its owner
 // that is open, and below the owner's menu bar (made lower to fit there),

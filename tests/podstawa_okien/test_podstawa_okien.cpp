@@ -22,6 +22,7 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
+#include <QWindow>
 
 #include <gtest/gtest.h>
 
@@ -359,6 +360,28 @@ TEST(OknaSamodzielne, OtwarteZamykaneIUsuwane) {
   QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
   EXPECT_TRUE(b.isNull());
   EXPECT_TRUE(okna.Okna().empty());
+}
+
+// A stand-alone window is a dialog of its owner to the window system: kept
+// above the maximised main window when that is clicked, whatever the form's
+// own frame (a plain resizable window with a maximise button) was.
+TEST(OknaSamodzielne, NadWlascicielem) {
+  QWidget wlasciciel;
+  wlasciciel.show();
+  auto* forma = new QDialog(&wlasciciel);
+  podstawa::UstawFormeRozciagana(*forma, QStringLiteral("Wykres"));
+  ASSERT_EQ(forma->windowType(), Qt::Window);
+  podstawa::TOknaSamodzielne okna;
+  okna.Dodaj(forma);
+  podstawa::PokazSamodzielne(*forma);
+  ASSERT_NE(forma->windowHandle(), nullptr);
+  EXPECT_EQ(forma->windowHandle()->type(), Qt::Dialog);
+  EXPECT_EQ(forma->windowHandle()->transientParent(), wlasciciel.windowHandle());
+  for (const Qt::WindowType przycisk : {Qt::WindowMaximizeButtonHint, Qt::WindowCloseButtonHint})
+    EXPECT_TRUE(forma->windowFlags().testFlag(przycisk)) << przycisk;
+  EXPECT_EQ(forma->windowModality(), Qt::NonModal);
+  EXPECT_TRUE(forma->isVisible());
+  EXPECT_TRUE(okna.ZamknijWszystkie());
 }
 
 } // namespace

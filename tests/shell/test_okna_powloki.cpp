@@ -49,6 +49,7 @@
 #include <QTextCursor>
 #include <QTextDocument>
 #include <QTimer>
+#include <QWindow>
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -771,6 +772,11 @@ TEST_F(TOknaPowloki, SeveralChartsOpenTogetherFollowTheSettings) {
   for (QWidget* w : Program->OknaSamodzielne().Okna()) {
     EXPECT_TRUE(w->isVisible()) << w->objectName().toStdString();
     EXPECT_EQ(w->windowModality(), Qt::NonModal);
+    // Dialogs of the main window to the window system: it keeps them above
+    // the maximised main window when its menu bar is clicked.
+    ASSERT_NE(w->windowHandle(), nullptr);
+    EXPECT_EQ(w->windowHandle()->type(), Qt::Dialog) << w->objectName().toStdString();
+    EXPECT_EQ(w->windowHandle()->transientParent(), Program->OknoGlowne()->windowHandle());
   }
   EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
   EXPECT_EQ(urodz[0]->findChild<QLabel*>("LabelNazwa")->text(), "Jan Kowalski");
