@@ -1,7 +1,10 @@
 // kosmotyp-oblicz dane: the maintenance check of the data directory (creates
-// and seeds it when new, checks the database, counts the rows of each table).
+// and seeds it when new, checks the database, counts the rows of each table),
+// and the export of its card index (--eksport).
+#include "eksport_kartoteki.h"
 #include "katalog_danych.h"
 #include "opcje.h"
+#include "pliki_wyjsciowe.h"
 #include "polecenia.h"
 #include "przeglad_danych.h"
 
@@ -16,20 +19,68 @@ namespace {
 
 constexpr TSpecyfikacjaOpcji OpcjeDane[] = {
     {"--katalog", "KATALOG", false},
+    {"--eksport", "PLIK", false},
+    {"--format", "aaf|csv", false},
 };
 
 std::string PomocDane() {
-  return "Użycie: kosmotyp-oblicz dane [--katalog KATALOG]\n\n"
+  return "Użycie: kosmotyp-oblicz dane [--katalog KATALOG]\n"
+         "       kosmotyp-oblicz dane [--katalog KATALOG] --eksport PLIK [--format aaf|csv]\n\n"
          "Zakłada katalog danych, gdy jest nowy (z dostarczonymi miejscowościami i państwami),\n"
-         "sprawdza spójność bazy danych i wypisuje liczbę wierszy każdej tabeli.\n\n"
+         "sprawdza spójność bazy danych i wypisuje liczbę wierszy każdej tabeli.\n"
+         "Z opcją --eksport zapisuje zamiast tego całą kartotekę osób do pliku.\n\n"
          "  --katalog KATALOG  katalog danych; bez tej opcji zmienna środowiska KOSMOTYP_DANE,\n"
          "                     a gdy jej nie ma, katalog \"dane\" w bieżącym katalogu, jeśli\n"
          "                     istnieje, a w przeciwnym razie folder danych użytkownika\n"
-         "                     ~/.local/share/kosmotyp/dane (ten sam, którego używa program)\n\n"
-         "Przykład:\n"
-         "  kosmotyp-oblicz dane --katalog ~/kosmotyp/dane\n\n"
-         "Kody wyjścia: 0 — baza danych jest w porządku; 1 — baza danych jest uszkodzona,\n"
-         "zablokowana przez inny program albo nie da się jej otworzyć; 2 — błędne opcje.\n";
+         "                     ~/.local/share/kosmotyp/dane (ten sam, którego używa program)\n"
+         "  --eksport PLIK     zapisuje osoby z kartoteki do pliku (cały plik albo nic; nigdy\n"
+         "                     do pliku bazy danych)\n"
+         "  --format aaf|csv   aaf — format wymiany danych urodzenia (rekordy #A93 i #B93),\n"
+         "                     csv — arkusz (UTF-8, przecinki, kropka dziesiętna); bez tej\n"
+         "                     opcji format wynika z rozszerzenia pliku (.aaf, .csv)\n\n"
+         "Przykłady:\n"
+         "  kosmotyp-oblicz dane --katalog ~/kosmotyp/dane\n"
+         "  kosmotyp-oblicz dane --katalog ~/kosmotyp/dane --eksport osoby.csv\n\n"
+         "Kody wyjścia: 0 — baza danych jest w porządku (albo eksport się udał); 1 — baza\n"
+         "danych jest uszkodzona, zablokowana przez inny program albo nie da się jej otworzyć;\n"
+         "2 — błędne opcje (także nieznany format albo niedozwolony plik docelowy);\n"
+         "6 — nie udało się zapisać pliku eksportu.\n";
+}
+
+// "1 osobę", "3 osoby", "12 osób".
+std::string LiczbaOsob(std::size_t n) {
+  const std::size_t jednosci = n % 10, setki = n % 100;
+  const char* forma = n == 1                                                           ? "osobę"
+                      : (jednosci >= 2 && jednosci <= 4 && (setki < 12 || setki > 14)) ? "osoby"
+                                                                                       : "osób";
+  return std::to_string(n) + " " + forma;
+}
+
+int Eksportuj(TKontekst& k, const TOpcje& opcje, const QString& katalog) {
+  const std::string& sciezka = opcje.at("--eksport");
+  if (sciezka.empty())
+    return ZglosBlad(k, "opcja --eksport wymaga nazwy pliku", KodBladDanych);
+  std::optional<QString> nazwaFormatu;
+  if (const auto it = opcje.find("--format"); it != opcje.end())
+    nazwaFormatu = QString::fromStdString(it->second);
+  const auto format = kartoteka::UstalFormatEksportu(QString::fromStdString(sciezka), nazwaFormatu);
+  if (!format)
+    return ZglosBlad(k, format.Blad());
+  TPlikiWyjsciowe pliki = {{"--eksport", sciezka, {}}};
+  if (const auto s = SprawdzPlikiWyjsciowe(pliki); !s)
+    return ZglosBlad(k, s.Blad());
+  const auto magazyn = kartoteka::OtworzMagazyn(katalog);
+  if (!magazyn)
+    return ZglosBlad(k, magazyn.Blad().Komunikat, KodBladObliczen);
+  const auto osoby = kartoteka::OsobyDoEksportu(**magazyn);
+  if (!osoby)
+    return ZglosBlad(k, osoby.Blad().Komunikat, KodBladObliczen);
+  pliki[0].Bajty = kartoteka::TekstEksportu(*osoby, *format);
+  if (const auto s = ZapiszPlikiWyjsciowe(pliki); !s)
+    return ZglosBlad(k, s.Blad().Komunikat, KodBladZapisu);
+  k.Wy << "Zapisano " << LiczbaOsob(osoby->size()) << " w pliku „" << sciezka << "” (format "
+       << (*format == kartoteka::TFormatEksportu::Aaf ? "aaf" : "csv") << ").\n";
+  return KodSukces;
 }
 
 int WykonajDane(TKontekst& k) {
@@ -47,6 +98,12 @@ int WykonajDane(TKontekst& k) {
   if (!QCoreApplication::instance())
     return ZglosBlad(k, "baza danych wymaga obiektu aplikacji (QCoreApplication).",
                      KodBladObliczen);
+  if (!opcje->contains("--eksport")) {
+    if (opcje->contains("--format"))
+      return ZglosBlad(k, "opcja --format działa tylko z opcją --eksport", KodBladDanych);
+  } else {
+    return Eksportuj(k, *opcje, kartoteka::UstalKatalogDanych(katalog));
+  }
   const auto przeglad = kartoteka::PrzejrzyjDane(kartoteka::UstalKatalogDanych(katalog));
   if (!przeglad.Ok())
     return ZglosBlad(k, przeglad.Blad().Komunikat, KodBladObliczen);

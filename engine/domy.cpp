@@ -461,4 +461,11 @@ kosmotyp::TStatus ObliczDomy(const TMomentUrodz& moment, TPozycjeCial& pozycje, 
   return {};
 }
 
+double NachylenieOsiMomentu(const TMomentUrodz& moment) {
+  const TDataUT ut = RozbijDate(moment);
+  const double jd = ObliczJD(ut.Rok, ut.Miesiac, ut.Dzien, ut.Godziny);
+  const double deltaT = moment.CzasDynamiczny ? DeltaTDni(jd - RoznicaJDiMJD) : 0.0;
+  return NaStopnie(NieboMomentu(jd, ut.Godziny, moment, deltaT).Eps);
+}
+
 } // namespace obliczenia

@@ -32,6 +32,10 @@ std::optional<TWierzcholkiDomow> WierzcholkiDomow(double ramc, double eps, doubl
 // Obliquity of the house routine, degrees, from centuries since 1900 January 0.5.
 double NachylenieDomow(double t1900);
 
+// The obliquity, degrees, the houses and angles of this moment stand on: the
+// routine's mean one, or the true one of the true sky (moment.CzasDynamiczny).
+double NachylenieOsiMomentu(const TMomentUrodz& moment);
+
 // Fills Domy and DomyPozniej (degrees) and DlugEkl / DlugEklPozniej of points
 // 13..16 (radians). With moment.CzasDynamiczny (the true sky) from the apparent
 // sidereal time and the true obliquity, on the true equinox of date; without

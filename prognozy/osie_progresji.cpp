@@ -79,13 +79,12 @@ std::string_view NazwaOsi(TOsieProgresji metoda) {
 
 TOsieNatalne OsieNatalne(const obliczenia::TMomentUrodz& moment,
                          const obliczenia::TPozycjeCial& pozycje, char system) {
-  // The obliquity the house step took for the natal chart.
   const obliczenia::TDataUT ut = obliczenia::RozbijDate(moment);
-  const double jd = obliczenia::ObliczJD(ut.Rok, ut.Miesiac, ut.Dzien, ut.Godziny);
   TOsieNatalne n;
   n.Urodzenie = obliczenia::ObliczMJD(ut.Dzien, ut.Miesiac, ut.Rok, ut.Godziny);
   n.MC = pozycje.DlugEkl[obliczenia::MC];
-  n.Nachylenie = obliczenia::NachylenieDomow(obliczenia::T1900ZJD(jd));
+  // The obliquity the house step took for the natal chart.
+  n.Nachylenie = obliczenia::NachylenieOsiMomentu(moment);
   n.Szer = moment.Szer / 60.0;
   n.System = system;
   return n;

@@ -63,6 +63,8 @@ TFormOknoGlowne::TFormOknoGlowne(QWidget* rodzic) : QMainWindow(rodzic) {
       pozycja(MenuKartoteki, "MenuMiejscowosciPolskie", QStringLiteral("Miejscowości &polskie"));
   MenuMiejscowosciZagraniczne = pozycja(MenuKartoteki, "MenuMiejscowosciZagraniczne",
                                         QStringLiteral("Miejscowości &zagraniczne"));
+  MenuKartoteki->addSeparator();
+  MenuEksport = pozycja(MenuKartoteki, "MenuEksport", QStringLiteral("&Eksport…"));
   MenuKosmotyp = menu("MenuKosmotyp", QStringLiteral("K&osmotyp"));
   MenuUrodzeniowy = pozycja(MenuKosmotyp, "MenuUrodzeniowy", QStringLiteral("&Urodzeniowy"));
   MenuPorownawczy = pozycja(MenuKosmotyp, "MenuPorownawczy", QStringLiteral("&Porównawczy"));

@@ -39,6 +39,7 @@ public:
   QAction* MenuOsoby;
   QAction* MenuMiejscowosciPolskie;
   QAction* MenuMiejscowosciZagraniczne;
+  QAction* MenuEksport; // the whole card index of persons to a file
   QAction* MenuUrodzeniowy;
   QAction* MenuPorownawczy;
   QAction* MenuObliczenia; // "Ustawienia obliczeń"

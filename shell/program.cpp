@@ -4,6 +4,7 @@
 #include "dialogi_stref.h"
 #include "druk_okien.h"
 #include "druk_powrotow.h"
+#include "eksport_okna.h"
 #include "enter_na_przycisku.h"
 #include "form_miejsca.h"
 #include "form_miejsce.h"
@@ -192,6 +193,9 @@ void TProgram::PolaczMenu() {
           [this] { OtworzOknoRobocze(Miejsca_); });
   connect(o.MenuMiejscowosciZagraniczne, &QAction::triggered, this,
           [this] { OtworzOknoRobocze(MiejscaZagr_); });
+  connect(o.MenuEksport, &QAction::triggered, this, [this] {
+    kartoteka::EksportujKartoteke(OknoGlowne_.get(), podstawa::DialogiStandardowe(), *Magazyn_);
+  });
   connect(o.MenuUrodzeniowy, &QAction::triggered, this, [this] { OtworzOknoRobocze(OsobyUrodz_); });
   connect(o.MenuPorownawczy, &QAction::triggered, this,
           [this] { OtworzOknoRobocze(OsobyPorown_); });

@@ -87,7 +87,12 @@ TEST(UstawieniaObliczen, CialaZDeltaTZgodneZEfemerydaSzwajcarska) {
       double x[6];
       char blad[AS_MAXCH];
       const int flagi = SEFLG_MOSEPH | (i == 10 ? SEFLG_NONUT : 0);
-      ASSERT_GE(swe_calc_ut(jdUT, cialaSwe[i], flagi, x, blad), 0) << blad;
+      // At the terrestrial time the program takes: the two ΔT tables part by
+      // up to half a minute after the last observed year (the program follows
+      // a published forecast, printed below), which moves the Moon by some ten seconds of arc.
+      ASSERT_GE(
+          swe_calc(jdUT + obliczenia::DeltaTDni(jdUT - 2400000.5), cialaSwe[i], flagi, x, blad), 0)
+          << blad;
       const double roznica =
           std::fabs(std::remainder(w->Pozycje.DlugEkl[i + 1] - x[0], 360.0)) * 3600;
       maks[i] = std::max(maks[i], roznica);

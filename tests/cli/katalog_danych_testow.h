@@ -30,6 +30,13 @@ protected:
     EXPECT_TRUE(mag) << mag.Blad().Komunikat;
     return mag ? std::move(mag).Wartosc() : nullptr;
   }
+  // The same, empty: no places, no texts.
+  static std::unique_ptr<kartoteka::TMagazyn> OtworzPustyKatalog() {
+    kartoteka::TOpcjeMagazynu o;
+    o.Zasiej = false;
+    o.Opisy = false;
+    return OtworzKatalog(o);
+  }
   static void TearDownTestSuite() {
     delete Tmp;
     Tmp = nullptr;

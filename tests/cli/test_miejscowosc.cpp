@@ -150,7 +150,7 @@ TEST_F(Miejscowosc, PytaniaRegulINieznaneNazwy) {
       {"1980-05-17", "14:25", "Barcelona (Polska)", {}, {"nie ma miejscowości"}},
       {"1980-05-17", "14:25", "Kraków", {"--dlug", "0", "--szer", "0"}, {"nie obiema naraz"}},
       {"1980-05-17", "14:25", "Kraków", {"--czas-letni", "może"}, {"--czas-letni"}},
-      {"1980-05-17", "14:25", "Kraków", {"--obszar", "10"}, {"--obszar"}},
+      {"1980-05-17", "14:25", "Kraków", {"--obszar", "12"}, {"--obszar"}},
   };
   for (const auto& p : przypadki) {
     const auto w = Urodz(p.Data, p.Czas, p.Miejscowosc, p.Reszta);

@@ -1,4 +1,7 @@
 // kosmotyp-oblicz dane, run in-process on temporary data directories.
+#include "katalog_danych_testow.h"
+#include "miejsca.h"
+#include "osoby.h"
 #include "polecenia.h"
 #include "uruchom_polecenie.h"
 
@@ -42,6 +45,76 @@ TEST(PolecenieDane, UszkodzonaBazaIBledneOpcje) {
   EXPECT_NE(w.Bledy.find("uszkodzony"), std::string::npos) << w.Bledy;
   EXPECT_EQ(Dane({"--katalogi", "x"}).Kod, 2);
   EXPECT_EQ(Dane({"--katalog", ""}).Kod, 2);
+}
+
+// --eksport: one person of a folder out to each format, and the targets and
+// formats that are refused before anything is written.
+class EksportDanych : public testy_cli::TKatalogDanychTestow {
+protected:
+  static void SetUpTestSuite() {
+    const auto mag = OtworzPustyKatalog();
+    ASSERT_TRUE(mag);
+    const auto krakow = kartoteka::ZapiszMiejsce(
+        *mag, {0, QString::fromUtf8("Kraków"), -1196, 3004, kartoteka::RodzajPolski, std::nullopt});
+    ASSERT_TRUE(krakow);
+    const auto osoba = kartoteka::ZapiszOsobe(*mag, {0,
+                                                     QString::fromUtf8("Żółkiewska"),
+                                                     QString::fromUtf8("Łucja"),
+                                                     {1990, 5, 17},
+                                                     obliczenia::TCzasZegarowy{14, 30},
+                                                     120,
+                                                     *krakow});
+    ASSERT_TRUE(osoba);
+  }
+  static QByteArray Tresc(const std::string& sciezka) {
+    QFile f(QString::fromStdString(sciezka));
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray("(brak pliku)");
+  }
+};
+
+TEST_F(EksportDanych, ZapisujeWFormacieZRozszerzeniaLubOpcji) {
+  const auto csv = Dane({"--katalog", KatalogDanych(), "--eksport", Sciezka("osoby.csv")});
+  ASSERT_EQ(csv.Kod, 0) << csv.Bledy;
+  EXPECT_EQ(csv.Wy, "Zapisano 1 osobę w pliku „" + Sciezka("osoby.csv") + "” (format csv).\n");
+  EXPECT_EQ(
+      Tresc(Sciezka("osoby.csv")),
+      "imie,nazwisko,data,czas,miejscowosc,panstwo,dlugosc,szerokosc,przesuniecie,obszar,"
+      "uwagi\r\nŁucja,Żółkiewska,1990-05-17,14:30,Kraków,Polska,19.933333,50.066667,120,1,\r\n");
+  const auto aaf =
+      Dane({"--katalog", KatalogDanych(), "--eksport", Sciezka("osoby.txt"), "--format", "aaf"});
+  ASSERT_EQ(aaf.Kod, 0) << aaf.Bledy;
+  EXPECT_EQ(Tresc(Sciezka("osoby.txt")), "#A93:Żółkiewska,Łucja,*,17.5.1990,14:30,Kraków,Polska\r\n"
+                                         "#B93:2448029.020833,50n04,19e56,2he00,0\r\n");
+}
+
+TEST_F(EksportDanych, OdmawiaNieznanegoFormatuIPlikuBazy) {
+  const std::string baza = KatalogDanych() + "/kosmotyp.sqlite";
+  const QByteArray przed = Tresc(baza);
+  struct {
+    std::vector<std::string> Opcje;
+    int Kod;
+    const char* Komunikat;
+  } const przypadki[] = {
+      {{"--eksport", Sciezka("osoby.txt")}, 2, "nadaj mu rozszerzenie .aaf albo .csv"},
+      {{"--eksport", Sciezka("osoby.csv"), "--format", "xls"}, 2, "Nieznany format eksportu"},
+      {{"--eksport", baza, "--format", "csv"}, 2, "zapis zniszczyłby kartotekę"},
+      {{"--eksport", KatalogDanych(), "--format", "csv"}, 2, "to folder"},
+      {{"--eksport", ""}, 2, "wymaga nazwy pliku"},
+      {{"--format", "csv"}, 2, "tylko z opcją --eksport"},
+  };
+  for (const auto& p : przypadki) {
+    auto opcje = p.Opcje;
+    opcje.insert(opcje.begin(), {"--katalog", KatalogDanych()});
+    const auto w = Dane(opcje);
+    EXPECT_EQ(w.Kod, p.Kod) << p.Komunikat;
+    EXPECT_NE(w.Bledy.find(p.Komunikat), std::string::npos) << w.Bledy;
+    EXPECT_TRUE(w.Wy.empty()) << w.Wy;
+  }
+  // Refused before the folder was opened: its database as it was.
+  EXPECT_EQ(Tresc(baza), przed);
+  const auto brak = Dane({"--katalog", KatalogDanych(), "--eksport", Sciezka("brak/osoby.csv")});
+  EXPECT_EQ(brak.Kod, 6);
+  EXPECT_NE(brak.Bledy.find("nie można zapisać pliku"), std::string::npos) << brak.Bledy;
 }
 
 } // namespace

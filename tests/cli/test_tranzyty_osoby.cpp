@@ -24,10 +24,7 @@ using testy_cli::UruchomPolecenie;
 class TranzytyOsoby : public testy_cli::TKatalogDanychTestow {
 protected:
   static void SetUpTestSuite() {
-    kartoteka::TOpcjeMagazynu o;
-    o.Zasiej = false;
-    o.Opisy = false;
-    const auto mag = OtworzKatalog(o);
+    const auto mag = OtworzPustyKatalog();
     ASSERT_TRUE(mag);
     auto& m = *mag;
     const auto krakow = kartoteka::ZapiszMiejsce(

@@ -64,10 +64,9 @@ TEST(OsieProgresji, MeridianPrzesuwaSieOLukMetody) {
   const auto ustawienia = wykres::UstawieniaDomyslne();
   const auto natalny = wykres::ObliczWykresUrodzZPozycjami(osoba, ustawienia);
   ASSERT_TRUE(natalny);
-  const obliczenia::TDataUT ut = obliczenia::RozbijDate(natalny->Moment);
+  // The obliquity the natal houses stand on (the true one of the true sky).
   const TStan s{MjdUrodzenia(osoba), natalny->Wykres.MC,
-                obliczenia::NachylenieDomow(obliczenia::T1900ZJD(
-                    obliczenia::ObliczJD(ut.Rok, ut.Miesiac, ut.Dzien, ut.Godziny))),
+                obliczenia::NachylenieOsiMomentu(natalny->Moment),
                 EfemerydaSilnika(ustawienia.CzasDynamiczny)};
   const double szer = osoba.Szer / 60.0;
   const double styczen = ObliczMJD(15, 1, 2020, 10.0);

@@ -126,10 +126,11 @@ TEST(TabelaAspektow, KomorkaSlotu13IOrby) {
   } przypadki[] = {
       {9, 2.5, true, "D", "2"},           {15, 3.5, false, "H", "4"},
       {0, 0.4, false, "@", "0"},          {16, 1.0, false, "J", "1"},
-      {1, 1.0, false, nullptr, nullptr},  {3, 1.0, false, nullptr, nullptr},
-      {4, 1.0, false, nullptr, nullptr},  {6, 1.0, false, nullptr, nullptr},
-      {8, 1.0, false, nullptr, nullptr},  {10, 1.0, false, nullptr, nullptr},
-      {13, 1.0, false, nullptr, nullptr}, {-1, 0.0, false, nullptr, nullptr},
+      // Every minor kind has its glyph and is drawn as ticked.
+      {1, 1.0, false, "L", "1"},          {3, 1.0, false, "M", "1"},
+      {4, 1.0, false, "N", "1"},          {6, 1.0, false, "O", "1"},
+      {8, 1.0, false, "P", "1"},          {10, 1.0, false, "Q", "1"},
+      {13, 1.0, false, "R", "1"},         {-1, 0.0, false, nullptr, nullptr},
   };
   for (const auto& c : przypadki) {
     wykres::TWykresUrodz w;

@@ -73,7 +73,7 @@ TEST(DrukKalendarza, ListaIOsWPdf) {
   EXPECT_EQ(*opisy,
             QString::fromUtf8("01.03.2027  SATURN: KONIUNKCJA DO SŁOŃCA, PRZEJŚCIE 1 Z 3 "
                               "(W ORBIE 01.02.2027 – 01.02.2028)\nSaturn na Słońcu.\n\n"
-                              "10.04.2027  JOWISZ WCHODZI W ZNAK: LEW\nJowisz w Lwie.\n\n"
+                              "10.04.2027  JOWISZ WCHODZI W ZNAK LWA\nJowisz w Lwie.\n\n"
                               "01.08.2027  SATURN: POSTÓJ, POWRÓT DO RUCHU PROSTEGO\nSaturn "
                               "rusza.\n\n"
                               "01.12.2027  PLUTON WCHODZI W DOM 4\nPluton w domu czwartym."));
@@ -160,7 +160,7 @@ TEST(DrukKalendarza, KsiezycRazNaOpis) {
       czesci[1].endsWith(QString::fromUtf8("\nOpis jak przy zdarzeniu z 01.03.2027, wyżej.")));
   czesci.removeAt(1);
   EXPECT_TRUE(czesci[1].contains(QString::fromUtf8(
-      "KSIĘŻYC WCHODZI W ZNAK: BARAN (8 RAZY, OD 05.01.2027 DO 05.08.2027)\nKsiężyc w "
+      "KSIĘŻYC WCHODZI W ZNAK BARANA (8 RAZY, OD 05.01.2027 DO 05.08.2027)\nKsiężyc w "
       "Baranie.")))
       << czesci[1].toStdString();
   EXPECT_EQ(czesci[2],
