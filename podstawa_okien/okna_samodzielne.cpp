@@ -9,27 +9,38 @@
 #include <QWidget>
 
 #include <algorithm>
+#include <cstdlib>
 #include <optional>
 
 namespace podstawa {
 
+void NadWlascicielem(QWidget& okno) {
+  // A dialog to the window system, whatever buttons its frame has: only then
+  // does it learn the owner (WM_TRANSIENT_FOR on X11) and keep the window
+  // above it. A plain window sinks below the maximised main window as soon
+  // as its menu bar is clicked or a dialog of it opens.
+  okno.setWindowFlags((okno.windowFlags() & ~Qt::WindowType_Mask) | Qt::Dialog);
+}
+
 void UstawOknoSamodzielne(QWidget& okno) {
   okno.setWindowModality(Qt::NonModal);
-  // A dialog to the window system, whatever buttons its frame has: only then
-  // does it know the owner (WM_TRANSIENT_FOR on X11) and keep the window
-  // above it. A plain window sinks below the maximised main window as soon
-  // as its menu bar is clicked or a dialog of its own opens.
-  okno.setWindowFlags((okno.windowFlags() & ~Qt::WindowType_Mask) | Qt::Dialog);
+  NadWlascicielem(okno);
   okno.setAttribute(Qt::WA_DeleteOnClose, true);
   okno.setAttribute(Qt::WA_QuitOnClose, false);
 }
 
 QPoint MiejsceObokInnych(QRect okno, const std::vector<QPoint>& zajete, const QRect& obszar,
                          int krok) {
-  // As many steps as there are windows: each step leaves one corner behind.
-  for (std::size_t i = 0; i < zajete.size(); ++i) {
-    if (std::find(zajete.begin(), zajete.end(), okno.topLeft()) == zajete.end())
-      break;
+  // A corner nearer than half a step to another's: the window would cover
+  // it (frames put by the window manager may be a pixel or two off).
+  const auto zajety = [&](QPoint p) {
+    return std::any_of(zajete.begin(), zajete.end(), [&](QPoint z) {
+      return std::abs(z.x() - p.x()) < krok / 2 && std::abs(z.y() - p.y()) < krok / 2;
+    });
+  };
+  // A step may come back to a corner left behind (pushed back inside the
+  // work area): twice as many steps as windows find a free one.
+  for (std::size_t i = 0; i < 2 * zajete.size() + 1 && zajety(okno.topLeft()); ++i) {
     okno.translate(krok, krok);
     // Out at the bottom: along the top edge, one step to the right a time.
     if (!obszar.contains(okno.bottomRight()))

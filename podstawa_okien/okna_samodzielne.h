@@ -14,9 +14,12 @@ class QWidget;
 
 namespace podstawa {
 
-// The window made one of those: not modal, a window of its own kept above
-// its owner by the window manager (a dialog to it), deleted when it closes,
-// never the last window that ends the program.
+// A window of its own that the window manager keeps above its owner (the
+// widget it was made with), with the frame's buttons it has: the window
+// system takes it for a dialog of the owner.
+void NadWlascicielem(QWidget& okno);
+// The window made one of those: not modal, a window of its own above its
+// owner, deleted when it closes, never the last window that ends the program.
 void UstawOknoSamodzielne(QWidget& okno);
 // Shows it (modeless), not over the corner of another window of its owner
 // that is open, and below the owner's menu bar (made lower to fit there),
@@ -24,8 +27,9 @@ void UstawOknoSamodzielne(QWidget& okno);
 void PokazSamodzielne(QWidget& okno);
 
 // Where a new window goes when another stands at its place: moved down and
-// right by `krok` until no open window's corner is there, kept inside the
-// work area (along its top edge once it would leave it at the bottom).
+// right by `krok` until no open window's corner is within half a step, kept
+// inside the work area (along its top edge once it would leave it at the
+// bottom).
 QPoint MiejsceObokInnych(QRect okno, const std::vector<QPoint>& zajete, const QRect& obszar,
                          int krok = 32);
 

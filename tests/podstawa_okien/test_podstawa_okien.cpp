@@ -305,9 +305,14 @@ TEST(OknaSamodzielne, NowyObokInnych) {
       {"the top one taken too", {200, 20, 960, 690}, {{200, 20}, {32, 0}}, {64, 32}},
       {"a screen-high window", {0, 0, 960, 728}, {{0, 0}, {32, 0}}, {64, 0}},
       {"a screen-wide window: no further right than fits", {0, 55, 1360, 600}, {{0, 55}}, {6, 0}},
+      {"a corner a pixel off is taken", {100, 10, 600, 400}, {{101, 9}}, {132, 42}},
   };
   for (const auto& p : przypadki)
     EXPECT_EQ(podstawa::MiejsceObokInnych(p.Okno, p.Zajete, obszar), p.Miejsce) << p.Opis;
+  // 1024 x 768 below the main menu bar: a chart centred at the first step
+  // of the top edge; the second steps on, as far right as it fits.
+  const QRect maly(0, 37, 1024, 731);
+  EXPECT_EQ(podstawa::MiejsceObokInnych({32, 37, 962, 712}, {{32, 37}}, maly), QPoint(62, 37));
 }
 
 // A window that keeps something unsaved refuses to close.

@@ -33,6 +33,7 @@
 #include <QTextBlock>
 #include <QTextBrowser>
 #include <QTimer>
+#include <QWindow>
 
 #include <gtest/gtest.h>
 
@@ -298,6 +299,12 @@ TEST_F(OknoUrodz, CzytanieInterpretacjiNaglowkiRozmiarSzukanieKopiowanie) {
   ASSERT_TRUE(c->isVisible());
   EXPECT_FALSE(c->isModal());
   EXPECT_EQ(c->parentWidget(), &Okno);
+  // Kept above its chart by the window manager (a dialog of it), so it does
+  // not sink below the main window with the chart above it.
+  ASSERT_NE(c->windowHandle(), nullptr);
+  EXPECT_EQ(c->windowHandle()->type(), Qt::Dialog);
+  EXPECT_EQ(c->windowHandle()->transientParent(), Okno.windowHandle());
+  EXPECT_TRUE(c->windowFlags().testFlag(Qt::WindowMaximizeButtonHint));
   EXPECT_EQ(c->windowTitle(), "Interpretacja – Jan Kowalski");
   const auto d = Okno.ZbudujInterpretacje();
   ASSERT_TRUE(d.Ok());
