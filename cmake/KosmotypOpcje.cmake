@@ -52,9 +52,13 @@ add_link_options(LINKER:-z,relro LINKER:-z,now)
 # one of the ZAKAZANE, directly or through the libraries it links (the
 # command-line tool links no widgets; the linker's --as-needed would hide a
 # wrong arrow from ldd). Call it once every target is defined.
-function(kosmotyp_bez_bibliotek cel)
+# kosmotyp_przejdz_zaleznosci(CEL): every name CEL links, directly or through
+# the libraries it links, in `osiagalne`; `sciezka_<NAZWA>` says through which.
+# A macro: the caller reads the variables it sets.
+macro(kosmotyp_przejdz_zaleznosci cel)
   set(do_odwiedzenia ${cel})
   set(odwiedzone)
+  set(osiagalne)
   set(sciezka_${cel} ${cel})
   while(do_odwiedzenia)
     list(POP_FRONT do_odwiedzenia biezacy)
@@ -76,16 +80,25 @@ function(kosmotyp_bez_bibliotek cel)
     endif()
     foreach(z ${zalezne})
       string(REGEX REPLACE "^\\$<LINK_ONLY:(.*)>$" "\\1" z "${z}")
-      # By name: Qt's imported targets are not visible outside the folder that found them.
-      if(z IN_LIST ARGN)
-        message(FATAL_ERROR "${cel} must not link ${z}: ${sciezka_${biezacy}} -> ${z}")
-      endif()
-      if(TARGET ${z} AND NOT DEFINED sciezka_${z})
+      if(NOT DEFINED sciezka_${z})
         set(sciezka_${z} "${sciezka_${biezacy}} -> ${z}")
-        list(APPEND do_odwiedzenia ${z})
+        list(APPEND osiagalne ${z})
+        if(TARGET ${z})
+          list(APPEND do_odwiedzenia ${z})
+        endif()
       endif()
     endforeach()
   endwhile()
+endmacro()
+
+function(kosmotyp_bez_bibliotek cel)
+  kosmotyp_przejdz_zaleznosci(${cel})
+  # By name: Qt's imported targets are not visible outside the folder that found them.
+  foreach(z ${osiagalne})
+    if(z IN_LIST ARGN)
+      message(FATAL_ERROR "${cel} must not link ${z}: ${sciezka_${z}}")
+    endif()
+  endforeach()
 endfunction()
 
 # Link-time optimisation of the command line's chart path (engine to

@@ -24,5 +24,12 @@ katalog=${1:?build directory}
 shift
 launcher=()
 command -v ccache >/dev/null && launcher=(-DCMAKE_CXX_COMPILER_LAUNCHER=ccache -DCMAKE_C_COMPILER_LAUNCHER=ccache)
-cmake -S . -B "$katalog" -DCMAKE_BUILD_TYPE=RelWithDebInfo -DKOSMOTYP_WERROR=ON "${launcher[@]}" "$@" >/dev/null
+# ccache keeps the sources that use a precompiled header only when told that
+# the header's macros and time stamps may be trusted.
+export CCACHE_SLOPPINESS=pch_defines,time_macros,include_file_mtime,include_file_ctime
+# Debug information as line tables: stack traces and sanitizer reports keep
+# their files and lines, the build folder takes a quarter of the disk and the
+# hundred test programs link in a fraction of the time.
+cmake -S . -B "$katalog" -DCMAKE_BUILD_TYPE=RelWithDebInfo -DKOSMOTYP_WERROR=ON "${launcher[@]}" \
+  -DCMAKE_CXX_FLAGS_RELWITHDEBINFO="-O2 -g1 -DNDEBUG" -DCMAKE_CXX_FLAGS_DEBUG="-g1" "$@" >/dev/null
 cmake --build "$katalog" -j"$(nproc)"

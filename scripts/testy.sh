@@ -15,6 +15,12 @@ ctest --test-dir build --output-on-failure -j"$(nproc)"
 # The Debian package: built from the same build, checked with lintian, tried unpacked.
 scripts/test_pakietu.sh "$(scripts/pakiet.sh build)"
 
+# A machine that keeps nothing between runs (CI sets KOSMOTYP_JEDNORAZOWO=1)
+# needs the normal build no more: the two build folders never fill the disk at once.
+if [[ "${KOSMOTYP_JEDNORAZOWO:-0}" == 1 ]]; then
+  rm -rf build
+fi
+
 scripts/przygotuj.sh build-asan -DKOSMOTYP_SANITYZERY=ON -DKOSMOTYP_BENCH=OFF -DCMAKE_BUILD_TYPE=Debug
 /usr/bin/python3 scripts/jeden_wlasciciel.py build-asan
 ASAN_OPTIONS=detect_leaks=0 UBSAN_OPTIONS=print_stacktrace=1 \

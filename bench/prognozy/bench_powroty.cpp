@@ -59,8 +59,9 @@ BENCHMARK(BM_ListaProgresji)
     ->Unit(benchmark::kMillisecond);
 
 void BM_Polecenie(benchmark::State& stan, std::vector<std::string> argumenty) {
-  argumenty.insert(argumenty.begin(), KOSMOTYP_OBLICZ);
-  bench::CzasProcesuWIteracjach(stan, bench::ZUrodzeniemWKrakowie(std::move(argumenty)));
+  std::vector<std::string> polecenie{std::string(KOSMOTYP_OBLICZ)};
+  polecenie.insert(polecenie.end(), argumenty.begin(), argumenty.end());
+  bench::CzasProcesuWIteracjach(stan, bench::ZUrodzeniemWKrakowie(std::move(polecenie)));
 }
 BENCHMARK_CAPTURE(BM_Polecenie, solariusz, {"solariusz", "--rok", "2027"})
     ->Name("kosmotyp-oblicz solariusz")

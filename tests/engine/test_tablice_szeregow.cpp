@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <fstream>
 #include <sstream>
 #include <string>
@@ -13,7 +14,7 @@ using namespace obliczenia;
 namespace {
 
 std::vector<std::vector<std::string>> CzytajCsv(const std::string& nazwa) {
-  std::ifstream plik(std::string(KOSMOTYP_DANE_SZEREGOW) + "/" + nazwa);
+  std::ifstream plik(std::filesystem::path(KOSMOTYP_DANE_SZEREGOW) / nazwa);
   EXPECT_TRUE(plik.good()) << nazwa;
   std::vector<std::vector<std::string>> wiersze;
   std::string linia;
