@@ -348,7 +348,7 @@ int main(int argc, char** argv) {
     Zrzut(*lunariusz, "lunariusz", true, true);
   powroty::TZadanieProgresji progresja;
   progresja.Osoba = janZKartoteki;
-  progresja.NaDzien = powroty::PolnocDnia({2027, 4, 21}, janZKartoteki.PrzesGMT);
+  progresja.NaDzien = powroty::PoludnieDnia({2027, 4, 21}, janZKartoteki.PrzesGMT);
   if (progresje && progresje->Przygotuj(progresja))
     Zrzut(*progresje, "progresje", true, true);
   // The help books as a reader finds them: a question typed into the search.
