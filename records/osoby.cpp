@@ -56,14 +56,24 @@ TStatus SprawdzOsobe(const TOsoba& o) {
 }
 
 TWynik<std::int32_t> ZapiszOsobe(TMagazyn& mag, const TOsoba& osoba) {
+  TTransakcja t(mag.Baza());
+  if (!t.Rozpoczeta())
+    return t.Blad();
+  const auto id = ZapiszOsobeWTransakcji(mag, osoba);
+  if (!id)
+    return id;
+  if (!t.Zatwierdz())
+    return t.Blad();
+  mag.Zmiany.Zglos();
+  return id;
+}
+
+TWynik<std::int32_t> ZapiszOsobeWTransakcji(TMagazyn& mag, const TOsoba& osoba) {
   TOsoba o = osoba;
   o.Nazwisko = o.Nazwisko.trimmed();
   o.Imie = o.Imie.trimmed();
   if (auto s = SprawdzOsobe(o); !s)
     return s.Blad();
-  TTransakcja t(mag.Baza());
-  if (!t.Rozpoczeta())
-    return t.Blad();
   if (auto s = SprawdzCzyNieMaTejOsoby(mag, o); !s)
     return s.Blad();
   QSqlQuery miejsce(mag.Baza());
@@ -94,13 +104,7 @@ TWynik<std::int32_t> ZapiszOsobe(TMagazyn& mag, const TOsoba& osoba) {
   q.bindValue(":IdMiejsca", o.IdMiejsca);
   q.bindValue(":KluczSortowania", TKluczePolskie().Klucz(o.Nazwisko, o.Imie));
   q.bindValue(":KluczSzukania", KluczSzukaniaOsoby(o.Nazwisko, o.Imie));
-  const auto id = pomoc::ZapiszRekord(q, mag.Plik, o.IdOsoby, IstniejeOsoba(), NieMaOsoby());
-  if (!id)
-    return id;
-  if (!t.Zatwierdz())
-    return t.Blad();
-  mag.Zmiany.Zglos();
-  return id;
+  return pomoc::ZapiszRekord(q, mag.Plik, o.IdOsoby, IstniejeOsoba(), NieMaOsoby());
 }
 
 TStatus UsunOsobe(TMagazyn& mag, std::int32_t idOsoby) {
