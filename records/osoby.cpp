@@ -25,6 +25,13 @@ const char KolumnyOsoby[] = "SELECT o.IdOsoby, o.Nazwisko, o.Imie, o.Data, o.Cza
 // a sort (what is left equal the index keeps by IdOsoby).
 const char KolejnoscListy[] = "o.KluczSortowania, o.Nazwisko, o.Imie, o.Data, o.Czas";
 
+// A null QString would bind as NULL, which the column refuses and no
+// comparison matches; no first name is "".
+QString ImieDoBazy(const QString& imie) {
+  const QString i = imie.trimmed();
+  return i.isNull() ? QStringLiteral("") : i;
+}
+
 TWierszOsoby Wiersz(const QSqlQuery& q) {
   TWierszOsoby w;
   w.Osoba.IdOsoby = q.value(0).toInt();
@@ -95,8 +102,7 @@ TWynik<std::int32_t> ZapiszOsobeWTransakcji(TMagazyn& mag, const TOsoba& osoba) 
       "KluczSzukania = :KluczSzukania WHERE IdOsoby = :IdOsoby",
       ":IdOsoby");
   q.bindValue(":Nazwisko", o.Nazwisko);
-  // A null QString would bind as NULL, which the column refuses; no first name is "".
-  q.bindValue(":Imie", o.Imie.isNull() ? QStringLiteral("") : o.Imie);
+  q.bindValue(":Imie", ImieDoBazy(o.Imie));
   q.bindValue(":Data", pomoc::DataNaTekst(o.Data));
   q.bindValue(":Czas", o.Czas ? QVariant(pomoc::CzasNaTekst(*o.Czas))
                               : QVariant(QMetaType::fromType<QString>()));
@@ -141,7 +147,7 @@ TWynik<std::optional<std::int32_t>> ZnajdzDuplikatOsoby(const TMagazyn& mag, con
             "AND Data = :Data AND ifnull(Czas, '') = :Czas AND IdMiejsca = :IdMiejsca "
             "AND IdOsoby <> :IdOsoby");
   q.bindValue(":Nazwisko", o.Nazwisko.trimmed());
-  q.bindValue(":Imie", o.Imie.trimmed());
+  q.bindValue(":Imie", ImieDoBazy(o.Imie));
   q.bindValue(":Data", pomoc::DataNaTekst(o.Data));
   q.bindValue(":Czas", o.Czas ? pomoc::CzasNaTekst(*o.Czas) : QStringLiteral(""));
   q.bindValue(":IdMiejsca", o.IdMiejsca);
@@ -165,7 +171,7 @@ TWynik<std::vector<TWierszOsoby>> ImiennicyOsoby(const TMagazyn& mag, const TOso
             "WHERE o.Nazwisko = :Nazwisko AND o.Imie = :Imie AND o.IdOsoby <> :IdOsoby "
             "ORDER BY o.Data, o.Czas, o.IdOsoby");
   q.bindValue(":Nazwisko", o.Nazwisko.trimmed());
-  q.bindValue(":Imie", o.Imie.trimmed());
+  q.bindValue(":Imie", ImieDoBazy(o.Imie));
   q.bindValue(":IdOsoby", o.IdOsoby);
   return pomoc::Wiersze(q, mag.Plik, Wiersz);
 }

@@ -149,8 +149,8 @@ TEST_F(ImportKartoteki, PlikInnegoProgramu) {
                      "#B93:2437974.79514,52N14,21E01,1hE00,0\n"
                      "#A93:M\xC3\xBCller,Hans,m,1.4.1950,23:45:10,M\xC3\xBCnchen,D\n"
                      "#B93:*,48n08'15,11e34'30,1he00,0\n"
-                     "#A93:Doe,Jane,f,2.2.1985,*,Springfield,USA\n"
-                     "#B93:*,39n48,89w39,6hw00,0\n"
+                     "#A93:Doe,Jane,f,2.2.1985,*,Ely,USA\n"
+                     "#B93:*,39n00,116w00,8hw00,0\n"
                      "#A93:Nowak,Ewa,f,12.12.1970,14:00,Zakopane,Polska\n"
                      "#B93:2440933.041667,49n18,19e57,*,0\n"
                      "#A93:Kowalska,Maria,f,1.6.1995,12:00,Gda\xC5\x84sk,\n"
@@ -167,7 +167,7 @@ TEST_F(ImportKartoteki, PlikInnegoProgramu) {
   } const oczekiwane[] = {
       {2, "Warszawa", TZrodloMiejsca::WgNazwy, TCzasZegarowy{8, 5}, 60},
       {4, "Monachium (Niemcy)", TZrodloMiejsca::WgWspolrzednych, TCzasZegarowy{23, 45}, 60},
-      {6, "Springfield (Stany Zjednoczone)", TZrodloMiejsca::Nowe, std::nullopt, -360},
+      {6, "Ely (Stany Zjednoczone)", TZrodloMiejsca::Nowe, std::nullopt, -480},
       {8, "Zakopane", TZrodloMiejsca::WgNazwy, TCzasZegarowy{14, 0}, 60},
       {10, "Gdańsk", TZrodloMiejsca::WgNazwy, TCzasZegarowy{12, 0}, 120},
   };
@@ -190,11 +190,11 @@ TEST_F(ImportKartoteki, PlikInnegoProgramu) {
   // The new foreign place carries the record's coordinates and offset.
   const auto usa = ZnajdzPanstwoWgNazwy(*mag, "Stany Zjednoczone");
   ASSERT_TRUE(usa && *usa);
-  const auto spr = ZnajdzMiejsceZagraniczne(*mag, (*usa)->IdPanstwa, "Springfield");
-  ASSERT_TRUE(spr && *spr);
-  EXPECT_EQ((*spr)->Szerokosc, 2388);
-  EXPECT_EQ((*spr)->Dlugosc, 5379);
-  EXPECT_EQ(PrzesunieciaMiejsca(*mag, (*spr)->IdMiejsca).Wartosc(), std::vector<int>{-360});
+  const auto ely = ZnajdzMiejsceZagraniczne(*mag, (*usa)->IdPanstwa, "Ely");
+  ASSERT_TRUE(ely && *ely);
+  EXPECT_EQ((*ely)->Szerokosc, 2340);
+  EXPECT_EQ((*ely)->Dlugosc, 6960);
+  EXPECT_EQ(PrzesunieciaMiejsca(*mag, (*ely)->IdMiejsca).Wartosc(), std::vector<int>{-480});
 }
 
 // Every kind of bad input, each refused on its own line with its reason,

@@ -437,9 +437,7 @@ TEST_F(ListyOsob, EksportZaznaczonychOsob) {
   lista.DialogiEksportu.PlikDoZapisu = [&](QWidget*, const podstawa::TZapytaniePliku&) {
     return podstawa::TWybranyPlik{plik, 1};
   };
-  lista.DialogiEksportu.Komunikat = [this](QWidget*, const QString& t) {
-    Komunikaty.push_back(t);
-  };
+  lista.DialogiEksportu.Komunikat = [this](QWidget*, const QString& t) { Komunikaty.push_back(t); };
   lista.show();
   auto* siatka = lista.Panel->Siatka;
   const auto kliknij = [&](int wiersz, Qt::KeyboardModifiers mod) {
@@ -465,7 +463,8 @@ TEST_F(ListyOsob, EksportZaznaczonychOsob) {
     EXPECT_TRUE(t.contains("Adamski") && t.contains("Cybulski") && !t.contains("Borowski"));
   }
   kliknij(1, Qt::ShiftModifier);
-  EXPECT_EQ(lista.OsobyDoEksportu().size(), 2u); // from the anchor (Cybulski) to Borowski
+  // The range from the last click (Cybulski) up to Borowski joins Adamski.
+  EXPECT_EQ(lista.OsobyDoEksportu().size(), 3u);
   // Usuń asks about the current person only.
   Potwierdzaj = false;
   QTest::mouseClick(lista.ButtonUsun, Qt::LeftButton);
