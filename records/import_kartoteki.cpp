@@ -21,8 +21,13 @@ namespace kartoteka {
 
 namespace {
 
+// Names compared as the exchange format carries them: a comma there is a
+// blank ("Rybno (mazowieckie 52°34' N)" is the gazetteer's "Rybno
+// (mazowieckie, 52°34' N)"); letter case and composed letters aside.
 QString Klucz(const QString& nazwa) {
-  return nazwa.trimmed().normalized(QString::NormalizationForm_C).toCaseFolded();
+  QString n = nazwa;
+  n.replace(u',', u' ');
+  return n.simplified().normalized(QString::NormalizationForm_C).toCaseFolded();
 }
 
 // The countries' two-letter codes (the delivered list), so "DE" or "US" in a
@@ -251,8 +256,8 @@ TWynik<TPlan> Zaplanuj(const TMagazyn& mag, const std::vector<TRekordZPliku>& re
             }
           }
         }
-        kluczMiejsca =
-            QStringLiteral("n|") + TGazeter::KluczMiejsca(m.Rodzaj, {}, Klucz(nazwaPanstwa) + u'|' + m.Nazwa);
+        kluczMiejsca = QStringLiteral("n|") +
+                       TGazeter::KluczMiejsca(m.Rodzaj, {}, Klucz(nazwaPanstwa) + u'|' + m.Nazwa);
         if (poz.Stan != TStanImportu::Blad) {
           auto [nowe, dodane] = plan.NoweMiejsca.try_emplace(kluczMiejsca);
           if (dodane) {

@@ -53,7 +53,11 @@ TEST_F(ImportKartoteki, EksportIImportDajaTeSamaKartoteke) {
   const auto usa = ZnajdzPanstwoWgNazwy(z, "Stany Zjednoczone");
   ASSERT_TRUE(usa && *usa);
   const std::int32_t nowyJork = Id(ZnajdzMiejsceZagraniczne(z, (*usa)->IdPanstwa, "Nowy Jork"));
-  ASSERT_NE(krakow * warszawa * nowyJork, 0);
+  // A name the gazetteer tells apart with a comma, which the exchange format
+  // cannot carry.
+  const std::int32_t rybno =
+      Id(ZnajdzMiejscePolskie(z, QString::fromUtf8("Rybno (mazowieckie, 52°34' N)")));
+  ASSERT_NE(krakow * warszawa * nowyJork * rybno, 0);
   const auto wolka = ZapiszMiejsce(
       z, {0, QString::fromUtf8("Wólka Łękawska"), -1262, 3121, RodzajPolski, std::nullopt});
   const auto kraina = DodajPanstwo(z, QString::fromUtf8("Kraina Środkowa"));
@@ -77,6 +81,7 @@ TEST_F(ImportKartoteki, EksportIImportDajaTeSamaKartoteke) {
       {0, QString::fromUtf8("Gąsienica"), "Ignacy", {1901, 3, 10}, TCzasZegarowy{6, 0}, 60, *wolka},
       {0, "Smith", "John", {1960, 3, 4}, TCzasZegarowy{9, 15}, -300, nowyJork},
       {0, "Kowalczyk", "Anna", {1930, 6, 1}, TCzasZegarowy{23, 59}, 330, *zelwa},
+      {0, QString::fromUtf8("Dąbrowski"), "Jan", {1944, 9, 10}, TCzasZegarowy{13, 52}, 120, rybno},
   };
   for (const TOsoba& o : osoby)
     ASSERT_TRUE(ZapiszOsobe(z, o)) << o.Nazwisko.toStdString();
@@ -91,13 +96,13 @@ TEST_F(ImportKartoteki, EksportIImportDajaTeSamaKartoteke) {
     const auto rekordy = RekordyZTekstu(plik, format);
     const auto podglad = PodgladImportu(*cel, rekordy);
     ASSERT_TRUE(podglad);
-    EXPECT_EQ(podglad->Nowe, 6u) << TekstPodgladu(*podglad).toStdString();
+    EXPECT_EQ(podglad->Nowe, 7u) << TekstPodgladu(*podglad).toStdString();
     EXPECT_EQ(podglad->Imiennicy, 1u);
     EXPECT_EQ(podglad->NoweMiejsca, 2u);
     EXPECT_EQ(podglad->NowePanstwa, 1u);
     const auto wynik = ZapiszImport(*cel, rekordy);
     ASSERT_TRUE(wynik) << wynik.Blad().Komunikat;
-    EXPECT_EQ(wynik->Dodane, 7u);
+    EXPECT_EQ(wynik->Dodane, 8u);
 
     // The same persons, places, coordinates, countries and offsets: the
     // export of the new folder is the export of the old one, to the byte.
@@ -128,12 +133,12 @@ TEST_F(ImportKartoteki, EksportIImportDajaTeSamaKartoteke) {
     // The same file again: every person is there already and nothing changes.
     const auto drugi = PodgladImportu(*cel, rekordy);
     ASSERT_TRUE(drugi);
-    EXPECT_EQ(drugi->TakieSame, 7u) << TekstPodgladu(*drugi).toStdString();
+    EXPECT_EQ(drugi->TakieSame, 8u) << TekstPodgladu(*drugi).toStdString();
     const auto wynik2 = ZapiszImport(*cel, rekordy);
     ASSERT_TRUE(wynik2);
     EXPECT_EQ(wynik2->Dodane, 0u);
-    EXPECT_EQ(wynik2->Pominiete, 7u);
-    EXPECT_EQ(LiczbaOsobW(*cel), 7u);
+    EXPECT_EQ(wynik2->Pominiete, 8u);
+    EXPECT_EQ(LiczbaOsobW(*cel), 8u);
   }
 }
 
