@@ -252,7 +252,7 @@ TWynik<TPlan> Zaplanuj(const TMagazyn& mag, const std::vector<TRekordZPliku>& re
           if (!panstwo) {
             if (auto s = SprawdzNazwePanstwa(nazwaPanstwa); !s) {
               odrzuc(QString::fromStdString(s.Blad().Komunikat) +
-                     QStringLiteral(" (państwo miejscowości zagranicznej)"));
+                     QStringLiteral(" W pliku: „%1”.").arg(nazwaPanstwa.left(60)));
             }
           }
         }

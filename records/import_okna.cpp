@@ -14,6 +14,7 @@
 #include <QPushButton>
 #include <QStandardPaths>
 #include <QTableWidget>
+#include <QTimer>
 #include <QVBoxLayout>
 
 namespace kartoteka::okna {
@@ -21,8 +22,10 @@ namespace kartoteka::okna {
 namespace {
 
 // The preview's design size; the table takes what the screen leaves.
-constexpr QSize RozmiarPodgladu(860, 520);
-constexpr int SzerokosciKolumn[TOknoImportu::LiczbaKolumn] = {60, 160, 280, 200, 0};
+constexpr QSize RozmiarPodgladu(1000, 560);
+// The reasons (the last column) take what is left and wrap: a refusal must be
+// read whole.
+constexpr int SzerokosciKolumn[TOknoImportu::LiczbaKolumn] = {50, 150, 260, 220, 0};
 
 QString TekstLiczb(const TPodgladImportu& p) {
   QString t = QStringLiteral("Rekordów w pliku: %1. Nowe osoby: %2, imiennicy (dopisani): %3, "
@@ -68,7 +71,10 @@ TOknoImportu::TOknoImportu(const QString& plik, const TPodgladImportu& podglad, 
   Tabela->verticalHeader()->hide();
   Tabela->setEditTriggers(QAbstractItemView::NoEditTriggers);
   Tabela->setSelectionBehavior(QAbstractItemView::SelectRows);
-  Tabela->setWordWrap(false);
+  Tabela->setWordWrap(true);
+  // Rows as tall as their wrapped texts, again whenever a column's width changes.
+  connect(Tabela->horizontalHeader(), &QHeaderView::sectionResized, Tabela,
+          [this] { Tabela->resizeRowsToContents(); });
   for (int k = 0; k < LiczbaKolumn; ++k)
     if (SzerokosciKolumn[k] > 0)
       Tabela->setColumnWidth(k, SzerokosciKolumn[k]);
@@ -106,6 +112,8 @@ TOknoImportu::TOknoImportu(const QString& plik, const TPodgladImportu& podglad, 
 void TOknoImportu::showEvent(QShowEvent* zdarzenie) {
   podstawa::RozmiarIPolozenie(*this, RozmiarPodgladu);
   QDialog::showEvent(zdarzenie);
+  // Once laid out: the last column's width is known only then.
+  QTimer::singleShot(0, Tabela, [t = Tabela] { t->resizeRowsToContents(); });
 }
 
 podstawa::TZapytaniePliku ZapytanieImportu() {
