@@ -30,6 +30,12 @@ struct TLinia {
 // not looked at.
 std::vector<TLinia> Linie(const QByteArray& bajty) {
   std::vector<TLinia> linie;
+  // What spreadsheets save as "Unicode text": every other byte a zero.
+  if (bajty.startsWith("\xFF\xFE") || bajty.startsWith("\xFE\xFF"))
+    return {{1,
+             {},
+             QStringLiteral("Plik jest zapisany w kodowaniu UTF-16: zapisz go jako UTF-8 (w "
+                            "arkuszu: CSV UTF-8).")}};
   qsizetype poczatek = bajty.startsWith("\xEF\xBB\xBF") ? 3 : 0; // the byte order mark
   int nr = 0;
   while (poczatek < bajty.size()) {

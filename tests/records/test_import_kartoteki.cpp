@@ -247,6 +247,8 @@ TEST_F(ImportKartoteki, ZleDaneOdrzucaneRekordPoRekorzie) {
        dobryA + "#A93:\xAF\xF3\xB3kiewska,\xA3ucja,*,17.5.1990,14:30,Krak\xF3w,Polska\n"
                 "#B93:*,50n04,19e56,2he00,0\n",
        TFormatEksportu::Aaf, 3, "UTF-8"},
+      {"UTF-16", QByteArray("\xFF\xFE", 2) + QString(NaglowekCsv).toUtf8(), TFormatEksportu::Csv, 1,
+       "UTF-16"},
       {"bez nagłówka", dobryC, TFormatEksportu::Csv, 1, "nie jest nagłówkiem"},
       {"zagraniczna bez strefy",
        dobryA + "#A93:Doe,Jane,*,1.1.1990,10:00,Paryż,Francja\n"
