@@ -2,6 +2,8 @@
 // and seeds it when new, checks the database, counts the rows of each table),
 // and the export of its card index (--eksport).
 #include "eksport_kartoteki.h"
+#include "import_danych.h"
+#include "import_kartoteki.h"
 #include "katalog_danych.h"
 #include "opcje.h"
 #include "pliki_wyjsciowe.h"
@@ -9,6 +11,8 @@
 #include "przeglad_danych.h"
 
 #include <QCoreApplication>
+
+#include <algorithm>
 
 #include <optional>
 #include <ostream>
@@ -21,11 +25,14 @@ constexpr TSpecyfikacjaOpcji OpcjeDane[] = {
     {"--katalog", "KATALOG", false},
     {"--eksport", "PLIK", false},
     {"--format", "aaf|csv", false},
+    {"--import", "PLIK", false},
 };
+constexpr std::string_view FlagaTylkoSprawdz = "--tylko-sprawdz";
 
 std::string PomocDane() {
   return "Użycie: kosmotyp-oblicz dane [--katalog KATALOG]\n"
-         "       kosmotyp-oblicz dane [--katalog KATALOG] --eksport PLIK [--format aaf|csv]\n\n"
+         "       kosmotyp-oblicz dane [--katalog KATALOG] --eksport PLIK [--format aaf|csv]\n"
+         "       kosmotyp-oblicz dane [--katalog KATALOG] --import PLIK [--tylko-sprawdz]\n\n"
          "Zakłada katalog danych, gdy jest nowy (z dostarczonymi miejscowościami i państwami),\n"
          "sprawdza spójność bazy danych i wypisuje liczbę wierszy każdej tabeli.\n"
          "Z opcją --eksport zapisuje zamiast tego całą kartotekę osób do pliku.\n\n"
@@ -37,23 +44,21 @@ std::string PomocDane() {
          "                     do pliku bazy danych)\n"
          "  --format aaf|csv   aaf — format wymiany danych urodzenia (rekordy #A93 i #B93),\n"
          "                     csv — arkusz (UTF-8, przecinki, kropka dziesiętna); bez tej\n"
-         "                     opcji format wynika z rozszerzenia pliku (.aaf, .csv)\n\n"
+         "                     opcji format wynika z rozszerzenia pliku (.aaf, .csv)\n"
+         "  --import PLIK      dopisuje do kartoteki osoby z pliku .aaf albo .csv (także CSV\n"
+         "                     rozdzielanego średnikami); najpierw wypisuje podgląd: każdy\n"
+         "                     rekord ze stanem (nowa, taka sama jak istniejąca — pominięta,\n"
+         "                     imiennik, błąd z przyczyną i numerem wiersza); wszystko albo nic\n"
+         "  --tylko-sprawdz    z --import: tylko podgląd, nic nie zapisuje\n\n"
          "Przykłady:\n"
          "  kosmotyp-oblicz dane --katalog ~/kosmotyp/dane\n"
-         "  kosmotyp-oblicz dane --katalog ~/kosmotyp/dane --eksport osoby.csv\n\n"
+         "  kosmotyp-oblicz dane --katalog ~/kosmotyp/dane --eksport osoby.csv\n"
+         "  kosmotyp-oblicz dane --katalog ~/kosmotyp/dane --import osoby.aaf --tylko-sprawdz\n\n"
          "Kody wyjścia: 0 — baza danych jest w porządku (albo eksport się udał); 1 — baza\n"
          "danych jest uszkodzona, zablokowana przez inny program albo nie da się jej otworzyć;\n"
-         "2 — błędne opcje (także nieznany format albo niedozwolony plik docelowy);\n"
+         "2 — błędne opcje (także nieznany format albo niedozwolony plik docelowy) albo\n"
+         "importowany rekord odrzucony (wtedy nic nie zapisano);\n"
          "6 — nie udało się zapisać pliku eksportu.\n";
-}
-
-// "1 osobę", "3 osoby", "12 osób".
-std::string LiczbaOsob(std::size_t n) {
-  const std::size_t jednosci = n % 10, setki = n % 100;
-  const char* forma = n == 1                                                           ? "osobę"
-                      : (jednosci >= 2 && jednosci <= 4 && (setki < 12 || setki > 14)) ? "osoby"
-                                                                                       : "osób";
-  return std::to_string(n) + " " + forma;
 }
 
 int Eksportuj(TKontekst& k, const TOpcje& opcje, const QString& katalog) {
@@ -78,13 +83,19 @@ int Eksportuj(TKontekst& k, const TOpcje& opcje, const QString& katalog) {
   pliki[0].Bajty = kartoteka::TekstEksportu(*osoby, *format);
   if (const auto s = ZapiszPlikiWyjsciowe(pliki); !s)
     return ZglosBlad(k, s.Blad().Komunikat, KodBladZapisu);
-  k.Wy << "Zapisano " << LiczbaOsob(osoby->size()) << " w pliku „" << sciezka << "” (format "
-       << (*format == kartoteka::TFormatEksportu::Aaf ? "aaf" : "csv") << ").\n";
+  k.Wy << "Zapisano " << kartoteka::LiczbaOsob(osoby->size()).toStdString() << " w pliku „"
+       << sciezka << "” (format " << (*format == kartoteka::TFormatEksportu::Aaf ? "aaf" : "csv")
+       << ").\n";
   return KodSukces;
 }
 
 int WykonajDane(TKontekst& k) {
-  const auto opcje = ParsujOpcje(k.Argumenty, OpcjeDane);
+  auto argumenty = k.Argumenty;
+  const auto flaga = std::find(argumenty.begin(), argumenty.end(), FlagaTylkoSprawdz);
+  const bool tylkoSprawdz = flaga != argumenty.end();
+  if (tylkoSprawdz)
+    argumenty.erase(flaga);
+  const auto opcje = ParsujOpcje(argumenty, OpcjeDane);
   if (!opcje)
     return ZglosBlad(k, opcje.Blad());
   std::optional<QString> katalog;
@@ -98,6 +109,13 @@ int WykonajDane(TKontekst& k) {
   if (!QCoreApplication::instance())
     return ZglosBlad(k, "baza danych wymaga obiektu aplikacji (QCoreApplication).",
                      KodBladObliczen);
+  if (tylkoSprawdz && !opcje->contains("--import"))
+    return ZglosBlad(k, "opcja --tylko-sprawdz działa tylko z opcją --import", KodBladDanych);
+  if (const auto it = opcje->find("--import"); it != opcje->end()) {
+    if (opcje->contains("--eksport"))
+      return ZglosBlad(k, "podaj --eksport albo --import, nie obie opcje naraz", KodBladDanych);
+    return ImportujDoKatalogu(k, it->second, kartoteka::UstalKatalogDanych(katalog), tylkoSprawdz);
+  }
   if (!opcje->contains("--eksport")) {
     if (opcje->contains("--format"))
       return ZglosBlad(k, "opcja --format działa tylko z opcją --eksport", KodBladDanych);

@@ -1,6 +1,7 @@
 #pragma once
 // The person lists: the card index ("Osoby"), the natal chart list
 // ("Kosmotyp urodzeniowy") and the comparison picker ("Kosmotyp porównawczy").
+#include "dialogi.h"
 #include "lista_kartoteki.h"
 #include "model_osob.h"
 #include "osoby.h"
@@ -44,10 +45,20 @@ private:
   TModelOsob* ModelOsob;
 };
 
+// The card index: several persons may be selected (Ctrl, Shift) for
+// "Eksport…"; Zmień and Usuń act on the current one.
 class TFormOsoby : public TListaOsob {
   Q_OBJECT
 public:
   TFormOsoby(TMagazyn& magazyn, TFormOsoba& edytor, QWidget* rodzic = nullptr);
+
+  // The persons to export: the selected ones when more than one is
+  // selected, else (empty) the whole card index.
+  std::vector<std::int32_t> OsobyDoEksportu() const;
+  void Eksportuj();
+
+  QPushButton* ButtonEksport;
+  podstawa::TDialogi DialogiEksportu = podstawa::DialogiStandardowe();
 };
 
 // A list that computes a chart: the menu "Osoby" beside "Oblicz kosmotyp",

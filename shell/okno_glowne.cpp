@@ -65,6 +65,7 @@ TFormOknoGlowne::TFormOknoGlowne(QWidget* rodzic) : QMainWindow(rodzic) {
                                         QStringLiteral("Miejscowości &zagraniczne"));
   MenuKartoteki->addSeparator();
   MenuEksport = pozycja(MenuKartoteki, "MenuEksport", QStringLiteral("&Eksport…"));
+  MenuImport = pozycja(MenuKartoteki, "MenuImport", QStringLiteral("&Import…"));
   MenuKosmotyp = menu("MenuKosmotyp", QStringLiteral("K&osmotyp"));
   MenuUrodzeniowy = pozycja(MenuKosmotyp, "MenuUrodzeniowy", QStringLiteral("&Urodzeniowy"));
   MenuPorownawczy = pozycja(MenuKosmotyp, "MenuPorownawczy", QStringLiteral("&Porównawczy"));

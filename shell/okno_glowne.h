@@ -40,6 +40,7 @@ public:
   QAction* MenuMiejscowosciPolskie;
   QAction* MenuMiejscowosciZagraniczne;
   QAction* MenuEksport; // the whole card index of persons to a file
+  QAction* MenuImport;  // persons from a file, after a preview
   QAction* MenuUrodzeniowy;
   QAction* MenuPorownawczy;
   QAction* MenuObliczenia; // "Ustawienia obliczeń"

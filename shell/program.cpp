@@ -11,6 +11,7 @@
 #include "form_osoba.h"
 #include "form_osoby.h"
 #include "form_panstwo.h"
+#include "import_okna.h"
 #include "okna_samodzielne.h"
 #include "okna_tranzytow.h"
 #include "okna_wydruku.h"
@@ -195,6 +196,10 @@ void TProgram::PolaczMenu() {
           [this] { OtworzOknoRobocze(MiejscaZagr_); });
   connect(o.MenuEksport, &QAction::triggered, this, [this] {
     kartoteka::EksportujKartoteke(OknoGlowne_.get(), podstawa::DialogiStandardowe(), *Magazyn_);
+  });
+  connect(o.MenuImport, &QAction::triggered, this, [this] {
+    kartoteka::okna::ImportujKartoteke(OknoGlowne_.get(), podstawa::DialogiStandardowe(),
+                                       *Magazyn_);
   });
   connect(o.MenuUrodzeniowy, &QAction::triggered, this, [this] { OtworzOknoRobocze(OsobyUrodz_); });
   connect(o.MenuPorownawczy, &QAction::triggered, this,

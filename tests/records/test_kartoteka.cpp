@@ -71,6 +71,10 @@ TEST_F(Kartoteka, ImiennicyIDuplikaty) {
       // The offset is not what tells two persons apart.
       {"to samo, inne przesunięcie", inna([](TOsoba& o) { o.PrzesGMT = 120; }), false},
       {"znów godzina nieznana", inna([](TOsoba& o) { o.Czas.reset(); }), false},
+      // No first name, as an empty text and as no text at all (what a file
+      // read field by field gives): the same person.
+      {"bez imienia", inna([](TOsoba& o) { o.Imie = ""; }), true},
+      {"bez imienia, pusty tekst", inna([](TOsoba& o) { o.Imie = QString(); }), false},
   };
   for (const auto& p : przypadki) {
     const auto w = ZapiszOsobe(*Mag, p.osoba);
@@ -89,6 +93,10 @@ TEST_F(Kartoteka, ImiennicyIDuplikaty) {
   EXPECT_EQ(*ZnajdzOsobe(*Mag, pierwsza.Wartosc()).Wartosc(), ta);
   EXPECT_FALSE(ZnajdzOsobe(*Mag, 9999).Wartosc());
   // Her namesakes: the other four Jan Kowalskis, by birth date.
+  TOsoba bezImienia = Osoba("Kowalski", "", krakow);
+  bezImienia.Imie = QString();
+  EXPECT_EQ(ImiennicyOsoby(*Mag, bezImienia).Wartosc().size(), 1u);
+  EXPECT_TRUE(ZnajdzDuplikatOsoby(*Mag, bezImienia).Wartosc());
   auto imiennicy = ImiennicyOsoby(*Mag, ta);
   ASSERT_TRUE(imiennicy.Ok());
   EXPECT_EQ(imiennicy.Wartosc().size(), 4u);

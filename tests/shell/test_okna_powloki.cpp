@@ -94,7 +94,8 @@ TEST_F(TOknaPowloki, MainMenuHasTheItemsInOrderAndTheWindowItsCaption) {
   TFormOknoGlowne& o = *Program->OknoGlowne();
   EXPECT_EQ(o.windowTitle(), "Kosmotyp");
   const std::vector<std::pair<QString, QStringList>> oczekiwane = {
-      {"Kartoteki", {"Osoby", "Miejscowości polskie", "Miejscowości zagraniczne", "—", "Eksport…"}},
+      {"Kartoteki",
+       {"Osoby", "Miejscowości polskie", "Miejscowości zagraniczne", "—", "Eksport…", "Import…"}},
       {"Kosmotyp",
        {"Urodzeniowy", "Porównawczy", "Tranzytowy", "Kalendarz tranzytów", "—", "Solariusz",
         "Lunariusz", "Progresje"}},
