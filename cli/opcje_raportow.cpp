@@ -6,6 +6,7 @@
 // a display. The description texts come from the data folder ("--dane").
 #include "interpretacja_porown.h"
 #include "interpretacja_urodz.h"
+#include "kodowanie_pliku.h"
 #include "listy_z_rysunkow.h"
 #include "magazyn_danych.h"
 #include "naglowek_wykresu.h"
@@ -87,18 +88,6 @@ TStatus ZInterpretacja(TKontekst& k, const TOpcje& opcje, const TWykres& w, F da
   return dalej(*d);
 }
 
-// "--kodowanie": UTF-8 with LF unless code page 1250 with CR LF is asked for.
-TWynik<interpretacja::TKodowaniePliku> Kodowanie(const TOpcje& opcje) {
-  const auto it = opcje.find("--kodowanie");
-  if (it == opcje.end() || it->second == "utf8")
-    return interpretacja::TKodowaniePliku::Utf8;
-  if (it->second == "cp1250")
-    return interpretacja::TKodowaniePliku::Cp1250;
-  return BladDanych("opcja --kodowanie przyjmuje „utf8” albo „cp1250”, nie „" +
-                        TekstDoKomunikatu(it->second) + "”.",
-                    "--kodowanie");
-}
-
 // The report `drukuj` writes, as PDF for the file.
 template <typename F>
 TStatus DoPdf(std::string_view plik, const char* opcja, TPlikiWyjsciowe& pliki, F drukuj) {
@@ -149,6 +138,17 @@ TStatus InterpretacjaPdf(TKontekst& k, std::string_view plik, const TOpcje& opcj
 }
 
 } // namespace
+
+TWynik<interpretacja::TKodowaniePliku> Kodowanie(const TOpcje& opcje) {
+  const auto it = opcje.find("--kodowanie");
+  if (it == opcje.end() || it->second == "utf8")
+    return interpretacja::TKodowaniePliku::Utf8;
+  if (it->second == "cp1250")
+    return interpretacja::TKodowaniePliku::Cp1250;
+  return BladDanych("opcja --kodowanie przyjmuje „utf8” albo „cp1250”, nie „" +
+                        TekstDoKomunikatu(it->second) + "”.",
+                    "--kodowanie");
+}
 
 extern const TOpcjaWykresu OpcjaDaneInterpretacji = {
     {"--dane", "KATALOG"},

@@ -1,8 +1,11 @@
 // kosmotyp-oblicz dane: the maintenance check of the data directory (creates
 // and seeds it when new, checks the database, counts the rows of each table),
-// the export of its card index (--eksport), its backup in one file (--kopia)
-// and the restoring of one (--przywroc).
+// the export of its card index (--eksport), the import of persons
+// (--import), its backup in one file (--kopia) and the restoring of one
+// (--przywroc).
 #include "eksport_kartoteki.h"
+#include "import_danych.h"
+#include "import_kartoteki.h"
 #include "katalog_danych.h"
 #include "kopia_zapasowa.h"
 #include "opcje.h"
@@ -13,6 +16,8 @@
 
 #include <QCoreApplication>
 
+#include <algorithm>
+
 #include <optional>
 #include <ostream>
 
@@ -21,13 +26,15 @@ namespace wiersz_polecen {
 namespace {
 
 constexpr TSpecyfikacjaOpcji OpcjeDane[] = {
-    {"--katalog", "KATALOG", false}, {"--eksport", "PLIK", false},  {"--format", "aaf|csv", false},
-    {"--kopia", "PLIK", false},      {"--przywroc", "PLIK", false},
+    {"--katalog", "KATALOG", false}, {"--eksport", "PLIK", false}, {"--format", "aaf|csv", false},
+    {"--import", "PLIK", false},     {"--kopia", "PLIK", false},   {"--przywroc", "PLIK", false},
 };
+constexpr std::string_view FlagaTylkoSprawdz = "--tylko-sprawdz";
 
 std::string PomocDane() {
   return "Użycie: kosmotyp-oblicz dane [--katalog KATALOG]\n"
          "       kosmotyp-oblicz dane [--katalog KATALOG] --eksport PLIK [--format aaf|csv]\n"
+         "       kosmotyp-oblicz dane [--katalog KATALOG] --import PLIK [--tylko-sprawdz]\n"
          "       kosmotyp-oblicz dane [--katalog KATALOG] --kopia PLIK\n"
          "       kosmotyp-oblicz dane [--katalog KATALOG] --przywroc PLIK\n\n"
          "Zakłada katalog danych, gdy jest nowy (z dostarczonymi miejscowościami i państwami),\n"
@@ -42,6 +49,11 @@ std::string PomocDane() {
          "  --format aaf|csv   aaf — format wymiany danych urodzenia (rekordy #A93 i #B93),\n"
          "                     csv — arkusz (UTF-8, przecinki, kropka dziesiętna); bez tej\n"
          "                     opcji format wynika z rozszerzenia pliku (.aaf, .csv)\n"
+         "  --import PLIK      dopisuje do kartoteki osoby z pliku .aaf albo .csv (także CSV\n"
+         "                     rozdzielanego średnikami); najpierw wypisuje podgląd: każdy\n"
+         "                     rekord ze stanem (nowa, taka sama jak istniejąca — pominięta,\n"
+         "                     imiennik, błąd z przyczyną i numerem wiersza); wszystko albo nic\n"
+         "  --tylko-sprawdz    z --import: tylko podgląd, nic nie zapisuje\n"
          "  --kopia PLIK       zapisuje kopię zapasową katalogu danych w jednym pliku: spójną\n"
          "                     kopię bazy danych (osoby, miejscowości, ustawienia obliczeń,\n"
          "                     teksty opisów), także gdy program właśnie w niej zapisuje, i plik\n"
@@ -53,22 +65,15 @@ std::string PomocDane() {
          "Przykłady:\n"
          "  kosmotyp-oblicz dane --katalog ~/kosmotyp/dane\n"
          "  kosmotyp-oblicz dane --katalog ~/kosmotyp/dane --eksport osoby.csv\n"
+         "  kosmotyp-oblicz dane --katalog ~/kosmotyp/dane --import osoby.aaf --tylko-sprawdz\n"
          "  kosmotyp-oblicz dane --katalog ~/kosmotyp/dane --kopia kartoteka.kopia\n"
          "  kosmotyp-oblicz dane --katalog ~/kosmotyp/nowe --przywroc kartoteka.kopia\n\n"
-         "Kody wyjścia: 0 — baza danych jest w porządku (albo eksport, kopia lub przywrócenie\n"
-         "się udały); 1 — baza danych jest uszkodzona, zablokowana przez inny program albo nie\n"
-         "da się jej otworzyć, albo na katalogu pracuje program Kosmotyp; 2 — błędne opcje\n"
-         "(także nieznany format, niedozwolony plik docelowy albo kopia uszkodzona, niepełna\n"
-         "lub z nowszej wersji programu); 6 — nie udało się zapisać pliku.\n";
-}
-
-// "1 osobę", "3 osoby", "12 osób".
-std::string LiczbaOsob(std::size_t n) {
-  const std::size_t jednosci = n % 10, setki = n % 100;
-  const char* forma = n == 1                                                           ? "osobę"
-                      : (jednosci >= 2 && jednosci <= 4 && (setki < 12 || setki > 14)) ? "osoby"
-                                                                                       : "osób";
-  return std::to_string(n) + " " + forma;
+         "Kody wyjścia: 0 — baza danych jest w porządku (albo eksport, import, kopia lub\n"
+         "przywrócenie się udały); 1 — baza danych jest uszkodzona, zablokowana przez inny\n"
+         "program albo nie da się jej otworzyć, albo na katalogu pracuje program Kosmotyp;\n"
+         "2 — błędne opcje (także nieznany format, niedozwolony plik docelowy albo kopia\n"
+         "uszkodzona, niepełna lub z nowszej wersji programu) albo importowany rekord\n"
+         "odrzucony (wtedy nic nie zapisano); 6 — nie udało się zapisać pliku.\n";
 }
 
 int Eksportuj(TKontekst& k, const TOpcje& opcje, const QString& katalog) {
@@ -93,8 +98,9 @@ int Eksportuj(TKontekst& k, const TOpcje& opcje, const QString& katalog) {
   pliki[0].Bajty = kartoteka::TekstEksportu(*osoby, *format);
   if (const auto s = ZapiszPlikiWyjsciowe(pliki); !s)
     return ZglosBlad(k, s.Blad().Komunikat, KodBladZapisu);
-  k.Wy << "Zapisano " << LiczbaOsob(osoby->size()) << " w pliku „" << sciezka << "” (format "
-       << (*format == kartoteka::TFormatEksportu::Aaf ? "aaf" : "csv") << ").\n";
+  k.Wy << "Zapisano " << kartoteka::LiczbaOsob(osoby->size()).toStdString() << " w pliku „"
+       << sciezka << "” (format " << (*format == kartoteka::TFormatEksportu::Aaf ? "aaf" : "csv")
+       << ").\n";
   return KodSukces;
 }
 
@@ -112,8 +118,8 @@ int ZapiszKopie(TKontekst& k, const std::string& sciezka, const QString& katalog
   if (const auto s = ZapiszPlikiWyjsciowe(pliki); !s)
     return ZglosBlad(k, s.Blad().Komunikat, KodBladZapisu);
   k.Wy << "Zapisano kopię zapasową katalogu danych „" << katalog.toStdString() << "” ("
-       << LiczbaOsob(std::size_t(opis.Osoby)) << (opis.Ustawienia ? ", z plikiem ustawień" : "")
-       << ") w pliku „" << sciezka << "”.\n";
+       << kartoteka::LiczbaOsob(std::size_t(opis.Osoby)).toStdString()
+       << (opis.Ustawienia ? ", z plikiem ustawień" : "") << ") w pliku „" << sciezka << "”.\n";
   return KodSukces;
 }
 
@@ -134,8 +140,8 @@ int Przywroc(TKontekst& k, const std::string& sciezka, const QString& katalog) {
     return ZglosBlad(k, w.Blad().Komunikat, kod);
   }
   k.Wy << "Przywrócono kopię zapasową „" << sciezka << "” ("
-       << LiczbaOsob(std::size_t(w->Kopia.Osoby)) << ") do katalogu danych „"
-       << katalog.toStdString() << "”.\n";
+       << kartoteka::LiczbaOsob(std::size_t(w->Kopia.Osoby)).toStdString()
+       << ") do katalogu danych „" << katalog.toStdString() << "”.\n";
   if (w->Uaktualniona)
     k.Wy << "Baza danych z kopii została uaktualniona do bieżącej wersji programu.\n";
   if (!w->PoprzedniaBaza.isEmpty())
@@ -145,7 +151,12 @@ int Przywroc(TKontekst& k, const std::string& sciezka, const QString& katalog) {
 }
 
 int WykonajDane(TKontekst& k) {
-  const auto opcje = ParsujOpcje(k.Argumenty, OpcjeDane);
+  auto argumenty = k.Argumenty;
+  const auto flaga = std::find(argumenty.begin(), argumenty.end(), FlagaTylkoSprawdz);
+  const bool tylkoSprawdz = flaga != argumenty.end();
+  if (tylkoSprawdz)
+    argumenty.erase(flaga);
+  const auto opcje = ParsujOpcje(argumenty, OpcjeDane);
   if (!opcje)
     return ZglosBlad(k, opcje.Blad());
   std::optional<QString> katalog;
@@ -159,20 +170,25 @@ int WykonajDane(TKontekst& k) {
   if (!QCoreApplication::instance())
     return ZglosBlad(k, "baza danych wymaga obiektu aplikacji (QCoreApplication).",
                      KodBladObliczen);
-  if (int(opcje->contains("--eksport")) + int(opcje->contains("--kopia")) +
-          int(opcje->contains("--przywroc")) >
+  if (int(opcje->contains("--eksport")) + int(opcje->contains("--import")) +
+          int(opcje->contains("--kopia")) + int(opcje->contains("--przywroc")) >
       1)
-    return ZglosBlad(k, "opcje --eksport, --kopia i --przywroc wykluczają się", KodBladDanych);
+    return ZglosBlad(k, "opcje --eksport, --import, --kopia i --przywroc wykluczają się",
+                     KodBladDanych);
+  if (tylkoSprawdz && !opcje->contains("--import"))
+    return ZglosBlad(k, "opcja --tylko-sprawdz działa tylko z opcją --import", KodBladDanych);
+  if (const auto it = opcje->find("--import"); it != opcje->end())
+    return ImportujDoKatalogu(k, it->second, kartoteka::UstalKatalogDanych(katalog), tylkoSprawdz);
+  if (const auto it = opcje->find("--kopia"); it != opcje->end())
+    return ZapiszKopie(k, it->second, kartoteka::UstalKatalogDanych(katalog));
+  if (const auto it = opcje->find("--przywroc"); it != opcje->end())
+    return Przywroc(k, it->second, kartoteka::UstalKatalogDanych(katalog));
   if (!opcje->contains("--eksport")) {
     if (opcje->contains("--format"))
       return ZglosBlad(k, "opcja --format działa tylko z opcją --eksport", KodBladDanych);
   } else {
     return Eksportuj(k, *opcje, kartoteka::UstalKatalogDanych(katalog));
   }
-  if (const auto it = opcje->find("--kopia"); it != opcje->end())
-    return ZapiszKopie(k, it->second, kartoteka::UstalKatalogDanych(katalog));
-  if (const auto it = opcje->find("--przywroc"); it != opcje->end())
-    return Przywroc(k, it->second, kartoteka::UstalKatalogDanych(katalog));
   const auto przeglad = kartoteka::PrzejrzyjDane(kartoteka::UstalKatalogDanych(katalog));
   if (!przeglad.Ok())
     return ZglosBlad(k, przeglad.Blad().Komunikat, KodBladObliczen);

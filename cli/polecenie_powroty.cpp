@@ -1,24 +1,25 @@
 // kosmotyp-oblicz solariusz, lunariusz and progresje: the solar return of a
 // year, the lunar return of a month, and the secondary progressions and
-// solar-arc directions of a date, each as one JSON object.
-#include "czas.h"
-#include "efemeryda_silnika.h"
+// solar-arc directions of a date, each as one JSON object. The options make
+// the request; the computation, the reading and the prints are the windows'.
+#include "czytanie_prognoz.h"
 #include "json_wykresu.h"
-#include "lista_progresji.h"
+#include "magazyn_danych.h"
 #include "miejsce_powrotu.h"
 #include "miejscowosc.h"
+#include "obliczenie_powrotu.h"
+#include "obliczenie_progresji.h"
 #include "opcje_prognoz.h"
 #include "opcje_ustawien.h"
+#include "opisy_powrotow.h"
 #include "pdf_prognoz.h"
 #include "pola_urodz.h"
 #include "polecenia.h"
-#include "powroty.h"
 #include "rysunki_druku.h"
-#include "teksty_powrotow.h"
+#include "szukanie_powrotow.h"
 #include "wydruki.h"
-#include "wykres_powrotu.h"
-#include "wykres_progresji.h"
-#include "wykres_urodz.h"
+#include "zakres_dokladnosci.h"
+#include "zapytanie_wykresu.h"
 
 #include <charconv>
 #include <cmath>
@@ -27,8 +28,6 @@
 namespace wiersz_polecen {
 
 namespace {
-
-constexpr int RokOd = 1900, RokDo = 2050;
 
 std::string PomocWspolna() {
   return "Dane urodzenia jak w poleceniu urodz (--data, --czas, --przes, --dlug, --szer,\n"
@@ -135,48 +134,72 @@ TWynik<TWejscie> Wczytaj(TKontekst& k, std::span<const TSpecyfikacjaOpcji> wlasn
   return TWejscie{std::move(*opcje), *dane, *ustawienia};
 }
 
-// {"ut":…,"lokalnie":…,"miejsce":{…},"wykres":{…}} of a return at a moment.
-int WypiszPowrot(TKontekst& k, const TWejscie& w, double moment,
-                 interpretacja::TRodzajPowrotu rodzaj) {
-  const auto miejsce = MiejscePowrotu(k, w.Opcje, w.Dane, moment);
-  if (!miejsce)
-    return ZglosBlad(k, miejsce.Blad());
-  const prognozy::TMiejscePowrotu& m = miejsce->Miejsce;
-  const wykres::TDaneKosmotypuUrodz dane = prognozy::DaneChwili(w.Dane, moment, m);
-  const auto wykres = wykres::ObliczWykresUrodz(dane, w.Ustawienia);
-  if (!wykres)
-    return ZglosBlad(k, wykres.Blad());
-  const auto pdf = ZapiszPdfPrognozy(w.Opcje, [&](wydruki::TSilnikWydrukow& silnik, int druk) {
-    const auto n =
-        interpretacja::NaglowekPowrotu(rodzaj, dane, QString::fromStdString(miejsce->Przesuniecie));
+// The return's place from the options, as the windows' from the gazetteer.
+powroty::TMiejsceDlaChwili MiejsceZOpcji(TKontekst& k, const TWejscie& w) {
+  return [&k, &w](double moment) -> kosmotyp::TWynik<powroty::TMiejsceWChwili> {
+    auto m = MiejscePowrotu(k, w.Opcje, w.Dane, moment);
+    if (!m)
+      return m.Blad();
+    return powroty::TMiejsceWChwili{m->Miejsce, QString::fromStdString(m->Przesuniecie)};
+  };
+}
+
+// The reading's texts from the data folder's tables.
+template <typename F>
+TWynik<wydruki::TDaneWydrukInterpret> ZOpisami(TKontekst& k, const TOpcje& o, F czytanie) {
+  const auto& dane = MagazynDanych(k, o);
+  if (!dane)
+    return dane.Blad();
+  return czytanie(*dane->Magazyn);
+}
+
+// The return the window computes, written as
+// {"ut":…,"lokalnie":…,"miejsce":{…},"wykres":{…}}.
+int WykonajPowrot(TKontekst& k, const TWejscie& w, const powroty::TZadaniePowrotu& z) {
+  const auto p = powroty::ObliczPowrot(z, MiejsceZOpcji(k, w), w.Ustawienia);
+  if (!p)
+    return ZglosBlad(k, p.Blad());
+  const bool solariusz = z.Rodzaj == powroty::TRodzajPowrotu::Solariusz;
+  TWyjsciaPrognozy wyjscia;
+  wyjscia.DrukujWykres = [&](wydruki::TSilnikWydrukow& silnik, int druk) {
+    const auto& n = p->Naglowek;
     return wydruki::DrukujWykresChwili(silnik, n.Nazwa, n.Miejsce, n.DataCzas,
-                                       wydruki::RysunkiDrukuPowrotu(*wykres, druk), n.Nazwa);
-  });
-  if (!pdf)
-    return ZglosBlad(k, pdf.Blad());
-  std::string json = "{\"ut\": \"" + TekstMomentu(moment, 0, "Z") + "\", \"lokalnie\": \"" +
-                     TekstMomentu(moment, m.PrzesGMT, PrzyrostekStrefy(m.PrzesGMT)) +
+                                       wydruki::RysunkiDrukuPowrotu(p->Wykres, druk), n.Nazwa);
+  };
+  wyjscia.Czytanie = [&]() {
+    return ZOpisami(k, w.Opcje,
+                    [&](const kartoteka::TMagazyn& mag) -> TWynik<wydruki::TDaneWydrukInterpret> {
+                      const bool czas = !w.Dane.CzasNieznany;
+                      const auto opisy = solariusz ? powroty::OpisySolariusza(mag, p->Wykres, czas)
+                                                   : powroty::OpisyLunariusza(mag, p->Wykres, czas);
+                      if (!opisy)
+                        return opisy.Blad();
+                      return powroty::CzytaniePowrotu(*p, *opisy);
+                    });
+  };
+  wyjscia.DrukujCzytanie = wydruki::DrukujOpisySolariusza;
+  if (const auto zapis = ZapiszPdfPrognozy(w.Opcje, wyjscia); !zapis)
+    return ZglosBlad(k, zapis.Blad());
+  const prognozy::TMiejscePowrotu& m = p->Miejsce.Miejsce;
+  std::string json = "{\"ut\": \"" + TekstMomentu(p->Moment, 0, "Z") + "\", \"lokalnie\": \"" +
+                     TekstMomentu(p->Moment, m.PrzesGMT, PrzyrostekStrefy(m.PrzesGMT)) +
                      "\", \"miejsce\": {\"nazwa\": ";
   DopiszTekstJson(json, m.Nazwa);
   json += ", \"dlug\": " + std::to_string(m.Dlug) + ", \"szer\": " + std::to_string(m.Szer) +
           ", \"przes\": " + std::to_string(m.PrzesGMT) + ", \"przesuniecie\": ";
-  DopiszTekstJson(json, miejsce->Przesuniecie);
+  DopiszTekstJson(json, p->Miejsce.Przesuniecie.toStdString());
   json += "}";
-  if (w.Dane.CzasNieznany)
-    json += ", \"uwaga\": \"Godzina urodzenia nieznana: powrót liczony z położeń o północy dnia "
-            "urodzenia może się różnić nawet o dobę; domy i osie pominięto.\"";
+  if (!p->Uwaga.isEmpty()) {
+    json += ", \"uwaga\": ";
+    DopiszTekstJson(json, p->Uwaga.toStdString());
+  }
   json += ", \"wykres\": ";
-  DopiszWykresUrodzJson(json, dane, *wykres);
-  DopiszUstawieniaJson(json, w.Ustawienia, TZestawOrbow::Urodz, {DeltaTSekund(dane, w.Ustawienia)});
+  DopiszWykresUrodzJson(json, p->Dane, p->Wykres);
+  DopiszUstawieniaJson(json, w.Ustawienia, TZestawOrbow::Urodz,
+                       {DeltaTSekund(p->Dane, w.Ustawienia)});
   json += "}\n";
   k.Wy << json;
   return KodSukces;
-}
-
-double NatalnaDlugosc(const TWejscie& w, int punkt) {
-  return prognozy::EfemerydaSilnika(w.Ustawienia.CzasDynamiczny)(punkt,
-                                                                 prognozy::MjdUrodzenia(w.Dane))
-      .Dlug;
 }
 
 int WykonajSolariusz(TKontekst& k) {
@@ -184,17 +207,15 @@ int WykonajSolariusz(TKontekst& k) {
   const auto w = Wczytaj(k, OpcjeRok, kod, true);
   if (!w)
     return ZglosBlad(k, w.Blad().Komunikat, kod);
-  const auto rok = ParsujLiczbe(w->Opcje.at("--rok"), "--rok", RokOd, RokDo, "");
+  const auto rok = ParsujLiczbe(w->Opcje.at("--rok"), "--rok", obliczenia::RokEfemerydyOd,
+                                obliczenia::RokEfemerydyDo, "");
   if (!rok)
     return ZglosBlad(k, rok.Blad());
-  const auto data = obliczenia::RozkodujDate(w->Dane.DataCzas);
-  if (auto s = prognozy::SprawdzRokSolariusza(*rok, data.Rok, "--rok"); !s)
-    return ZglosBlad(k, s.Blad());
-  const auto moment = prognozy::Solariusz(NatalnaDlugosc(*w, 1), *rok, data.Miesiac, data.Dzien,
-                                          prognozy::EfemerydaSilnika(w->Ustawienia.CzasDynamiczny));
-  if (!moment)
-    return ZglosBlad(k, "Nie udało się wyznaczyć solariusza tego roku.", KodBladObliczen);
-  return WypiszPowrot(k, *w, *moment, interpretacja::TRodzajPowrotu::Solariusz);
+  powroty::TZadaniePowrotu z;
+  z.Rodzaj = powroty::TRodzajPowrotu::Solariusz;
+  z.Osoba = w->Dane;
+  z.Rok = *rok;
+  return WykonajPowrot(k, *w, z);
 }
 
 int WykonajLunariusz(TKontekst& k) {
@@ -205,24 +226,15 @@ int WykonajLunariusz(TKontekst& k) {
   const auto miesiac = ParsujDate(w->Opcje.at("--miesiac") + "-01", "--miesiac");
   if (!miesiac)
     return ZglosBlad(k, miesiac.Blad());
-  if (miesiac->Rok < RokOd || miesiac->Rok > RokDo)
+  if (miesiac->Rok < obliczenia::RokEfemerydyOd || miesiac->Rok > obliczenia::RokEfemerydyDo)
     return ZglosBlad(k, BladDanych("Miesiąc (--miesiac) leży poza zakresem efemerydy: lata "
                                    "1900..2050.",
                                    "--miesiac"));
-  const auto urodziny = obliczenia::RozkodujDate(w->Dane.DataCzas);
-  if (auto s = prognozy::SprawdzMiesiacLunariusza(miesiac->Rok, miesiac->Miesiac, urodziny.Rok,
-                                                  urodziny.Miesiac, "--miesiac");
-      !s)
-    return ZglosBlad(k, s.Blad());
-  const double od =
-      obliczenia::ObliczMJD(1, miesiac->Miesiac, miesiac->Rok, -w->Dane.PrzesGMT / 60.0);
-  const auto moment = prognozy::Lunariusz(NatalnaDlugosc(*w, 2), od,
-                                          prognozy::EfemerydaSilnika(w->Ustawienia.CzasDynamiczny));
-  if (!moment)
-    return ZglosBlad(k, BladDanych("Lunariusz tego miesiąca wypada poza zakresem efemerydy "
-                                   "(lata 1900..2050).",
-                                   "--miesiac"));
-  return WypiszPowrot(k, *w, *moment, interpretacja::TRodzajPowrotu::Lunariusz);
+  powroty::TZadaniePowrotu z;
+  z.Rodzaj = powroty::TRodzajPowrotu::Lunariusz;
+  z.Osoba = w->Dane;
+  z.Od = powroty::PoczatekMiesiaca(miesiac->Rok, miesiac->Miesiac, w->Dane.PrzesGMT);
+  return WykonajPowrot(k, *w, z);
 }
 
 TWynik<prognozy::TOsieProgresji> ParsujOsie(const TOpcje& opcje) {
@@ -241,6 +253,16 @@ TWynik<double> ParsujWiek(const TOpcje& opcje, const char* nazwa, double domysln
   if (!n)
     return n.Blad();
   return *n ? static_cast<double>(**n) : domyslny;
+}
+
+// A failure of the progressions' request named by the option it came from.
+kosmotyp::TBlad ZOpcja(kosmotyp::TBlad blad) {
+  for (const auto& [pole, opcja] : {std::pair{"NaDzien", "--na-dzien"}, {"WiekDo", "--wiek-do"}})
+    if (blad.Pole == pole) {
+      blad.Pole = opcja;
+      blad.Komunikat = std::string(opcja) + ": " + blad.Komunikat;
+    }
+  return blad;
 }
 
 int WykonajProgresje(TKontekst& k) {
@@ -262,72 +284,55 @@ int WykonajProgresje(TKontekst& k) {
   const auto osie = ParsujOsie(w->Opcje);
   if (!osie)
     return ZglosBlad(k, osie.Blad());
-  const double urodzenie = prognozy::MjdUrodzenia(w->Dane);
-  const double naDzien = obliczenia::ObliczMJD(dzien->Dzien, dzien->Miesiac, dzien->Rok,
-                                               12.0 - w->Dane.PrzesGMT / 60.0);
-  const auto chwila = prognozy::ChwilaProgresji(urodzenie, naDzien, w->Dane.PrzesGMT);
-  if (!chwila)
-    return ZglosBlad(
-        k, BladDanych("Dzień --na-dzien jest wcześniejszy niż dzień urodzenia.", "--na-dzien"));
-  const auto efemeryda = prognozy::EfemerydaSilnika(w->Ustawienia.CzasDynamiczny);
-  const double progresja = prognozy::MomentProgresji(urodzenie, *chwila);
-  const auto natalny = wykres::ObliczWykresUrodzZPozycjami(w->Dane, w->Ustawienia);
-  if (!natalny)
-    return ZglosBlad(k, natalny.Blad());
-  // The window's computation: the progressed chart with its angles moved by the method.
-  const auto ruch = prognozy::ObliczWykresProgresji(
-      w->Dane, *chwila, prognozy::TRodzajRuchu::Progresja, w->Ustawienia, 1.0, *osie);
-  if (!ruch)
-    return ZglosBlad(k, ruch.Blad());
-  const wykres::TDaneKosmotypuUrodz& daneProgresji = ruch->DaneRuchu;
-  const wykres::TWykresUrodz& wykresProgresji = ruch->Porown.Wykres2;
-
-  prognozy::TZapytanieProgresji z;
-  z.Urodzenie = urodzenie;
-  z.ZOsiami = !w->Dane.CzasNieznany;
+  // The window's computation, with the window's request.
+  powroty::TZadanieProgresji z;
+  z.Osoba = w->Dane;
+  z.NaDzien = powroty::PoludnieDnia(*dzien, w->Dane.PrzesGMT);
+  z.Osie = *osie;
   z.WiekOd = *wiekOd;
   z.WiekDo = *wiekDo;
-  for (int p = 1; p <= 16; ++p)
-    z.DlugNatalne[p] = natalny->Pozycje.DlugEkl[p];
-  for (int d = 1; d <= 12; ++d)
-    z.DomyNatalne[d] = natalny->Pozycje.Domy[d];
-  const auto wiersze = prognozy::ListaProgresji(z, efemeryda);
+  const auto p = powroty::ObliczProgresje(z, w->Ustawienia);
+  if (!p)
+    return ZglosBlad(k, ZOpcja(p.Blad()));
 
-  const double luk = ruch->LukSloneczny;
-  const auto pdf = ZapiszPdfPrognozy(w->Opcje, [&](wydruki::TSilnikWydrukow& silnik, int) {
-    const auto tekst = interpretacja::TekstListyProgresji(
-        interpretacja::WierszeProgresji(wiersze, w->Dane.PrzesGMT));
-    wydruki::TDaneWydrukInterpret d;
-    d.Nazwa = interpretacja::TytulProgresji(w->Dane, naDzien, w->Dane.PrzesGMT);
-    d.DataCzas = "ur. " + interpretacja::TekstDatyCzasu(w->Dane, natalny->Wykres) +
-                 QString::asprintf("; łuk słoneczny %.2f°", luk).replace('.', ',');
-    d.Miejsce = interpretacja::TekstMiejsca(w->Dane);
-    d.OpisPlanet = tekst.Aspekty;
-    d.OpisAspektow = tekst.Ksiezyc;
-    return wydruki::DrukujListeProgresji(silnik, d);
-  });
-  if (!pdf)
-    return ZglosBlad(k, pdf.Blad());
+  TWyjsciaPrognozy wyjscia;
+  wyjscia.DrukujWykres = [&](wydruki::TSilnikWydrukow& silnik, int) {
+    return wydruki::DrukujListeProgresji(silnik, powroty::CzytanieProgresji(*p, {}));
+  };
+  wyjscia.Czytanie = [&]() {
+    return ZOpisami(
+        k, w->Opcje, [&](const kartoteka::TMagazyn& mag) -> TWynik<wydruki::TDaneWydrukInterpret> {
+          const auto opisy = powroty::OpisyProgresji(mag, p->Wykres.Porown, !w->Dane.CzasNieznany);
+          if (!opisy)
+            return opisy.Blad();
+          return powroty::CzytanieProgresji(*p, *opisy);
+        });
+  };
+  wyjscia.DrukujCzytanie = wydruki::DrukujListeProgresji;
+  if (const auto zapis = ZapiszPdfPrognozy(w->Opcje, wyjscia); !zapis)
+    return ZglosBlad(k, zapis.Blad());
+
+  const wykres::TDaneKosmotypuUrodz& daneProgresji = p->Wykres.DaneRuchu;
   std::string json = "{\"na_dzien\": \"" + w->Opcje.at("--na-dzien") + "\", \"ut_progresji\": \"" +
-                     TekstMomentu(progresja, 0, "Z") + "\", \"luk_sloneczny\": ";
-  DopiszLiczbeJson(json, luk);
+                     TekstMomentu(p->Moment, 0, "Z") + "\", \"luk_sloneczny\": ";
+  DopiszLiczbeJson(json, p->Wykres.LukSloneczny);
   json += ", \"osie\": \"" + std::string(prognozy::SlowoOsi(*osie)) + "\", \"rok_zycia_dni\": ";
   DopiszLiczbeJson(json, prognozy::RokZwrotnikowy);
   json += ", \"wykres\": ";
-  DopiszWykresUrodzJson(json, daneProgresji, wykresProgresji);
+  DopiszWykresUrodzJson(json, daneProgresji, p->Wykres.Porown.Wykres2);
   DopiszUstawieniaJson(json, w->Ustawienia, TZestawOrbow::Urodz,
                        {DeltaTSekund(daneProgresji, w->Ustawienia)});
   json += ", \"zdarzenia\": [";
   bool pierwszy = true;
-  for (const prognozy::TZdarzenieProgresji& r : wiersze) {
-    const auto numer = [](int p) { return p == 15 ? 14 : p; };
+  for (const prognozy::TZdarzenieProgresji& r : p->Zdarzenia) {
     const bool aspekt = r.Zdarzenie.Rodzaj == prognozy::TRodzajZdarzenia::Aspekt;
     static constexpr const char* Rodzaje[] = {"progresja", "dyrekcja", "znak", "dom"};
     json += pierwszy ? "\n  " : ",\n  ";
     pierwszy = false;
     json += std::string("{\"rodzaj\": \"") + Rodzaje[static_cast<int>(r.Rodzaj)] +
-            "\", \"planeta\": " + std::to_string(numer(r.Zdarzenie.Planeta)) +
-            ", \"punkt\": " + std::to_string(aspekt ? numer(r.Zdarzenie.Punkt) : r.Zdarzenie.Punkt);
+            "\", \"planeta\": " + std::to_string(prognozy::PunktDoOpisu(r.Zdarzenie.Planeta)) +
+            ", \"punkt\": " +
+            std::to_string(aspekt ? prognozy::PunktDoOpisu(r.Zdarzenie.Punkt) : r.Zdarzenie.Punkt);
     if (aspekt)
       json += ", \"kat\": " + std::to_string(static_cast<int>(r.Zdarzenie.Kat));
     json += ", \"ut\": \"" + TekstMomentu(r.Zdarzenie.Moment, 0, "Z") + "\", \"wiek\": ";

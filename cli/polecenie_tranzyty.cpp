@@ -15,6 +15,7 @@
 #include "polecenia.h"
 #include "rekordy_kartoteki.h"
 #include "wykres_urodz.h"
+#include "zakres_dokladnosci.h"
 #include "zapytanie_wykresu.h"
 #include "zdarzenia_tranzytow.h"
 
@@ -292,7 +293,7 @@ int WykonajTranzyty(TKontekst& k) {
   if (!doDnia)
     return ZglosBlad(k, doDnia.Blad());
   for (const auto& [data, pole] : {std::pair{*od, "--od"}, std::pair{*doDnia, "--do"}})
-    if (data.Rok < prognozy::RokTranzytowOd || data.Rok > prognozy::RokTranzytowDo)
+    if (data.Rok < obliczenia::RokEfemerydyOd || data.Rok > obliczenia::RokEfemerydyDo)
       return ZglosBlad(k, BladDanych(std::string("Data ") + pole +
                                          " leży poza zakresem efemerydy: tranzyty liczy się dla "
                                          "lat 1900..2050.",

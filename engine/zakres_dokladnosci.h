@@ -12,6 +12,11 @@ namespace obliczenia {
 
 inline constexpr int RokDokladnosciOd = 1890, RokDokladnosciDo = 2099;
 
+// The years the forecasts (transits, returns, progressions) are searched and
+// offered in, every window and command alike: inside the accuracy above with
+// room for a search's steps on either side.
+inline constexpr int RokEfemerydyOd = 1900, RokEfemerydyDo = 2050;
+
 // False for a moment whose UT date lies outside those years.
 bool WZakresieDokladnosci(const TMomentUrodz& moment);
 

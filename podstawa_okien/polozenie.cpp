@@ -39,6 +39,8 @@ QMargins RamkaOprawionego(const QWidget& w) {
   return {g.left() - f.left(), g.top() - f.top(), f.right() - g.right(), f.bottom() - g.bottom()};
 }
 
+} // namespace
+
 // The window manager's frame around a window: its own once framed, else
 // the parent's (a maximised parent may have lost its side and bottom edges,
 // which the correction after showing makes good); without either, a title
@@ -51,6 +53,8 @@ QMargins RamkaOkna(const QWidget& okno) {
       return m;
   return {0, okno.style()->pixelMetric(QStyle::PM_TitleBarHeight), 0, 0};
 }
+
+namespace {
 
 void UmiescOkno(QWidget& okno, QSize rozmiar) {
   const QWidget* rodzic = okno.parentWidget();

@@ -27,4 +27,8 @@ QRect MiejsceOkna(QSize rozmiar, QSize najmniejszy, const QRect& obszar, const Q
 // size larger than the work area is lowered to it.
 void RozmiarIPolozenie(QWidget& okno, QSize rozmiar);
 
+// The window manager's frame around a window: its own once framed, else
+// its parent's, else a title bar of the style's height.
+QMargins RamkaOkna(const QWidget& okno);
+
 } // namespace podstawa

@@ -2,13 +2,12 @@
 
 #include "czas.h"
 #include "efemeryda_silnika.h"
-#include "powroty.h"
+#include "szukanie_powrotow.h"
 #include "wykres_urodz.h"
+#include "zakres_dokladnosci.h"
 
 namespace powroty {
 namespace {
-
-constexpr int RokOd = 1900, RokDo = 2050;
 
 kosmotyp::TBlad PozaEfemeryda(TRodzajPowrotu rodzaj) {
   return kosmotyp::Blad(kosmotyp::TRodzajBledu::BledneDane,
@@ -42,9 +41,23 @@ TZadaniePowrotu ZadanieNaDzien(TRodzajPowrotu rodzaj, const wykres::TDaneKosmoty
   return z;
 }
 
+TMiejsceDlaChwili MiejsceZKartoteki(const kartoteka::TMagazyn& mag,
+                                    const wykres::TDaneKosmotypuUrodz& osoba,
+                                    std::int32_t idMiejsca, const strefy::TDialogiStref& dialogi) {
+  return [&mag, osoba, idMiejsca, &dialogi](double mjdUT) {
+    return MiejsceWChwili(mag, osoba, idMiejsca, mjdUT, dialogi);
+  };
+}
+
 kosmotyp::TWynik<TPowrot> ObliczPowrot(const TZadaniePowrotu& z, const kartoteka::TMagazyn& mag,
                                        const wykres::TUstawieniaObliczen& ustawienia,
                                        const strefy::TDialogiStref& dialogi) {
+  return ObliczPowrot(z, MiejsceZKartoteki(mag, z.Osoba, z.IdMiejsca, dialogi), ustawienia);
+}
+
+kosmotyp::TWynik<TPowrot> ObliczPowrot(const TZadaniePowrotu& z,
+                                       const TMiejsceDlaChwili& miejsceDlaChwili,
+                                       const wykres::TUstawieniaObliczen& ustawienia) {
   const auto natalny = wykres::ObliczWykresUrodz(z.Osoba, ustawienia);
   if (!natalny)
     return natalny.Blad();
@@ -54,7 +67,7 @@ kosmotyp::TWynik<TPowrot> ObliczPowrot(const TZadaniePowrotu& z, const kartoteka
   std::optional<double> moment;
   const auto data = obliczenia::RozkodujDate(z.Osoba.DataCzas);
   if (slonce) {
-    if (z.Rok < RokOd || z.Rok > RokDo)
+    if (z.Rok < obliczenia::RokEfemerydyOd || z.Rok > obliczenia::RokEfemerydyDo)
       return PozaEfemeryda(z.Rodzaj);
     if (auto s = prognozy::SprawdzRokSolariusza(z.Rok, data.Rok, "Rok"); !s)
       return s.Blad();
@@ -72,7 +85,7 @@ kosmotyp::TWynik<TPowrot> ObliczPowrot(const TZadaniePowrotu& z, const kartoteka
     return PozaEfemeryda(z.Rodzaj);
   TPowrot p;
   p.Moment = *moment;
-  auto miejsce = MiejsceWChwili(mag, z.Osoba, z.IdMiejsca, *moment, dialogi);
+  auto miejsce = miejsceDlaChwili(*moment);
   if (!miejsce)
     return miejsce.Blad();
   p.Miejsce = *miejsce;

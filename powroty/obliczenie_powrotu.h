@@ -7,6 +7,7 @@
 #include "ustawienia_obliczen.h"
 #include "wykres_porown.h"
 
+#include <functional>
 #include <optional>
 
 namespace powroty {
@@ -48,9 +49,24 @@ TZadaniePowrotu ZadanieNaDzien(TRodzajPowrotu rodzaj, const wykres::TDaneKosmoty
 // Midnight of the 1st of the month in the offset przesGMT, as MJD UT.
 double PoczatekMiesiaca(int rok, int miesiac, std::int32_t przesGMT);
 
+// Where the return is cast: the place at the return instant (MJD UT) and its
+// offset then. The windows choose it from the gazetteer (MiejsceZKartoteki),
+// the command line from its options.
+using TMiejsceDlaChwili = std::function<kosmotyp::TWynik<TMiejsceWChwili>(double mjdUT)>;
+
+// The window's choice: the birth place (idMiejsca 0) or a place of the
+// gazetteer, its offset settled as MiejsceWChwili does.
+TMiejsceDlaChwili MiejsceZKartoteki(const kartoteka::TMagazyn& mag,
+                                    const wykres::TDaneKosmotypuUrodz& osoba,
+                                    std::int32_t idMiejsca, const strefy::TDialogiStref& dialogi);
+
 // Fails with BledneDane for a year or month outside the ephemeris (1900–2050),
-// as the chart does for a place without house cusps, Anulowano when a dialog
-// about the offset was cancelled.
+// as the chart does for a place without house cusps, with the place's own
+// failure (Anulowano when a dialog about the offset was cancelled).
+// z.IdMiejsca is not read: `miejsce` says where.
+kosmotyp::TWynik<TPowrot> ObliczPowrot(const TZadaniePowrotu& z, const TMiejsceDlaChwili& miejsce,
+                                       const wykres::TUstawieniaObliczen& ustawienia);
+// At the place z.IdMiejsca of the store.
 kosmotyp::TWynik<TPowrot> ObliczPowrot(const TZadaniePowrotu& z, const kartoteka::TMagazyn& mag,
                                        const wykres::TUstawieniaObliczen& ustawienia,
                                        const strefy::TDialogiStref& dialogi);

@@ -4,6 +4,7 @@
 #include "efemeryda_silnika.h"
 #include "lista_progresji.h"
 #include "wykres_urodz.h"
+#include "zakres_dokladnosci.h"
 
 #include <cmath>
 
@@ -26,7 +27,7 @@ QString OpisOsiProgresji(prognozy::TRodzajRuchu rodzaj, prognozy::TOsieProgresji
   return QStringLiteral("Osie: MC urodzenia + łuk słoneczny w długości. ") + Rok;
 }
 
-double PolnocDnia(const obliczenia::TDataKalendarzowa& dzien, std::int32_t przesGMT) {
+double PoludnieDnia(const obliczenia::TDataKalendarzowa& dzien, std::int32_t przesGMT) {
   return obliczenia::ObliczMJD(dzien.Dzien, dzien.Miesiac, dzien.Rok, 12.0 - przesGMT / 60.0);
 }
 
@@ -37,7 +38,7 @@ kosmotyp::TWynik<TProgresje> ObliczProgresje(const TZadanieProgresji& z,
   if (!chwila)
     return kosmotyp::Blad(kosmotyp::TRodzajBledu::BledneDane,
                           "Dzień progresji jest wcześniejszy niż dzień urodzenia.", "NaDzien");
-  if (z.NaDzien >= obliczenia::ObliczMJD(1, 1, 2051, 0.0))
+  if (z.NaDzien >= obliczenia::ObliczMJD(1, 1, obliczenia::RokEfemerydyDo + 1, 0.0))
     return kosmotyp::Blad(kosmotyp::TRodzajBledu::BledneDane,
                           "Dzień progresji leży poza zakresem efemerydy: lata 1900–2050.",
                           "NaDzien");
@@ -45,6 +46,7 @@ kosmotyp::TWynik<TProgresje> ObliczProgresje(const TZadanieProgresji& z,
     return kosmotyp::Blad(kosmotyp::TRodzajBledu::BledneDane,
                           "Lata życia listy: od 0 do 120, koniec później niż początek.", "WiekDo");
   TProgresje p;
+  p.Moment = prognozy::MomentProgresji(urodzenie, *chwila);
   auto wykres =
       prognozy::ObliczWykresProgresji(z.Osoba, *chwila, z.Rodzaj, ustawienia, z.Orb, z.Osie);
   if (!wykres)

@@ -20,6 +20,7 @@ struct TZadanieProgresji {
 };
 
 struct TProgresje {
+  double Moment = 0.0; // the progressed moment, MJD UT
   prognozy::TWykresProgresji Wykres;
   std::vector<interpretacja::TWierszProgresji> Wiersze;
   std::vector<prognozy::TZdarzenieProgresji> Zdarzenia; // Wiersze[i] shows Zdarzenia[i]
@@ -32,7 +33,7 @@ inline const QString UwagaProgresjiBezGodziny = QStringLiteral(
     "wejść Księżyca w domy.");
 
 // The date of the window's first view: noon of dzien (MJD) in the birth's offset.
-double PolnocDnia(const obliczenia::TDataKalendarzowa& dzien, std::int32_t przesGMT);
+double PoludnieDnia(const obliczenia::TDataKalendarzowa& dzien, std::int32_t przesGMT);
 
 // The window's line on the method: how the progressed angles moved (or that a
 // direction moves them with every point) and the length of a year of life.

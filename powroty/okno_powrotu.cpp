@@ -2,6 +2,7 @@
 
 #include "bledy_okien.h"
 #include "czas.h"
+#include "czytanie_prognoz.h"
 #include "kontrolki.h"
 #include "listy_z_rysunkow.h"
 #include "obraz_wykresu.h"
@@ -11,6 +12,7 @@
 #include "teksty_opisow.h"
 #include "trafienia.h"
 #include "wybor_wykresu.h"
+#include "zakres_dokladnosci.h"
 
 #include <QComboBox>
 #include <QCompleter>
@@ -53,8 +55,6 @@ constexpr podstawa::TMiejsce Geometria[] = {
 };
 const okna::TPrzyciskiOknaWykresu Przyciski{{408, 622}, {582, 622}, {878, 694, 75, 25}};
 
-const QString LFCR = QStringLiteral("\n\r");
-
 QString Nazwa(TRodzajPowrotu rodzaj) {
   return rodzaj == TRodzajPowrotu::Solariusz ? QStringLiteral("solariusz")
                                              : QStringLiteral("lunariusz");
@@ -93,13 +93,14 @@ TFormPowrot::TFormPowrot(TRodzajPowrotu rodzaj, const kartoteka::TMagazyn& magaz
   LabelOkres = Etykieta(tlo, Geometria, "LabelOkres");
   if (slonce) {
     SpinEditRok = Utworz<QSpinBox>(tlo, Geometria, "SpinEditRok");
-    SpinEditRok->setRange(1900, 2050);
+    SpinEditRok->setRange(obliczenia::RokEfemerydyOd, obliczenia::RokEfemerydyDo);
     Podpisz(*LabelOkres, QStringLiteral("&Rok:"), SpinEditRok);
     connect(SpinEditRok, &QSpinBox::valueChanged, this, &TFormPowrot::ZmianaWyboru);
   } else {
     DateEditMiesiac = Utworz<QDateEdit>(tlo, Geometria, "DateEditMiesiac");
     DateEditMiesiac->setDisplayFormat(QStringLiteral("MM.yyyy"));
-    DateEditMiesiac->setDateRange(QDate(1900, 1, 1), QDate(2050, 12, 1));
+    DateEditMiesiac->setDateRange(QDate(obliczenia::RokEfemerydyOd, 1, 1),
+                                  QDate(obliczenia::RokEfemerydyDo, 12, 1));
     Podpisz(*LabelOkres, QStringLiteral("&Miesiąc:"), DateEditMiesiac);
     connect(DateEditMiesiac, &QDateEdit::dateChanged, this, &TFormPowrot::ZmianaWyboru);
   }
@@ -248,15 +249,7 @@ kosmotyp::TStatus TFormPowrot::DrukujRysunki() {
 }
 
 kosmotyp::TWynik<okna::TInterpretacjaOkna> TFormPowrot::InterpretacjaOkna() const {
-  wydruki::TDaneWydrukInterpret d;
-  d.Nazwa = Powrot_.Naglowek.Nazwa;
-  d.DataCzas = Powrot_.Naglowek.DataCzas;
-  d.Miejsce = Powrot_.Naglowek.Miejsce;
-  QStringList czesci;
-  for (const QString* t : {&OpisyPunktow_.Ascendent, &OpisyPunktow_.Slonce, &OpisyPunktow_.Ksiezyc})
-    if (!t->isEmpty())
-      czesci << *t;
-  d.OpisPlanet = czesci.isEmpty() ? Powrot_.Uwaga : czesci.join(LFCR + LFCR);
+  wydruki::TDaneWydrukInterpret d = CzytaniePowrotu(Powrot_, OpisyPunktow_);
   const QString tytul = QStringLiteral("Opisy – %1").arg(d.Nazwa);
   return okna::InterpretacjaZRekordu(std::move(d), tytul, DrukPowrotow_.DrukujOpisy);
 }

@@ -25,7 +25,7 @@ public:
               strefy::TDialogiStref dialogiStref, QWidget* rodzic = nullptr);
 
   // The return of the year (month) of `dzis` (MJD UT) at the birth place,
-  // shown modally; a failure is reported instead.
+  // shown beside the other windows; a failure is reported instead.
   void PokazPowrot(const wykres::TDaneKosmotypuUrodz& osoba, double dzis);
   kosmotyp::TStatus Przygotuj(const TZadaniePowrotu& zadanie) override;
 

@@ -119,6 +119,14 @@ public:
   // Computes the request and shows it in the window (open or not).
   virtual kosmotyp::TStatus Przygotuj(const Z& zadanie) = 0;
   kosmotyp::TStatus PrzeliczZUstawieniami() override { return Przygotuj(Zadanie_); }
+  // The same request for the person's data as the card index has them now.
+  bool PrzeliczDlaOsob(const std::vector<wykres::TDaneKosmotypuUrodz>& osoby) override {
+    if (osoby.size() != 1)
+      return false;
+    Z z = Zadanie_;
+    z.Osoba = osoby[0];
+    return bool(Przygotuj(z));
+  }
   const Z& Zadanie() const { return Zadanie_; }
   // A control changed: the request the controls show, computed.
   void ZmianaWyboru() {

@@ -2,12 +2,14 @@
 
 #include "bledy_okien.h"
 #include "czas.h"
+#include "czytanie_prognoz.h"
 #include "kontrolki.h"
 #include "listy_z_rysunkow.h"
 #include "obraz_wykresu.h"
 #include "plik_interpretacji.h"
 #include "prognozy_z_opisami.h"
 #include "trafienia.h"
+#include "zakres_dokladnosci.h"
 
 #include <QComboBox>
 #include <QDateEdit>
@@ -56,7 +58,6 @@ constexpr podstawa::TMiejsce Geometria[] = {
 };
 const okna::TPrzyciskiOknaWykresu Przyciski{{8, 560}, {182, 560}, {915, 694, 75, 25}};
 
-const QString LFCR = QStringLiteral("\n\r");
 constexpr int KsiezycOsobyB = 14; // person 2's Moon in the comparison wheel's numbering
 
 } // namespace
@@ -74,7 +75,8 @@ TFormProgresje::TFormProgresje(const kartoteka::TMagazyn& magazyn,
   LabelNaDzien = Etykieta(tlo, Geometria, "LabelNaDzien");
   DateEditNaDzien = Utworz<QDateEdit>(tlo, Geometria, "DateEditNaDzien");
   DateEditNaDzien->setDisplayFormat(QStringLiteral("dd.MM.yyyy"));
-  DateEditNaDzien->setDateRange(QDate(1900, 1, 1), QDate(2050, 12, 31));
+  DateEditNaDzien->setDateRange(QDate(obliczenia::RokEfemerydyOd, 1, 1),
+                                QDate(obliczenia::RokEfemerydyDo, 12, 31));
   Podpisz(*LabelNaDzien, QStringLiteral("Na &dzień:"), DateEditNaDzien);
   LabelRuch = Etykieta(tlo, Geometria, "LabelRuch");
   ComboBoxRuch = Utworz<QComboBox>(tlo, Geometria, "ComboBoxRuch");
@@ -138,7 +140,7 @@ void TFormProgresje::PokazProgresje(const wykres::TDaneKosmotypuUrodz& osoba, do
       obliczenia::DataZMJD(dzis < urodzenie ? urodzenie + osoba.PrzesGMT / 1440.0 : dzis);
   TZadanieProgresji z;
   z.Osoba = osoba;
-  z.NaDzien = PolnocDnia({d.Rok, d.Miesiac, d.Dzien}, osoba.PrzesGMT);
+  z.NaDzien = PoludnieDnia({d.Rok, d.Miesiac, d.Dzien}, osoba.PrzesGMT);
   Otworz(Przygotuj(z));
 }
 
@@ -190,7 +192,7 @@ void TFormProgresje::UstawKontrolki() {
 
 bool TFormProgresje::ZadanieZKontrolek(TZadanieProgresji& z) const {
   const QDate d = DateEditNaDzien->date();
-  z.NaDzien = PolnocDnia({d.year(), d.month(), d.day()}, z.Osoba.PrzesGMT);
+  z.NaDzien = PoludnieDnia({d.year(), d.month(), d.day()}, z.Osoba.PrzesGMT);
   z.Rodzaj = ComboBoxRuch->currentIndex() == 0 ? prognozy::TRodzajRuchu::Progresja
                                                : prognozy::TRodzajRuchu::Dyrekcja;
   z.Osie = static_cast<prognozy::TOsieProgresji>(ComboBoxOsie->currentData().toInt());
@@ -238,16 +240,7 @@ kosmotyp::TStatus TFormProgresje::DrukujRysunki() {
 }
 
 kosmotyp::TWynik<okna::TInterpretacjaOkna> TFormProgresje::InterpretacjaOkna() const {
-  const interpretacja::TTekstListyProgresji lista =
-      interpretacja::TekstListyProgresji(Progresje_.Wiersze);
-  wydruki::TDaneWydrukInterpret d;
-  d.Nazwa = Progresje_.Naglowek.Nazwa;
-  d.DataCzas = Progresje_.Naglowek.DataCzas;
-  d.Miejsce = Progresje_.Naglowek.Miejsce;
-  d.OpisPlanet = lista.Aspekty;
-  d.OpisAspektow = OpisyPunktow_.Ksiezyc.isEmpty()
-                       ? lista.Ksiezyc
-                       : OpisyPunktow_.Ksiezyc + LFCR + LFCR + lista.Ksiezyc;
+  wydruki::TDaneWydrukInterpret d = CzytanieProgresji(Progresje_, OpisyPunktow_);
   const QString tytul = d.Nazwa;
   return okna::InterpretacjaZRekordu(std::move(d), tytul, DrukPowrotow_.DrukujListe);
 }

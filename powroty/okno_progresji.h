@@ -22,7 +22,7 @@ public:
                  okna::TDrukWykresow druk, TDrukPowrotow drukPowrotow,
                  okna::TDialogiWykresu dialogi, QWidget* rodzic = nullptr);
 
-  // The progressions of the day dzis (MJD UT), shown modally.
+  // The progressions of the day dzis (MJD UT), shown beside the other windows.
   void PokazProgresje(const wykres::TDaneKosmotypuUrodz& osoba, double dzis);
   kosmotyp::TStatus Przygotuj(const TZadanieProgresji& zadanie) override;
 

@@ -3,14 +3,15 @@
 #include "aspekty.h"
 #include "opisy.h"
 #include "tekst_aspektu_urodz.h"
+#include "teksty_opisow.h"
 #include "zapytanie_wykresu.h"
 
 namespace powroty {
+
+using interpretacja::LFCR;
 namespace {
 
 using prognozy::TRodzajProgresji;
-
-const QString LFCR = QStringLiteral("\n\r");
 
 // How long an aspect of the list holds: the list's orb is one degree, the
 // progressed Moon covers it in about a month, the other points in about a

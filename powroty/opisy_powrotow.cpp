@@ -2,8 +2,11 @@
 
 #include "domy_wykresu.h"
 #include "opisy.h"
+#include "teksty_opisow.h"
 
 namespace powroty {
+
+using interpretacja::LFCR;
 namespace {
 
 const char* const ZnakiMiejscownik[] = {"",           "Baranie", "Byku",  "Bliźniętach", "Raku",
@@ -12,7 +15,6 @@ const char* const ZnakiMiejscownik[] = {"",           "Baranie", "Byku",  "Bliź
 const char* const Porzadkowe[] = {"",           "pierwszym",  "drugim",   "trzecim", "czwartym",
                                   "piątym",     "szóstym",    "siódmym",  "ósmym",   "dziewiątym",
                                   "dziesiątym", "jedenastym", "dwunastym"};
-const QString LFCR = QStringLiteral("\n\r");
 
 bool Znak(int z) {
   return z >= 1 && z <= 12;

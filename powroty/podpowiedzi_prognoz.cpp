@@ -2,15 +2,17 @@
 
 #include "domy_wykresu.h"
 #include "nazwy_opisow.h"
+#include "teksty_opisow.h"
 #include "trafienia.h"
 
 #include <cmath>
 
 namespace powroty {
+
+using interpretacja::LFCR;
 namespace {
 
 constexpr int SzerokoscOpisu = 500;
-const QString LFCR = QStringLiteral("\n\r");
 
 QString Orb(double stopnie) {
   const int minuty = static_cast<int>(std::lround(stopnie * 60.0));

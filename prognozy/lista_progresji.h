@@ -2,7 +2,7 @@
 // The events of progressions over a span of ages: the exact aspects of the
 // progressed planets and of the solar-arc directed points to the natal
 // points, and the progressed Moon's sign and house ingresses.
-#include "powroty.h"
+#include "szukanie_powrotow.h"
 
 #include <vector>
 

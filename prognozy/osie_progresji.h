@@ -5,7 +5,7 @@
 // method's arc instead, and the Ascendant and the cusps follow from it at the
 // birth latitude in the chart's house system.
 #include "data_czas.h"
-#include "powroty.h"
+#include "szukanie_powrotow.h"
 #include "rekordy_silnika.h"
 #include "wynik.h"
 

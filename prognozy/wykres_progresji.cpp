@@ -4,7 +4,7 @@
 #include "czas.h"
 #include "efemeryda_silnika.h"
 #include "lista_progresji.h"
-#include "powroty.h"
+#include "szukanie_powrotow.h"
 
 #include <algorithm>
 #include <cmath>

@@ -4,6 +4,7 @@
 #include "czas.h"
 #include "efemeryda_silnika.h"
 #include "wykres_urodz.h"
+#include "zakres_dokladnosci.h"
 
 namespace prognozy {
 namespace {
@@ -66,7 +67,7 @@ kosmotyp::TStatus SprawdzOkresTranzytow(const obliczenia::TDataKalendarzowa& od,
   using kosmotyp::Blad;
   using kosmotyp::TRodzajBledu;
   const auto pozaZakresem = [](const obliczenia::TDataKalendarzowa& d) {
-    return d.Rok < RokTranzytowOd || d.Rok > RokTranzytowDo;
+    return d.Rok < obliczenia::RokEfemerydyOd || d.Rok > obliczenia::RokEfemerydyDo;
   };
   if (pozaZakresem(od))
     return Blad(TRodzajBledu::BledneDane,

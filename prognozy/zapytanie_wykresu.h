@@ -52,7 +52,7 @@ inline constexpr const char* KomunikatBezGodziny =
 // The period's limits of the search: whole days in 1900..2050, at most 100
 // years, the end not before the start. Kind BledneDane with the Polish text;
 // pole names the limit at fault ("Od" or "Do").
-inline constexpr int RokTranzytowOd = 1900, RokTranzytowDo = 2050, NajdluzszyOkresTranzytow = 100;
+inline constexpr int NajdluzszyOkresTranzytow = 100; // years
 kosmotyp::TStatus SprawdzOkresTranzytow(const obliczenia::TDataKalendarzowa& od,
                                         const obliczenia::TDataKalendarzowa& doDnia);
 // The period's MJD UT: from midnight UT of od to midnight UT after doDnia.

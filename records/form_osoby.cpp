@@ -1,6 +1,7 @@
 #include "form_osoby.h"
 
 #include "dane_urodz.h"
+#include "eksport_okna.h"
 #include "form_osoba.h"
 #include "okna_wynik.h"
 
@@ -64,7 +65,19 @@ TFormOsoby::TFormOsoby(TMagazyn& magazyn, TFormOsoba& edytor, QWidget* rodzic)
     : TListaOsob(magazyn, edytor, rodzic) {
   setObjectName("FormOsoby");
   UstawOknoListy(*this, "Osoby");
-  UlozProsto({693, 470});
+  Panel->Siatka->setSelectionMode(QAbstractItemView::ExtendedSelection);
+  ButtonEksport = Przycisk("ButtonEksport", "&Eksport…");
+  connect(ButtonEksport, &QPushButton::clicked, this, &TFormOsoby::Eksportuj);
+  UlozProsto({693, 470}, ButtonEksport);
+}
+
+std::vector<std::int32_t> TFormOsoby::OsobyDoEksportu() const {
+  std::vector<std::int32_t> id = Panel->ZaznaczoneId();
+  return id.size() > 1 ? id : std::vector<std::int32_t>{};
+}
+
+void TFormOsoby::Eksportuj() {
+  EksportujKartoteke(this, DialogiEksportu, Magazyn, OsobyDoEksportu());
 }
 
 TListaWykresu::TListaWykresu(TMagazyn& magazyn, TFormOsoba& edytor, const QString& instrukcja,
@@ -135,6 +148,7 @@ void TFormOsobyUrodz::ObliczKosmotyp() {
   if (!osoba)
     return;
   accept();
+  IdObliczanych_ = {*id};
   if (PokazWykres)
     PokazWykres(WypelnijDaneUrodz(*osoba));
 }
@@ -208,6 +222,7 @@ void TFormOsobyPorown::ObliczKosmotyp() {
   if (!osoba2)
     return;
   accept();
+  IdObliczanych_ = {para->first, para->second};
   if (PokazWykresPorown)
     PokazWykresPorown(WypelnijDaneUrodz(*osoba1), WypelnijDaneUrodz(*osoba2));
 }

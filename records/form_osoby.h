@@ -1,14 +1,17 @@
 #pragma once
 // The person lists: the card index ("Osoby"), the natal chart list
 // ("Kosmotyp urodzeniowy") and the comparison picker ("Kosmotyp porównawczy").
+#include "dialogi.h"
 #include "lista_kartoteki.h"
 #include "model_osob.h"
 #include "osoby.h"
 #include "rekordy_wykresu.h"
 #include "wybor_pary.h"
 
+#include <cstdint>
 #include <functional>
 #include <optional>
+#include <vector>
 
 class QAction;
 class QLabel;
@@ -42,10 +45,20 @@ private:
   TModelOsob* ModelOsob;
 };
 
+// The card index: several persons may be selected (Ctrl, Shift) for
+// "Eksport…"; Zmień and Usuń act on the current one.
 class TFormOsoby : public TListaOsob {
   Q_OBJECT
 public:
   TFormOsoby(TMagazyn& magazyn, TFormOsoba& edytor, QWidget* rodzic = nullptr);
+
+  // The persons to export: the selected ones when more than one is
+  // selected, else (empty) the whole card index.
+  std::vector<std::int32_t> OsobyDoEksportu() const;
+  void Eksportuj();
+
+  QPushButton* ButtonEksport;
+  podstawa::TDialogi DialogiEksportu = podstawa::DialogiStandardowe();
 };
 
 // A list that computes a chart: the menu "Osoby" beside "Oblicz kosmotyp",
@@ -64,6 +77,9 @@ public:
   // What the chart window opened from this list computes, in the accusative
   // ("solariusz", "progresje"): the instruction and the menu item name it.
   void UstawObliczane(const QString& co);
+  // The card-index ids of the persons whose chart was handed on last, in
+  // the order the chart takes them (the chart window follows their edits).
+  const std::vector<std::int32_t>& IdObliczanych() const { return IdObliczanych_; }
 
 protected:
   TListaWykresu(TMagazyn& magazyn, TFormOsoba& edytor, const QString& instrukcja,
@@ -72,6 +88,7 @@ protected:
   // the computing button and "Anuluj" below it; the grid takes what height
   // there is and reaches wPrawymMarginesie pixels into the right margin.
   QVBoxLayout* Uloz(int wPrawymMarginesie = 0);
+  std::vector<std::int32_t> IdObliczanych_;
 };
 
 class TFormOsobyUrodz : public TListaWykresu {

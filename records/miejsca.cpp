@@ -27,8 +27,9 @@ TMiejsce Miejsce(const QSqlQuery& q) {
           q.value(6).toString()};
 }
 
-// Inside the caller's transaction.
-TWynik<std::int32_t> Zapisz(TMagazyn& mag, TMiejsce m) {
+} // namespace
+
+TWynik<std::int32_t> ZapiszMiejsceWTransakcji(TMagazyn& mag, TMiejsce m) {
   m.Nazwa = m.Nazwa.trimmed();
   if (auto s = SprawdzMiejsce(m); !s)
     return s.Blad();
@@ -52,8 +53,6 @@ TWynik<std::int32_t> Zapisz(TMagazyn& mag, TMiejsce m) {
               m.Strefa.isEmpty() ? QVariant(QMetaType::fromType<QString>()) : QVariant(m.Strefa));
   return pomoc::ZapiszRekord(q, mag.Plik, m.IdMiejsca, IstniejeMiejscowosc(), NieMaMiejsca());
 }
-
-} // namespace
 
 TStatus SprawdzMiejsce(const TMiejsce& m) {
   if (auto s = SprawdzNazweMiejsca(m.Nazwa); !s)
@@ -96,7 +95,7 @@ TWynik<std::int32_t> ZapiszMiejsce(TMagazyn& mag, const TMiejsce& m) {
   TTransakcja t(mag.Baza());
   if (!t.Rozpoczeta())
     return t.Blad();
-  auto w = Zapisz(mag, m);
+  auto w = ZapiszMiejsceWTransakcji(mag, m);
   if (w && !t.Zatwierdz())
     return t.Blad();
   if (w)
@@ -109,7 +108,7 @@ TWynik<std::int32_t> ZapiszMiejsceZPrzesunieciami(TMagazyn& mag, const TMiejsce&
   TTransakcja t(mag.Baza());
   if (!t.Rozpoczeta())
     return t.Blad();
-  auto w = Zapisz(mag, m);
+  auto w = ZapiszMiejsceWTransakcji(mag, m);
   if (!w)
     return w;
   if (auto s = ZapiszPrzesunieciaWTransakcji(mag, przesuniecia, *w); !s)

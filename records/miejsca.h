@@ -19,6 +19,8 @@ TStatus SprawdzCzyNazwaWolna(const TMagazyn& mag, const TMiejsce& m);
 // Adds (IdMiejsca 0) or updates a place, name trimmed; result: its identifier.
 // Names are unique: Polish places by name, foreign ones by country and name.
 TWynik<std::int32_t> ZapiszMiejsce(TMagazyn& mag, const TMiejsce& m);
+// The same inside a transaction the caller holds (and announces the change).
+TWynik<std::int32_t> ZapiszMiejsceWTransakcji(TMagazyn& mag, TMiejsce m);
 // A foreign place together with its edited offsets, in one transaction.
 TWynik<std::int32_t> ZapiszMiejsceZPrzesunieciami(TMagazyn& mag, const TMiejsce& m,
                                                   const TEdycjaPrzesuniec& przesuniecia);

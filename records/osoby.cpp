@@ -25,6 +25,13 @@ const char KolumnyOsoby[] = "SELECT o.IdOsoby, o.Nazwisko, o.Imie, o.Data, o.Cza
 // a sort (what is left equal the index keeps by IdOsoby).
 const char KolejnoscListy[] = "o.KluczSortowania, o.Nazwisko, o.Imie, o.Data, o.Czas";
 
+// A null QString would bind as NULL, which the column refuses and no
+// comparison matches; no first name is "".
+QString ImieDoBazy(const QString& imie) {
+  const QString i = imie.trimmed();
+  return i.isNull() ? QStringLiteral("") : i;
+}
+
 TWierszOsoby Wiersz(const QSqlQuery& q) {
   TWierszOsoby w;
   w.Osoba.IdOsoby = q.value(0).toInt();
@@ -56,14 +63,24 @@ TStatus SprawdzOsobe(const TOsoba& o) {
 }
 
 TWynik<std::int32_t> ZapiszOsobe(TMagazyn& mag, const TOsoba& osoba) {
+  TTransakcja t(mag.Baza());
+  if (!t.Rozpoczeta())
+    return t.Blad();
+  const auto id = ZapiszOsobeWTransakcji(mag, osoba);
+  if (!id)
+    return id;
+  if (!t.Zatwierdz())
+    return t.Blad();
+  mag.Zmiany.Zglos();
+  return id;
+}
+
+TWynik<std::int32_t> ZapiszOsobeWTransakcji(TMagazyn& mag, const TOsoba& osoba) {
   TOsoba o = osoba;
   o.Nazwisko = o.Nazwisko.trimmed();
   o.Imie = o.Imie.trimmed();
   if (auto s = SprawdzOsobe(o); !s)
     return s.Blad();
-  TTransakcja t(mag.Baza());
-  if (!t.Rozpoczeta())
-    return t.Blad();
   if (auto s = SprawdzCzyNieMaTejOsoby(mag, o); !s)
     return s.Blad();
   QSqlQuery miejsce(mag.Baza());
@@ -85,8 +102,7 @@ TWynik<std::int32_t> ZapiszOsobe(TMagazyn& mag, const TOsoba& osoba) {
       "KluczSzukania = :KluczSzukania WHERE IdOsoby = :IdOsoby",
       ":IdOsoby");
   q.bindValue(":Nazwisko", o.Nazwisko);
-  // A null QString would bind as NULL, which the column refuses; no first name is "".
-  q.bindValue(":Imie", o.Imie.isNull() ? QStringLiteral("") : o.Imie);
+  q.bindValue(":Imie", ImieDoBazy(o.Imie));
   q.bindValue(":Data", pomoc::DataNaTekst(o.Data));
   q.bindValue(":Czas", o.Czas ? QVariant(pomoc::CzasNaTekst(*o.Czas))
                               : QVariant(QMetaType::fromType<QString>()));
@@ -94,13 +110,7 @@ TWynik<std::int32_t> ZapiszOsobe(TMagazyn& mag, const TOsoba& osoba) {
   q.bindValue(":IdMiejsca", o.IdMiejsca);
   q.bindValue(":KluczSortowania", TKluczePolskie().Klucz(o.Nazwisko, o.Imie));
   q.bindValue(":KluczSzukania", KluczSzukaniaOsoby(o.Nazwisko, o.Imie));
-  const auto id = pomoc::ZapiszRekord(q, mag.Plik, o.IdOsoby, IstniejeOsoba(), NieMaOsoby());
-  if (!id)
-    return id;
-  if (!t.Zatwierdz())
-    return t.Blad();
-  mag.Zmiany.Zglos();
-  return id;
+  return pomoc::ZapiszRekord(q, mag.Plik, o.IdOsoby, IstniejeOsoba(), NieMaOsoby());
 }
 
 TStatus UsunOsobe(TMagazyn& mag, std::int32_t idOsoby) {
@@ -137,7 +147,7 @@ TWynik<std::optional<std::int32_t>> ZnajdzDuplikatOsoby(const TMagazyn& mag, con
             "AND Data = :Data AND ifnull(Czas, '') = :Czas AND IdMiejsca = :IdMiejsca "
             "AND IdOsoby <> :IdOsoby");
   q.bindValue(":Nazwisko", o.Nazwisko.trimmed());
-  q.bindValue(":Imie", o.Imie.trimmed());
+  q.bindValue(":Imie", ImieDoBazy(o.Imie));
   q.bindValue(":Data", pomoc::DataNaTekst(o.Data));
   q.bindValue(":Czas", o.Czas ? pomoc::CzasNaTekst(*o.Czas) : QStringLiteral(""));
   q.bindValue(":IdMiejsca", o.IdMiejsca);
@@ -161,7 +171,7 @@ TWynik<std::vector<TWierszOsoby>> ImiennicyOsoby(const TMagazyn& mag, const TOso
             "WHERE o.Nazwisko = :Nazwisko AND o.Imie = :Imie AND o.IdOsoby <> :IdOsoby "
             "ORDER BY o.Data, o.Czas, o.IdOsoby");
   q.bindValue(":Nazwisko", o.Nazwisko.trimmed());
-  q.bindValue(":Imie", o.Imie.trimmed());
+  q.bindValue(":Imie", ImieDoBazy(o.Imie));
   q.bindValue(":IdOsoby", o.IdOsoby);
   return pomoc::Wiersze(q, mag.Plik, Wiersz);
 }

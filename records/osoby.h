@@ -23,6 +23,8 @@ inline const QString KomunikatDuplikatuOsoby =
 // Namesakes are allowed; the same name with the same birth date, time and
 // place is refused (Duplikat, KomunikatDuplikatuOsoby).
 TWynik<std::int32_t> ZapiszOsobe(TMagazyn& mag, const TOsoba& o);
+// The same inside a transaction the caller holds (and announces the change).
+TWynik<std::int32_t> ZapiszOsobeWTransakcji(TMagazyn& mag, const TOsoba& o);
 TStatus UsunOsobe(TMagazyn& mag, std::int32_t idOsoby);
 
 TWynik<std::optional<TOsoba>> ZnajdzOsobe(const TMagazyn& mag, std::int32_t idOsoby);

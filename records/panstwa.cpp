@@ -23,6 +23,13 @@ QString KluczNazwyPanstwa(const QString& nazwa) {
 }
 
 TWynik<std::int32_t> DodajPanstwo(TMagazyn& mag, const QString& nazwa) {
+  auto id = DodajPanstwoBezZgloszenia(mag, nazwa);
+  if (id)
+    mag.Zmiany.Zglos();
+  return id;
+}
+
+TWynik<std::int32_t> DodajPanstwoBezZgloszenia(TMagazyn& mag, const QString& nazwa) {
   const QString n = nazwa.trimmed();
   if (auto s = SprawdzNazwePanstwa(n); !s)
     return s.Blad();
@@ -33,7 +40,6 @@ TWynik<std::int32_t> DodajPanstwo(TMagazyn& mag, const QString& nazwa) {
   if (!q.exec())
     return CzyNaruszenieOgraniczenia(q.lastError()) ? IstniejePanstwo()
                                                     : BladBazy(q.lastError(), mag.Plik);
-  mag.Zmiany.Zglos();
   return q.lastInsertId().toInt();
 }
 

@@ -14,6 +14,9 @@ QString KluczNazwyPanstwa(const QString& nazwa);
 
 // Trims the name, checks it and adds the country; result: its identifier.
 TWynik<std::int32_t> DodajPanstwo(TMagazyn& mag, const QString& nazwa);
+// The same without announcing the change: inside a transaction the caller
+// holds and announces.
+TWynik<std::int32_t> DodajPanstwoBezZgloszenia(TMagazyn& mag, const QString& nazwa);
 
 TWynik<std::optional<TPanstwo>> ZnajdzPanstwo(const TMagazyn& mag, std::int32_t idPanstwa);
 // Case-insensitive, Polish letters included.

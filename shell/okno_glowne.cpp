@@ -65,6 +65,7 @@ TFormOknoGlowne::TFormOknoGlowne(QWidget* rodzic) : QMainWindow(rodzic) {
                                         QStringLiteral("Miejscowości &zagraniczne"));
   MenuKartoteki->addSeparator();
   MenuEksport = pozycja(MenuKartoteki, "MenuEksport", QStringLiteral("&Eksport…"));
+  MenuImport = pozycja(MenuKartoteki, "MenuImport", QStringLiteral("&Import…"));
   MenuKartoteki->addSeparator();
   MenuKopia = pozycja(MenuKartoteki, "MenuKopia", QStringLiteral("&Kopia zapasowa…"));
   MenuPrzywroc = pozycja(MenuKartoteki, "MenuPrzywroc", QStringLiteral("P&rzywróć z kopii…"));

@@ -40,6 +40,7 @@ public:
   QAction* MenuMiejscowosciPolskie;
   QAction* MenuMiejscowosciZagraniczne;
   QAction* MenuEksport;  // the whole card index of persons to a file
+  QAction* MenuImport;   // persons from a file, after a preview
   QAction* MenuKopia;    // the data folder's backup in one file
   QAction* MenuPrzywroc; // the data folder restored from a backup
   QAction* MenuUrodzeniowy;

@@ -37,10 +37,15 @@ TPrzegladarkaPomocy::TPrzegladarkaPomocy(QHelpEngine*& silnik, QWidget* rodzic)
   setOpenLinks(false);
   connect(this, &QTextBrowser::anchorClicked, this, [this](const QUrl& adres) {
     const QUrl cel = source().resolved(adres);
-    if (cel.scheme() == QLatin1String("qthelp") && cel.host() != source().host())
-      emit OdnosnikDoInnejKsiazki(cel);
-    else if (OdnosnikWKsiazce(adres))
-      setSource(adres);
+    if (cel.scheme() == QLatin1String("qthelp") && cel.host() != source().host()) {
+      if (InnaKsiazka)
+        setSource(cel);
+      else
+        emit OdnosnikDoInnejKsiazki(cel);
+    } else if (OdnosnikWKsiazce(adres))
+      // Resolved here: a relative address would be kept as it is (the page
+      // shown and the history then lose their book).
+      setSource(cel);
     else if (!OtworzNaPulpicie(adres))
       NieOtwarto(adres);
   });
@@ -55,11 +60,19 @@ void TPrzegladarkaPomocy::NieOtwarto(const QUrl& adres) {
       QStringLiteral("Na tym komputerze nie znaleziono przeglądarki, która otworzyłaby ten adres. "
                      "Skopiowano go do schowka:\n\n%1")
           .arg(tekst));
+  // The message's closing may hand the focus to another window: the reader
+  // is back at the page the link was on.
+  window()->raise();
+  window()->activateWindow();
 }
 
 QVariant TPrzegladarkaPomocy::loadResource(int rodzaj, const QUrl& adres) {
-  if (Silnik_ && adres.scheme() == QLatin1String("qthelp"))
-    return Silnik_->fileData(adres);
+  if (Silnik_ && adres.scheme() == QLatin1String("qthelp")) {
+    QByteArray dane = Silnik_->fileData(adres);
+    if (dane.isEmpty() && InnaKsiazka)
+      dane = InnaKsiazka(adres);
+    return dane;
+  }
   return QTextBrowser::loadResource(rodzaj, adres);
 }
 
@@ -246,6 +259,12 @@ kosmotyp::TStatus TFormPomoc::Otworz(const QString& strona) {
   raise();
   activateWindow();
   return {};
+}
+
+QByteArray TFormPomoc::DaneKsiazki(const QUrl& adres) {
+  if (!Przygotuj())
+    return {};
+  return Silnik_->fileData(adres);
 }
 
 void TFormPomoc::PokazStrone(const QUrl& adres) {

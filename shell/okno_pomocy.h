@@ -27,6 +27,10 @@ public:
   // Opens a web or mail address on the desktop; false when nothing can
   // (no browser installed). Tests put their own here.
   std::function<bool(const QUrl&)> OtworzNaPulpicie;
+  // The files of the other books (their pages, pictures and stylesheet): a
+  // link to a page of another book opens here too. Unset: such a link is
+  // handed on (OdnosnikDoInnejKsiazki).
+  std::function<QByteArray(const QUrl&)> InnaKsiazka;
 
 signals:
   // A link to a page of another help book: that book's window opens it.
@@ -57,6 +61,9 @@ public:
   void Szukaj(const QString& tekst);
   // The address of the page shown.
   QUrl Strona() const { return Przegladarka->source(); }
+  // A file of this book (a page, a picture), the book made ready first;
+  // empty when there is no such file or the book cannot be read.
+  QByteArray DaneKsiazki(const QUrl& adres);
   QHelpEngine* Silnik() const { return Silnik_; }
 
   QTabWidget* PanelNawigacji;

@@ -11,9 +11,12 @@
 #include "form_osoba.h"
 #include "form_osoby.h"
 #include "form_panstwo.h"
+#include "import_okna.h"
 #include "kopia_okna.h"
+#include "okna_samodzielne.h"
 #include "okna_tranzytow.h"
 #include "okna_wydruku.h"
+#include "okno_kalendarza.h"
 #include "okno_powrotu.h"
 #include "okno_progresji.h"
 #include "okno_ustaw_druk.h"
@@ -52,6 +55,15 @@ namespace powloka {
 
 namespace {
 
+// The persons a chart shows with their card-index ids, where they are known.
+std::vector<kartoteka::TOsobaWykresu> OsobyKartoteki(std::vector<wykres::TDaneKosmotypuUrodz> dane,
+                                                     const std::vector<std::int32_t>& id) {
+  std::vector<kartoteka::TOsobaWykresu> osoby;
+  for (std::size_t i = 0; i < dane.size(); ++i)
+    osoby.push_back({i < id.size() ? id[i] : 0, std::move(dane[i])});
+  return osoby;
+}
+
 QImage ObrazTla() {
   QFile plik(QStringLiteral(":/kosmotyp/tlo.jpg"));
   if (!plik.open(QIODevice::ReadOnly))
@@ -61,6 +73,14 @@ QImage ObrazTla() {
 }
 
 } // namespace
+
+// What every new chart window is made with.
+struct TProgram::TUslugiWykresow {
+  okna::TDrukWykresow Druk;
+  interpretacja::TZrodloOpisow Opisy;
+  powroty::TDrukPowrotow DrukPowrotow;
+  strefy::TDialogiStref DialogiStref;
+};
 
 TProgram::TProgram(TUstawieniaProgramu ustawienia) : Ustawienia_(std::move(ustawienia)) {}
 
@@ -105,36 +125,29 @@ void TProgram::UtworzOkna() {
   Panstwo_ = new ok::TFormPanstwo(*Magazyn_, rodzic);
   MiejsceZagr_ = new ok::TFormMiejsceZagr(*Magazyn_, *Panstwo_, rodzic);
   MiejscaZagr_ = new ok::TFormMiejscaZagr(*Magazyn_, *MiejsceZagr_, rodzic);
-  const auto druk = DrukRaportami(*Silnik_, *WyborWykresuUrodz_, *WyborWykresuPorown_);
-  const auto opisy = interpretacja::ZrodloZMagazynu(*Magazyn_);
-  WykresUrodz_ = new okna::TFormWykresUrodz(opisy, druk, okna::DialogiStandardowe(), rodzic);
-  WykresUrodz_->Liczenie = kartoteka::LiczenieZMagazynu(*Magazyn_);
+  Uslugi_ = std::make_unique<TUslugiWykresow>(TUslugiWykresow{
+      DrukRaportami(*Silnik_, *WyborWykresuUrodz_, *WyborWykresuPorown_),
+      interpretacja::ZrodloZMagazynu(*Magazyn_), powroty::DrukPowrotowRaportami(*Silnik_),
+      strefy::DialogiOkienkowe(*WyborStrefy_, *PrzesGMT_, *PodwojnaGodzina_)});
   OProgramie_ = new TFormOProgramie(rodzic);
-  WykresPorown_ = new okna::TFormWykresPorown(opisy, druk, okna::DialogiStandardowe(), rodzic);
-  WykresPorown_->Liczenie = kartoteka::LiczenieZMagazynu(*Magazyn_);
-  OknaTranzytow_ = new tranzyty::okna::TOknaTranzytow(*Magazyn_, *Osoba_, *Silnik_, druk, rodzic);
+  Samodzielne_ = new podstawa::TOknaSamodzielne(this);
+  OknaTranzytow_ =
+      new tranzyty::okna::TOknaTranzytow(*Magazyn_, *Osoba_, *Silnik_, Uslugi_->Druk, rodzic);
   OknaTranzytow_->PrzedOtwarciem = [this] {
     StanMenu_.OknoRoboczeOtwarte();
     Menu_->ZamknijDlaOknaWykresu();
   };
+  OknaTranzytow_->NoweOkno = [this](QWidget& okno) { DodajOkno(okno); };
   Legenda_ = new TFormLegenda(rodzic);
   OsobyUrodz_ = new ok::TFormOsobyUrodz(*Magazyn_, *Osoba_, rodzic);
-  OsobyUrodz_->PokazWykres = [this](const wykres::TDaneKosmotypuUrodz& d) { PokazWykresUrodz(d); };
+  OsobyUrodz_->PokazWykres = [this](const wykres::TDaneKosmotypuUrodz& d) {
+    PokazWykresUrodz(d, OsobyUrodz_->IdObliczanych());
+  };
   OsobyPorown_ = new ok::TFormOsobyPorown(*Magazyn_, *Osoba_, rodzic);
   OsobyPorown_->PokazWykresPorown = [this](const wykres::TDaneKosmotypuUrodz& a,
                                            const wykres::TDaneKosmotypuUrodz& b) {
-    PokazWykresPorown(a, b);
+    PokazWykresPorown(a, b, OsobyPorown_->IdObliczanych());
   };
-  const auto drukPowrotow = powroty::DrukPowrotowRaportami(*Silnik_);
-  const auto dialogiStref = strefy::DialogiOkienkowe(*WyborStrefy_, *PrzesGMT_, *PodwojnaGodzina_);
-  Solariusz_ =
-      new powroty::TFormPowrot(powroty::TRodzajPowrotu::Solariusz, *Magazyn_, opisy, druk,
-                               drukPowrotow, okna::DialogiStandardowe(), dialogiStref, rodzic);
-  Lunariusz_ =
-      new powroty::TFormPowrot(powroty::TRodzajPowrotu::Lunariusz, *Magazyn_, opisy, druk,
-                               drukPowrotow, okna::DialogiStandardowe(), dialogiStref, rodzic);
-  Progresje_ = new powroty::TFormProgresje(*Magazyn_, opisy, druk, drukPowrotow,
-                                           okna::DialogiStandardowe(), rodzic);
   const QString tytulyPrognoz[] = {QStringLiteral("Solariusz – wybierz osobę"),
                                    QStringLiteral("Lunariusz – wybierz osobę"),
                                    QStringLiteral("Progresje – wybierz osobę")};
@@ -145,14 +158,14 @@ void TProgram::UtworzOkna() {
     lista->setObjectName(QStringLiteral("FormOsobyPrognozy%1").arg(i + 1));
     lista->setWindowTitle(tytulyPrognoz[i]);
     lista->UstawObliczane(obliczanePrognoz[i]);
-    lista->PokazWykres = [this, i](const wykres::TDaneKosmotypuUrodz& d) { PokazPrognoze(i, d); };
+    lista->PokazWykres = [this, i, lista](const wykres::TDaneKosmotypuUrodz& d) {
+      PokazPrognoze(i, d, lista->IdObliczanych());
+    };
     OsobyPrognoz_[std::size_t(i)] = lista;
   }
   UstawDruk_ = new wydruki::TFormUstawDruk(Silnik_->UstawieniaDruku, rodzic);
   UstawieniaObliczen_ =
       new ok::TFormUstawieniaObliczen(*Magazyn_, podstawa::DialogiStandardowe(), rodzic);
-  for (okna::TOknoWykresu* okno : OknaWykresow())
-    okno->OferujUstawienia([this](QWidget* nad) { OtworzUstawieniaObliczen(nad); });
   Menu_ = new TFormMenu(rodzic);
   for (const TKsiazka k : {TKsiazka::Pomoc, TKsiazka::Samouczek, TKsiazka::Literatura}) {
     const TOpisKsiazki& opis = OpisKsiazki(k);
@@ -162,6 +175,13 @@ void TProgram::UtworzOkna() {
         k, ZnajdzKsiazke(opis, FolderyKsiazek(Ustawienia_.FolderProgramu)),
         Ustawienia_.FolderKopiiPomocy);
     okno->setAttribute(Qt::WA_QuitOnClose, false);
+    // A link to another book opens its page in the same window.
+    okno->Przegladarka->InnaKsiazka = [this](const QUrl& adres) {
+      for (const TKsiazka inna : {TKsiazka::Pomoc, TKsiazka::Samouczek, TKsiazka::Literatura})
+        if (adres.host() == QStringLiteral("pl.kosmotyp.") + OpisKsiazki(inna).Nazwa && Pomoc(inna))
+          return Pomoc(inna)->DaneKsiazki(adres);
+      return QByteArray();
+    };
     connect(okno.get(), &TFormPomoc::OtworzInnaKsiazke, this,
             [this](TKsiazka ksiazka, const QString& strona) {
               (void)OtworzPomocObokOkna(ksiazka, strona);
@@ -179,6 +199,10 @@ void TProgram::PolaczMenu() {
           [this] { OtworzOknoRobocze(MiejscaZagr_); });
   connect(o.MenuEksport, &QAction::triggered, this, [this] {
     kartoteka::EksportujKartoteke(OknoGlowne_.get(), podstawa::DialogiStandardowe(), *Magazyn_);
+  });
+  connect(o.MenuImport, &QAction::triggered, this, [this] {
+    kartoteka::okna::ImportujKartoteke(OknoGlowne_.get(), podstawa::DialogiStandardowe(),
+                                       *Magazyn_);
   });
   connect(o.MenuKopia, &QAction::triggered, this, [this] {
     kartoteka::ZapiszKopieZapasowa(OknoGlowne_.get(), Ustawienia_.Dialogi, Magazyn_->Katalog,
@@ -300,17 +324,26 @@ bool TProgram::eventFilter(QObject* obiekt, QEvent* zdarzenie) {
       }
     }
   }
-  // A modal window closed: when none is left the user is back at the main
-  // window. Where no window manager hands the focus back, the program does,
-  // and the activation brings the start menu as it would on a desktop.
+  // A modal window, a chart or the legend closed: when none is left the
+  // user is back at the main window. Where no window manager hands the focus
+  // back, the program does, and the activation brings the start menu as it
+  // would on a desktop.
   if (zdarzenie->type() == QEvent::Hide && obiekt->isWidgetType()) {
     auto* okno = static_cast<QWidget*>(obiekt);
-    if (okno->isWindow() && okno->windowModality() != Qt::NonModal)
+    if (okno->isWindow() &&
+        (okno->windowModality() != Qt::NonModal || okno == Legenda_ || Samodzielne_->Zawiera(okno)))
       QTimer::singleShot(0, this, [this] {
         if (OknoGlowne_ && OknoGlowne_->isVisible() && !QApplication::activeModalWidget() &&
-            !QApplication::activePopupWidget())
+            !QApplication::activePopupWidget() && !OtwarteOknaRobocze())
           OknoGlowne_->activateWindow();
       });
+  }
+  // Closing the main window closes the charts first; one that keeps
+  // something unsaved may refuse, and the program stays.
+  if (zdarzenie->type() == QEvent::Close && obiekt == OknoGlowne_.get() &&
+      !Samodzielne_->ZamknijWszystkie()) {
+    zdarzenie->ignore();
+    return true;
   }
   return QObject::eventFilter(obiekt, zdarzenie);
 }
@@ -318,6 +351,10 @@ bool TProgram::eventFilter(QObject* obiekt, QEvent* zdarzenie) {
 void TProgram::PoAktywacjiOknaGlownego() {
   MenuZaplanowane_ = false;
   if (!OknoGlowne_->isActiveWindow() || QApplication::activeModalWidget() || Menu_->isVisible())
+    return;
+  // The user came to the main menu from a chart or the legend left open:
+  // the start menu would only stand in the way.
+  if (OtwarteOknaRobocze())
     return;
   if (StanMenu_.PrzyAktywacjiOknaGlownego()) {
     // Not modal: its text sends the user to the main menu, which must work
@@ -334,13 +371,68 @@ void TProgram::OtworzOknoRobocze(QWidget* okno) {
   // place, and the start menu comes back when it closes.
   Menu_->ZamknijDlaOknaWykresu();
   StanMenu_.OknoRoboczeOtwarte();
-  if (auto* dialog = qobject_cast<QDialog*>(okno))
+  // The legend stands beside the charts it explains.
+  if (okno == Legenda_) {
+    Legenda_->setWindowModality(Qt::NonModal);
+    Legenda_->show();
+    Legenda_->raise();
+    Legenda_->activateWindow();
+  } else if (auto* dialog = qobject_cast<QDialog*>(okno)) {
     dialog->exec();
+  }
 }
 
-std::array<okna::TOknoWykresu*, 6> TProgram::OknaWykresow() const {
-  return {WykresUrodz_, WykresPorown_, OknaTranzytow_->Wykres(),
-          Solariusz_,   Lunariusz_,    Progresje_};
+bool TProgram::OtwarteOknaRobocze() const {
+  return !Samodzielne_->Okna().empty() || Legenda_->isVisible();
+}
+
+void TProgram::DodajOkno(QWidget& okno) {
+  Samodzielne_->Dodaj(&okno);
+  if (auto* wykres = qobject_cast<okna::TOknoWykresu*>(&okno))
+    wykres->OferujUstawienia([this](QWidget* nad) { OtworzUstawieniaObliczen(nad); });
+}
+
+template <class T> T* TProgram::NoweOknoWykresu(T* okno) {
+  okno->Liczenie = kartoteka::LiczenieZMagazynu(*Magazyn_);
+  DodajOkno(*okno);
+  return okno;
+}
+
+okna::TFormWykresUrodz* TProgram::NoweOknoUrodz() {
+  return NoweOknoWykresu(new okna::TFormWykresUrodz(Uslugi_->Opisy, Uslugi_->Druk,
+                                                    okna::DialogiStandardowe(), OknoGlowne_.get()));
+}
+
+okna::TFormWykresPorown* TProgram::NoweOknoPorown() {
+  return NoweOknoWykresu(new okna::TFormWykresPorown(
+      Uslugi_->Opisy, Uslugi_->Druk, okna::DialogiStandardowe(), OknoGlowne_.get()));
+}
+
+powroty::TFormPowrot* TProgram::NoweOknoPowrotu(bool lunariusz) {
+  return NoweOknoWykresu(new powroty::TFormPowrot(
+      lunariusz ? powroty::TRodzajPowrotu::Lunariusz : powroty::TRodzajPowrotu::Solariusz,
+      *Magazyn_, Uslugi_->Opisy, Uslugi_->Druk, Uslugi_->DrukPowrotow, okna::DialogiStandardowe(),
+      Uslugi_->DialogiStref, OknoGlowne_.get()));
+}
+
+powroty::TFormProgresje* TProgram::NoweOknoProgresji() {
+  return NoweOknoWykresu(
+      new powroty::TFormProgresje(*Magazyn_, Uslugi_->Opisy, Uslugi_->Druk, Uslugi_->DrukPowrotow,
+                                  okna::DialogiStandardowe(), OknoGlowne_.get()));
+}
+
+std::vector<okna::TOknoWykresu*> TProgram::OknaWykresow() const {
+  return Samodzielne_->Okna<okna::TOknoWykresu>();
+}
+
+okna::TFormWykresUrodz* TProgram::WykresUrodz() const {
+  const auto w = Samodzielne_->Okna<okna::TFormWykresUrodz>();
+  return w.empty() ? nullptr : w.back();
+}
+
+okna::TFormWykresPorown* TProgram::WykresPorown() const {
+  const auto w = Samodzielne_->Okna<okna::TFormWykresPorown>();
+  return w.empty() ? nullptr : w.back();
 }
 
 void TProgram::OtworzUstawieniaObliczen(QWidget* nad) {
@@ -361,39 +453,53 @@ void TProgram::OtworzUstawieniaObliczen(QWidget* nad) {
 }
 
 void TProgram::PrzeliczOtwarteWykresy() {
-  for (okna::TOknoWykresu* okno : OknaWykresow()) {
-    if (!okno->isVisible())
-      continue;
-    const kosmotyp::TStatus s = okno->PrzeliczZUstawieniami();
+  for (QWidget* okno : Samodzielne_->Okna()) {
+    kosmotyp::TStatus s;
+    if (auto* wykres = qobject_cast<okna::TOknoWykresu*>(okno))
+      s = wykres->PrzeliczZUstawieniami();
+    else if (auto* kalendarz = qobject_cast<tranzyty::okna::TFormKalendarzTranzytow*>(okno))
+      s = kalendarz->PrzeliczZUstawieniami();
     if (!s) {
       podstawa::PokazBlad(okno, s.Blad());
-      okno->reject();
+      okno->close();
     }
   }
 }
 
-void TProgram::PokazWykresUrodz(const wykres::TDaneKosmotypuUrodz& dane) {
+void TProgram::PokazWykresUrodz(const wykres::TDaneKosmotypuUrodz& dane,
+                                const std::vector<std::int32_t>& idOsob) {
   StanMenu_.OknoRoboczeOtwarte();
   Menu_->ZamknijDlaOknaWykresu();
-  WykresUrodz_->PokazWykres(dane);
+  okna::TFormWykresUrodz* okno = NoweOknoUrodz();
+  okno->SledzKartoteke(*Magazyn_, OsobyKartoteki({dane}, idOsob));
+  okno->PokazWykres(dane);
 }
 
-void TProgram::PokazPrognoze(int okno, const wykres::TDaneKosmotypuUrodz& osoba) {
+void TProgram::PokazPrognoze(int okno, const wykres::TDaneKosmotypuUrodz& osoba,
+                             const std::vector<std::int32_t>& idOsob) {
   StanMenu_.OknoRoboczeOtwarte();
   Menu_->ZamknijDlaOknaWykresu();
   // Today as MJD UT: 1970-01-01 is MJD 40587.
   const double dzis = QDateTime::currentMSecsSinceEpoch() / 86'400'000.0 + 40587.0;
-  if (okno == 2)
-    Progresje_->PokazProgresje(osoba, dzis);
-  else
-    (okno == 0 ? Solariusz_ : Lunariusz_)->PokazPowrot(osoba, dzis);
+  if (okno == 2) {
+    powroty::TFormProgresje* p = NoweOknoProgresji();
+    p->SledzKartoteke(*Magazyn_, OsobyKartoteki({osoba}, idOsob));
+    p->PokazProgresje(osoba, dzis);
+  } else {
+    powroty::TFormPowrot* p = NoweOknoPowrotu(okno == 1);
+    p->SledzKartoteke(*Magazyn_, OsobyKartoteki({osoba}, idOsob));
+    p->PokazPowrot(osoba, dzis);
+  }
 }
 
 void TProgram::PokazWykresPorown(const wykres::TDaneKosmotypuUrodz& a,
-                                 const wykres::TDaneKosmotypuUrodz& b) {
+                                 const wykres::TDaneKosmotypuUrodz& b,
+                                 const std::vector<std::int32_t>& idOsob) {
   StanMenu_.OknoRoboczeOtwarte();
   Menu_->ZamknijDlaOknaWykresu();
-  WykresPorown_->PokazWykres(a, b);
+  okna::TFormWykresPorown* okno = NoweOknoPorown();
+  okno->SledzKartoteke(*Magazyn_, OsobyKartoteki({a, b}, idOsob));
+  okno->PokazWykres(a, b);
 }
 
 kosmotyp::TStatus TProgram::OtworzPomoc(TKsiazka ksiazka, const QString& strona) {

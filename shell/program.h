@@ -13,8 +13,13 @@
 #include <QString>
 
 #include <array>
+#include <cstdint>
 #include <memory>
+#include <vector>
 
+namespace podstawa {
+class TOknaSamodzielne;
+}
 namespace tranzyty::okna {
 class TOknaTranzytow;
 }
@@ -83,13 +88,24 @@ public:
   // Shows the main window maximised; its activation brings the start menu.
   void Pokaz();
 
-  // What the person lists hand on: the chart windows open, closing the start
-  // menu as they show.
-  void PokazWykresUrodz(const wykres::TDaneKosmotypuUrodz& dane);
+  // What the person lists hand on: each chart in a new window beside the
+  // others, closing the start menu as it shows; `idOsob` names the persons
+  // in the card index (the window follows their edits).
+  void PokazWykresUrodz(const wykres::TDaneKosmotypuUrodz& dane,
+                        const std::vector<std::int32_t>& idOsob = {});
   // 0 solar return, 1 lunar return, 2 progressions: of today, for the person.
-  void PokazPrognoze(int okno, const wykres::TDaneKosmotypuUrodz& osoba);
-  void PokazWykresPorown(const wykres::TDaneKosmotypuUrodz& a,
-                         const wykres::TDaneKosmotypuUrodz& b);
+  void PokazPrognoze(int okno, const wykres::TDaneKosmotypuUrodz& osoba,
+                     const std::vector<std::int32_t>& idOsob = {});
+  void PokazWykresPorown(const wykres::TDaneKosmotypuUrodz& a, const wykres::TDaneKosmotypuUrodz& b,
+                         const std::vector<std::int32_t>& idOsob = {});
+
+  // A new chart window, not yet shown: owned by the main window, computed
+  // under the store's settings, offering them on a right click, kept among
+  // the open windows (recomputed with the settings, closed with the program).
+  okna::TFormWykresUrodz* NoweOknoUrodz();
+  okna::TFormWykresPorown* NoweOknoPorown();
+  powroty::TFormPowrot* NoweOknoPowrotu(bool lunariusz);
+  powroty::TFormProgresje* NoweOknoProgresji();
 
   // Opens a help book in the view its menu item asks for, at the given page.
   kosmotyp::TStatus OtworzPomoc(TKsiazka ksiazka,
@@ -109,8 +125,9 @@ public:
     return Pomoc_[static_cast<std::size_t>(ksiazka)].get();
   }
   kartoteka::TMagazyn* Magazyn() const { return Magazyn_.get(); }
-  okna::TFormWykresUrodz* WykresUrodz() const { return WykresUrodz_; }
-  okna::TFormWykresPorown* WykresPorown() const { return WykresPorown_; }
+  // The natal (comparison) chart window opened last that is still open.
+  okna::TFormWykresUrodz* WykresUrodz() const;
+  okna::TFormWykresPorown* WykresPorown() const;
   tranzyty::okna::TOknaTranzytow* OknaTranzytow() const { return OknaTranzytow_; }
   wydruki::TFormUstawDruk* UstawDruk() const { return UstawDruk_; }
   kartoteka::okna::TFormUstawieniaObliczen* UstawieniaObliczen() const {
@@ -127,8 +144,10 @@ public:
   kartoteka::okna::TFormOsobyPorown* OsobyPorown() const { return OsobyPorown_; }
   kartoteka::okna::TFormMiejsca* Miejsca() const { return Miejsca_; }
   kartoteka::okna::TFormMiejscaZagr* MiejscaZagr() const { return MiejscaZagr_; }
-  // Every chart window of the program, open or not.
-  std::array<okna::TOknoWykresu*, 6> OknaWykresow() const;
+  // The chart windows open now, in the order they opened.
+  std::vector<okna::TOknoWykresu*> OknaWykresow() const;
+  // Every window that stands beside the others (charts and calendars).
+  const podstawa::TOknaSamodzielne& OknaSamodzielne() const { return *Samodzielne_; }
 
 protected:
   bool eventFilter(QObject* obiekt, QEvent* zdarzenie) override;
@@ -139,8 +158,15 @@ private:
   // "Przywróć z kopii…": the card index replaced, its windows follow.
   void PrzywrocZKopii();
   void PoAktywacjiOknaGlownego();
-  // A modal work window opened from the main menu or the start menu.
+  // A work window opened from the main menu or the start menu: modal, but
+  // the legend beside the charts.
   void OtworzOknoRobocze(QWidget* okno);
+  // A chart, a calendar or the legend is open.
+  bool OtwarteOknaRobocze() const;
+  // A new stand-alone window kept among the open ones.
+  void DodajOkno(QWidget& okno);
+  template <class T> T* NoweOknoWykresu(T* okno);
+  struct TUslugiWykresow;
 
   TUstawieniaProgramu Ustawienia_;
   std::unique_ptr<kartoteka::TMagazyn> Magazyn_;
@@ -157,12 +183,11 @@ private:
   TFormMenu* Menu_ = nullptr;
   TFormLegenda* Legenda_ = nullptr;
   TFormOProgramie* OProgramie_ = nullptr;
-  okna::TFormWykresUrodz* WykresUrodz_ = nullptr;
-  okna::TFormWykresPorown* WykresPorown_ = nullptr;
   tranzyty::okna::TOknaTranzytow* OknaTranzytow_ = nullptr;
-  powroty::TFormPowrot* Solariusz_ = nullptr;
-  powroty::TFormPowrot* Lunariusz_ = nullptr;
-  powroty::TFormProgresje* Progresje_ = nullptr;
+  // The chart and calendar windows open (a child of the program: it sees
+  // them go as the main window takes them with it).
+  podstawa::TOknaSamodzielne* Samodzielne_ = nullptr;
+  std::unique_ptr<TUslugiWykresow> Uslugi_;
   // The person lists that open the three forecast windows.
   std::array<kartoteka::okna::TFormOsobyUrodz*, 3> OsobyPrognoz_{};
   wydruki::TFormUstawDruk* UstawDruk_ = nullptr;

@@ -1,5 +1,6 @@
 #include "okno_czytania.h"
 
+#include "okna_samodzielne.h"
 #include "polozenie.h"
 #include "przyciski.h"
 
@@ -27,9 +28,11 @@ constexpr QSize RozmiarOkna(720, 660);
 
 TFormCzytaj::TFormCzytaj(QWidget* rodzic) : QDialog(rodzic) {
   setObjectName(QStringLiteral("FormCzytaj"));
-  // A window of its own, not modal: the reader keeps the chart in view.
+  // A window of its own, not modal: the reader keeps the chart in view; both
+  // stay above the main window when its menu is used.
   setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                  Qt::WindowMinMaxButtonsHint | Qt::WindowCloseButtonHint);
+  podstawa::NadWlascicielem(*this);
   setModal(false);
 
   auto* uklad = new QVBoxLayout(this);

@@ -2,6 +2,7 @@
 
 #include "podpowiedzi.h"
 #include "teksty_opisow.h"
+#include "wyglad.h"
 
 #include <QGuiApplication>
 #include <QScreen>
@@ -13,7 +14,10 @@ namespace okna {
 
 namespace {
 constexpr int Margines = 3;
-}
+// The narrowest compact hint, and how much wider a long one grows at a time.
+constexpr int SzerokoscZwarta = 300;
+constexpr int KrokSzerokosci = 60;
+} // namespace
 
 TOknoPodpowiedzi::TOknoPodpowiedzi(QWidget* rodzic)
     : QLabel(rodzic, Qt::ToolTip | Qt::FramelessWindowHint | Qt::WindowDoesNotAcceptFocus |
@@ -21,7 +25,8 @@ TOknoPodpowiedzi::TOknoPodpowiedzi(QWidget* rodzic)
   setObjectName(QStringLiteral("OknoPodpowiedzi"));
   setPalette(QToolTip::palette());
   setAutoFillBackground(true);
-  setFont(QToolTip::font());
+  // The form font: a hint of the usual length stays small beside the symbol.
+  setFont(podstawa::CzcionkaFormularza(8));
   setFrameStyle(QFrame::Box | QFrame::Plain);
   setMargin(Margines);
   setWordWrap(true);
@@ -38,16 +43,41 @@ void TOknoPodpowiedzi::Pokaz(const QString& tekst, int szerokosc, const QRect& w
   const QScreen* ekran = QGuiApplication::screenAt(wolne.center());
   if (!ekran)
     ekran = QGuiApplication::primaryScreen();
+  const QRect naEkranie = ekran ? ekran->availableGeometry() : QRect(QPoint(0, 0), size());
   // On a small or magnified screen the text wraps within the screen's width
   // (the hint is a pixel wider than the text's room).
-  if (ekran)
-    szerokosc = std::min(szerokosc, ekran->availableGeometry().width() - 1);
+  szerokosc = std::min(szerokosc, naEkranie.width() - 1);
   const int ramka = 2 * (Margines + frameWidth());
-  const QRect potrzebny = fontMetrics().boundingRect(
-      QRect(0, 0, std::max(1, szerokosc - ramka), 100000), Qt::TextWordWrap, wyswietlany);
-  resize(potrzebny.width() + ramka + 1, potrzebny.height() + ramka);
-  const QRect obszar = ekran ? ekran->availableGeometry() : QRect(QPoint(0, 0), size());
-  move(MiejscePodpowiedzi(wolne, size(), obszar, omijane));
+  const auto rozmiar = [&](int w) {
+    const QRect potrzebny = fontMetrics().boundingRect(QRect(0, 0, std::max(1, w - ramka), 100000),
+                                                       Qt::TextWordWrap, wyswietlany);
+    return QSize(potrzebny.width() + ramka + 1, potrzebny.height() + ramka);
+  };
+  // In a chart window the hint stays inside it, compact: as wide as
+  // UlamekSzerokosci of the window, wider only while a long text would
+  // otherwise reach past UlamekWysokosci of its height.
+  const QWidget* okno = parentWidget() ? parentWidget()->window() : nullptr;
+  const QRect wOknie =
+      okno ? QRect(okno->mapToGlobal(QPoint(0, 0)), okno->size()).intersected(naEkranie) : QRect();
+  QRect obszar = naEkranie;
+  QSize s = rozmiar(szerokosc);
+  if (wOknie.width() > 2 * ramka && wOknie.height() > 2 * ramka) {
+    obszar = wOknie;
+    const int najszersza = std::min(szerokosc, obszar.width() - 1);
+    int w = std::min(najszersza, std::max(SzerokoscZwarta, obszar.width() * 2 / 5));
+    s = rozmiar(w);
+    while (s.height() > obszar.height() * 9 / 20 && w < najszersza) {
+      w = std::min(najszersza, w + KrokSzerokosci);
+      s = rozmiar(w);
+    }
+  }
+  resize(s);
+  QPoint miejsce = MiejscePodpowiedzi(wolne, size(), obszar, omijane);
+  // Never over what the pointer shows: where the window has no room
+  // beside it, the screen has.
+  if (QRect(miejsce, size()).intersects(wolne) && obszar != naEkranie)
+    miejsce = MiejscePodpowiedzi(wolne, size(), naEkranie, omijane);
+  move(miejsce);
   show();
   raise();
 }

@@ -4,9 +4,11 @@
 #include "kontrolki.h"
 #include "naglowek_wydruku.h"
 #include "obraz_wykresu.h"
+#include "okna_samodzielne.h"
 #include "okno_czytania.h"
 #include "okno_podpowiedzi.h"
 #include "polozenie.h"
+#include "straz_kartoteki.h"
 #include "wspolne_okien_wykresu.h"
 #include "wyglad.h"
 
@@ -214,12 +216,29 @@ void TOknoWykresu::ZastosujPodpowiedz(const TPodpowiedz& p, const TObrazWykresu&
 void TOknoWykresu::PoObliczeniu() {
   OstatniSymbol_ = 0;
   Podpowiedz_->Ukryj();
-  podstawa::RozmiarIPolozenie(*this, Opis_.Otwarcie);
+  // An open window computed anew stays where the user put it.
+  // It opens at its design size at most, so that others fit beside it.
+  if (!isVisible())
+    podstawa::RozmiarIPolozenie(*this, Opis_.Otwarcie.boundedTo(Opis_.Projekt));
 }
 
 void TOknoWykresu::Otworz(const kosmotyp::TStatus& przygotowanie) {
   if (podstawa::Zglos(parentWidget(), Dialogi_, przygotowanie))
-    exec();
+    podstawa::PokazSamodzielne(*this);
+  else
+    close();
+}
+
+bool TOknoWykresu::PrzeliczDlaOsob(const std::vector<wykres::TDaneKosmotypuUrodz>&) {
+  return false;
+}
+
+void TOknoWykresu::SledzKartoteke(const kartoteka::TMagazyn& magazyn,
+                                  std::vector<kartoteka::TOsobaWykresu> osoby) {
+  new TStrazKartoteki(*this, magazyn, std::move(osoby),
+                      [this](const std::vector<wykres::TDaneKosmotypuUrodz>& nowe) {
+                        return PrzeliczDlaOsob(nowe);
+                      });
 }
 
 kosmotyp::TStatus

@@ -9,6 +9,7 @@
 #include "czytanie_interpretacji.h"
 #include "geometria.h"
 #include "naglowek_wykresu.h"
+#include "osoby_wykresu.h"
 #include "plik_interpretacji.h"
 #include "rysunki_wykresu.h"
 #include "uslugi_okien.h"
@@ -132,6 +133,13 @@ public:
   // this window.
   void OferujUstawienia(std::function<void(QWidget*)> otworz);
 
+  // The persons of the card index the chart shows: after every change of
+  // the card index they are read again; an edited person is computed anew
+  // (PrzeliczDlaOsob) or the caption says the chart shows her data as they
+  // were, and so it says of a deleted one.
+  void SledzKartoteke(const kartoteka::TMagazyn& magazyn,
+                      std::vector<kartoteka::TOsobaWykresu> osoby);
+
   int OstatniSymbol() const { return OstatniSymbol_; }
   TOknoPodpowiedzi* Podpowiedz() const { return Podpowiedz_; }
   TFormCzytaj* Czytanie() const { return Czytanie_; }
@@ -168,11 +176,16 @@ protected:
   // Applies a hint worked out for a mouse move over the image.
   void ZastosujPodpowiedz(const TPodpowiedz& p, const TObrazWykresu& obraz);
 
-  // After the chart was computed and drawn: no hint, the size and place of
-  // the window when it opens.
+  // After the chart was computed and drawn: no hint, and the size and place
+  // of the window when it is still to open.
   void PoObliczeniu();
-  // Shows the window modally, or the failure of the computation instead.
+  // Shows the window beside the others (not modal), or the failure of the
+  // computation instead, closing the window (a stand-alone one is gone).
   void Otworz(const kosmotyp::TStatus& przygotowanie);
+  // The chart computed in place for the persons' new data (in the order
+  // SledzKartoteke was given them); false: it cannot be (the window keeps
+  // what it shows and says so). By default no window can.
+  virtual bool PrzeliczDlaOsob(const std::vector<wykres::TDaneKosmotypuUrodz>& osoby);
   // The open chart prepared again where the window stands now: a recomputed
   // chart keeps the place and size the user gave the window.
   kosmotyp::TStatus PrzygotujWMiejscu(const std::function<kosmotyp::TStatus()>& przygotuj);

@@ -122,6 +122,10 @@ kosmotyp::TStatus TFormWykresPorown::PrzeliczZUstawieniami() {
   return PrzygotujWMiejscu([this] { return Przygotuj(DaneA_, DaneB_); });
 }
 
+bool TFormWykresPorown::PrzeliczDlaOsob(const std::vector<wykres::TDaneKosmotypuUrodz>& osoby) {
+  return osoby.size() == 2 && PrzygotujWMiejscu([&] { return Przygotuj(osoby[0], osoby[1]); });
+}
+
 void TFormWykresPorown::PokazWykres(const wykres::TDaneKosmotypuUrodz& a,
                                     const wykres::TDaneKosmotypuUrodz& b) {
   Otworz(Przygotuj(a, b));

@@ -41,6 +41,7 @@ public:
   kosmotyp::TStatus Przygotuj(const wykres::TDaneKosmotypuUrodz& a,
                               const wykres::TDaneKosmotypuUrodz& b);
   kosmotyp::TStatus PrzeliczZUstawieniami() override;
+  bool PrzeliczDlaOsob(const std::vector<wykres::TDaneKosmotypuUrodz>& osoby) override;
 
   void RysujWykresy(int tryb) override;
 

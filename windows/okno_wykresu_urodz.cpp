@@ -85,6 +85,10 @@ kosmotyp::TStatus TFormWykresUrodz::PrzeliczZUstawieniami() {
   return PrzygotujWMiejscu([this] { return Przygotuj(Dane_); });
 }
 
+bool TFormWykresUrodz::PrzeliczDlaOsob(const std::vector<wykres::TDaneKosmotypuUrodz>& osoby) {
+  return osoby.size() == 1 && PrzygotujWMiejscu([&] { return Przygotuj(osoby[0]); });
+}
+
 void TFormWykresUrodz::PokazWykres(const wykres::TDaneKosmotypuUrodz& dane) {
   Otworz(Przygotuj(dane));
 }

@@ -18,12 +18,13 @@ public:
   TFormWykresUrodz(interpretacja::TZrodloOpisow opisy, TDrukWykresow druk,
                    TDialogiWykresu dialogi = DialogiStandardowe(), QWidget* rodzic = nullptr);
 
-  // Computes the chart and shows the window modally until it is closed. A
+  // Computes the chart and shows the window beside the others. A
   // chart that cannot be computed (polar place) is reported and not opened.
   void PokazWykres(const wykres::TDaneKosmotypuUrodz& dane);
   // Everything PokazWykres does before it shows the window.
   kosmotyp::TStatus Przygotuj(const wykres::TDaneKosmotypuUrodz& dane);
   kosmotyp::TStatus PrzeliczZUstawieniami() override;
+  bool PrzeliczDlaOsob(const std::vector<wykres::TDaneKosmotypuUrodz>& osoby) override;
 
   // 0 screen, 1 print: the six drawings anew into their slots.
   void RysujWykresy(int tryb) override;

@@ -70,13 +70,13 @@ void PamiecZOtwartymPorownaniem(benchmark::State& stan) {
     std::map<QByteArray, double> poPorownaniu;
     powloka::PoPierwszymMalowaniu(program.Menu(), [&] {
       rssMenu = StanPamieci()["VmRSS"];
-      // What the comparison person list hands on at "OK": nested in the menu's loop.
+      // What the comparison person list hands on at "OK".
       program.PokazWykresPorown(a, b);
-    });
-    powloka::PoPierwszymMalowaniu(program.WykresPorown(), [&] {
-      poPorownaniu = StanPamieci();
-      pokazane = true;
-      QCoreApplication::exit(0);
+      powloka::PoPierwszymMalowaniu(program.WykresPorown(), [&] {
+        poPorownaniu = StanPamieci();
+        pokazane = true;
+        QCoreApplication::exit(0);
+      });
     });
     QTimer::singleShot(60000, [] { QCoreApplication::exit(1); });
     program.Pokaz();

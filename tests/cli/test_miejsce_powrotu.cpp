@@ -1,7 +1,8 @@
 // solariusz and lunariusz cast at another place than the birth: a place of
 // the gazetteer with its offset at the return itself (a doubled hour answered
-// by the instant), bare coordinates, the options' conflicts; and --pdf of a
-// return and of the progressions list.
+// by the instant), bare coordinates, the options' conflicts; --pdf of a
+// return and of the progressions list; their readings as the windows save
+// and print them.
 #include "katalog_danych_testow.h"
 #include "uruchom_polecenie.h"
 
@@ -125,4 +126,68 @@ TEST_F(MiejscePowrotu, PdfPowrotuIListy) {
   const auto c = Uruchom(Z({"progresje", "--na-dzien", "2020-05-17", "--druk", "czb"}, Krakow));
   EXPECT_EQ(c.Kod, 2);
   EXPECT_NE(c.Bledy.find("--druk działa tylko z --pdf"), std::string::npos) << c.Bledy;
+}
+
+// The reading a window saves, from the data folder's tables: the return's
+// Ascendant, Sun and Moon, the progressed Moon above the list; code page
+// 1250 with CR LF on request; the reading's report; every file or none.
+TEST_F(MiejscePowrotu, OpisyPrognozJakWOknie) {
+  const auto czytaj = [](const std::string& plik) {
+    QFile f(QString::fromStdString(plik));
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+  };
+  const struct {
+    std::vector<std::string> Polecenie;
+    std::vector<const char*> Naglowki; // in this order
+  } przypadki[] = {
+      {{"solariusz", "--rok", "2027"},
+       {"ASCENDENT SOLARIUSZA W ", "SŁOŃCE SOLARIUSZA W DOMU ", "KSIĘŻYC SOLARIUSZA W DOMU "}},
+      {{"lunariusz", "--miesiac", "2027-03"},
+       {"ASCENDENT LUNARIUSZA W ", "KSIĘŻYC LUNARIUSZA W DOMU "}},
+      {{"progresje", "--na-dzien", "2020-05-17"}, {"PROGRESYWNY KSIĘŻYC W "}},
+  };
+  for (const auto& p : przypadki) {
+    const std::string tekst = Sciezka("opisy.txt"), raport = Sciezka("opisy.pdf");
+    const auto w = Uruchom(
+        Z(Z(p.Polecenie, Krakow), {"--interpretacja", tekst, "--interpretacja-pdf", raport}));
+    ASSERT_EQ(w.Kod, 0) << p.Polecenie[0] << ": " << w.Bledy;
+    const QString opisy = QString::fromUtf8(czytaj(tekst));
+    qsizetype od = 0;
+    for (const char* naglowek : p.Naglowki) {
+      const qsizetype i = opisy.indexOf(QString::fromUtf8(naglowek), od);
+      EXPECT_GE(i, od) << p.Polecenie[0] << ": " << naglowek << "\n"
+                       << opisy.left(400).toStdString();
+      od = std::max(od, i);
+    }
+    EXPECT_GT(opisy.size(), 300) << p.Polecenie[0];
+    EXPECT_TRUE(czytaj(raport).startsWith("%PDF")) << p.Polecenie[0];
+  }
+
+  const std::string cp1250 = Sciezka("cp1250.txt");
+  const auto a = Uruchom(Z(
+      {"solariusz", "--rok", "2027", "--interpretacja", cp1250, "--kodowanie", "cp1250"}, Krakow));
+  ASSERT_EQ(a.Kod, 0) << a.Bledy;
+  const QByteArray bajty = czytaj(cp1250);
+  EXPECT_TRUE(bajty.contains("\r\n"));
+  EXPECT_TRUE(bajty.contains("ASCENDENT SOLARIUSZA W ")); // no UTF-8 sequence in the heading's word
+  EXPECT_FALSE(bajty.contains("\xC5\x81")) << "UTF-8 in a code page 1250 file";
+
+  // Refused before anything is written: a companion without its option, two
+  // outputs onto one file; the earlier file stays as it was.
+  const std::string zostaje = Sciezka("zostaje.txt");
+  {
+    QFile f(QString::fromStdString(zostaje));
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.write("stary");
+  }
+  const std::vector<std::vector<std::string>> odmowy = {
+      {"lunariusz", "--miesiac", "2027-03", "--kodowanie", "cp1250"},
+      {"progresje", "--na-dzien", "2020-05-17", "--interpretacja", zostaje, "--pdf", zostaje},
+      {"solariusz", "--rok", "2027", "--interpretacja", zostaje, "--kodowanie", "latin2"},
+  };
+  for (const auto& o : odmowy) {
+    const auto w = Uruchom(Z(o, Krakow));
+    EXPECT_EQ(w.Kod, 2) << o[0] << " " << o[3] << ": " << w.Bledy;
+    EXPECT_EQ(czytaj(zostaje), "stary") << o[0];
+  }
 }

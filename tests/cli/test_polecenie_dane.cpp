@@ -103,6 +103,50 @@ TEST_F(EksportDanych, OdmawiaNieznanegoFormatuIPlikuBazy) {
   EXPECT_NE(brak.Bledy.find("nie można zapisać pliku"), std::string::npos) << brak.Bledy;
 }
 
+// --import: the export of a folder into a new one, checked first, then
+// imported, then again (all there already); a refused record writes nothing
+// and exits 2.
+TEST_F(EksportDanych, ImportPodgladIKodyWyjscia) {
+  const std::string plik = Sciezka("do-importu.aaf");
+  ASSERT_EQ(Dane({"--katalog", KatalogDanych(), "--eksport", plik}).Kod, 0);
+  const std::string nowy = Sciezka("nowy");
+  const auto sprawdz = Dane({"--katalog", nowy, "--import", plik, "--tylko-sprawdz"});
+  ASSERT_EQ(sprawdz.Kod, 0) << sprawdz.Bledy;
+  EXPECT_NE(sprawdz.Wy.find("wiersz 1: nowa — Żółkiewska Łucja, 1990-05-17 14:30, Kraków"),
+            std::string::npos)
+      << sprawdz.Wy;
+  EXPECT_NE(sprawdz.Wy.find("Tylko sprawdzenie: nic nie zapisano."), std::string::npos);
+  const auto import = Dane({"--katalog", nowy, "--import", plik});
+  ASSERT_EQ(import.Kod, 0) << import.Bledy;
+  EXPECT_NE(import.Wy.find("Dodano do kartoteki 1 osobę, pominięto 0"), std::string::npos)
+      << import.Wy;
+  const auto ponownie = Dane({"--katalog", nowy, "--import", plik});
+  ASSERT_EQ(ponownie.Kod, 0) << ponownie.Bledy;
+  EXPECT_NE(ponownie.Wy.find("wiersz 1: taka sama jak istniejąca"), std::string::npos);
+  const auto eksport = Sciezka("z-nowego.aaf");
+  ASSERT_EQ(Dane({"--katalog", nowy, "--eksport", eksport}).Kod, 0);
+  EXPECT_EQ(Tresc(eksport), Tresc(plik));
+
+  {
+    QFile f(QString::fromStdString(Sciezka("zly.csv")));
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.write("imie;nazwisko;data;czas;miejscowosc;panstwo;dlugosc;szerokosc;przesuniecie\r\n"
+            "Anna;Kot;1990-01-01;10:00;Kraków;Polska;19,93;50,07;60\r\n"
+            "Ewa;Lis;1990-02-30;10:00;Kraków;Polska;19,93;50,07;60\r\n");
+  }
+  const auto zly = Dane({"--katalog", nowy, "--import", Sciezka("zly.csv")});
+  EXPECT_EQ(zly.Kod, 2);
+  EXPECT_NE(
+      zly.Wy.find("wiersz 3: błąd — Lis Ewa, 1990-02-30 10:00, Kraków: Podaj prawidłową datę."),
+      std::string::npos)
+      << zly.Wy;
+  EXPECT_NE(zly.Bledy.find("nic nie zapisano"), std::string::npos) << zly.Bledy;
+  const auto liczba = Dane({"--katalog", nowy});
+  EXPECT_NE(liczba.Wy.find("\nOsoby\t1\n"), std::string::npos) << liczba.Wy;
+  EXPECT_EQ(Dane({"--katalog", nowy, "--tylko-sprawdz"}).Kod, 2);
+  EXPECT_EQ(Dane({"--katalog", nowy, "--import", Sciezka("brak.aaf")}).Kod, 2);
+}
+
 } // namespace
 
 // A database that is no file SQLite can use: a FIFO would block the open for

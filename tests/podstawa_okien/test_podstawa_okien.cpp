@@ -4,20 +4,25 @@
 #include "dialogi.h"
 #include "geometria.h"
 #include "kontrolki.h"
+#include "okna_samodzielne.h"
 #include "polozenie.h"
 #include "przyciski.h"
 #include "wyglad.h"
 
+#include <QApplication>
+#include <QCloseEvent>
 #include <QDialog>
 #include <QDialogButtonBox>
 #include <QFile>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPointer>
 #include <QPushButton>
 #include <QScrollArea>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
+#include <QWindow>
 
 #include <gtest/gtest.h>
 
@@ -279,6 +284,109 @@ TEST(PolozenieOkna, RamkaWObszarzeRoboczymKazdegoEkranu) {
       EXPECT_EQ(ramka.topLeft(), p.Obszar.topLeft()) << p.Opis;
     }
   }
+}
+
+// A new window goes down and right of the windows standing at its place,
+// along the work area's top edge once it would leave it at the bottom, never
+// out at the right.
+TEST(OknaSamodzielne, NowyObokInnych) {
+  const QRect obszar(0, 0, 1366, 728);
+  const struct {
+    const char* Opis;
+    QRect Okno;
+    std::vector<QPoint> Zajete;
+    QPoint Miejsce;
+  } przypadki[] = {
+      {"none open", {200, 20, 960, 690}, {}, {200, 20}},
+      {"another elsewhere", {200, 20, 960, 690}, {{10, 10}}, {200, 20}},
+      {"one at its place", {100, 10, 600, 400}, {{100, 10}}, {132, 42}},
+      {"two in a cascade", {100, 10, 600, 400}, {{100, 10}, {132, 42}}, {164, 74}},
+      {"no room below: along the top", {200, 20, 960, 690}, {{200, 20}}, {32, 0}},
+      {"the top one taken too", {200, 20, 960, 690}, {{200, 20}, {32, 0}}, {64, 32}},
+      {"a screen-high window", {0, 0, 960, 728}, {{0, 0}, {32, 0}}, {64, 0}},
+      {"a screen-wide window: no further right than fits", {0, 55, 1360, 600}, {{0, 55}}, {6, 0}},
+      {"a corner a pixel off is taken", {100, 10, 600, 400}, {{101, 9}}, {132, 42}},
+  };
+  for (const auto& p : przypadki)
+    EXPECT_EQ(podstawa::MiejsceObokInnych(p.Okno, p.Zajete, obszar), p.Miejsce) << p.Opis;
+  // 1024 x 768 below the main menu bar: a chart centred at the first step
+  // of the top edge; the second steps on, as far right as it fits.
+  const QRect maly(0, 37, 1024, 731);
+  EXPECT_EQ(podstawa::MiejsceObokInnych({32, 37, 962, 712}, {{32, 37}}, maly), QPoint(62, 37));
+}
+
+// A window that keeps something unsaved refuses to close.
+class TOknoNiezapisane : public QDialog {
+public:
+  bool Zostan = false;
+
+protected:
+  void closeEvent(QCloseEvent* e) override {
+    if (Zostan)
+      e->ignore();
+    else
+      QDialog::closeEvent(e);
+  }
+};
+
+// Stand-alone windows: not modal, each gone once closed, all closed at once
+// unless one refuses.
+TEST(OknaSamodzielne, OtwarteZamykaneIUsuwane) {
+  QWidget wlasciciel;
+  podstawa::TOknaSamodzielne okna;
+  QPointer<QDialog> a = new QDialog(&wlasciciel);
+  QPointer<TOknoNiezapisane> b = new TOknoNiezapisane;
+  b->setParent(&wlasciciel);
+  okna.Dodaj(a);
+  okna.Dodaj(b);
+  for (QDialog* d : {static_cast<QDialog*>(a), static_cast<QDialog*>(b)}) {
+    EXPECT_EQ(d->windowModality(), Qt::NonModal);
+    EXPECT_TRUE(d->isWindow());
+    EXPECT_FALSE(d->testAttribute(Qt::WA_QuitOnClose));
+  }
+  EXPECT_TRUE(okna.Okna().empty()) << "none shown yet";
+  podstawa::PokazSamodzielne(*a);
+  podstawa::PokazSamodzielne(*b);
+  EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
+  EXPECT_EQ(okna.Okna(), (std::vector<QWidget*>{a, b}));
+  EXPECT_EQ(okna.Okna<QDialog>().size(), 2u);
+  EXPECT_NE(a->pos(), b->pos()) << "the second one not over the first";
+
+  b->Zostan = true;
+  EXPECT_FALSE(okna.ZamknijWszystkie());
+  EXPECT_TRUE(b->isVisible());
+  b->Zostan = false;
+  // Esc (reject) closes a dialog too: it is gone.
+  a->reject();
+  QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+  EXPECT_TRUE(a.isNull());
+  EXPECT_EQ(okna.Okna(), std::vector<QWidget*>{b});
+  EXPECT_TRUE(okna.ZamknijWszystkie());
+  QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+  EXPECT_TRUE(b.isNull());
+  EXPECT_TRUE(okna.Okna().empty());
+}
+
+// A stand-alone window is a dialog of its owner to the window system: kept
+// above the maximised main window when that is clicked, whatever the form's
+// own frame (a plain resizable window with a maximise button) was.
+TEST(OknaSamodzielne, NadWlascicielem) {
+  QWidget wlasciciel;
+  wlasciciel.show();
+  auto* forma = new QDialog(&wlasciciel);
+  podstawa::UstawFormeRozciagana(*forma, QStringLiteral("Wykres"));
+  ASSERT_EQ(forma->windowType(), Qt::Window);
+  podstawa::TOknaSamodzielne okna;
+  okna.Dodaj(forma);
+  podstawa::PokazSamodzielne(*forma);
+  ASSERT_NE(forma->windowHandle(), nullptr);
+  EXPECT_EQ(forma->windowHandle()->type(), Qt::Dialog);
+  EXPECT_EQ(forma->windowHandle()->transientParent(), wlasciciel.windowHandle());
+  for (const Qt::WindowType przycisk : {Qt::WindowMaximizeButtonHint, Qt::WindowCloseButtonHint})
+    EXPECT_TRUE(forma->windowFlags().testFlag(przycisk)) << przycisk;
+  EXPECT_EQ(forma->windowModality(), Qt::NonModal);
+  EXPECT_TRUE(forma->isVisible());
+  EXPECT_TRUE(okna.ZamknijWszystkie());
 }
 
 } // namespace

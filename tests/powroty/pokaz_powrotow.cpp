@@ -63,7 +63,7 @@ int main(int argc, char** argv) {
     powroty::TFormProgresje progresje(**mag, opisy, {}, {}, okna::DialogiStandardowe());
     powroty::TZadanieProgresji p;
     p.Osoba = Osoba(czasZnany);
-    p.NaDzien = powroty::PolnocDnia({2020, 5, 17}, 120);
+    p.NaDzien = powroty::PoludnieDnia({2020, 5, 17}, 120);
     if (!progresje.Przygotuj(p))
       return 1;
     Zrzut(progresje, wyjscie.filePath("progresje" + przyrostek + ".png"));

@@ -181,7 +181,7 @@ TEST_F(ObliczeniePowrotu, Progresje) {
   const auto ustawienia = wykres::UstawieniaDomyslne();
   TZadanieProgresji z;
   z.Osoba = Osoba();
-  z.NaDzien = PolnocDnia({2020, 5, 17}, z.Osoba.PrzesGMT);
+  z.NaDzien = PoludnieDnia({2020, 5, 17}, z.Osoba.PrzesGMT);
   const auto p = ObliczProgresje(z, ustawienia);
   ASSERT_TRUE(p) << p.Blad().Komunikat;
   EXPECT_EQ(p->Naglowek.Nazwa, "Progresje na 17.05.2020 – Jan Kowalski");
@@ -262,7 +262,7 @@ TEST_F(ObliczeniePowrotu, OpisyZTabel) {
 
   TZadanieProgresji z;
   z.Osoba = Osoba();
-  z.NaDzien = PolnocDnia({2020, 5, 17}, z.Osoba.PrzesGMT);
+  z.NaDzien = PoludnieDnia({2020, 5, 17}, z.Osoba.PrzesGMT);
   const auto p = ObliczProgresje(z, ustawienia);
   ASSERT_TRUE(p);
   const auto op = OpisyProgresji(*Magazyn, p->Wykres.Porown, true);
@@ -287,7 +287,7 @@ TEST_F(ObliczeniePowrotu, OpisyZTabel) {
 TEST_F(ObliczeniePowrotu, ModelListy) {
   TZadanieProgresji z;
   z.Osoba = Osoba();
-  z.NaDzien = PolnocDnia({2020, 5, 17}, z.Osoba.PrzesGMT);
+  z.NaDzien = PoludnieDnia({2020, 5, 17}, z.Osoba.PrzesGMT);
   z.WiekDo = 45.0;
   const auto p = ObliczProgresje(z, wykres::UstawieniaDomyslne());
   ASSERT_TRUE(p);
@@ -338,7 +338,7 @@ TEST_F(ObliczeniePowrotu, KazdyWierszListyMaOpis) {
   for (const auto ruch : {prognozy::TRodzajRuchu::Progresja, prognozy::TRodzajRuchu::Dyrekcja}) {
     TZadanieProgresji z;
     z.Osoba = Osoba();
-    z.NaDzien = PolnocDnia({2020, 5, 17}, z.Osoba.PrzesGMT);
+    z.NaDzien = PoludnieDnia({2020, 5, 17}, z.Osoba.PrzesGMT);
     z.Rodzaj = ruch;
     const auto p = ObliczProgresje(z, wykres::UstawieniaDomyslne());
     ASSERT_TRUE(p);

@@ -298,7 +298,7 @@ TEST_F(OknaPowrotow, ProgresjeListaIDruk) {
   EXPECT_EQ(okno.windowTitle(), "Progresje");
   TZadanieProgresji z;
   z.Osoba = Osoba();
-  z.NaDzien = PolnocDnia({2020, 5, 17}, 120);
+  z.NaDzien = PoludnieDnia({2020, 5, 17}, 120);
   ASSERT_TRUE(okno.Przygotuj(z).Ok());
   okno.show();
   ASSERT_TRUE(QTest::qWaitForWindowExposed(&okno));
@@ -395,7 +395,7 @@ TEST_F(OknaPowrotow, ProgresjeOsieWedlugMetody) {
                       Skrypt.DrukPowrotow(), Skrypt.Dialogi());
   TZadanieProgresji z;
   z.Osoba = Osoba();
-  z.NaDzien = PolnocDnia({2020, 5, 17}, 120);
+  z.NaDzien = PoludnieDnia({2020, 5, 17}, 120);
   ASSERT_TRUE(okno.Przygotuj(z).Ok());
   auto* osie = okno.findChild<QComboBox*>("ComboBoxOsie");
   ASSERT_NE(osie, nullptr);
@@ -461,7 +461,7 @@ TEST_F(OknaPowrotow, DlugaNazwaBezGodzinyWCalosciWNaglowkachWydruku) {
                            Skrypt.DrukWykresow(), Skrypt.DrukPowrotow(), Skrypt.Dialogi());
   TZadanieProgresji p;
   p.Osoba = osoba;
-  p.NaDzien = PolnocDnia({2020, 5, 17}, 120);
+  p.NaDzien = PoludnieDnia({2020, 5, 17}, 120);
   for (const auto& [ruch, rodzaj] :
        {std::pair{prognozy::TRodzajRuchu::Progresja,
                   "Progresje na 17.05.2020 (wykres progresywny)"},

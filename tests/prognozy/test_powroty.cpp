@@ -1,7 +1,7 @@
 #include "czas.h"
 #include "efemeryda_silnika.h"
 #include "lista_progresji.h"
-#include "powroty.h"
+#include "szukanie_powrotow.h"
 #include "urodzenia.h"
 #include "wykres_powrotu.h"
 #include "wykres_progresji.h"

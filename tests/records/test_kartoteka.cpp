@@ -1,7 +1,9 @@
 // Persons, places and countries: uniqueness rules, deletion, lists and display fields.
+#include "dane_urodz.h"
 #include "katalog_testowy.h"
 #include "miejsca.h"
 #include "osoby.h"
+#include "osoby_wykresu.h"
 #include "panstwa.h"
 #include "pola_pokazowe.h"
 #include "porzadek_polski.h"
@@ -69,6 +71,10 @@ TEST_F(Kartoteka, ImiennicyIDuplikaty) {
       // The offset is not what tells two persons apart.
       {"to samo, inne przesunięcie", inna([](TOsoba& o) { o.PrzesGMT = 120; }), false},
       {"znów godzina nieznana", inna([](TOsoba& o) { o.Czas.reset(); }), false},
+      // No first name, as an empty text and as no text at all (what a file
+      // read field by field gives): the same person.
+      {"bez imienia", inna([](TOsoba& o) { o.Imie = ""; }), true},
+      {"bez imienia, pusty tekst", inna([](TOsoba& o) { o.Imie = QString(); }), false},
   };
   for (const auto& p : przypadki) {
     const auto w = ZapiszOsobe(*Mag, p.osoba);
@@ -87,6 +93,10 @@ TEST_F(Kartoteka, ImiennicyIDuplikaty) {
   EXPECT_EQ(*ZnajdzOsobe(*Mag, pierwsza.Wartosc()).Wartosc(), ta);
   EXPECT_FALSE(ZnajdzOsobe(*Mag, 9999).Wartosc());
   // Her namesakes: the other four Jan Kowalskis, by birth date.
+  TOsoba bezImienia = Osoba("Kowalski", "", krakow);
+  bezImienia.Imie = QString();
+  EXPECT_EQ(ImiennicyOsoby(*Mag, bezImienia).Wartosc().size(), 1u);
+  EXPECT_TRUE(ZnajdzDuplikatOsoby(*Mag, bezImienia).Wartosc());
   auto imiennicy = ImiennicyOsoby(*Mag, ta);
   ASSERT_TRUE(imiennicy.Ok());
   EXPECT_EQ(imiennicy.Wartosc().size(), 4u);
@@ -406,6 +416,48 @@ TEST_F(Kartoteka, PolaPokazoweOsobyIMiejsca) {
   EXPECT_EQ(PrzesFormat(-330.0), "-5:30");
   EXPECT_EQ(PrzesFormat(0.0), "0:00");
   EXPECT_EQ(PrzesFormat(344.6), "+5:45");
+}
+
+} // namespace
+} // namespace kartoteka
+
+namespace kartoteka {
+namespace {
+
+// An open chart's persons read again after the card index changed: an edit
+// hands on everyone's new data, a deletion outweighs an edit, a person not
+// from the card index (id 0) and an unchanged one are left as drawn.
+TEST_F(Kartoteka, OsobyOtwartegoWykresuPoZmianieKartoteki) {
+  const auto krakow = Miejsce("Kraków");
+  const auto jan = ZapiszOsobe(*Mag, Osoba("Kowalski", "Jan", krakow)).Wartosc();
+  const auto anna = ZapiszOsobe(*Mag, Osoba("Nowak", "Anna", krakow)).Wartosc();
+  const auto dane = [&](std::int32_t id) {
+    return WypelnijDaneUrodz(**ZnajdzWierszOsoby(*Mag, id));
+  };
+  wykres::TDaneKosmotypuUrodz spoza;
+  spoza.Nazwa = "Spoza Kartoteki";
+  const std::vector<TOsobaWykresu> osoby{{jan, dane(jan)}, {anna, dane(anna)}, {0, spoza}};
+
+  EXPECT_EQ(OsobyPoZmianie(*Mag, osoby).Stan, TStanOsobWykresu::BezZmian);
+
+  TOsoba zmieniona = WczytajOsobe(*Mag, anna).Wartosc();
+  zmieniona.Czas = TCzasZegarowy{6, 30, 0, 0};
+  ASSERT_TRUE(ZapiszOsobe(*Mag, zmieniona));
+  const TOsobyPoZmianie poZmianie = OsobyPoZmianie(*Mag, osoby);
+  EXPECT_EQ(poZmianie.Stan, TStanOsobWykresu::Zmienione);
+  ASSERT_EQ(poZmianie.Nowe.size(), 3u);
+  EXPECT_EQ(poZmianie.Nowe[0], osoby[0].Dane);
+  EXPECT_EQ(poZmianie.Nowe[1], dane(anna));
+  EXPECT_NE(poZmianie.Nowe[1], osoby[1].Dane);
+  EXPECT_EQ(poZmianie.Nowe[2], spoza);
+  EXPECT_TRUE(poZmianie.Opis.contains(QStringLiteral("„Anna Nowak”")))
+      << poZmianie.Opis.toStdString();
+
+  ASSERT_TRUE(UsunOsobe(*Mag, jan));
+  const TOsobyPoZmianie poUsunieciu = OsobyPoZmianie(*Mag, osoby);
+  EXPECT_EQ(poUsunieciu.Stan, TStanOsobWykresu::Usuniete);
+  EXPECT_TRUE(poUsunieciu.Opis.contains(QStringLiteral("„Jan Kowalski” usunięto")))
+      << poUsunieciu.Opis.toStdString();
 }
 
 } // namespace

@@ -15,6 +15,9 @@
 #include <QSqlQuery>
 #include <QTimer>
 
+#include <QFile>
+#include <QTemporaryDir>
+
 #include <gtest/gtest.h>
 
 using namespace kartoteka;
@@ -416,6 +419,59 @@ TEST_F(ListyOsob, PolskiPorzadekFiltrISzukanie) {
   EXPECT_EQ(m->index(0, 0).data().toString(), "Łoś Ewa");
   lista.Panel->Filtruj("");
   EXPECT_EQ(m->rowCount(), 6);
+}
+
+// Several persons selected go out alone; one selected (the current row, as
+// the list always has) sends the whole card index; Zmień and Usuń still act
+// on the current person.
+TEST_F(ListyOsob, EksportZaznaczonychOsob) {
+  Osoba("Adamski", "Adam", Krakow, {1970, 1, 1}, obliczenia::TCzasZegarowy{1, 0, 0, 0}, 60);
+  Osoba("Borowski", "Bogdan", Krakow, {1971, 1, 1}, obliczenia::TCzasZegarowy{2, 0, 0, 0}, 60);
+  Osoba("Cybulski", "Cezary", Krakow, {1972, 1, 1}, obliczenia::TCzasZegarowy{3, 0, 0, 0}, 60);
+  auto e = Edytor();
+  TFormOsoby lista(*Mag, *e);
+  lista.Komunikaty = Zbieraj();
+  QTemporaryDir tmp;
+  const QString plik = tmp.filePath("osoby.csv");
+  lista.DialogiEksportu = {};
+  lista.DialogiEksportu.PlikDoZapisu = [&](QWidget*, const podstawa::TZapytaniePliku&) {
+    return podstawa::TWybranyPlik{plik, 1};
+  };
+  lista.DialogiEksportu.Komunikat = [this](QWidget*, const QString& t) { Komunikaty.push_back(t); };
+  lista.show();
+  auto* siatka = lista.Panel->Siatka;
+  const auto kliknij = [&](int wiersz, Qt::KeyboardModifiers mod) {
+    const QRect r = siatka->visualRect(siatka->model()->index(wiersz, 0));
+    QTest::mouseClick(siatka->viewport(), Qt::LeftButton, mod, r.center());
+  };
+  const auto wiersze = [&] {
+    QFile f(plik);
+    return f.open(QIODevice::ReadOnly) ? f.readAll().count('\n') - 1 : -1;
+  };
+  kliknij(0, {});
+  EXPECT_TRUE(lista.OsobyDoEksportu().empty());
+  QTest::mouseClick(lista.ButtonEksport, Qt::LeftButton);
+  EXPECT_EQ(wiersze(), 3);
+  kliknij(2, Qt::ControlModifier);
+  EXPECT_EQ(lista.OsobyDoEksportu().size(), 2u);
+  QTest::mouseClick(lista.ButtonEksport, Qt::LeftButton);
+  EXPECT_EQ(wiersze(), 2);
+  {
+    QFile f(plik);
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    const QByteArray t = f.readAll();
+    EXPECT_TRUE(t.contains("Adamski") && t.contains("Cybulski") && !t.contains("Borowski"));
+  }
+  kliknij(1, Qt::ShiftModifier);
+  // The range from the last click (Cybulski) up to Borowski joins Adamski.
+  EXPECT_EQ(lista.OsobyDoEksportu().size(), 3u);
+  // Usuń asks about the current person only.
+  Potwierdzaj = false;
+  QTest::mouseClick(lista.ButtonUsun, Qt::LeftButton);
+  ASSERT_FALSE(Komunikaty.empty());
+  EXPECT_EQ(Komunikaty.back(), "Czy na pewno usunąć osobę „Borowski Bogdan”?");
+  kliknij(0, {});
+  EXPECT_TRUE(lista.OsobyDoEksportu().empty());
 }
 
 TEST_F(ListyOsob, PytanieOUsuniecieNazywaOsobe) {

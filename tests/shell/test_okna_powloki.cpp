@@ -1,14 +1,20 @@
 // The shell's windows, offscreen: the main menu as the user sees it, the start
 // menu's coming and going, the help books from their menu items, the about
 // window and the legend.
+#include "dane_urodz.h"
 #include "form_osoby.h"
 #include "kopia_zapasowa.h"
 #include "legenda.h"
 #include "menu.h"
 #include "miejsca.h"
 #include "o_programie.h"
+#include "okna_samodzielne.h"
+#include "okna_tranzytow.h"
 #include "okno_glowne.h"
+#include "okno_kalendarza.h"
 #include "okno_pomocy.h"
+#include "okno_powrotu.h"
+#include "okno_progresji.h"
 #include "okno_ustawien_obliczen.h"
 #include "okno_wykresu_porown.h"
 #include "okno_wykresu_urodz.h"
@@ -33,6 +39,7 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QMessageBox>
+#include <QPointer>
 #include <QPushButton>
 #include <QSignalSpy>
 #include <QTabWidget>
@@ -43,6 +50,7 @@
 #include <QTextCursor>
 #include <QTextDocument>
 #include <QTimer>
+#include <QWindow>
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -88,8 +96,8 @@ TEST_F(TOknaPowloki, MainMenuHasTheItemsInOrderAndTheWindowItsCaption) {
   EXPECT_EQ(o.windowTitle(), "Kosmotyp");
   const std::vector<std::pair<QString, QStringList>> oczekiwane = {
       {"Kartoteki",
-       {"Osoby", "Miejscowości polskie", "Miejscowości zagraniczne", "—", "Eksport…", "—",
-        "Kopia zapasowa…", "Przywróć z kopii…"}},
+       {"Osoby", "Miejscowości polskie", "Miejscowości zagraniczne", "—", "Eksport…", "Import…",
+        "—", "Kopia zapasowa…", "Przywróć z kopii…"}},
       {"Kosmotyp",
        {"Urodzeniowy", "Porównawczy", "Tranzytowy", "Kalendarz tranzytów", "—", "Solariusz",
         "Lunariusz", "Progresje"}},
@@ -285,42 +293,22 @@ TEST_F(TOknaPowloki, F1InTheForecastAndSettingsWindowsOpensTheirPages) {
     EXPECT_EQ(strona, p.Strona);
   }
   // The windows those lists open, F1 pressed in one of their controls.
-  for (const auto& [okno, strona] :
-       {std::pair{"FormSolariusz", "solariusz.html"}, std::pair{"FormLunariusz", "solariusz.html"},
-        std::pair{"FormProgresje", "progresje.html"}}) {
-    auto* w = o.findChild<QDialog*>(QLatin1String(okno));
-    ASSERT_NE(w, nullptr) << okno;
+  for (const auto& [w, strona] :
+       {std::pair<QDialog*, const char*>{Program->NoweOknoPowrotu(false), "solariusz.html"},
+        std::pair<QDialog*, const char*>{Program->NoweOknoPowrotu(true), "solariusz.html"},
+        std::pair<QDialog*, const char*>{Program->NoweOknoProgresji(), "progresje.html"}}) {
     w->show();
     QTest::keyClick(w->findChild<QComboBox*>(), Qt::Key_F1);
-    EXPECT_EQ(pomoc->Strona().fileName(), strona) << okno;
-    w->hide();
+    EXPECT_EQ(pomoc->Strona().fileName(), strona) << w->objectName().toStdString();
+    w->close();
   }
   pomoc->close();
 }
 
-TEST_F(TOknaPowloki, ALinkToAPageOfAnotherBookOpensThatBooksWindowAtThePage) {
-  ASSERT_TRUE(Program->OtworzPomoc(TKsiazka::Samouczek, QStringLiteral("solariusz.html")));
-  TFormPomoc* samouczek = Program->Pomoc(TKsiazka::Samouczek);
-  TFormPomoc* pomoc = Program->Pomoc(TKsiazka::Pomoc);
-  ASSERT_FALSE(pomoc->isVisible());
-  // As a click on the chapter's link to the help page of the window.
-  emit samouczek->Przegladarka->anchorClicked(
-      QUrl(QStringLiteral("qthelp://pl.kosmotyp.pomoc/doc/progresje.html")));
-  ASSERT_TRUE(pomoc->isVisible());
-  EXPECT_EQ(pomoc->Strona().fileName(), "progresje.html");
-  EXPECT_TRUE(pomoc->Przegladarka->toPlainText().startsWith(QStringLiteral("Progresje")));
-  // The chapter stays where it was; a link within it still opens there.
-  EXPECT_EQ(samouczek->Strona().fileName(), "solariusz.html");
-  emit samouczek->Przegladarka->anchorClicked(QUrl(QStringLiteral("tranzyty.html")));
-  EXPECT_EQ(samouczek->Strona().fileName(), "tranzyty.html");
-  pomoc->close();
-  samouczek->close();
-}
-
-TEST_F(TOknaPowloki, ALinkToAnotherBookFromAModalWindowsHelpOpensBesideThatWindow) {
+TEST_F(TOknaPowloki, ALinkToAnotherBookFromAModalWindowsHelpStaysInTheLentWindow) {
   TFormPomoc* pomoc = Program->Pomoc(TKsiazka::Pomoc);
   TFormPomoc* samouczek = Program->Pomoc(TKsiazka::Samouczek);
-  QWidget* rodzicSamouczka = nullptr;
+  QWidget* rodzicPomocy = nullptr;
   QWidget* lista = nullptr;
   QTimer::singleShot(0, [&] {
     lista = QApplication::activeModalWidget();
@@ -328,20 +316,18 @@ TEST_F(TOknaPowloki, ALinkToAnotherBookFromAModalWindowsHelpOpensBesideThatWindo
     QTest::keyClick(lista, Qt::Key_F1);
     emit pomoc->Przegladarka->anchorClicked(
         QUrl(QStringLiteral("qthelp://pl.kosmotyp.samouczek/doc/tranzyty.html")));
-    // Lent to the modal list too: the list would block it otherwise.
-    rodzicSamouczka = samouczek->parentWidget();
+    // The window lent to the modal list shows it: the list blocks no other.
+    rodzicPomocy = pomoc->parentWidget();
     lista->close();
   });
   Program->OknoGlowne()->MenuSolariusz->trigger();
-  EXPECT_EQ(rodzicSamouczka, lista);
-  EXPECT_EQ(samouczek->Strona().fileName(), "tranzyty.html");
-  // Both given back once the list closed, still open.
-  EXPECT_EQ(samouczek->parentWidget(), nullptr);
+  EXPECT_EQ(rodzicPomocy, lista);
+  EXPECT_EQ(pomoc->Strona().toString(), "qthelp://pl.kosmotyp.samouczek/doc/tranzyty.html");
+  EXPECT_FALSE(samouczek->isVisible());
+  // Given back once the list closed, still open.
   EXPECT_EQ(pomoc->parentWidget(), nullptr);
-  EXPECT_TRUE(samouczek->isVisible());
   EXPECT_TRUE(pomoc->isVisible());
   pomoc->close();
-  samouczek->close();
 }
 
 TEST_F(TOknaPowloki, F1InTheMainWindowOpensItsPageWhileTheMenuItemOpensTheBook) {
@@ -484,6 +470,8 @@ TEST_F(TOknaPowloki, AWebLinkGoesToTheDesktopOrSaysWhyNothingOpened) {
   EXPECT_EQ(okno->Strona().fileName(), "czas.html");
 
   przegladarka = false;
+  okno->activateWindow();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(okno));
   QString komunikat;
   QTimer::singleShot(0, [&] {
     if (auto* m = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
@@ -492,6 +480,9 @@ TEST_F(TOknaPowloki, AWebLinkGoesToTheDesktopOrSaysWhyNothingOpened) {
     }
   });
   ASSERT_TRUE(KliknijOdnosnik(okno->Przegladarka, adres));
+  // After the message the help window is in front again.
+  EXPECT_TRUE(QTest::qWaitForWindowActive(okno));
+  EXPECT_EQ(QApplication::activeWindow(), okno);
   EXPECT_TRUE(komunikat.contains(QStringLiteral("przeglądarki"))) << komunikat.toStdString();
   EXPECT_TRUE(komunikat.contains(adres)) << komunikat.toStdString();
   EXPECT_EQ(QGuiApplication::clipboard()->text(), adres);
@@ -591,16 +582,11 @@ TEST_F(TOknaPowloki, EveryLinkOfEveryBookShowsItsPageAndEveryPageIsReachedInOrde
           continue;
         }
         ++kliknietych;
-        // A page of another book opens in that book's window.
-        const auto innej = StronaInnejKsiazki(cel, k);
-        TFormPomoc* gdzie = innej ? Program->Pomoc(innej->Ksiazka) : okno;
-        const QTextDocument& cel_ = *gdzie->Przegladarka->document();
-        if (gdzie->Strona() != cel || !gdzie->isVisible() ||
-            cel_.toPlainText().trimmed().isEmpty() ||
+        // A page of another book opens in the same window.
+        const QTextDocument& cel_ = *okno->Przegladarka->document();
+        if (okno->Strona() != cel || !okno->isVisible() || cel_.toPlainText().trimmed().isEmpty() ||
             (cel.hasFragment() && !MaKotwice(cel_, cel.fragment())))
           martwe << z + odnosnik;
-        if (gdzie != okno)
-          gdzie->close();
       }
     }
     EXPECT_TRUE(martwe.isEmpty()) << martwe.join("\n").toStdString();
@@ -740,38 +726,25 @@ TEST_F(TOknaPowloki, PrintSettingsOpenFromTheMenuAndTheChartWindowsExist) {
       [](QDialog* d) { return d->windowTitle() == QStringLiteral("Ustawienia wydruku"); });
   o.MenuWydruk->trigger();
   EXPECT_TRUE(otwarte);
-  EXPECT_NE(Program->WykresUrodz(), nullptr);
-  EXPECT_NE(Program->WykresPorown(), nullptr);
+  // No chart window before a chart is opened.
+  EXPECT_EQ(Program->WykresUrodz(), nullptr);
+  EXPECT_TRUE(Program->OknaWykresow().empty());
 }
 
-// Ustawienia → Obliczenia: OK stores the settings and the chart windows that
-// are open are computed and drawn again under them, in place.
-TEST_F(TOknaPowloki, CalculationSettingsRedrawTheOpenCharts) {
-  const wykres::TDaneKosmotypuUrodz d = przyklady::JanKowalski();
-  auto* urodz = Program->WykresUrodz();
-  auto* porown = Program->WykresPorown();
-  ASSERT_TRUE(urodz->Przygotuj(d));
-  ASSERT_TRUE(porown->Przygotuj(d, d));
-  urodz->show();
-  porown->show();
-  const QRect miejsce = porown->geometry();
-  EXPECT_EQ(urodz->Wykres().SystemDomow, 'P');
-  bool otwarte = false;
+namespace {
+
+// Clicks OK in "Ustawienia obliczeń" once it shows, with the house system
+// of index `system` chosen; true once it has.
+void UstawSystemDomowGdyWidoczne(int system, bool& otwarte, QWidget** rodzic = nullptr) {
   GdyWidoczne<kartoteka::okna::TFormUstawieniaObliczen>(
-      [&](kartoteka::okna::TFormUstawieniaObliczen* u) {
+      [&otwarte, system, rodzic](kartoteka::okna::TFormUstawieniaObliczen* u) {
         otwarte = true;
-        u->ComboSystemDomow->setCurrentIndex(1); // Koch
+        if (rodzic)
+          *rodzic = u->parentWidget();
+        u->ComboSystemDomow->setCurrentIndex(system);
         QTest::mouseClick(u->ButtonOK, Qt::LeftButton);
       },
       [](QDialog* o) { return o->windowTitle() == QStringLiteral("Ustawienia obliczeń"); });
-  Program->OknoGlowne()->MenuObliczenia->trigger();
-  EXPECT_TRUE(otwarte);
-  EXPECT_EQ(urodz->Wykres().SystemDomow, 'K');
-  EXPECT_EQ(porown->Porownanie().Wykres1.SystemDomow, 'K');
-  EXPECT_EQ(porown->geometry(), miejsce);
-  EXPECT_EQ(kartoteka::CzytajUstawienia(*Program->Magazyn())->Ustawienia.SystemDomow, 'K');
-  urodz->hide();
-  porown->hide();
 }
 
 // "Przywróć z kopii…": the copy of another folder replaces the card index
@@ -826,37 +799,131 @@ TEST_F(TOknaPowloki, RestoreFromTheMenuShowsTheRestoredCardIndex) {
   EXPECT_EQ(kartoteka::CzytajUstawienia(*Program->Magazyn())->Ustawienia.SystemDomow, 'K');
 }
 
-// The chart windows are modal, so the main menu cannot be reached while one
-// is open: a right click in any chart window offers the settings, which open
-// over that window and redraw it on OK.
-TEST_F(TOknaPowloki, CalculationSettingsOpenFromAChartWindowAndRedrawIt) {
-  const wykres::TDaneKosmotypuUrodz d = przyklady::JanKowalski();
-  for (okna::TOknoWykresu* okno : Program->OknaWykresow()) {
-    ASSERT_TRUE(okno);
-    EXPECT_EQ(okno->contextMenuPolicy(), Qt::ActionsContextMenu)
-        << okno->objectName().toStdString();
-    EXPECT_TRUE(okno->findChild<QAction*>(QStringLiteral("ActionUstawieniaObliczen")))
-        << okno->objectName().toStdString();
+} // namespace
+
+// Charts are ordinary windows: several open side by side, none modal, so the
+// main menu works while they are open; OK in the calculation settings
+// computes every open chart and the calendar again, each in place; closing
+// the main window closes them.
+TEST_F(TOknaPowloki, SeveralChartsOpenTogetherFollowTheSettings) {
+  const wykres::TDaneKosmotypuUrodz jan = przyklady::JanKowalski();
+  wykres::TDaneKosmotypuUrodz anna = jan;
+  anna.Nazwa = "Anna Nowak";
+  anna.DataCzas = obliczenia::ZakodujDateCzas({1975, 11, 2}, {8, 10, 0, 0});
+  Program->Pokaz();
+  Program->Menu()->ZamknijDlaOknaWykresu();
+  Program->PokazWykresUrodz(jan);
+  Program->PokazWykresUrodz(anna);
+  Program->PokazWykresPorown(jan, anna);
+  auto* kalendarz = Program->OknaTranzytow()->NowyKalendarz();
+  kalendarz->Pokaz({jan, tranzyty::TStrefaMiejsca{tranzyty::TStrefaMiejsca::RegulyPolskie, {}, 120},
+                    wykres::UstawieniaDomyslne()});
+  const auto urodz = Program->OknaSamodzielne().Okna<okna::TFormWykresUrodz>();
+  ASSERT_EQ(urodz.size(), 2u);
+  auto* porown = Program->WykresPorown();
+  ASSERT_NE(porown, nullptr);
+  EXPECT_EQ(Program->OknaWykresow().size(), 3u);
+  EXPECT_EQ(Program->OknaSamodzielne().Okna().size(), 4u);
+  for (QWidget* w : Program->OknaSamodzielne().Okna()) {
+    EXPECT_TRUE(w->isVisible()) << w->objectName().toStdString();
+    EXPECT_EQ(w->windowModality(), Qt::NonModal);
+    // Dialogs of the main window to the window system: it keeps them above
+    // the maximised main window when its menu bar is clicked.
+    ASSERT_NE(w->windowHandle(), nullptr);
+    EXPECT_EQ(w->windowHandle()->type(), Qt::Dialog) << w->objectName().toStdString();
+    EXPECT_EQ(w->windowHandle()->transientParent(), Program->OknoGlowne()->windowHandle());
   }
-  auto* urodz = Program->WykresUrodz();
-  ASSERT_TRUE(urodz->Przygotuj(d));
-  urodz->show();
-  auto* ustawienia = Program->UstawieniaObliczen();
-  QWidget* wlasciciel = ustawienia->parentWidget();
-  QWidget* rodzicPodczas = nullptr;
-  GdyWidoczne<kartoteka::okna::TFormUstawieniaObliczen>(
-      [&](kartoteka::okna::TFormUstawieniaObliczen* u) {
-        rodzicPodczas = u->parentWidget();
-        u->ComboSystemDomow->setCurrentIndex(6); // whole signs
-        QTest::mouseClick(u->ButtonOK, Qt::LeftButton);
-      },
-      [](QDialog* o) { return o->windowTitle() == QStringLiteral("Ustawienia obliczeń"); });
-  urodz->findChild<QAction*>(QStringLiteral("ActionUstawieniaObliczen"))->trigger();
-  EXPECT_EQ(rodzicPodczas, urodz);
-  EXPECT_EQ(ustawienia->parentWidget(), wlasciciel);
-  EXPECT_EQ(urodz->Wykres().SystemDomow, 'W');
-  EXPECT_TRUE(urodz->isVisible());
-  urodz->hide();
+  EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
+  EXPECT_EQ(urodz[0]->findChild<QLabel*>("LabelNazwa")->text(), "Jan Kowalski");
+  EXPECT_EQ(urodz[1]->findChild<QLabel*>("LabelNazwa")->text(), "Anna Nowak");
+  EXPECT_NE(urodz[0]->pos(), urodz[1]->pos()) << "the second one not over the first";
+  EXPECT_FALSE(Program->Menu()->isVisible());
+
+  // The main menu works meanwhile: the legend opens beside the charts.
+  Program->OknoGlowne()->MenuLegenda->trigger();
+  EXPECT_TRUE(Program->Legenda()->isVisible());
+  EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
+  Program->Legenda()->close();
+
+  // Ustawienia → Obliczenia from the main menu: Koch, every chart in place.
+  const QRect miejsce = urodz[1]->geometry();
+  bool otwarte = false;
+  UstawSystemDomowGdyWidoczne(1, otwarte);
+  Program->OknoGlowne()->MenuObliczenia->trigger();
+  ASSERT_TRUE(otwarte);
+  EXPECT_EQ(urodz[0]->Wykres().SystemDomow, 'K');
+  EXPECT_EQ(urodz[1]->Wykres().SystemDomow, 'K');
+  EXPECT_EQ(porown->Porownanie().Wykres1.SystemDomow, 'K');
+  EXPECT_EQ(urodz[1]->geometry(), miejsce);
+  EXPECT_EQ(kartoteka::CzytajUstawienia(*Program->Magazyn())->Ustawienia.SystemDomow, 'K');
+  EXPECT_EQ(kalendarz->Dane().Ustawienia.SystemDomow, 'K');
+
+  // Right-click in one chart: whole signs, over that chart, all of them again.
+  QWidget* rodzic = nullptr;
+  otwarte = false;
+  UstawSystemDomowGdyWidoczne(6, otwarte, &rodzic);
+  urodz[0]->findChild<QAction*>(QStringLiteral("ActionUstawieniaObliczen"))->trigger();
+  ASSERT_TRUE(otwarte);
+  EXPECT_EQ(rodzic, urodz[0]);
+  EXPECT_EQ(Program->UstawieniaObliczen()->parentWidget(), Program->OknoGlowne());
+  for (okna::TFormWykresUrodz* w : urodz)
+    EXPECT_EQ(w->Wykres().SystemDomow, 'W');
+  EXPECT_EQ(porown->Porownanie().Wykres2.SystemDomow, 'W');
+
+  // "Zamknij" of one chart leaves the others; closing the main window, all.
+  QPointer<okna::TFormWykresUrodz> pierwszy = urodz[0];
+  QTest::mouseClick(pierwszy->findChild<QPushButton*>("ButtonZamknij"), Qt::LeftButton);
+  QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+  EXPECT_TRUE(pierwszy.isNull());
+  EXPECT_EQ(Program->OknaSamodzielne().Okna().size(), 3u);
+  EXPECT_TRUE(Program->OknoGlowne()->close());
+  QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+  EXPECT_TRUE(Program->OknaSamodzielne().Okna().empty());
+}
+
+// A person edited in the card index while her chart is open: the chart is
+// computed again for her new data; deleted: the window says so and keeps
+// what it shows.
+TEST_F(TOknaPowloki, AnOpenChartFollowsTheCardIndex) {
+  kartoteka::TMagazyn& mag = *Program->Magazyn();
+  const auto krakow = kartoteka::ZnajdzMiejscePolskie(mag, QStringLiteral("Kraków"));
+  ASSERT_TRUE(krakow && *krakow);
+  kartoteka::TOsoba o{
+      0,   "Kowalski",          "Jan", {1980, 5, 17}, obliczenia::TCzasZegarowy{14, 25, 0, 0},
+      120, (*krakow)->IdMiejsca};
+  const auto id = kartoteka::ZapiszOsobe(mag, o);
+  ASSERT_TRUE(id);
+  o.IdOsoby = *id;
+  const auto dane = [&] {
+    return kartoteka::WypelnijDaneUrodz(**kartoteka::ZnajdzWierszOsoby(mag, *id));
+  };
+  Program->PokazWykresUrodz(dane(), {*id});
+  Program->PokazWykresPorown(dane(), przyklady::JanKowalski(), {*id, 0});
+  Program->PokazPrognoze(2, dane(), {*id});
+  okna::TFormWykresUrodz* urodz = Program->WykresUrodz();
+  okna::TFormWykresPorown* porown = Program->WykresPorown();
+  const auto progresje = Program->OknaSamodzielne().Okna<powroty::TFormProgresje>();
+  ASSERT_TRUE(urodz && porown && progresje.size() == 1);
+  const QString tytul = urodz->windowTitle(), tytulProgresji = progresje[0]->windowTitle();
+  const double asc = urodz->Wykres().Ascendent;
+
+  o.Czas = obliczenia::TCzasZegarowy{20, 25, 0, 0};
+  ASSERT_TRUE(kartoteka::ZapiszOsobe(mag, o));
+  EXPECT_NE(urodz->Wykres().Ascendent, asc) << "computed for 20:25";
+  EXPECT_TRUE(urodz->findChild<QLabel*>("LabelDataCzas")->text().contains("20:25"))
+      << urodz->findChild<QLabel*>("LabelDataCzas")->text().toStdString();
+  EXPECT_EQ(urodz->windowTitle(), tytul);
+  EXPECT_TRUE(porown->findChild<QLabel*>("LabelDataCzas")->text().contains("20:25"));
+  EXPECT_EQ(progresje[0]->Zadanie().Osoba, dane());
+
+  ASSERT_TRUE(kartoteka::UsunOsobe(mag, *id));
+  for (QWidget* w : std::initializer_list<QWidget*>{urodz, porown, progresje[0]}) {
+    EXPECT_TRUE(w->isVisible());
+    EXPECT_TRUE(w->windowTitle().contains(QStringLiteral("„Jan Kowalski” usunięto z kartoteki")))
+        << w->windowTitle().toStdString();
+  }
+  EXPECT_TRUE(progresje[0]->windowTitle().startsWith(tytulProgresji));
+  EXPECT_NE(urodz->Wykres().Ascendent, asc) << "the last data kept";
 }
 
 TEST(OpcjeWiersza, CommandLineIsReadOrRefusedWithAReason) {
@@ -929,4 +996,35 @@ TEST(OpcjeWiersza, CommandLineIsReadOrRefusedWithAReason) {
   }
   EXPECT_TRUE(RozbierzWiersz({"--dane"})
                   .Blad.startsWith(QStringLiteral("Po opcji --dane podaj nazwę folderu danych.")));
+}
+
+// A link into another book opens its page in the same help window, with its
+// pictures; the links of that page and "Wstecz" work there as well.
+TEST_F(TOknaPowloki, ALinkToAPageOfAnotherBookOpensInTheSameWindow) {
+  ASSERT_TRUE(Program->OtworzPomoc(TKsiazka::Samouczek, QStringLiteral("solariusz.html")));
+  TFormPomoc* samouczek = Program->Pomoc(TKsiazka::Samouczek);
+  TFormPomoc* pomoc = Program->Pomoc(TKsiazka::Pomoc);
+  // As a click on the chapter's link to the help page of the window.
+  emit samouczek->Przegladarka->anchorClicked(
+      QUrl(QStringLiteral("qthelp://pl.kosmotyp.pomoc/doc/progresje.html")));
+  EXPECT_FALSE(pomoc->isVisible()) << "no second window";
+  EXPECT_EQ(samouczek->Strona(),
+            QUrl(QStringLiteral("qthelp://pl.kosmotyp.pomoc/doc/progresje.html")));
+  EXPECT_TRUE(samouczek->Przegladarka->toPlainText().startsWith(QStringLiteral("Progresje")));
+  for (const QString& obraz : ObrazyStrony(*samouczek->Przegladarka->document()))
+    EXPECT_FALSE(
+        samouczek->Przegladarka
+            ->loadResource(QTextDocument::ImageResource, samouczek->Strona().resolved(QUrl(obraz)))
+            .toByteArray()
+            .isEmpty())
+        << obraz.toStdString();
+  // A link of that page stays in its book; "Wstecz" leads back to the chapter.
+  emit samouczek->Przegladarka->anchorClicked(QUrl(QStringLiteral("solariusz.html")));
+  EXPECT_EQ(samouczek->Strona().toString(), "qthelp://pl.kosmotyp.pomoc/doc/solariusz.html");
+  EXPECT_FALSE(samouczek->Przegladarka->toPlainText().isEmpty());
+  QTest::mouseClick(samouczek->ButtonWstecz, Qt::LeftButton);
+  QTest::mouseClick(samouczek->ButtonWstecz, Qt::LeftButton);
+  EXPECT_EQ(samouczek->Strona().toString(), "qthelp://pl.kosmotyp.samouczek/doc/solariusz.html");
+  EXPECT_FALSE(pomoc->isVisible());
+  samouczek->close();
 }

@@ -294,25 +294,25 @@ int main(int argc, char** argv) {
   const auto jan =
       przyklady::Osoba("Jan Kowalski", "Kraków", 1980, 5, 17, 14, 25, 120, -1197, 3004);
   const auto anna = przyklady::Osoba("Anna Nowak", "Warszawa", 1978, 2, 11, 6, 40, 60, -1261, 3134);
-  if (program.WykresUrodz()->Przygotuj(jan)) {
-    Zrzut(*program.WykresUrodz(), "wykres_urodz", false, true);
-    program.WykresUrodz()->CzytajInterpretacje();
-    if (okna::TFormCzytaj* czytanie = program.WykresUrodz()->Czytanie())
+  if (auto* urodz = program.NoweOknoUrodz(); urodz->Przygotuj(jan)) {
+    Zrzut(*urodz, "wykres_urodz", false, true);
+    urodz->CzytajInterpretacje();
+    if (okna::TFormCzytaj* czytanie = urodz->Czytanie())
       Zrzut(*czytanie, "czytanie");
-    program.WykresUrodz()->hide();
+    urodz->hide();
   }
-  if (program.WykresPorown()->Przygotuj(jan, anna))
-    Zrzut(*program.WykresPorown(), "wykres_porown", true, true);
+  if (auto* porown = program.NoweOknoPorown(); porown->Przygotuj(jan, anna))
+    Zrzut(*porown, "wykres_porown", true, true);
   // The transits of the same person: the sky of a fixed moment, then the
   // calendar of the twelve months from today as the window first searches them.
   namespace tr = tranzyty;
   const tr::TStrefaMiejsca strefa{tr::TStrefaMiejsca::RegulyPolskie, {}, 120};
   tr::okna::TOknaTranzytow& tranzyty = *program.OknaTranzytow();
-  if (tranzyty.Wykres()->Przygotuj(
-          tr::TranzytyNadMiejscemUrodzenia(jan, strefa, wykres::UstawieniaDomyslne()),
-          obliczenia::ObliczMJD(21, 4, 2027, 10.0)))
-    Zrzut(*tranzyty.Wykres(), "wykres_tranzytowy", true, true);
-  tr::okna::TFormKalendarzTranzytow& kalendarz = *tranzyty.Kalendarz();
+  if (auto* wykres = tranzyty.NowyWykres();
+      wykres->Przygotuj(tr::TranzytyNadMiejscemUrodzenia(jan, strefa, wykres::UstawieniaDomyslne()),
+                        obliczenia::ObliczMJD(21, 4, 2027, 10.0)))
+    Zrzut(*wykres, "wykres_tranzytowy", true, true);
+  tr::okna::TFormKalendarzTranzytow& kalendarz = *tranzyty.NowyKalendarz();
   QSignalSpy znalezione(kalendarz.Wyszukiwanie, &tr::TSzukanieWTle::Gotowe);
   kalendarz.Przygotuj({jan, strefa, wykres::UstawieniaDomyslne()});
   if (kalendarz.Wyszukiwanie->Trwa())
@@ -329,9 +329,9 @@ int main(int argc, char** argv) {
     janZKartoteki.Dlug = (*krakow)->Dlugosc;
     janZKartoteki.Szer = (*krakow)->Szerokosc;
   }
-  auto* solariusz = glowne.findChild<powroty::TFormPowrot*>(QStringLiteral("FormSolariusz"));
-  auto* lunariusz = glowne.findChild<powroty::TFormPowrot*>(QStringLiteral("FormLunariusz"));
-  auto* progresje = glowne.findChild<powroty::TFormProgresje*>(QStringLiteral("FormProgresje"));
+  auto* solariusz = program.NoweOknoPowrotu(false);
+  auto* lunariusz = program.NoweOknoPowrotu(true);
+  auto* progresje = program.NoweOknoProgresji();
   powroty::TZadaniePowrotu powrot;
   powrot.Osoba = janZKartoteki;
   powrot.Rok = 2027;
@@ -348,7 +348,7 @@ int main(int argc, char** argv) {
     Zrzut(*lunariusz, "lunariusz", true, true);
   powroty::TZadanieProgresji progresja;
   progresja.Osoba = janZKartoteki;
-  progresja.NaDzien = powroty::PolnocDnia({2027, 4, 21}, janZKartoteki.PrzesGMT);
+  progresja.NaDzien = powroty::PoludnieDnia({2027, 4, 21}, janZKartoteki.PrzesGMT);
   if (progresje && progresje->Przygotuj(progresja))
     Zrzut(*progresje, "progresje", true, true);
   // The help books as a reader finds them: a question typed into the search.

@@ -33,6 +33,7 @@
 #include <QTextBlock>
 #include <QTextBrowser>
 #include <QTimer>
+#include <QWindow>
 
 #include <gtest/gtest.h>
 
@@ -298,6 +299,12 @@ TEST_F(OknoUrodz, CzytanieInterpretacjiNaglowkiRozmiarSzukanieKopiowanie) {
   ASSERT_TRUE(c->isVisible());
   EXPECT_FALSE(c->isModal());
   EXPECT_EQ(c->parentWidget(), &Okno);
+  // Kept above its chart by the window manager (a dialog of it), so it does
+  // not sink below the main window with the chart above it.
+  ASSERT_NE(c->windowHandle(), nullptr);
+  EXPECT_EQ(c->windowHandle()->type(), Qt::Dialog);
+  EXPECT_EQ(c->windowHandle()->transientParent(), Okno.windowHandle());
+  EXPECT_TRUE(c->windowFlags().testFlag(Qt::WindowMaximizeButtonHint));
   EXPECT_EQ(c->windowTitle(), "Interpretacja – Jan Kowalski");
   const auto d = Okno.ZbudujInterpretacje();
   ASSERT_TRUE(d.Ok());
@@ -382,8 +389,10 @@ TEST_F(OknoUrodz, PodpowiedziNadKolemISiatka) {
   const QRect p = PudelkoWPikselach(kropki[1], s);
   // Beside the dot, never over it nor over a button, on the screen.
   const QRect ekran = kolo->screen()->availableGeometry();
+  const QRect wOknie(Okno.mapToGlobal(QPoint(0, 0)), Okno.size());
   const auto obok = [&](const QRect& wolne) {
     EXPECT_TRUE(ekran.contains(hint->geometry()));
+    EXPECT_TRUE(wOknie.contains(hint->geometry()));
     EXPECT_FALSE(hint->geometry().intersects(wolne));
     for (const QPushButton* b : Okno.findChildren<QPushButton*>())
       EXPECT_FALSE(hint->geometry().intersects(QRect(b->mapToGlobal(QPoint(0, 0)), b->size())))
@@ -400,7 +409,9 @@ TEST_F(OknoUrodz, PodpowiedziNadKolemISiatka) {
   ASSERT_TRUE(hint->isVisible());
   EXPECT_EQ(hint->text(), "SŁOŃCE W BYKU\nSłońce w Byku: cierpliwość.\n\n"
                           "SŁOŃCE W 9. DOMU\nDziewiąty dom.");
-  EXPECT_LE(hint->width(), 750);
+  EXPECT_LE(hint->width(), std::max(300, Okno.width() * 2 / 5) + 1);
+  obok(QRect(kolo->mapToGlobal(PudelkoWPikselach(symbole[1], s).topLeft()),
+             PudelkoWPikselach(symbole[1], s).size()));
 
   Rusz(kolo, WolnyPiksel(kropki, symbole, 11, false, s));
   EXPECT_FALSE(hint->isVisible());
@@ -459,6 +470,32 @@ TEST(OknoPodpowiedzi, DlugiTekstWSzerokosciEkranu) {
   EXPECT_TRUE(ekran.contains(hint.geometry()));
   EXPECT_FALSE(hint.geometry().intersects(wolne));
   EXPECT_GT(hint.width(), ekran.width() / 2);
+}
+
+// The hint of a chart window stays inside it and compact: a text of the
+// usual length (some 1 200 letters) beside a symbol in the middle of the
+// wheel takes two fifths of the window's width and less than half its
+// height, never over the symbol.
+TEST(OknoPodpowiedzi, WOknieWykresuZwartaObokSymbolu) {
+  QWidget okno;
+  okno.resize(960, 690);
+  okno.show();
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(&okno));
+  TOknoPodpowiedzi hint(&okno);
+  const QRect wOknie(okno.mapToGlobal(QPoint(0, 0)), okno.size());
+  const QString tekst =
+      QStringLiteral("SŁOŃCE W BYKU\n") +
+      QStringLiteral("Twoja siła rośnie powoli, ale pewnie i wytrwale. ").repeated(24);
+  for (const QPoint srodek : {wOknie.center(), wOknie.topLeft() + QPoint(700, 120),
+                              wOknie.bottomRight() - QPoint(60, 60)}) {
+    const QRect wolne(srodek, QSize(14, 14));
+    hint.Pokaz(tekst, 750, wolne, {});
+    ASSERT_TRUE(hint.isVisible());
+    EXPECT_TRUE(wOknie.contains(hint.geometry())) << srodek.x() << "," << srodek.y();
+    EXPECT_FALSE(hint.geometry().intersects(wolne)) << srodek.x() << "," << srodek.y();
+    EXPECT_LT(hint.width() * hint.height(), 750 * 225);
+    EXPECT_LE(hint.height(), okno.height() / 2);
+  }
 }
 
 TEST_F(OknoUrodz, SzescRysunkowDoDrukuWKolejnosciKolumn) {

@@ -6,6 +6,7 @@
 #include "miejsca.h"
 #include "okno_kalendarza.h"
 #include "okno_wykresu_tranzytowego.h"
+#include "straz_kartoteki.h"
 #include "ustawienia.h"
 
 namespace tranzyty::okna {
@@ -32,38 +33,61 @@ TOsobaTranzytow Osoba(const kartoteka::TMagazyn& mag, const kartoteka::okna::TLi
   return o;
 }
 
+// The person chosen on the list, as the card index holds her.
+std::vector<kartoteka::TOsobaWykresu> OsobyKartoteki(const kartoteka::okna::TListaWykresu& lista,
+                                                     const wykres::TDaneKosmotypuUrodz& dane) {
+  const auto& id = lista.IdObliczanych();
+  return {{id.empty() ? 0 : id.front(), dane}};
+}
+
 } // namespace
 
 TOknaTranzytow::TOknaTranzytow(kartoteka::TMagazyn& magazyn, kartoteka::okna::TFormOsoba& edytor,
                                wydruki::TSilnikWydrukow& silnik, ::okna::TDrukWykresow druk,
                                QWidget* rodzic)
-    : QObject(rodzic), Magazyn_(magazyn) {
+    : QObject(rodzic), Magazyn_(magazyn), Silnik_(silnik), Druk_(std::move(druk)),
+      Wlasciciel_(rodzic) {
   OsobyWykresu_ = new kartoteka::okna::TFormOsobyUrodz(magazyn, edytor, rodzic);
   OsobyWykresu_->setObjectName(QStringLiteral("FormOsobyTranzyty"));
   OsobyWykresu_->setWindowTitle(QStringLiteral("Kosmotyp tranzytowy"));
   OsobyKalendarza_ = new kartoteka::okna::TFormOsobyUrodz(magazyn, edytor, rodzic);
   OsobyKalendarza_->setObjectName(QStringLiteral("FormOsobyKalendarz"));
   OsobyKalendarza_->setWindowTitle(QString::fromUtf8("Kalendarz tranzytów"));
-  Wykres_ =
-      new TFormWykresTranzytowy(&magazyn, std::move(druk), ::okna::DialogiStandardowe(), rodzic);
-  TUslugiKalendarza uslugi;
-  uslugi.Dialogi = podstawa::DialogiStandardowe();
-  uslugi.Silnik = &silnik;
-  uslugi.Magazyn = &magazyn;
-  Kalendarz_ = new TFormKalendarzTranzytow(uslugi, rodzic);
 
   OsobyWykresu_->PokazWykres = [this](const wykres::TDaneKosmotypuUrodz& d) {
     const TOsobaTranzytow o = Osoba(Magazyn_, *OsobyWykresu_, d);
     if (PrzedOtwarciem)
       PrzedOtwarciem();
-    Wykres_->PokazWykres(TranzytyNadMiejscemUrodzenia(o.Dane, o.Strefa, o.Ustawienia));
+    TFormWykresTranzytowy* w = NowyWykres();
+    w->SledzKartoteke(Magazyn_, OsobyKartoteki(*OsobyWykresu_, d));
+    w->PokazWykres(TranzytyNadMiejscemUrodzenia(o.Dane, o.Strefa, o.Ustawienia));
   };
   OsobyKalendarza_->PokazWykres = [this](const wykres::TDaneKosmotypuUrodz& d) {
     const TOsobaTranzytow o = Osoba(Magazyn_, *OsobyKalendarza_, d);
     if (PrzedOtwarciem)
       PrzedOtwarciem();
-    Kalendarz_->Pokaz({o.Dane, o.Strefa, o.Ustawienia});
+    TFormKalendarzTranzytow* k = NowyKalendarz();
+    new ::okna::TStrazKartoteki(*k, Magazyn_, OsobyKartoteki(*OsobyKalendarza_, d), {});
+    k->Pokaz({o.Dane, o.Strefa, o.Ustawienia});
   };
+}
+
+TFormWykresTranzytowy* TOknaTranzytow::NowyWykres() {
+  auto* w = new TFormWykresTranzytowy(&Magazyn_, Druk_, ::okna::DialogiStandardowe(), Wlasciciel_);
+  if (NoweOkno)
+    NoweOkno(*w);
+  return w;
+}
+
+TFormKalendarzTranzytow* TOknaTranzytow::NowyKalendarz() {
+  TUslugiKalendarza uslugi;
+  uslugi.Dialogi = podstawa::DialogiStandardowe();
+  uslugi.Silnik = &Silnik_;
+  uslugi.Magazyn = &Magazyn_;
+  auto* k = new TFormKalendarzTranzytow(uslugi, Wlasciciel_);
+  if (NoweOkno)
+    NoweOkno(*k);
+  return k;
 }
 
 void TOknaTranzytow::WybierzDlaWykresu() {

@@ -2,8 +2,9 @@
 // How the program reaches the transit windows: from the menu "Kosmotyp" a
 // person is picked from the card index, then "Kosmotyp tranzytowy" opens on
 // this computer's "now" over her birth place, or "Kalendarz tranzytów" on
-// the next twelve months. The local times follow the zone rules of the
-// birth place; the settings of the data folder decide orbs, houses and ΔT.
+// the next twelve months, each in a window of its own beside the others.
+// The local times follow the zone rules of the birth place; the settings of
+// the data folder decide orbs, houses and ΔT.
 #include "magazyn.h"
 #include "silnik_wydrukow.h"
 #include "uslugi_okien.h"
@@ -11,6 +12,8 @@
 #include <functional>
 
 #include <QObject>
+
+class QWidget;
 
 namespace kartoteka::okna {
 class TFormOsoba;
@@ -34,18 +37,23 @@ public:
 
   kartoteka::okna::TFormOsobyUrodz* OsobyWykresu() const { return OsobyWykresu_; }
   kartoteka::okna::TFormOsobyUrodz* OsobyKalendarza() const { return OsobyKalendarza_; }
-  TFormWykresTranzytowy* Wykres() const { return Wykres_; }
-  TFormKalendarzTranzytow* Kalendarz() const { return Kalendarz_; }
+  // A new window of each kind, not yet shown, owned by the windows' owner
+  // and handed to NoweOkno first.
+  TFormWykresTranzytowy* NowyWykres();
+  TFormKalendarzTranzytow* NowyKalendarz();
 
   // Called before a transit window opens (the program closes its start menu).
   std::function<void()> PrzedOtwarciem;
+  // Each new window as it is made (the program keeps it among the open ones).
+  std::function<void(QWidget&)> NoweOkno;
 
 private:
   kartoteka::TMagazyn& Magazyn_;
+  wydruki::TSilnikWydrukow& Silnik_;
+  ::okna::TDrukWykresow Druk_;
+  QWidget* Wlasciciel_;
   kartoteka::okna::TFormOsobyUrodz* OsobyWykresu_;
   kartoteka::okna::TFormOsobyUrodz* OsobyKalendarza_;
-  TFormWykresTranzytowy* Wykres_;
-  TFormKalendarzTranzytow* Kalendarz_;
 };
 
 } // namespace tranzyty::okna

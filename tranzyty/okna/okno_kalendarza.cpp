@@ -4,7 +4,9 @@
 #include "chwila_tranzytu.h"
 #include "czas.h"
 #include "efemeryda_silnika.h"
+#include "okna_samodzielne.h"
 #include "polozenie.h"
+#include "ustawienia.h"
 #include "wyglad.h"
 #include "zapytanie_wykresu.h"
 
@@ -310,7 +312,19 @@ void TFormKalendarzTranzytow::Przygotuj(const TDaneKalendarza& dane) {
 
 void TFormKalendarzTranzytow::Pokaz(const TDaneKalendarza& dane) {
   Przygotuj(dane);
-  exec();
+  podstawa::RozmiarIPolozenie(*this, RozmiarOtwarcia);
+  podstawa::PokazSamodzielne(*this);
+}
+
+kosmotyp::TStatus TFormKalendarzTranzytow::PrzeliczZUstawieniami() {
+  if (Uslugi_.Magazyn) {
+    const auto ustawienia = kartoteka::CzytajUstawienia(*Uslugi_.Magazyn);
+    if (!ustawienia)
+      return ustawienia.Blad();
+    Dane_.Ustawienia = ustawienia->Ustawienia;
+  }
+  Szukaj();
+  return {};
 }
 
 void TFormKalendarzTranzytow::Szukaj() {
@@ -450,8 +464,9 @@ void TFormKalendarzTranzytow::reject() {
 }
 
 void TFormKalendarzTranzytow::showEvent(QShowEvent* e) {
-  // At each opening, not when the window comes back from being minimised.
-  if (!e->spontaneous())
+  // At each opening, not when the window comes back from being minimised
+  // nor when it was placed before it showed.
+  if (!e->spontaneous() && !testAttribute(Qt::WA_Moved))
     podstawa::RozmiarIPolozenie(*this, RozmiarOtwarcia);
   QDialog::showEvent(e);
 }

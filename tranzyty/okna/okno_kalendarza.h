@@ -79,9 +79,13 @@ public:
   ~TFormKalendarzTranzytow() override;
 
   // Fills the window for the person and starts the search of the next twelve
-  // months; Pokaz then opens it modally.
+  // months; Pokaz then opens it beside the other windows.
   void Przygotuj(const TDaneKalendarza& dane);
   void Pokaz(const TDaneKalendarza& dane);
+  // The period searched again under the data folder's settings as they are
+  // now (after the calculation settings' OK).
+  kosmotyp::TStatus PrzeliczZUstawieniami();
+  const TDaneKalendarza& Dane() const { return Dane_; }
 
   void Szukaj();
   void Przerwij();

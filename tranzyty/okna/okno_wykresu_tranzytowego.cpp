@@ -21,6 +21,7 @@
 #include "wspolne_okien_wykresu.h"
 
 #include "czas.h"
+#include "zakres_dokladnosci.h"
 
 #include <QComboBox>
 #include <QCompleter>
@@ -135,7 +136,8 @@ TFormWykresTranzytowy::TFormWykresTranzytowy(const kartoteka::TMagazyn* magazyn,
   }
   EditChwila = podstawa::Utworz<QDateTimeEdit>(tlo, Geometria, "EditChwila");
   EditChwila->setDisplayFormat(QStringLiteral("dd.MM.yyyy HH:mm"));
-  EditChwila->setDateRange(QDate(1900, 1, 1), QDate(2050, 12, 31));
+  EditChwila->setDateRange(QDate(obliczenia::RokEfemerydyOd, 1, 1),
+                           QDate(obliczenia::RokEfemerydyDo, 12, 31));
   ButtonPokaz = podstawa::Przycisk(tlo, Geometria, "ButtonPokaz", QString::fromUtf8("Pokaż"));
   connect(ButtonPokaz, &QPushButton::clicked, this, [this] { PokazChwile(); });
   // Enter and leaving the field show the moment typed, as "Pokaż" does.

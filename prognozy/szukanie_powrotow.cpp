@@ -1,4 +1,4 @@
-#include "powroty.h"
+#include "szukanie_powrotow.h"
 
 #include "czas.h"
 #include "data_czas.h"
