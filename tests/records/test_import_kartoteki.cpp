@@ -57,7 +57,8 @@ TEST_F(ImportKartoteki, EksportIImportDajaTeSamaKartoteke) {
   // cannot carry.
   const std::int32_t rybno =
       Id(ZnajdzMiejscePolskie(z, QString::fromUtf8("Rybno (mazowieckie, 52°34' N)")));
-  ASSERT_NE(krakow * warszawa * nowyJork * rybno, 0);
+  for (const std::int32_t id : {krakow, warszawa, nowyJork, rybno})
+    ASSERT_NE(id, 0);
   const auto wolka = ZapiszMiejsce(
       z, {0, QString::fromUtf8("Wólka Łękawska"), -1262, 3121, RodzajPolski, std::nullopt});
   const auto kraina = DodajPanstwo(z, QString::fromUtf8("Kraina Środkowa"));
