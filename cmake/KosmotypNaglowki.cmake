@@ -97,7 +97,8 @@ function(kosmotyp_naglowki_wstepne)
   kosmotyp_naglowki_bibliotek("${programy_testowe}")
 endfunction()
 
-# Every library of ours outside the test programs gets its own image.
+# Each library of ours (three sources or more) gets its own image; the test
+# and benchmark programs named in the argument reuse the shared one.
 function(kosmotyp_naglowki_bibliotek)
   set(programy_testowe ${ARGV0})
   kosmotyp_cele_w_folderze(${PROJECT_SOURCE_DIR} wszystkie)
