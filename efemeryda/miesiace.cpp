@@ -6,7 +6,7 @@
 
 namespace efemeryda {
 
-kosmotyp::TStatus SprawdzOkres(const TOkresMiesiecy& okres) {
+kosmotyp::TStatus SprawdzLata(const TOkresMiesiecy& okres) {
   using kosmotyp::TRodzajBledu;
   for (const auto& [m, pole] : {std::pair{okres.Od, "Od"}, std::pair{okres.Do, "Do"}}) {
     if (m.Miesiac < 1 || m.Miesiac > 12)
@@ -20,9 +20,15 @@ kosmotyp::TStatus SprawdzOkres(const TOkresMiesiecy& okres) {
   if (okres.Do < okres.Od)
     return kosmotyp::Blad(TRodzajBledu::BledneDane,
                           "Koniec okresu jest wcześniejszy niż jego początek.", "Do");
+  return {};
+}
+
+kosmotyp::TStatus SprawdzOkres(const TOkresMiesiecy& okres) {
+  if (auto s = SprawdzLata(okres); !s)
+    return s;
   if ((okres.Do.Rok - okres.Od.Rok) * 12 + okres.Do.Miesiac - okres.Od.Miesiac >=
       NajwiecejLatEfemerydy * 12)
-    return kosmotyp::Blad(TRodzajBledu::BledneDane,
+    return kosmotyp::Blad(kosmotyp::TRodzajBledu::BledneDane,
                           "Okres jest dłuższy niż 100 lat: podaj krótszy.", "Do");
   return {};
 }

@@ -24,6 +24,9 @@ inline constexpr int OstatniRokEfemerydy = 2050;
 inline constexpr int NajwiecejLatEfemerydy = 100;
 
 // Kind BledneDane with the Polish text; pole names the end at fault ("Od", "Do").
+// SprawdzLata: the months and years only, the end not before the start;
+// SprawdzOkres: also at most NajwiecejLatEfemerydy.
+kosmotyp::TStatus SprawdzLata(const TOkresMiesiecy& okres);
 kosmotyp::TStatus SprawdzOkres(const TOkresMiesiecy& okres);
 
 // MJD of 0h UT on the first day of the month, and of the month after it.
