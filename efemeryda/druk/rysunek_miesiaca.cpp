@@ -111,17 +111,27 @@ QPicture Tabela(const TMiesiacEfemerydy& m, const std::vector<TKolumnaEfemerydy>
 }
 
 QPicture Zdarzenia(const TMiesiacEfemerydy& m) {
-  QPicture obraz;
-  const int linie = std::max<int>(static_cast<int>(m.Zdarzenia.size()), 1);
-  TPlotno c(obraz, SzerokoscZdarzen,
-            std::max(linie * WysokoscLiniiZdarzen + 4, NajmniejszaWysokoscZdarzen));
-  c.UstawCzcionkePunkty(grafika::CzcionkaTekstu, PunktyTekstu);
-  if (m.Zdarzenia.empty())
-    c.Tekst(0, 2, QString::fromUtf8("Brak zdarzeń."));
-  int y = 2;
+  // An eclipse goes on a line of its own below its new or full moon: the
+  // column is narrow.
+  std::vector<std::pair<QString, QString>> linie;
   for (const TZdarzenieNieba& z : m.Zdarzenia) {
-    c.Tekst(0, y, DataGodzina(z.Moment));
-    c.Tekst(150, y, OpisZdarzenia(z));
+    TZdarzenieNieba bezZacmienia = z;
+    bezZacmienia.Zacmienie.reset();
+    linie.push_back({DataGodzina(z.Moment), OpisZdarzenia(bezZacmienia)});
+    if (z.Zacmienie)
+      linie.push_back({QString(), OpisZacmienia(*z.Zacmienie)});
+  }
+  if (linie.empty())
+    linie.push_back({QString(), QString::fromUtf8("Brak zdarzeń.")});
+  QPicture obraz;
+  TPlotno c(obraz, SzerokoscZdarzen,
+            std::max(static_cast<int>(linie.size()) * WysokoscLiniiZdarzen + 4,
+                     NajmniejszaWysokoscZdarzen));
+  c.UstawCzcionkePunkty(grafika::CzcionkaTekstu, PunktyTekstu);
+  int y = 2;
+  for (const auto& [chwila, opis] : linie) {
+    c.Tekst(0, y, chwila);
+    c.Tekst(150, y, opis);
     y += WysokoscLiniiZdarzen;
   }
   return obraz;
