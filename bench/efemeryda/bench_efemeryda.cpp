@@ -34,8 +34,9 @@ BENCHMARK(BM_RokMiesiecy)
     ->Unit(benchmark::kMillisecond);
 
 void BM_Polecenie(benchmark::State& stan, std::vector<std::string> argumenty) {
-  argumenty.insert(argumenty.begin(), std::string(KOSMOTYP_OBLICZ));
-  bench::CzasProcesuWIteracjach(stan, argumenty);
+  std::vector<std::string> polecenie{std::string(KOSMOTYP_OBLICZ)};
+  polecenie.insert(polecenie.end(), argumenty.begin(), argumenty.end());
+  bench::CzasProcesuWIteracjach(stan, polecenie);
 }
 BENCHMARK_CAPTURE(BM_Polecenie, zacmienia,
                   {"efemeryda", "--zacmienia", "--od", "1900", "--do", "2050"})
