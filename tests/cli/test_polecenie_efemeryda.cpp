@@ -145,6 +145,10 @@ TEST(PolecenieEfemeryda, ZleDaneOdrzucaPoPolsku) {
       {{"--od", "1920-01", "--do", "2020-01"}, "dłuższy niż 100 lat"},
       {{"--od", "2027-01"}, "brak wymaganej opcji --do"},
       {{"--od", "2027-01", "--do", "2027-01", "--pdf", katalog.path().toStdString()}, "--pdf"},
+      // A data folder's lock file is never an output.
+      {{"--od", "2027-01", "--do", "2027-01", "--pdf",
+        katalog.filePath("kosmotyp.lock").toStdString()},
+       "plik blokady katalogu danych"},
   };
   for (const auto& p : przypadki) {
     const auto w = Efemeryda(p.Opcje);
