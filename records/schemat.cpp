@@ -190,6 +190,14 @@ const QStringList Wersja11 = {
     "DELETE FROM WersjaOpisow",
 };
 
+// Version 12: the texts of the portrait of the chart as a whole; filled as in 9.
+const QStringList Wersja12 = {
+    TabelaOpisow("Rownowaga"),    TabelaOpisow("WladcaWykresu"), TabelaOpisow("Dyspozytor"),
+    TabelaOpisow("Godnosci"),     TabelaOpisow("Recepcja"),      TabelaOpisow("Uklady"),
+    TabelaOpisow("UkladyPorown"), TabelaOpisow("Dominanta"),     TabelaOpisow("Stellium"),
+    TabelaOpisow("BezAspektow"),  "DELETE FROM WersjaOpisow",
+};
+
 TWynik<QString> WersjaKluczyWBazie(QSqlDatabase& db) {
   QSqlQuery q(db);
   if (!q.exec("SELECT Wersja FROM WersjaKluczy"))
@@ -233,6 +241,8 @@ QStringList KrokiMigracji(int doWersji) {
     return Wersja10;
   case 11:
     return Wersja11;
+  case 12:
+    return Wersja12;
   default:
     return {};
   }
@@ -259,6 +269,16 @@ QStringList NazwyTabel() {
           "TranzytyWezla",
           "TranzytyKsiezyca",
           "AspektyDrobne",
+          "Rownowaga",
+          "WladcaWykresu",
+          "Dyspozytor",
+          "Godnosci",
+          "Recepcja",
+          "Uklady",
+          "UkladyPorown",
+          "Dominanta",
+          "Stellium",
+          "BezAspektow",
           "Ustawienia"};
 }
 

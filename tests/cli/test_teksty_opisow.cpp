@@ -95,6 +95,23 @@ TEST(TekstyOpisow, KluczeZNumeracjiWykresu) {
   // The minor kinds whose pairs have no texts of their own: one text each.
   EXPECT_EQ(KluczeTabeli("AspektyDrobne"),
             (std::vector<kartoteka::TKluczOpisu>{{2}, {4}, {5}, {7}, {9}, {11}, {14}}));
+  // The portrait: 8 + 6 balance texts, a house each for the ruler, ten final
+  // dispositors and a loop, the dignities (no exaltation nor fall of the
+  // three outer planets), two receptions, eight patterns twice, ten dominants,
+  // twelve signs and twelve houses of a stellium, ten unaspected planets.
+  EXPECT_EQ(KluczeTabeli("Rownowaga").size(), 14u);
+  EXPECT_EQ(KluczeTabeli("WladcaWykresu").size(), 12u);
+  EXPECT_EQ(KluczeTabeli("Dyspozytor").size(), 11u);
+  const auto godnosci = KluczeTabeli("Godnosci");
+  EXPECT_EQ(godnosci.size(), 34u);
+  EXPECT_TRUE(std::binary_search(godnosci.begin(), godnosci.end(), TKluczOpisu{8, 3}));
+  EXPECT_FALSE(std::binary_search(godnosci.begin(), godnosci.end(), TKluczOpisu{10, 2}));
+  EXPECT_EQ(KluczeTabeli("Recepcja").size(), 2u);
+  EXPECT_EQ(KluczeTabeli("Uklady").size(), 8u);
+  EXPECT_EQ(KluczeTabeli("UkladyPorown").size(), 8u);
+  EXPECT_EQ(KluczeTabeli("Dominanta").size(), 10u);
+  EXPECT_EQ(KluczeTabeli("Stellium").size(), 24u);
+  EXPECT_EQ(KluczeTabeli("BezAspektow").size(), 10u);
   // Every key a source may name is within what the program asks for.
   for (const auto& def : kartoteka::TabeleOpisow) {
     const auto k = KluczeTabeli(def.Nazwa);

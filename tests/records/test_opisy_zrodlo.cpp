@@ -103,6 +103,14 @@ TEST(ZrodloOpisow, BledyZapisuWskazujaWiersz) {
       {"TranzytyKsiezyca", "@ 1 13\nTekst.\n", "znak lub dom ma numer 1..12"},
       {"TranzytyKsiezyca", "@ 4 12\nTekst.\n", "punktem urodzeniowym"},
       {"AspektyDrobne", "@ 8\nTekst.\n", "aspekt to 2, 4, 5, 7, 9, 11 albo 14"},
+      // The portrait's tables: keys, and the placeholders the reading fills in.
+      {"Rownowaga", "@ 3 4\nTekst.\n", "tryb ma numer 1..3"},
+      {"Godnosci", "@ 9 2\nTekst.\n", "nie mają wywyższenia ani upadku"},
+      {"WladcaWykresu", "@ 4\nTekst bez planety.\n",
+       "WladcaWykresu/a.txt:1: brak znacznika {planeta}"},
+      {"Recepcja", "@ 1\n{pierwsza}, {druga} i {trzecia}.\n", "nieznany znacznik {trzecia}"},
+      {"Dyspozytor", "@ 11\nPętla.\n", "brak znacznika {planety}"},
+      {"Dyspozytor", "@ 4\nWenus i {planety}.\n", "nieznany znacznik {planety}"},
       {"pwz", "@ 1 1\nZ\xff\xfe.\n", "UTF-8"},
       // The family markers of an aspect text.
       {"Aspekty", "@ 1 2\nWstęp.\n[trudne] Napięcie.\n",
@@ -192,6 +200,17 @@ TZbiorOpisow Zbior(const QByteArray& skrot, const QString& slowo) {
   z.Tabele[13].Rekordy = {{{6}, slowo + " węzła.", ""}};
   z.Tabele[14].Rekordy = {{{5, 11}, slowo + " Księżyca.", ""}};
   z.Tabele[15].Rekordy = {{{9}, slowo + " kwintylu.", ""}};
+  // The portrait's tables, one text each (placeholders where the table asks for them).
+  z.Tabele[16].Rekordy = {{{2, 3}, slowo + " braku powietrza.", ""}};
+  z.Tabele[17].Rekordy = {{{10}, slowo + " władcy: {planeta}.", ""}};
+  z.Tabele[18].Rekordy = {{{11}, slowo + " pętli: {planety}.", ""}};
+  z.Tabele[19].Rekordy = {{{5, 4}, slowo + " upadku Marsa.", ""}};
+  z.Tabele[20].Rekordy = {{{1}, slowo + " recepcji: {pierwsza}, {druga}.", ""}};
+  z.Tabele[21].Rekordy = {{{5}, slowo + " yodu: {planety}.", ""}};
+  z.Tabele[22].Rekordy = {{{2}, slowo + " trygonu pary: {planety}.", ""}};
+  z.Tabele[23].Rekordy = {{{7}, slowo + " dominującego Saturna.", ""}};
+  z.Tabele[24].Rekordy = {{{2, 12}, slowo + " stellium: {planety}.", ""}};
+  z.Tabele[25].Rekordy = {{{3}, slowo + " Merkurego bez aspektów.", ""}};
   z.Skrot = skrot;
   return z;
 }
@@ -223,6 +242,9 @@ const char* const TabeleWersji4[] = {"Tranzyty", "TranzytyDomy", "Solariusz", "P
 // And those of the tenth: the transit calendar's other events.
 const char* const TabeleWersji10[] = {"TranzytyZnaki", "TranzytyPostoje", "TranzytyWezla",
                                       "TranzytyKsiezyca"};
+const char* const TabeleWersji12[] = {"Rownowaga", "WladcaWykresu", "Dyspozytor",   "Godnosci",
+                                      "Recepcja",  "Uklady",        "UkladyPorown", "Dominanta",
+                                      "Stellium",  "BezAspektow"};
 
 TEST_F(MagazynOpisow, PierwszyStartWypelniaNowszaWersjaZastepujeOsobyZostaja) {
   const TZbiorOpisow stare = Zbior("a1", "Stary opis");
@@ -315,6 +337,8 @@ TEST_F(MagazynOpisow, BazaWersjiPierwszejDostajeOpisyPrzyMigracji) {
     for (const char* t : TabeleWersji10)
       ASSERT_TRUE(q.exec(QString("DROP TABLE %1").arg(t)));
     ASSERT_TRUE(q.exec("DROP TABLE AspektyDrobne")); // of version 11
+    for (const char* t : TabeleWersji12)
+      ASSERT_TRUE(q.exec(QString("DROP TABLE %1").arg(t)));
     ASSERT_TRUE(q.exec("PRAGMA user_version = 1"));
   }
   auto mag = OtworzZ(Katalog(), Zbior("a1", "Opis"));
@@ -345,20 +369,25 @@ void PostarzBaze(const QString& katalog, const TZbiorOpisow& z, int wersja,
 // version of the texts already equals the delivered one.
 TEST_F(MagazynOpisow, StarszaBazaDostajeNoweTabeleWMiejscu) {
   const TZbiorOpisow z = Zbior("a1", "Opis");
+  const std::vector<const char*> wersji12(std::begin(TabeleWersji12), std::end(TabeleWersji12));
+  const auto z12 = [&](std::vector<const char*> t) {
+    t.insert(t.end(), wersji12.begin(), wersji12.end());
+    return t;
+  };
   const std::pair<int, std::vector<const char*>> bazy[] = {
-      {3,
-       {"Tranzyty", "TranzytyDomy", "Solariusz", "Progresje",                    // of version 4
-        "Ustawienia",                                                            // of version 6
-        "WersjaKluczy",                                                          // of version 8
-        "Lunariusz",                                                             // of version 9
-        "TranzytyZnaki", "TranzytyPostoje", "TranzytyWezla", "TranzytyKsiezyca", // of version 10
-        "AspektyDrobne"}},                                                       // of version 11
-      {8,
-       {"Lunariusz", "TranzytyZnaki", "TranzytyPostoje", "TranzytyWezla", "TranzytyKsiezyca",
-        "AspektyDrobne"}},
-      {9,
-       {"TranzytyZnaki", "TranzytyPostoje", "TranzytyWezla", "TranzytyKsiezyca", "AspektyDrobne"}},
-      {10, {"AspektyDrobne"}}};
+      {3, z12({"Tranzyty", "TranzytyDomy", "Solariusz", "Progresje", // of version 4
+               "Ustawienia",                                         // of version 6
+               "WersjaKluczy",                                       // of version 8
+               "Lunariusz",                                          // of version 9
+               "TranzytyZnaki", "TranzytyPostoje", "TranzytyWezla",
+               "TranzytyKsiezyca", // of version 10
+               "AspektyDrobne"})}, // of version 11
+      {8, z12({"Lunariusz", "TranzytyZnaki", "TranzytyPostoje", "TranzytyWezla", "TranzytyKsiezyca",
+               "AspektyDrobne"})},
+      {9, z12({"TranzytyZnaki", "TranzytyPostoje", "TranzytyWezla", "TranzytyKsiezyca",
+               "AspektyDrobne"})},
+      {10, z12({"AspektyDrobne"})},
+      {11, wersji12}};
   for (const auto& [wersja, nowsze] : bazy) {
     SCOPED_TRACE(wersja);
     QTemporaryDir tmp;
@@ -381,6 +410,13 @@ TEST_F(MagazynOpisow, StarszaBazaDostajeNoweTabeleWMiejscu) {
     EXPECT_EQ(Opis(OpisTranzytuWezla(*mag, 6)), "Opis węzła.");
     EXPECT_EQ(Opis(OpisTranzytuKsiezyca(*mag, KsiezycNapiety, 11)), "Opis Księżyca.");
     EXPECT_EQ(Opis(OpisAspektuDrobnego(*mag, 9)), "Opis kwintylu.");
+    // The portrait's tables of version 12.
+    EXPECT_EQ(Opis(OpisCalosci(*mag, "Rownowaga", {RownowagaBrakZywiolu, 3})),
+              "Opis braku powietrza.");
+    EXPECT_EQ(Opis(OpisCalosci(*mag, "Godnosci", {5, 4})), "Opis upadku Marsa.");
+    EXPECT_EQ(Opis(OpisCalosci(*mag, "Stellium", {StelliumWDomu, 12})),
+              "Opis stellium: {planety}.");
+    EXPECT_EQ(Opis(OpisCalosci(*mag, "BezAspektow", {3})), "Opis Merkurego bez aspektów.");
     mag.reset();
     // Opened once more, nothing is replaced.
     auto znowu = OtworzZ(katalog, z);
