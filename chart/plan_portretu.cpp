@@ -130,14 +130,20 @@ std::vector<TCzescPortretu> PlanPortretu(const TCaloscWykresu& c) {
     if (const int stan = StanDoOpisu(c.Godnosci[p]); stan != 0)
       plan.push_back(Czesc(TTematPortretu::Godnosc, "Godnosci", {p, stan}, WaznoscGodnosci(p)));
 
+  bool recepcjaPrzezWladztwo = false, recepcjaPrzezWywyzszenie = false;
   for (const TRecepcja& rec : c.Recepcje) {
-    // A loop of the two is the same reception, told above.
+    // One text per kind: the first reception of each (the same words twice
+    // would read as a template); a loop of the two is the same reception,
+    // told above.
     const bool wPetli = rec.Rodzaj == TRodzajRecepcji::Wladztwo && d.Ostateczny == 0 &&
                         !d.Petle.empty() && d.Petle.front().size() == 2 &&
                         std::is_permutation(d.Petle.front().begin(), d.Petle.front().end(),
                                             std::vector<int>{rec.A, rec.B}.begin());
-    if (wPetli)
+    bool& opisana = rec.Rodzaj == TRodzajRecepcji::Wladztwo ? recepcjaPrzezWladztwo
+                                                            : recepcjaPrzezWywyzszenie;
+    if (wPetli || opisana)
       continue;
+    opisana = true;
     plan.push_back(
         Czesc(TTematPortretu::Recepcja, "Recepcja",
               {rec.Rodzaj == TRodzajRecepcji::Wladztwo ? RecepcjaWladztwo : RecepcjaWywyzszenie}, 4,

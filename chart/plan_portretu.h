@@ -53,7 +53,7 @@ struct TCzescPortretu {
 // kind (its first set), none inside a larger listed one (a T-square of a
 // grand cross, a grand trine of a kite) and no conjunction run that a
 // stellium by sign or house already holds; a loop of two planets stands for
-// their reception by domicile.
+// their reception by domicile; one reception of each kind.
 std::vector<TCzescPortretu> PlanPortretu(const TCaloscWykresu& c);
 
 // The parts kept (indices, ascending) when part i takes slowa[i] words and

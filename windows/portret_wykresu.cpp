@@ -28,10 +28,13 @@ QString WZnaku(int znak) {
   return znak >= 1 && znak <= 12 ? QString::fromUtf8(nazwy[znak]) : QString();
 }
 
-QString Wypelnij(QString tekst, const wykres::TCzescPortretu& c, bool zOsobami) {
+// `lista`: what stands for "{planety}" when not the planets' names.
+QString Wypelnij(QString tekst, const wykres::TCzescPortretu& c, bool zOsobami,
+                 const QString& lista = {}) {
   if (!c.Planety.empty()) {
     tekst.replace(QStringLiteral("{planeta}"), ListaPlanet({c.Planety.front()}, zOsobami));
-    tekst.replace(QStringLiteral("{planety}"), ListaPlanet(c.Planety, zOsobami));
+    tekst.replace(QStringLiteral("{planety}"),
+                  lista.isEmpty() ? ListaPlanet(c.Planety, zOsobami) : lista);
     tekst.replace(QStringLiteral("{pierwsza}"), ListaPlanet({c.Planety.front()}, zOsobami));
     tekst.replace(QStringLiteral("{druga}"), ListaPlanet({c.Planety.back()}, zOsobami));
   }
@@ -53,7 +56,7 @@ QString Dopowiedzenie(const wykres::TCzescPortretu& c, const wykres::TCaloscWykr
     return {};
   const int p = c.Klucz.front();
   if (calosc.CzasZnany && calosc.Wladca && calosc.Wladca->Planeta == p)
-    return QString::fromUtf8(" Ta sama planeta rządzi twoim Ascendentem, więc jej głos "
+    return QString::fromUtf8(" Rządzi ona zarazem twoim Ascendentem, więc jej głos "
                              "słychać w wykresie podwójnie.");
   return {};
 }
@@ -104,33 +107,44 @@ kosmotyp::TWynik<TPortret> PortretWykresu(const wykres::TCaloscWykresu& c,
   if (!opisy.Calosc)
     return TPortret{};
   const std::vector<wykres::TCzescPortretu> plan = wykres::PlanPortretu(c);
-  QStringList akapity;
+  std::vector<QString> surowe; // each part's text as stored, trimmed
   std::vector<int> slowa;
-  for (const wykres::TCzescPortretu& czesc : plan) {
-    QString akapit;
-    if (czesc.Temat == wykres::TTematPortretu::BezGodziny) {
-      akapit = QString::fromUtf8(
+  const auto akapit = [&](std::size_t i, const QString& lista = {}) {
+    if (plan[i].Temat == wykres::TTematPortretu::BezGodziny)
+      return QString::fromUtf8(
           "Godzina urodzenia nie jest znana, więc bez Ascendentu i domów ten portret pomija "
           "władcę wykresu i sprawy domów, a opiera się na znakach i aspektach.");
-    } else {
-      const TOpis opis = opisy.Calosc(czesc.Tabela.data(), czesc.Klucz);
+    if (surowe[i].isEmpty())
+      return QString();
+    return Wstep(plan[i], c) + Wypelnij(surowe[i], plan[i], false, lista) +
+           Dopowiedzenie(plan[i], c);
+  };
+  for (std::size_t i = 0; i < plan.size(); ++i) {
+    surowe.emplace_back();
+    if (plan[i].Temat != wykres::TTematPortretu::BezGodziny) {
+      const TOpis opis = opisy.Calosc(plan[i].Tabela.data(), plan[i].Klucz);
       if (!opis)
         return opis.Blad();
       if (opis->has_value())
-        akapit =
-            Wstep(czesc, c) + Wypelnij(ObetnijOpis(**opis), czesc, false) + Dopowiedzenie(czesc, c);
+        surowe.back() = ObetnijOpis(**opis);
     }
-    akapity << akapit;
-    slowa.push_back(akapit.isEmpty() ? 0 : LiczbaSlow(akapit));
+    const QString a = akapit(i);
+    slowa.push_back(a.isEmpty() ? 0 : LiczbaSlow(a));
   }
   TPortret portret;
   std::vector<wykres::TCzescPortretu> wybrane;
   QStringList tekst;
   for (std::size_t i : wykres::CzesciWLimicie(plan, slowa, limit)) {
-    if (akapity[static_cast<qsizetype>(i)].isEmpty())
+    // A stellium by house of the planets of the stellium by sign just told
+    // names them once.
+    const bool teSame = !wybrane.empty() && plan[i].Temat == wykres::TTematPortretu::Stellium &&
+                        wybrane.back().Temat == wykres::TTematPortretu::Stellium &&
+                        wybrane.back().Planety == plan[i].Planety;
+    const QString a = akapit(i, teSame ? QString::fromUtf8("te same planety") : QString());
+    if (a.isEmpty())
       continue;
-    tekst << akapity[static_cast<qsizetype>(i)];
-    portret.Slowa += slowa[i];
+    tekst << a;
+    portret.Slowa += LiczbaSlow(a);
     wybrane.push_back(plan[i]);
   }
   if (tekst.isEmpty())

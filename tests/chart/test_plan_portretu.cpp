@@ -177,3 +177,16 @@ TEST(PlanPortretu, NazwanePolozenia) {
       {T::Dominanta, "Dominanta", {7}, {}, 1}};
   EXPECT_EQ(NazwaneWPortrecie(wybrane), (TNazwaneWPortrecie{{1, 3, 5}, {1, 6, 8}}));
 }
+
+TEST(PlanPortretu, JednaRecepcjaKazdegoRodzaju) {
+  TCaloscWykresu c;
+  c.Recepcje = {{TRodzajRecepcji::Wladztwo, 2, 7},
+                {TRodzajRecepcji::Wladztwo, 4, 5},
+                {TRodzajRecepcji::Wywyzszenie, 6, 7}};
+  const auto plan = PlanPortretu(c);
+  EXPECT_EQ(std::count_if(plan.begin(), plan.end(),
+                          [](const TCzescPortretu& x) { return x.Temat == T::Recepcja; }),
+            2);
+  EXPECT_TRUE(Ma(plan, {"Recepcja", {1}, {2, 7}}));
+  EXPECT_TRUE(Ma(plan, {"Recepcja", {2}, {6, 7}}));
+}

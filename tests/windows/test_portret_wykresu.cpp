@@ -50,7 +50,7 @@ TEST_F(PortretWykresuTest, PortretOtwieraCzytanieAPolozeniaWskazujaNaNiego) {
       "Ogień przeważa.\n\r"
       "Twój Ascendent leży w Baranie, więc władcą całego wykresu jest Mars. Mars stoi w piątym "
       "domu.\n\r"
-      "Mars prowadzi. Ta sama planeta rządzi twoim Ascendentem, więc jej głos słychać w "
+      "Mars prowadzi. Rządzi ona zarazem twoim Ascendentem, więc jej głos słychać w "
       "wykresie podwójnie.\n\r"
       "Razem stoją Mars, Jowisz i Saturn.\n\r"
       "Słońce wywyższone.\n\r\n\r\n\r");
@@ -88,10 +88,21 @@ TEST_F(PortretWykresuTest, BezGodzinyJednoZdanieIBezDomow) {
   ASSERT_GE(akapity.size(), 3);
   EXPECT_TRUE(akapity[1].startsWith(QString::fromUtf8("Godzina urodzenia nie jest znana")));
   EXPECT_FALSE(p->Tekst.contains(QString::fromUtf8("władcą całego wykresu")));
-  EXPECT_FALSE(p->Tekst.contains(QString::fromUtf8("Ta sama planeta")));
+  EXPECT_FALSE(p->Tekst.contains(QString::fromUtf8("Rządzi ona zarazem")));
   EXPECT_TRUE(p->Tekst.contains(QString::fromUtf8("W Baranie Słońce, Księżyc i Merkury.")));
   EXPECT_TRUE(p->Nazwane.Domy.empty());
   EXPECT_EQ(p->Nazwane.Znaki, (std::set<int>{1, 2, 3}));
+}
+
+TEST_F(PortretWykresuTest, TeSamePlanetyWZnakuIWDomuNazwaneRaz) {
+  Calosc.Rownowaga.Stellia = {{1, 0, {5, 6, 7}}, {0, 5, {5, 6, 7}}};
+  Opisy.Dodaj("Stellium", {1, 1}, QString::fromUtf8("W Baranie stoją {planety}."));
+  const auto p = PortretWykresu(Calosc, Opisy.Zrodlo());
+  ASSERT_TRUE(p.Ok());
+  EXPECT_TRUE(p->Tekst.contains(QString::fromUtf8(
+      "W Baranie stoją Mars, Jowisz i Saturn.\n\rRazem stoją te same planety.")))
+      << p->Tekst.toStdString();
+  EXPECT_EQ(LiczbaSlow(p->Tekst), p->Slowa + 2);
 }
 
 TEST_F(PortretWykresuTest, SlowaWLimicieIWskazaniaTylkoNaWybrane) {
