@@ -139,8 +139,8 @@ std::vector<TCzescPortretu> PlanPortretu(const TCaloscWykresu& c) {
                         !d.Petle.empty() && d.Petle.front().size() == 2 &&
                         std::is_permutation(d.Petle.front().begin(), d.Petle.front().end(),
                                             std::vector<int>{rec.A, rec.B}.begin());
-    bool& opisana = rec.Rodzaj == TRodzajRecepcji::Wladztwo ? recepcjaPrzezWladztwo
-                                                            : recepcjaPrzezWywyzszenie;
+    bool& opisana =
+        rec.Rodzaj == TRodzajRecepcji::Wladztwo ? recepcjaPrzezWladztwo : recepcjaPrzezWywyzszenie;
     if (wPetli || opisana)
       continue;
     opisana = true;
@@ -152,6 +152,7 @@ std::vector<TCzescPortretu> PlanPortretu(const TCaloscWykresu& c) {
 
   for (int p : c.BezAspektow)
     plan.push_back(Czesc(TTematPortretu::BezAspektow, "BezAspektow", {p}, p <= 5 ? 3 : 5));
+  plan.push_back(Czesc(TTematPortretu::Zakonczenie, {}, {}, 0));
   return plan;
 }
 
@@ -166,7 +167,7 @@ std::vector<std::size_t> CzesciWLimicie(const std::vector<TCzescPortretu>& czesc
   int suma = 0;
   for (std::size_t i : kolejnosc) {
     const int n = i < slowa.size() ? slowa[i] : 0;
-    if (czesci[i].Temat == TTematPortretu::BezGodziny || suma + n <= limit) {
+    if (czesci[i].Tabela.empty() || suma + n <= limit) {
       wybrane.push_back(i);
       suma += n;
     }

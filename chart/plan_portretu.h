@@ -7,9 +7,9 @@
 // Reading order: the balance of elements and modes (what the whole chart
 // leans on), the chart ruler and its house, the dominant planet, the aspect
 // patterns, the stellia, the final dispositor or the loop, the dignities, the
-// mutual receptions, the unaspected planets. A chart without a birth time
-// opens with one sentence saying what it lacks, and has no ruler and no
-// stellium by house.
+// mutual receptions, the unaspected planets, and one sentence leading into
+// the placements. A chart without a birth time opens with one sentence saying
+// what it lacks, and has no ruler and no stellium by house.
 //
 // What gives way first (a higher Waznosc): each part has a weight by how
 // much it says of the whole: 1 the ruler and the dominant planet; 2 an
@@ -37,7 +37,8 @@ enum class TTematPortretu {
   Dyspozytor,
   Godnosc,
   Recepcja,
-  BezAspektow
+  BezAspektow,
+  Zakonczenie // one sentence leading into the placements, no table
 };
 
 struct TCzescPortretu {
@@ -58,7 +59,7 @@ std::vector<TCzescPortretu> PlanPortretu(const TCaloscWykresu& c);
 
 // The parts kept (indices, ascending) when part i takes slowa[i] words and
 // the portrait may take `limit`: by Waznosc, then by reading order, each part
-// that still fits. The sentence without a birth time always stays.
+// that still fits. The two sentences of no table always stay.
 std::vector<std::size_t> CzesciWLimicie(const std::vector<TCzescPortretu>& czesci,
                                         const std::vector<int>& slowa, int limit);
 

@@ -114,6 +114,12 @@ kosmotyp::TWynik<TPortret> PortretWykresu(const wykres::TCaloscWykresu& c,
       return QString::fromUtf8(
           "Godzina urodzenia nie jest znana, więc bez Ascendentu i domów ten portret pomija "
           "władcę wykresu i sprawy domów, a opiera się na znakach i aspektach.");
+    if (plan[i].Temat == wykres::TTematPortretu::Zakonczenie)
+      return QString::fromUtf8("Dalej czytanie idzie planeta po planecie: %1 każdej z nich, a "
+                               "potem aspekty. Przy położeniach, o których portret już mówił, "
+                               "stoi krótkie odesłanie.")
+          .arg(c.CzasZnany ? QString::fromUtf8("znak, stopień i dom")
+                           : QString::fromUtf8("znak i stopień"));
     if (surowe[i].isEmpty())
       return QString();
     return Wstep(plan[i], c) + Wypelnij(surowe[i], plan[i], false, lista) +
@@ -121,7 +127,7 @@ kosmotyp::TWynik<TPortret> PortretWykresu(const wykres::TCaloscWykresu& c,
   };
   for (std::size_t i = 0; i < plan.size(); ++i) {
     surowe.emplace_back();
-    if (plan[i].Temat != wykres::TTematPortretu::BezGodziny) {
+    if (!plan[i].Tabela.empty()) {
       const TOpis opis = opisy.Calosc(plan[i].Tabela.data(), plan[i].Klucz);
       if (!opis)
         return opis.Blad();
@@ -131,6 +137,9 @@ kosmotyp::TWynik<TPortret> PortretWykresu(const wykres::TCaloscWykresu& c,
     const QString a = akapit(i);
     slowa.push_back(a.isEmpty() ? 0 : LiczbaSlow(a));
   }
+  // The two sentences of the code alone make no portrait.
+  if (std::all_of(surowe.begin(), surowe.end(), [](const QString& t) { return t.isEmpty(); }))
+    return TPortret{};
   TPortret portret;
   std::vector<wykres::TCzescPortretu> wybrane;
   QStringList tekst;

@@ -150,19 +150,24 @@ TEST(PlanPortretu, UkladyWiekszeZawierajaMniejsze) {
 }
 
 TEST(PlanPortretu, CzesciWLimicieSlow) {
-  const auto czesc = [](T t, int waznosc) { return TCzescPortretu{t, "", {}, {}, waznosc}; };
-  const std::vector<TCzescPortretu> plan = {czesc(T::BezGodziny, 0), czesc(T::Rownowaga, 2),
-                                            czesc(T::Dominanta, 1), czesc(T::Godnosc, 3),
-                                            czesc(T::Stellium, 2)};
+  const auto czesc = [](T t, std::string_view tabela, int waznosc) {
+    return TCzescPortretu{t, tabela, {}, {}, waznosc};
+  };
+  const std::vector<TCzescPortretu> plan = {
+      czesc(T::BezGodziny, "", 0),         czesc(T::Rownowaga, "Rownowaga", 2),
+      czesc(T::Dominanta, "Dominanta", 1), czesc(T::Godnosc, "Godnosci", 3),
+      czesc(T::Stellium, "Stellium", 2),   czesc(T::Zakonczenie, "", 0)};
   struct {
     std::vector<int> slowa;
     int limit;
     std::vector<std::size_t> zostaja;
   } przypadki[] = {
-      {{20, 200, 200, 200, 200}, 600, {0, 1, 2}},    // the stellium does not fit, nor the dignity
-      {{20, 200, 200, 100, 150}, 600, {0, 1, 2, 4}}, // a later, less weighty part still fits
-      {{20, 200, 200, 200, 200}, 2000, {0, 1, 2, 3, 4}},
-      {{20, 200, 200, 200, 200}, 0, {0}}, // the sentence without a birth time always stays
+      {{20, 200, 200, 200, 200, 20},
+       600,
+       {0, 1, 2, 5}}, // the stellium does not fit, nor the dignity
+      {{20, 200, 200, 100, 150, 20}, 600, {0, 1, 2, 4, 5}}, // a later, less weighty part fits
+      {{20, 200, 200, 200, 200, 20}, 2000, {0, 1, 2, 3, 4, 5}},
+      {{20, 200, 200, 200, 200, 20}, 0, {0, 5}}, // the sentences of no table always stay
   };
   for (const auto& p : przypadki)
     EXPECT_EQ(CzesciWLimicie(plan, p.slowa, p.limit), p.zostaja) << p.limit;

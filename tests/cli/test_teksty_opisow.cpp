@@ -737,8 +737,9 @@ TEST(MiaryCzytan, SlowaWspolneIRadaNaKoncu) {
     EXPECT_EQ(KonczySieRada(QString::fromUtf8(p.Akapit)), p.Rada) << p.Akapit;
 }
 
-// A reading built from texts that all end in advice and say "tu" twice is
-// over every limit; the same reading without them is under.
+// A reading built from texts that all end in advice and say "tu" twice, with a
+// portrait that repeats them, is over every limit; the same reading without
+// them is under.
 TEST(MiaryCzytan, CzytaniaZTikamiPrzekraczajaLimity) {
   auto tabele = [](const QString& pwz, const QString& pwd) {
     std::map<QString, TWierszeOpisow> t;
@@ -751,11 +752,17 @@ TEST(MiaryCzytan, CzytaniaZTikamiPrzekraczajaLimity) {
       t["Stopnie"][{s}] = QString::fromUtf8("Stopień numer %1.").arg(s);
     return t;
   };
-  const auto zTikami =
+  auto zPortretem = [](std::map<QString, TWierszeOpisow> t, const QString& dominanta) {
+    for (int p = 1; p <= 10; ++p)
+      t["Dominanta"][{p}] = dominanta;
+    return t;
+  };
+  const auto zTikami = zPortretem(
       tabele(QString::fromUtf8("Tu masz odwagę, zapał, energię i wytrwałość. Zdarza się, że tu "
                                "tracisz cierpliwość. Warto odpocząć."),
              QString::fromUtf8("Odwagę, zapał, energię i wytrwałość widać w pracy. Warto dbać o "
-                               "cierpliwość."));
+                               "cierpliwość.")),
+      QString::fromUtf8("Masz odwagę, zapał, energię i wytrwałość, a w pracy widać je zawsze."));
   const auto bez = tabele(QString::fromUtf8("Działasz szybko i odważnie."),
                           QString::fromUtf8("Praca daje ci pole do działania przy ludziach."));
   for (const auto* przypadek : {&zTikami, &bez}) {
@@ -764,10 +771,16 @@ TEST(MiaryCzytan, CzytaniaZTikamiPrzekraczajaLimity) {
       w[nazwa] = &wiersze;
     const auto m = wiersz_polecen::ZmierzCzytania(w, 3, 7);
     ASSERT_EQ(m.Czytan, 3) << m.Bledy.join("; ").toStdString();
-    ASSERT_EQ(m.Miary.size(), 5u);
+    ASSERT_EQ(m.Miary.size(), 6u);
     for (const auto& x : m.Miary)
       EXPECT_EQ(x.Przekroczona(), przypadek == &zTikami)
           << x.Nazwa.toStdString() << " " << x.Wartosc;
+    // The portrait is the dominant planet's text (twelve words, and one more
+    // sentence when it rules the chart too), or nothing.
+    if (przypadek == &zTikami)
+      EXPECT_GE(m.SlowaPortretuOd, 12);
+    else
+      EXPECT_EQ(m.SlowaPortretuDo, 0);
   }
 }
 

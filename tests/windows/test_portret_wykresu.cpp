@@ -53,7 +53,10 @@ TEST_F(PortretWykresuTest, PortretOtwieraCzytanieAPolozeniaWskazujaNaNiego) {
       "Mars prowadzi. Rządzi ona zarazem twoim Ascendentem, więc jej głos słychać w "
       "wykresie podwójnie.\n\r"
       "Razem stoją Mars, Jowisz i Saturn.\n\r"
-      "Słońce wywyższone.\n\r\n\r\n\r");
+      "Słońce wywyższone.\n\r"
+      "Dalej czytanie idzie planeta po planecie: znak, stopień i dom każdej z nich, a potem "
+      "aspekty. Przy położeniach, o których portret już mówił, stoi krótkie odesłanie."
+      "\n\r\n\r\n\r");
   EXPECT_TRUE(d->OpisPlanet.startsWith(portret)) << d->OpisPlanet.toStdString();
   // The Sun's sign block says once in full that the portrait spoke of it,
   // the house blocks of Mars and Jupiter after it briefly; the others say nothing.
@@ -91,6 +94,8 @@ TEST_F(PortretWykresuTest, BezGodzinyJednoZdanieIBezDomow) {
   EXPECT_FALSE(p->Tekst.contains(QString::fromUtf8("Rządzi ona zarazem")));
   EXPECT_TRUE(p->Tekst.contains(QString::fromUtf8("W Baranie Słońce, Księżyc i Merkury.")));
   EXPECT_TRUE(p->Nazwane.Domy.empty());
+  EXPECT_TRUE(akapity.back().startsWith(
+      QString::fromUtf8("Dalej czytanie idzie planeta po planecie: znak i stopień każdej")));
   EXPECT_EQ(p->Nazwane.Znaki, (std::set<int>{1, 2, 3}));
 }
 
@@ -99,8 +104,8 @@ TEST_F(PortretWykresuTest, TeSamePlanetyWZnakuIWDomuNazwaneRaz) {
   Opisy.Dodaj("Stellium", {1, 1}, QString::fromUtf8("W Baranie stoją {planety}."));
   const auto p = PortretWykresu(Calosc, Opisy.Zrodlo());
   ASSERT_TRUE(p.Ok());
-  EXPECT_TRUE(p->Tekst.contains(QString::fromUtf8(
-      "W Baranie stoją Mars, Jowisz i Saturn.\n\rRazem stoją te same planety.")))
+  EXPECT_TRUE(p->Tekst.contains(
+      QString::fromUtf8("W Baranie stoją Mars, Jowisz i Saturn.\n\rRazem stoją te same planety.")))
       << p->Tekst.toStdString();
   EXPECT_EQ(LiczbaSlow(p->Tekst), p->Slowa + 2);
 }
