@@ -165,8 +165,7 @@ ZbudujInterpretacjePorown(const TInterpretacjaPorown& i, const TNaglowekOsoby& a
     const auto uklady = UkladyPorownWCzytaniu(*i.Uklady, i.Opisy);
     if (!uklady)
       return uklady.Blad();
-    if (!uklady->isEmpty())
-      d.OpisPlanet += *uklady + LFCR + LFCR;
+    d.Wstep = *uklady;
   }
   // The same planet in the same house both ways (the slow planets of people
   // of one age) is one text: printed once, then pointed to.

@@ -40,7 +40,7 @@ struct TInterpretacjaPorown {
   const TListaAspektowUrodz& ListaUrodzB;
   const TZrodloOpisow& Opisy;
   // The patterns across the two charts: with them the reading opens with
-  // their texts (portret_wykresu.h).
+  // their texts (portret_wykresu.h, in Wstep).
   const std::vector<wykres::TUklad>* Uklady = nullptr;
 };
 

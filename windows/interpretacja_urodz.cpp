@@ -169,8 +169,7 @@ ZbudujInterpretacje(const TInterpretacjaUrodz& i, const TNaglowekOsoby& naglowek
     const auto portret = PortretWykresu(*i.Calosc, i.Opisy);
     if (!portret)
       return portret.Blad();
-    if (!portret->Tekst.isEmpty())
-      d.OpisPlanet += portret->Tekst + LFCR + LFCR;
+    d.Wstep = portret->Tekst;
     nazwane = portret->Nazwane;
   }
   int wskazaniaPortretu = 0;

@@ -41,9 +41,9 @@ TTekst OpisPlanetyWDomu(const TInterpretacjaUrodz& i, int planeta);
 TTekst OpisAspektu(const TInterpretacjaUrodz& i, int slot, int k, int j, bool zUwagaDrobnego = true,
                    bool zUwagaPokolenia = true);
 
-// The reading: the portrait first (with i.Calosc), then every planet's sign,
-// degree and house blocks, a block the portrait named carrying a short pointer
-// to it under its heading, then the aspects.
+// The reading: the portrait (with i.Calosc, in Wstep), then every planet's
+// sign, degree and house blocks, a block the portrait named carrying a short
+// pointer to it under its heading, then the aspects.
 kosmotyp::TWynik<wydruki::TDaneWydrukInterpret> ZbudujInterpretacje(const TInterpretacjaUrodz& i,
                                                                     const TNaglowekOsoby& naglowek);
 

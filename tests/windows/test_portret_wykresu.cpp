@@ -55,12 +55,11 @@ TEST_F(PortretWykresuTest, PortretOtwieraCzytanieAPolozeniaWskazujaNaNiego) {
       "Razem stoją Mars, Jowisz i Saturn.\n\r"
       "Słońce wywyższone.\n\r"
       "Dalej czytanie idzie planeta po planecie: znak, stopień i dom każdej z nich, a potem "
-      "aspekty. Przy położeniach, o których portret już mówił, stoi krótkie odesłanie."
-      "\n\r\n\r\n\r");
-  EXPECT_TRUE(d->OpisPlanet.startsWith(portret)) << d->OpisPlanet.toStdString();
+      "aspekty. Przy położeniach, o których portret już mówił, stoi krótkie odesłanie.\n\r");
+  EXPECT_EQ(d->Wstep, portret);
   // The Sun's sign block says once in full that the portrait spoke of it,
   // the house blocks of Mars and Jupiter after it briefly; the others say nothing.
-  const QString dalej = d->OpisPlanet.mid(portret.size());
+  const QString dalej = d->OpisPlanet;
   EXPECT_TRUE(dalej.startsWith("SŁOŃCE W BARANIE\n\r" + WskazanieNaPortret(true) +
                                QString::fromUtf8("\n\rSłońce w Baranie.")))
       << dalej.toStdString();
@@ -163,16 +162,19 @@ TEST(UkladyPorownWCzytaniu, UkladyObuOsobOtwierajaPorownanie) {
   const auto d =
       ZbudujInterpretacjePorown({a, b, lista, urodz, urodz, opisy.Zrodlo(), &uklady}, {}, {});
   ASSERT_TRUE(d.Ok());
-  EXPECT_TRUE(d->OpisPlanet.startsWith(QString::fromUtf8(
-      "UKŁADY WSPÓLNE OBU WYKRESÓW\n\rWspólny trygon: Słońce osoby A oraz Mars i Neptun osoby "
-      "B.\n\r\n\r\n\rSŁOŃCE osoby A W 1. DOMU osoby B")))
-      << d->OpisPlanet.toStdString();
+  EXPECT_EQ(d->Wstep, QString::fromUtf8("UKŁADY WSPÓLNE OBU WYKRESÓW\n\rWspólny trygon: Słońce "
+                                        "osoby A oraz Mars i Neptun osoby B.\n\r"));
+  EXPECT_TRUE(d->OpisPlanet.startsWith(QString::fromUtf8("SŁOŃCE osoby A W 1. DOMU osoby B")));
+  // Read on screen, the opening comes first under the persons' lines.
+  const auto akapity = AkapityInterpretacji(*d);
+  ASSERT_GT(akapity.size(), 3u);
+  EXPECT_EQ(akapity[2], (TAkapit{QString::fromUtf8("UKŁADY WSPÓLNE OBU WYKRESÓW"), true}));
   // No pattern across the two: one sentence says so.
   const std::vector<wykres::TUklad> zadne;
   const auto bez =
       ZbudujInterpretacjePorown({a, b, lista, urodz, urodz, opisy.Zrodlo(), &zadne}, {}, {});
   ASSERT_TRUE(bez.Ok());
-  EXPECT_TRUE(bez->OpisPlanet.startsWith(
+  EXPECT_TRUE(bez->Wstep.startsWith(
       QString::fromUtf8("UKŁADY WSPÓLNE OBU WYKRESÓW\n\rPlanety obu osób nie składają się razem")));
 }
 
