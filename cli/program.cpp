@@ -58,11 +58,11 @@ TRodzajAplikacji PotrzebnaAplikacja(const std::vector<std::string>& argumenty) {
     return TRodzajAplikacji::Podstawowa;
   const bool wykres = polecenie == "urodz" || polecenie == "porown";
   if (!wykres && polecenie != "wsadowo" && polecenie != "tranzyty" && polecenie != "solariusz" &&
-      polecenie != "lunariusz" && polecenie != "progresje")
+      polecenie != "lunariusz" && polecenie != "progresje" && polecenie != "efemeryda")
     return TRodzajAplikacji::Brak;
   // A value that looks like an option ("--nazwa --pdf") also counts: harmless.
-  const bool prognoza =
-      polecenie == "solariusz" || polecenie == "lunariusz" || polecenie == "progresje";
+  const bool prognoza = polecenie == "solariusz" || polecenie == "lunariusz" ||
+                        polecenie == "progresje" || polecenie == "efemeryda";
   for (std::size_t i = 1; i < argumenty.size(); ++i)
     if ((wykres && CzyOpcjaWykresu(argumenty[i])) ||
         (prognoza && (argumenty[i] == "--pdf" || argumenty[i].starts_with("--pdf="))))

@@ -1,6 +1,7 @@
 #include "opisy_zrodlo.h"
 
 #include "akapity_aspektow.h"
+#include "aspekty.h"
 
 #include <QCryptographicHash>
 #include <QDir>
@@ -55,6 +56,9 @@ QString BladKlucza(const TTabelaOpisowDef& def, const TKluczOpisu& k) {
   // Uranus, Neptune and Pluto have no exaltation, so no fall either.
   if (nazwa == "Godnosci" && k[0] >= 8 && (k[1] == 2 || k[1] == 4))
     return "w tabeli Godnosci Uran, Neptun i Pluton nie mają wywyższenia ani upadku";
+  if (nazwa == "TranzytyDrobne" && wykres::AspektGlowny(k[0] - 1))
+    return "w tabeli TranzytyDrobne nie ma aspektów głównych (1, 8, 10, 12, 16): ich teksty są w "
+           "tabeli Tranzyty";
   return {};
 }
 

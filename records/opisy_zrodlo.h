@@ -42,9 +42,10 @@ struct TTabelaOpisowDef {
 // transiting planet entering a sign, its stations (1 turning retrograde, 2
 // turning direct), its aspects to the natal node (any kind), and the
 // transiting Moon (1 in a sign, 2 in a natal house, 3 its conjunction, 4 an
-// easy and 5 a hard aspect to natal point Numer). Last, one text per minor
-// aspect kind (kind + 1) that has no text of its own for each pair. Then the
-// portrait of the chart as a whole: the balance (1 an element's excess, 2 its
+// easy and 5 a hard aspect to natal point Numer). Then one text per minor
+// aspect kind (kind + 1) that has no text of its own for each pair, and one
+// per minor kind of a transit (kind + 1: every kind but the five major ones).
+// Last, the portrait of the chart as a whole: the balance (1 an element's excess, 2 its
 // lack, element 1..4 fire, earth, air, water; 3 a mode's excess, 4 its lack,
 // mode 1..3 cardinal, fixed, mutable), the chart ruler in a house, the final
 // dispositor (a planet, 11 a loop of dispositors), the dignities (planet,
@@ -52,7 +53,7 @@ struct TTabelaOpisowDef {
 // (1 by domicile, 2 by exaltation), the aspect patterns of a chart and across
 // two (pattern 1..8 in the order of uklady_aspektow.h), the dominant planet,
 // the stellium (1 in a sign, 2 in a house) and the unaspected planet.
-inline constexpr std::array<TTabelaOpisowDef, 26> TabeleOpisow{{
+inline constexpr std::array<TTabelaOpisowDef, 27> TabeleOpisow{{
     {"Stopnie", 1, {"Stopien"}, {{{0, 359}}}, true},
     {"pwz", 2, {"IdPlanety", "NrZnaku"}, {{{1, 10}, {1, 12}}}},
     {"pwd", 2, {"IdPlanety", "NrDomu"}, {{{1, 10}, {1, 12}}}},
@@ -69,6 +70,7 @@ inline constexpr std::array<TTabelaOpisowDef, 26> TabeleOpisow{{
     {"TranzytyWezla", 1, {"Planeta"}, {{{1, 10}}}},
     {"TranzytyKsiezyca", 2, {"Rodzaj", "Numer"}, {{{1, 5}, {1, 14}}}},
     {"AspektyDrobne", 1, {"Aspekt"}, {{{1, 16}}}},
+    {"TranzytyDrobne", 1, {"Aspekt"}, {{{1, 16}}}},
     {"Rownowaga", 2, {"Rodzaj", "Numer"}, {{{1, 4}, {1, 4}}}},
     {"WladcaWykresu", 1, {"Dom"}, {{{1, 12}}}},
     {"Dyspozytor", 1, {"Planeta"}, {{{1, 11}}}},

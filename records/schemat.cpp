@@ -190,8 +190,14 @@ const QStringList Wersja11 = {
     "DELETE FROM WersjaOpisow",
 };
 
-// Version 12: the texts of the portrait of the chart as a whole; filled as in 9.
+// Version 12: one text per minor aspect kind of a transit; filled as in 9.
 const QStringList Wersja12 = {
+    TabelaOpisow("TranzytyDrobne"),
+    "DELETE FROM WersjaOpisow",
+};
+
+// Version 13: the texts of the portrait of the chart as a whole; filled as in 9.
+const QStringList Wersja13 = {
     TabelaOpisow("Rownowaga"),    TabelaOpisow("WladcaWykresu"), TabelaOpisow("Dyspozytor"),
     TabelaOpisow("Godnosci"),     TabelaOpisow("Recepcja"),      TabelaOpisow("Uklady"),
     TabelaOpisow("UkladyPorown"), TabelaOpisow("Dominanta"),     TabelaOpisow("Stellium"),
@@ -243,6 +249,8 @@ QStringList KrokiMigracji(int doWersji) {
     return Wersja11;
   case 12:
     return Wersja12;
+  case 13:
+    return Wersja13;
   default:
     return {};
   }
@@ -269,6 +277,7 @@ QStringList NazwyTabel() {
           "TranzytyWezla",
           "TranzytyKsiezyca",
           "AspektyDrobne",
+          "TranzytyDrobne",
           "Rownowaga",
           "WladcaWykresu",
           "Dyspozytor",

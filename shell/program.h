@@ -20,6 +20,9 @@
 namespace podstawa {
 class TOknaSamodzielne;
 }
+namespace efemeryda::okna {
+class TFormEfemeryda;
+}
 namespace tranzyty::okna {
 class TOknaTranzytow;
 }
@@ -106,6 +109,8 @@ public:
   okna::TFormWykresPorown* NoweOknoPorown();
   powroty::TFormPowrot* NoweOknoPowrotu(bool lunariusz);
   powroty::TFormProgresje* NoweOknoProgresji();
+  // The ephemeris window, not yet shown, kept among the open ones.
+  efemeryda::okna::TFormEfemeryda* NoweOknoEfemerydy();
 
   // Opens a help book in the view its menu item asks for, at the given page.
   kosmotyp::TStatus OtworzPomoc(TKsiazka ksiazka,

@@ -314,6 +314,9 @@ TEST(Aplikacja, TylkoDlaWywolanKtorePotrzebujaQt) {
       {{"porown", "--interpretacja", "x.txt"}, Graficzna},
       {{"porown", "--interpretacja-pdf", "x.pdf"}, Graficzna},
       {{"urodz", "--dane", "d", "--interpretacja", "x.txt"}, Graficzna},
+      {{"efemeryda", "--zacmienia", "--od", "1900", "--do", "2050"}, Brak},
+      {{"efemeryda", "--dane", "d"}, Podstawowa},
+      {{"efemeryda", "--pdf", "e.pdf"}, Graficzna},
   };
   for (const auto& p : przypadki) {
     std::string opis;

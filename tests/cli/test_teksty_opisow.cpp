@@ -95,6 +95,10 @@ TEST(TekstyOpisow, KluczeZNumeracjiWykresu) {
   // The minor kinds whose pairs have no texts of their own: one text each.
   EXPECT_EQ(KluczeTabeli("AspektyDrobne"),
             (std::vector<kartoteka::TKluczOpisu>{{2}, {4}, {5}, {7}, {9}, {11}, {14}}));
+  // Every kind of a transit but the five major ones: one text each.
+  EXPECT_EQ(KluczeTabeli("TranzytyDrobne"),
+            (std::vector<kartoteka::TKluczOpisu>{
+                {2}, {3}, {4}, {5}, {6}, {7}, {9}, {11}, {13}, {14}, {15}}));
   // The portrait: 8 + 6 balance texts, a house each for the ruler, ten final
   // dispositors and a loop, the dignities (no exaltation nor fall of the
   // three outer planets), two receptions, eight patterns twice, ten dominants,

@@ -103,6 +103,7 @@ TEST(ZrodloOpisow, BledyZapisuWskazujaWiersz) {
       {"TranzytyKsiezyca", "@ 1 13\nTekst.\n", "znak lub dom ma numer 1..12"},
       {"TranzytyKsiezyca", "@ 4 12\nTekst.\n", "punktem urodzeniowym"},
       {"AspektyDrobne", "@ 8\nTekst.\n", "aspekt to 2, 4, 5, 7, 9, 11 albo 14"},
+      {"TranzytyDrobne", "@ 10\nTekst.\n", "nie ma aspektów głównych"},
       // The portrait's tables: keys, and the placeholders the reading fills in.
       {"Rownowaga", "@ 3 4\nTekst.\n", "tryb ma numer 1..3"},
       {"Godnosci", "@ 9 2\nTekst.\n", "nie mają wywyższenia ani upadku"},
@@ -200,17 +201,18 @@ TZbiorOpisow Zbior(const QByteArray& skrot, const QString& slowo) {
   z.Tabele[13].Rekordy = {{{6}, slowo + " węzła.", ""}};
   z.Tabele[14].Rekordy = {{{5, 11}, slowo + " Księżyca.", ""}};
   z.Tabele[15].Rekordy = {{{9}, slowo + " kwintylu.", ""}};
+  z.Tabele[16].Rekordy = {{{15}, slowo + " kwinkunksu w tranzycie.", ""}};
   // The portrait's tables, one text each (placeholders where the table asks for them).
-  z.Tabele[16].Rekordy = {{{2, 3}, slowo + " braku powietrza.", ""}};
-  z.Tabele[17].Rekordy = {{{10}, slowo + " władcy: {planeta}.", ""}};
-  z.Tabele[18].Rekordy = {{{11}, slowo + " pętli: {planety}.", ""}};
-  z.Tabele[19].Rekordy = {{{5, 4}, slowo + " upadku Marsa.", ""}};
-  z.Tabele[20].Rekordy = {{{1}, slowo + " recepcji: {pierwsza}, {druga}.", ""}};
-  z.Tabele[21].Rekordy = {{{5}, slowo + " yodu: {planety}.", ""}};
-  z.Tabele[22].Rekordy = {{{2}, slowo + " trygonu pary: {planety}.", ""}};
-  z.Tabele[23].Rekordy = {{{7}, slowo + " dominującego Saturna.", ""}};
-  z.Tabele[24].Rekordy = {{{2, 12}, slowo + " stellium: {planety}.", ""}};
-  z.Tabele[25].Rekordy = {{{3}, slowo + " Merkurego bez aspektów.", ""}};
+  z.Tabele[17].Rekordy = {{{2, 3}, slowo + " braku powietrza.", ""}};
+  z.Tabele[18].Rekordy = {{{10}, slowo + " władcy: {planeta}.", ""}};
+  z.Tabele[19].Rekordy = {{{11}, slowo + " pętli: {planety}.", ""}};
+  z.Tabele[20].Rekordy = {{{5, 4}, slowo + " upadku Marsa.", ""}};
+  z.Tabele[21].Rekordy = {{{1}, slowo + " recepcji: {pierwsza}, {druga}.", ""}};
+  z.Tabele[22].Rekordy = {{{5}, slowo + " yodu: {planety}.", ""}};
+  z.Tabele[23].Rekordy = {{{2}, slowo + " trygonu pary: {planety}.", ""}};
+  z.Tabele[24].Rekordy = {{{7}, slowo + " dominującego Saturna.", ""}};
+  z.Tabele[25].Rekordy = {{{2, 12}, slowo + " stellium: {planety}.", ""}};
+  z.Tabele[26].Rekordy = {{{3}, slowo + " Merkurego bez aspektów.", ""}};
   z.Skrot = skrot;
   return z;
 }
@@ -242,7 +244,7 @@ const char* const TabeleWersji4[] = {"Tranzyty", "TranzytyDomy", "Solariusz", "P
 // And those of the tenth: the transit calendar's other events.
 const char* const TabeleWersji10[] = {"TranzytyZnaki", "TranzytyPostoje", "TranzytyWezla",
                                       "TranzytyKsiezyca"};
-const char* const TabeleWersji12[] = {"Rownowaga", "WladcaWykresu", "Dyspozytor",   "Godnosci",
+const char* const TabeleWersji13[] = {"Rownowaga", "WladcaWykresu", "Dyspozytor",   "Godnosci",
                                       "Recepcja",  "Uklady",        "UkladyPorown", "Dominanta",
                                       "Stellium",  "BezAspektow"};
 
@@ -336,8 +338,9 @@ TEST_F(MagazynOpisow, BazaWersjiPierwszejDostajeOpisyPrzyMigracji) {
     ASSERT_TRUE(q.exec("DROP TABLE Lunariusz"));    // of version 9
     for (const char* t : TabeleWersji10)
       ASSERT_TRUE(q.exec(QString("DROP TABLE %1").arg(t)));
-    ASSERT_TRUE(q.exec("DROP TABLE AspektyDrobne")); // of version 11
-    for (const char* t : TabeleWersji12)
+    ASSERT_TRUE(q.exec("DROP TABLE AspektyDrobne"));  // of version 11
+    ASSERT_TRUE(q.exec("DROP TABLE TranzytyDrobne")); // of version 12
+    for (const char* t : TabeleWersji13)
       ASSERT_TRUE(q.exec(QString("DROP TABLE %1").arg(t)));
     ASSERT_TRUE(q.exec("PRAGMA user_version = 1"));
   }
@@ -369,25 +372,27 @@ void PostarzBaze(const QString& katalog, const TZbiorOpisow& z, int wersja,
 // version of the texts already equals the delivered one.
 TEST_F(MagazynOpisow, StarszaBazaDostajeNoweTabeleWMiejscu) {
   const TZbiorOpisow z = Zbior("a1", "Opis");
-  const std::vector<const char*> wersji12(std::begin(TabeleWersji12), std::end(TabeleWersji12));
-  const auto z12 = [&](std::vector<const char*> t) {
-    t.insert(t.end(), wersji12.begin(), wersji12.end());
+  const std::vector<const char*> wersji13(std::begin(TabeleWersji13), std::end(TabeleWersji13));
+  const auto z13 = [&](std::vector<const char*> t) {
+    t.insert(t.end(), wersji13.begin(), wersji13.end());
     return t;
   };
   const std::pair<int, std::vector<const char*>> bazy[] = {
-      {3, z12({"Tranzyty", "TranzytyDomy", "Solariusz", "Progresje", // of version 4
+      {3, z13({"Tranzyty", "TranzytyDomy", "Solariusz", "Progresje", // of version 4
                "Ustawienia",                                         // of version 6
                "WersjaKluczy",                                       // of version 8
                "Lunariusz",                                          // of version 9
                "TranzytyZnaki", "TranzytyPostoje", "TranzytyWezla",
-               "TranzytyKsiezyca", // of version 10
-               "AspektyDrobne"})}, // of version 11
-      {8, z12({"Lunariusz", "TranzytyZnaki", "TranzytyPostoje", "TranzytyWezla", "TranzytyKsiezyca",
-               "AspektyDrobne"})},
-      {9, z12({"TranzytyZnaki", "TranzytyPostoje", "TranzytyWezla", "TranzytyKsiezyca",
-               "AspektyDrobne"})},
-      {10, z12({"AspektyDrobne"})},
-      {11, wersji12}};
+               "TranzytyKsiezyca",  // of version 10
+               "AspektyDrobne",     // of version 11
+               "TranzytyDrobne"})}, // of version 12
+      {8, z13({"Lunariusz", "TranzytyZnaki", "TranzytyPostoje", "TranzytyWezla", "TranzytyKsiezyca",
+               "AspektyDrobne", "TranzytyDrobne"})},
+      {9, z13({"TranzytyZnaki", "TranzytyPostoje", "TranzytyWezla", "TranzytyKsiezyca",
+               "AspektyDrobne", "TranzytyDrobne"})},
+      {10, z13({"AspektyDrobne", "TranzytyDrobne"})},
+      {11, z13({"TranzytyDrobne"})},
+      {12, wersji13}};
   for (const auto& [wersja, nowsze] : bazy) {
     SCOPED_TRACE(wersja);
     QTemporaryDir tmp;
@@ -410,7 +415,8 @@ TEST_F(MagazynOpisow, StarszaBazaDostajeNoweTabeleWMiejscu) {
     EXPECT_EQ(Opis(OpisTranzytuWezla(*mag, 6)), "Opis węzła.");
     EXPECT_EQ(Opis(OpisTranzytuKsiezyca(*mag, KsiezycNapiety, 11)), "Opis Księżyca.");
     EXPECT_EQ(Opis(OpisAspektuDrobnego(*mag, 9)), "Opis kwintylu.");
-    // The portrait's tables of version 12.
+    EXPECT_EQ(Opis(OpisTranzytuDrobnego(*mag, 15)), "Opis kwinkunksu w tranzycie.");
+    // The portrait's tables of version 13.
     EXPECT_EQ(Opis(OpisCalosci(*mag, "Rownowaga", {RownowagaBrakZywiolu, 3})),
               "Opis braku powietrza.");
     EXPECT_EQ(Opis(OpisCalosci(*mag, "Godnosci", {5, 4})), "Opis upadku Marsa.");
