@@ -54,6 +54,14 @@ std::string PomocEfemerydy() {
          "\"dlug\": STOPNIE}\n"
          "     nów, pierwsza kwadra, pełnia, ostatnia kwadra: Księżyc 0°, 90°, 180°, 270° od\n"
          "     Słońca; przy nowiu lub pełni, które są zaćmieniem, także \"zacmienie\": TYP\n"
+         "  {\"rodzaj\": \"pusty_bieg\", \"planeta\": N, \"kat\": 0|60|90|120|180, \"ut\": "
+         "\"…Z\",\n"
+         "   \"koniec\": \"…Z\"}\n"
+         "     Księżyc bez kursu: od ostatniego dokładnego aspektu głównego (koniunkcja,\n"
+         "     sekstyl, kwadratura, trygon, opozycja) do Słońca, Merkurego … Plutona, zanim\n"
+         "     opuści znak (\"ut\", \"planeta\" i \"kat\" tego aspektu), do wejścia w następny\n"
+         "     znak (\"koniec\"); gdy przez cały następny znak nie ma aspektu, okres trwa\n"
+         "     aż do wejścia w kolejny; wiersz w miesiącu, w którym okres się zaczyna\n"
          "Chwile w UT, dokładne do sekundy.\n\n"
          "Z --zacmienia: zaćmienia Słońca i Księżyca lat --od..--do (RRRR, 1900..2050):\n"
          "  {\"rodzaj\": \"zacmienie\", \"cialo\": \"slonce\"|\"ksiezyc\", \"typ\": TYP,\n"
@@ -149,6 +157,10 @@ std::string WierszZdarzenia(const efemeryda::TZdarzenieNieba& z) {
   case TRodzajZdarzeniaNieba::Postoj:
     return "{\"rodzaj\": \"postoj\", \"planeta\": " + planeta + ", \"ut\": \"" + Moment(z.Moment) +
            "\", \"wsteczny\": " + wsteczny + "}\n";
+  case TRodzajZdarzeniaNieba::PustyBieg:
+    return "{\"rodzaj\": \"pusty_bieg\", \"planeta\": " + planeta +
+           ", \"kat\": " + std::to_string(z.Kat) + ", \"ut\": \"" + Moment(z.Moment) +
+           "\", \"koniec\": \"" + Moment(z.Koniec) + "\"}\n";
   case TRodzajZdarzeniaNieba::Faza:
     break;
   }

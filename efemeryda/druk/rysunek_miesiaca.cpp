@@ -112,9 +112,14 @@ QPicture Tabela(const TMiesiacEfemerydy& m, const std::vector<TKolumnaEfemerydy>
 
 QPicture Zdarzenia(const TMiesiacEfemerydy& m) {
   // An eclipse goes on a line of its own below its new or full moon: the
-  // column is narrow.
-  std::vector<std::pair<QString, QString>> linie;
+  // column is narrow. The void-of-course periods follow in a list of their
+  // own, each from its start to its end.
+  std::vector<std::pair<QString, QString>> linie, pustyBieg;
   for (const TZdarzenieNieba& z : m.Zdarzenia) {
+    if (z.Rodzaj == TRodzajZdarzeniaNieba::PustyBieg) {
+      pustyBieg.push_back({DataGodzina(z.Moment), OpisPustegoBiegu(z)});
+      continue;
+    }
     TZdarzenieNieba bezZacmienia = z;
     bezZacmienia.Zacmienie.reset();
     linie.push_back({DataGodzina(z.Moment), OpisZdarzenia(bezZacmienia)});
@@ -123,6 +128,11 @@ QPicture Zdarzenia(const TMiesiacEfemerydy& m) {
   }
   if (linie.empty())
     linie.push_back({QString(), QString::fromUtf8("Brak zdarzeń.")});
+  if (!pustyBieg.empty()) {
+    linie.push_back({});
+    linie.push_back({QString::fromUtf8("Księżyc bez kursu"), QString()});
+    linie.insert(linie.end(), pustyBieg.begin(), pustyBieg.end());
+  }
   QPicture obraz;
   TPlotno c(obraz, SzerokoscZdarzen,
             std::max(static_cast<int>(linie.size()) * WysokoscLiniiZdarzen + 4,

@@ -2,6 +2,7 @@
 
 #include "czas.h"
 
+#include <algorithm>
 #include <array>
 #include <cmath>
 
@@ -45,6 +46,22 @@ QString OpisZacmienia(const TZacmienie& z) {
   return t;
 }
 
+QString OpisPustegoBiegu(const TZdarzenieNieba& z) {
+  // "po trygonie z Saturnem": the aspect in the locative, the body in the
+  // instrumental.
+  static constexpr std::array<const char*, 10> zCialem = {
+      "ze Słońcem", "",           "z Merkurym", "z Wenus",    "z Marsem",
+      "z Jowiszem", "z Saturnem", "z Uranem",   "z Neptunem", "z Plutonem"};
+  const char* aspekt = z.Kat == 0     ? "koniunkcji"
+                       : z.Kat == 60  ? "sekstylu"
+                       : z.Kat == 90  ? "kwadraturze"
+                       : z.Kat == 120 ? "trygonie"
+                                      : "opozycji";
+  const std::size_t cialo = static_cast<std::size_t>(std::clamp(z.Planeta, 1, 10) - 1);
+  return QString::fromUtf8("do %1, po %2 %3")
+      .arg(DataGodzina(z.Koniec), QString::fromUtf8(aspekt), QString::fromUtf8(zCialem[cialo]));
+}
+
 QString OpisZdarzenia(const TZdarzenieNieba& z) {
   switch (z.Rodzaj) {
   case TRodzajZdarzeniaNieba::Znak:
@@ -56,6 +73,8 @@ QString OpisZdarzenia(const TZdarzenieNieba& z) {
     return QString::fromUtf8("%1 stacjonarny, %2")
         .arg(NazwaPlanety(z.Planeta),
              QString::fromUtf8(z.Wsteczny ? "odtąd wsteczny" : "odtąd prosty"));
+  case TRodzajZdarzeniaNieba::PustyBieg:
+    return QString::fromUtf8("Księżyc bez kursu ") + OpisPustegoBiegu(z);
   case TRodzajZdarzeniaNieba::Faza:
     break;
   }

@@ -25,8 +25,13 @@ QString NazwaZnaku(int znak);
 QString DataGodzina(double mjd);
 
 // What happened, without the moment: "Merkury → Wodnik", "Mars stacjonarny,
-// odtąd wsteczny", "Nów 18°22′ Koziorożec, zaćmienie Słońca obrączkowe".
+// odtąd wsteczny", "Nów 18°22′ Koziorożec, zaćmienie Słońca obrączkowe",
+// "Księżyc bez kursu do 05.01 14:22, po trygonie z Saturnem".
 QString OpisZdarzenia(const TZdarzenieNieba& z);
+
+// A void-of-course period's end and its last aspect: "do 05.01 14:22, po
+// trygonie z Saturnem".
+QString OpisPustegoBiegu(const TZdarzenieNieba& z);
 
 // "zaćmienie Słońca całkowite", "zaćmienie Księżyca półcieniowe (0,45)".
 QString OpisZacmienia(const TZacmienie& z);

@@ -3,12 +3,14 @@
 #include "czas.h"
 #include "uruchom_polecenie.h"
 
+#include <QDateTime>
 #include <QDir>
 #include <QFile>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QProcess>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
@@ -84,6 +86,16 @@ TEST(PolecenieEfemeryda, MiesiaceWierszamiWedlugCzasu) {
         EXPECT_LE(o["punkt"].toInt(), 12);
       } else if (rodzaj == "postoj") {
         EXPECT_EQ(o.keys(), (QStringList{"planeta", "rodzaj", "ut", "wsteczny"}));
+      } else if (rodzaj == "pusty_bieg") {
+        EXPECT_EQ(o.keys(), (QStringList{"kat", "koniec", "planeta", "rodzaj", "ut"}));
+        EXPECT_NE(o["planeta"].toInt(), 2);
+        EXPECT_TRUE(QList<int>({0, 60, 90, 120, 180}).contains(o["kat"].toInt()));
+        // Ends with an ingress within three signs.
+        const qint64 sekundy =
+            QDateTime::fromString(o["ut"].toString(), Qt::ISODate)
+                .secsTo(QDateTime::fromString(o["koniec"].toString(), Qt::ISODate));
+        EXPECT_GT(sekundy, 0);
+        EXPECT_LT(sekundy, 7 * 86400);
       } else {
         ASSERT_EQ(rodzaj, "faza");
         EXPECT_EQ(o["planeta"].toInt(), 2);
@@ -91,8 +103,9 @@ TEST(PolecenieEfemeryda, MiesiaceWierszamiWedlugCzasu) {
       }
     }
     EXPECT_EQ(dni.size(), 59u);
-    EXPECT_EQ(rodzaje.size(), 4u);  // Mars turns direct in February 2027
-    EXPECT_GT(rodzaje["znak"], 30); // the Moon's 12 or 13 a month and the planets'
+    EXPECT_EQ(rodzaje.size(), 5u);        // Mars turns direct in February 2027
+    EXPECT_GT(rodzaje["pusty_bieg"], 20); // about one a Moon's sign
+    EXPECT_GT(rodzaje["znak"], 30);       // the Moon's 12 or 13 a month and the planets'
     EXPECT_EQ(rodzaje["faza"], 8);
     // The new moon of 6 February is an annular eclipse, the full moon of the
     // 20th a penumbral one.
@@ -182,7 +195,7 @@ TEST(PolecenieEfemeryda, WydrukStronaNaMiesiac) {
           QString::fromUtf8(dniTygodnia[obliczenia::DzienTygodnia({2027, miesiac, d}) - 1]));
       EXPECT_TRUE(tekst.contains(dzien)) << dzien.toStdString();
     }
-    int zdarzenia = 0;
+    int zdarzenia = 0, pustyBieg = 0;
     for (const auto& o : wiersze) {
       const QString ut = o["ut"].toString();
       if (o["rodzaj"] == "dzien" || ut.mid(5, 2).toInt() != miesiac)
@@ -198,8 +211,17 @@ TEST(PolecenieEfemeryda, WydrukStronaNaMiesiac) {
           QString::asprintf("%02d.%02d %02d:%02d", d.Dzien, d.Miesiac, m / 60, m % 60);
       EXPECT_TRUE(tekst.contains(chwila)) << chwila.toStdString();
       ++zdarzenia;
+      if (o["rodzaj"] == "pusty_bieg")
+        ++pustyBieg;
     }
     EXPECT_GT(zdarzenia, 15);
+    // The void-of-course periods in a list of their own, each with its end.
+    EXPECT_GT(pustyBieg, 8);
+    EXPECT_TRUE(tekst.contains(QString::fromUtf8("Księżyc bez kursu")));
+    EXPECT_GE(tekst.count(QRegularExpression(QString::fromUtf8(
+                  "do \\d\\d\\.\\d\\d \\d\\d:\\d\\d, po (koniunkcji|sekstylu|kwadraturze|"
+                  "trygonie|opozycji) ze? "))),
+              pustyBieg);
     EXPECT_TRUE(tekst.contains(
         QString::fromUtf8(strona == 1 ? "zaćmienie Słońca obrączkowe" : "Ostatnia kwadra")));
   }
