@@ -1,6 +1,7 @@
 // kosmotyp-oblicz efemeryda, run in-process: the JSON lines of months and of
 // eclipses, the refusals, and the printed months read back with pdftotext.
 #include "czas.h"
+#include "katalog_danych_testow.h"
 #include "uruchom_polecenie.h"
 
 #include <QDateTime>
@@ -226,4 +227,90 @@ TEST(PolecenieEfemeryda, WydrukStronaNaMiesiac) {
         QString::fromUtf8(strona == 1 ? "zaćmienie Słońca obrączkowe" : "Ostatnia kwadra")));
   }
   EXPECT_TRUE(TekstPdf(plik, 3).isEmpty());
+}
+
+namespace {
+
+class EfemerydaMiejscowosci : public testy_cli::TKatalogDanychTestow {
+protected:
+  static testy_cli::TWynikUruchomienia Uruchom(std::vector<std::string> a) {
+    a.insert(a.end(), {"--dane", KatalogDanych()});
+    return Efemeryda(a);
+  }
+};
+
+// The line without its local fields, as it is written without a place.
+std::string BezLokalnych(std::string linia) {
+  static const QRegularExpression lokalne(
+      QStringLiteral(", \"(lokalnie|koniec_lokalnie)\": \"[^\"]*\""));
+  return QString::fromStdString(linia).remove(lokalne).toStdString();
+}
+
+} // namespace
+
+TEST_F(EfemerydaMiejscowosci, ChwileLokalneWedlugRegulMiejsca) {
+  // March 2027: Polish summer time from 28 March 01:00 UT.
+  const auto ut = Uruchom({"--od", "2027-03", "--do", "2027-03"});
+  const auto lokalnie =
+      Uruchom({"--od", "2027-03", "--do", "2027-03", "--miejscowosc", "Warszawa"});
+  ASSERT_EQ(ut.Kod, 0) << ut.Bledy;
+  ASSERT_EQ(lokalnie.Kod, 0) << lokalnie.Bledy;
+  EXPECT_EQ(ut.Wy.find("lokalnie"), std::string::npos);
+  // The same lines, a local field beside each event's moment.
+  std::istringstream a(ut.Wy), b(lokalnie.Wy);
+  std::string la, lb;
+  int zdarzenia = 0;
+  while (std::getline(a, la) && std::getline(b, lb)) {
+    EXPECT_EQ(BezLokalnych(lb), la);
+    const auto o = QJsonDocument::fromJson(QByteArray::fromStdString(lb)).object();
+    if (o["rodzaj"] == "dzien") {
+      EXPECT_FALSE(o.contains("lokalnie"));
+      continue;
+    }
+    ++zdarzenia;
+    for (const auto& [pole, lokalne] :
+         {std::pair{"ut", "lokalnie"}, {"koniec", "koniec_lokalnie"}}) {
+      if (!o.contains(pole))
+        continue;
+      const auto chwila = QDateTime::fromString(o[pole].toString(), Qt::ISODate);
+      const auto czas = QDateTime::fromString(o[lokalne].toString(), Qt::ISODate);
+      ASSERT_TRUE(czas.isValid()) << lb;
+      EXPECT_EQ(chwila, czas) << lb; // the same instant
+      const bool letni = chwila >= QDateTime(QDate(2027, 3, 28), QTime(1, 0), Qt::UTC);
+      EXPECT_TRUE(o[lokalne].toString().endsWith(letni ? "+02:00" : "+01:00")) << lb;
+    }
+  }
+  EXPECT_FALSE(std::getline(a, la) || std::getline(b, lb));
+  EXPECT_GT(zdarzenia, 30);
+  EXPECT_NE(lokalnie.Wy.find("\"ut\": \"2027-03-08T09:29:27Z\", \"lokalnie\": "
+                             "\"2027-03-08T10:29:27+01:00\""),
+            std::string::npos);
+
+  // A foreign place by its zone; the eclipses too.
+  const auto zacmienia =
+      Uruchom({"--zacmienia", "--od", "2027", "--do", "2027", "--miejscowosc", "Nowy Jork"});
+  ASSERT_EQ(zacmienia.Kod, 0) << zacmienia.Bledy;
+  EXPECT_NE(zacmienia.Wy.find("\"ut\": \"2027-02-06T15:59:36Z\", \"lokalnie\": "
+                              "\"2027-02-06T10:59:36-05:00\""),
+            std::string::npos);
+  EXPECT_NE(zacmienia.Wy.find("\"lokalnie\": \"2027-07-18T12:02:58-04:00\""), std::string::npos);
+
+  const auto nieznana =
+      Uruchom({"--od", "2027-03", "--do", "2027-03", "--miejscowosc", "Atlantyda"});
+  EXPECT_EQ(nieznana.Kod, 2);
+  EXPECT_NE(nieznana.Bledy.find("--miejscowosc: nie ma miejscowości „Atlantyda”"),
+            std::string::npos);
+  EXPECT_TRUE(nieznana.Wy.empty());
+}
+
+TEST_F(EfemerydaMiejscowosci, WydrukWCzasieLokalnym) {
+  QTemporaryDir katalog;
+  const QString plik = katalog.filePath("efemeryda.pdf");
+  const auto w = Uruchom({"--od", "2027-03", "--do", "2027-03", "--miejscowosc", "Warszawa",
+                          "--pdf", plik.toStdString()});
+  ASSERT_EQ(w.Kod, 0) << w.Bledy;
+  const QString tekst = TekstPdf(plik, 1).simplified();
+  EXPECT_TRUE(tekst.contains(QString::fromUtf8("Chwile zdarzeń w czasie lokalnym: Warszawa")));
+  EXPECT_TRUE(tekst.contains(QString::fromUtf8("08.03 10:29 Nów"))) << tekst.toStdString();
+  EXPECT_TRUE(tekst.contains(QString::fromUtf8("30.03 02:54 Ostatnia kwadra")));
 }
