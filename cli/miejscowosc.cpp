@@ -168,6 +168,14 @@ TWynik<TZnaleziona> JednaMiejscowosc(const TMagazyn& mag, std::string_view nazwa
   return znalezione->front();
 }
 
+TWynik<TZnaleziona> MiejscowoscZKatalogu(TKontekst& k, const TOpcje& opcje,
+                                         std::string_view opcja) {
+  const auto& dane = MagazynDanych(k, opcje);
+  if (!dane)
+    return dane.Blad();
+  return JednaMiejscowosc(*dane->Magazyn, opcje.at(std::string(opcja)), opcja, dane->Katalog);
+}
+
 TWynik<TPolaUrodz> PolaUrodzZMiejscowoscia(TKontekst& k, const TOpcje& opcje,
                                            TMiejsce* miejsceWynik) {
   TPolaUrodz pola = PolaZOpcji(opcje);
@@ -208,13 +216,10 @@ TWynik<TPolaUrodz> PolaUrodzZMiejscowoscia(TKontekst& k, const TOpcje& opcje,
     czas = *c;
   }
 
-  const auto& dane = MagazynDanych(k, opcje);
-  if (!dane)
-    return dane.Blad();
-  const TMagazyn& mag = *dane->Magazyn;
-  const auto znaleziona = JednaMiejscowosc(mag, it->second, "--miejscowosc", dane->Katalog);
+  const auto znaleziona = MiejscowoscZKatalogu(k, opcje, "--miejscowosc");
   if (!znaleziona)
     return znaleziona.Blad();
+  const TMagazyn& mag = *MagazynDanych(k, opcje)->Magazyn;
   const TZnaleziona& z = *znaleziona;
   if (miejsceWynik)
     *miejsceWynik = z.Miejsce;

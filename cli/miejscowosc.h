@@ -43,6 +43,11 @@ struct TZnaleziona {
 // the option for an unknown name and for several places of that name.
 TWynik<TZnaleziona> JednaMiejscowosc(const kartoteka::TMagazyn& mag, std::string_view nazwa,
                                      std::string_view opcja, const QString& katalog);
+// The one place named by an option, in the gazetteer of the data folder
+// (--dane): as JednaMiejscowosc, a folder that cannot be read failing with
+// its own kind.
+TWynik<TZnaleziona> MiejscowoscZKatalogu(TKontekst& k, const TOpcje& opcje, std::string_view opcja);
+
 // The options of a command on one birth, in the order its messages follow:
 // the birth data, the place by name, the command's own, the calculation
 // settings, then `koncowe`.

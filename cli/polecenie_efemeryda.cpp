@@ -1,9 +1,11 @@
 // kosmotyp-oblicz efemeryda: the sky calendar of a range of months (the
 // daily positions and the month's events) or the eclipses of a range of
 // years, one JSON object per line, by time.
+#include "czas_lokalny.h"
 #include "druk_efemerydy.h"
 #include "efemeryda_miesiecy.h"
 #include "liczby_json.h"
+#include "miejscowosc.h"
 #include "opcje_prognoz.h"
 #include "opcje_ustawien.h"
 #include "pliki_wyjsciowe.h"
@@ -27,15 +29,16 @@ constexpr TSpecyfikacjaOpcji OpcjeEfemerydy[] = {
     {"--pdf", "PLIK"},
     {"--delta-t", "tak|nie"},
     {"--wezel", "sredni|prawdziwy"},
+    {"--miejscowosc", "NAZWA"},
     OpcjaDane,
 };
 
 std::string PomocEfemerydy() {
   return "Użycie: kosmotyp-oblicz efemeryda --od RRRR-MM --do RRRR-MM [--pdf PLIK]\n"
          "                                  [--delta-t tak|nie] [--wezel sredni|prawdziwy]\n"
-         "                                  [--dane KATALOG]\n"
+         "                                  [--miejscowosc NAZWA] [--dane KATALOG]\n"
          "       kosmotyp-oblicz efemeryda --zacmienia --od RRRR --do RRRR [--delta-t tak|nie]\n"
-         "                                  [--dane KATALOG]\n\n"
+         "                                  [--miejscowosc NAZWA] [--dane KATALOG]\n\n"
          "Efemeryda miesięcy od --od do --do (oba włącznie, lata 1900..2050, najwyżej 100 lat):\n"
          "dla każdego dnia położenia o 0h UT, a między nimi zdarzenia miesiąca, jeden obiekt\n"
          "JSON w wierszu, według czasu:\n"
@@ -54,6 +57,14 @@ std::string PomocEfemerydy() {
          "\"dlug\": STOPNIE}\n"
          "     nów, pierwsza kwadra, pełnia, ostatnia kwadra: Księżyc 0°, 90°, 180°, 270° od\n"
          "     Słońca; przy nowiu lub pełni, które są zaćmieniem, także \"zacmienie\": TYP\n"
+         "  {\"rodzaj\": \"pusty_bieg\", \"planeta\": N, \"kat\": 0|60|90|120|180, \"ut\": "
+         "\"…Z\",\n"
+         "   \"koniec\": \"…Z\"}\n"
+         "     Księżyc bez kursu: od ostatniego dokładnego aspektu głównego (koniunkcja,\n"
+         "     sekstyl, kwadratura, trygon, opozycja) do Słońca, Merkurego … Plutona, zanim\n"
+         "     opuści znak (\"ut\", \"planeta\" i \"kat\" tego aspektu), do wejścia w następny\n"
+         "     znak (\"koniec\"); gdy przez cały następny znak nie ma aspektu, okres trwa\n"
+         "     aż do wejścia w kolejny; wiersz w miesiącu, w którym okres się zaczyna\n"
          "Chwile w UT, dokładne do sekundy.\n\n"
          "Z --zacmienia: zaćmienia Słońca i Księżyca lat --od..--do (RRRR, 1900..2050):\n"
          "  {\"rodzaj\": \"zacmienie\", \"cialo\": \"slonce\"|\"ksiezyc\", \"typ\": TYP,\n"
@@ -68,6 +79,13 @@ std::string PomocEfemerydy() {
          "  --delta-t tak|nie czas dynamiczny (domyślnie tak: szeregi w czasie ziemskim,\n"
          "                    chwile wypisywane w UT)\n"
          "  --wezel sredni|prawdziwy  z wartością prawdziwy dochodzi kolumna węzła prawdziwego\n"
+         "  --miejscowosc NAZWA miejscowość z katalogu danych (--dane), polska albo\n"
+         "                    zagraniczna („Nazwa (Państwo)”, gdy nazwa się powtarza): wiersze\n"
+         "                    zdarzeń i zaćmień dostają pole \"lokalnie\" (przy pustym biegu\n"
+         "                    także \"koniec_lokalnie\"), chwilę w czasie lokalnym tej\n"
+         "                    miejscowości (polskie historyczne strefy czasu albo strefa\n"
+         "                    miejscowości zagranicznej, gdzie reguły nie rozstrzygają — jej\n"
+         "                    średni czas słoneczny), a wydruk --pdf podaje chwile w tym czasie\n"
          "  --dane KATALOG    ustawienia obliczeń z katalogu danych\n\n"
          "Przykłady:\n"
          "  kosmotyp-oblicz efemeryda --od 2027-01 --do 2027-12 --pdf efemeryda-2027.pdf\n"
@@ -122,6 +140,18 @@ std::string Moment(double mjd) {
   return TekstMomentu(mjd, 0, "Z");
 }
 
+// With --miejscowosc: the moment's field in the place's local time by its
+// zone rules (", \"lokalnie\": \"2027-03-08T10:29:27+01:00\""), as tranzyty
+// writes it; without, nothing.
+std::string Lokalnie(double mjd, const tranzyty::TStrefaMiejsca* strefa,
+                     std::string_view pole = "lokalnie") {
+  if (!strefa)
+    return {};
+  const int przes = tranzyty::CzasLokalny(*strefa, mjd).Przes;
+  return ", \"" + std::string(pole) + "\": \"" + TekstMomentu(mjd, przes, PrzyrostekStrefy(przes)) +
+         "\"";
+}
+
 std::string WierszDnia(const efemeryda::TDzienEfemerydy& d) {
   char data[16];
   std::snprintf(data, sizeof data, "%04d-%02d-%02d", d.Data.Rok, d.Data.Miesiac, d.Data.Dzien);
@@ -137,49 +167,58 @@ std::string WierszDnia(const efemeryda::TDzienEfemerydy& d) {
   return w + "], \"Retro\": [" + retro + "]}\n";
 }
 
-std::string WierszZdarzenia(const efemeryda::TZdarzenieNieba& z) {
+std::string WierszZdarzenia(const efemeryda::TZdarzenieNieba& z,
+                            const tranzyty::TStrefaMiejsca* strefa) {
   using efemeryda::TRodzajZdarzeniaNieba;
   const std::string planeta = std::to_string(z.Planeta);
   const std::string wsteczny = z.Wsteczny ? "true" : "false";
+  const std::string ut = Moment(z.Moment) + "\"" + Lokalnie(z.Moment, strefa);
   switch (z.Rodzaj) {
   case TRodzajZdarzeniaNieba::Znak:
     return "{\"rodzaj\": \"znak\", \"planeta\": " + planeta +
-           ", \"punkt\": " + std::to_string(z.Znak) + ", \"ut\": \"" + Moment(z.Moment) +
-           "\", \"wsteczny\": " + wsteczny + "}\n";
+           ", \"punkt\": " + std::to_string(z.Znak) + ", \"ut\": \"" + ut +
+           ", \"wsteczny\": " + wsteczny + "}\n";
   case TRodzajZdarzeniaNieba::Postoj:
-    return "{\"rodzaj\": \"postoj\", \"planeta\": " + planeta + ", \"ut\": \"" + Moment(z.Moment) +
-           "\", \"wsteczny\": " + wsteczny + "}\n";
+    return "{\"rodzaj\": \"postoj\", \"planeta\": " + planeta + ", \"ut\": \"" + ut +
+           ", \"wsteczny\": " + wsteczny + "}\n";
+  case TRodzajZdarzeniaNieba::PustyBieg:
+    return "{\"rodzaj\": \"pusty_bieg\", \"planeta\": " + planeta +
+           ", \"kat\": " + std::to_string(z.Kat) + ", \"ut\": \"" + ut + ", \"koniec\": \"" +
+           Moment(z.Koniec) + "\"" + Lokalnie(z.Koniec, strefa, "koniec_lokalnie") + "}\n";
   case TRodzajZdarzeniaNieba::Faza:
     break;
   }
   std::string w = "{\"rodzaj\": \"faza\", \"planeta\": " + planeta +
-                  ", \"kat\": " + std::to_string(z.Kat) + ", \"ut\": \"" + Moment(z.Moment) +
-                  "\", \"dlug\": " + Stopnie(z.Dlug);
+                  ", \"kat\": " + std::to_string(z.Kat) + ", \"ut\": \"" + ut +
+                  ", \"dlug\": " + Stopnie(z.Dlug);
   if (z.Zacmienie)
     w += ", \"zacmienie\": \"" + std::string(efemeryda::SlowoTypu(z.Zacmienie->Typ)) + "\"";
   return w + "}\n";
 }
 
-std::string WierszZacmienia(const efemeryda::TZacmienie& z) {
+std::string WierszZacmienia(const efemeryda::TZacmienie& z,
+                            const tranzyty::TStrefaMiejsca* strefa) {
   return std::string("{\"rodzaj\": \"zacmienie\", \"cialo\": \"") +
          (z.Slonca ? "slonce" : "ksiezyc") + "\", \"typ\": \"" + efemeryda::SlowoTypu(z.Typ) +
-         "\", \"ut\": \"" + Moment(z.Moment) + "\", \"dlugosc\": " + Stopnie(z.Dlug) +
+         "\", \"ut\": \"" + Moment(z.Moment) + "\"" + Lokalnie(z.Moment, strefa) +
+         ", \"dlugosc\": " + Stopnie(z.Dlug) +
          ", \"wielkosc\": " + (z.Slonca ? std::string("null") : Liczba(z.Wielkosc, 1e4)) + "}\n";
 }
 
 // The days and the events of each month merged by moment: a day's line (its
 // positions at 0h UT) comes before the events of that day.
-void PiszMiesiace(std::ostream& wy, const efemeryda::TEfemerydaMiesiecy& e) {
+void PiszMiesiace(std::ostream& wy, const efemeryda::TEfemerydaMiesiecy& e,
+                  const tranzyty::TStrefaMiejsca* strefa) {
   std::string blok;
   for (const auto& m : e.Miesiace) {
     auto z = m.Zdarzenia.begin();
     for (const auto& d : m.Dni) {
       for (; z != m.Zdarzenia.end() && z->Moment < d.Moment; ++z)
-        blok += WierszZdarzenia(*z);
+        blok += WierszZdarzenia(*z, strefa);
       blok += WierszDnia(d);
     }
     for (; z != m.Zdarzenia.end(); ++z)
-      blok += WierszZdarzenia(*z);
+      blok += WierszZdarzenia(*z, strefa);
     wy << blok;
     blok.clear();
     if (!wy)
@@ -213,6 +252,22 @@ int WykonajEfemeryde(TKontekst& k) {
   efemeryda::TUstawieniaEfemerydy u;
   u.CzasDynamiczny = ustawienia->CzasDynamiczny;
   u.WezelPrawdziwy = ustawienia->WezelPrawdziwy;
+  // The events' local times: the place of the gazetteer by the zone rules the
+  // transit calendar's times follow; where they cannot settle an offset, the
+  // place's local mean time.
+  std::optional<efemeryda::TMiejsceCzasu> miejsce;
+  if (opcje->contains("--miejscowosc")) {
+    if (Przytnij(opcje->at("--miejscowosc")).empty())
+      return ZglosBlad(
+          k, BladDanych("opcja --miejscowosc wymaga nazwy miejscowości.", "--miejscowosc"));
+    const auto z = MiejscowoscZKatalogu(k, *opcje, "--miejscowosc");
+    if (!z)
+      return ZglosBlad(k, z.Blad().Komunikat, KodWyjsciaWykresu(z.Blad()));
+    const auto czasSredni = static_cast<std::int32_t>(std::lround(-z->Miejsce.Dlugosc / 15.0));
+    miejsce = efemeryda::TMiejsceCzasu{z->Miejsce.Nazwa,
+                                       tranzyty::StrefaMiejsca(&z->Miejsce, czasSredni)};
+  }
+  const tranzyty::TStrefaMiejsca* strefa = miejsce ? &miejsce->Strefa : nullptr;
 
   if (zacmienia) {
     // The whole of the ephemeris' years at once: a century and a half of
@@ -222,7 +277,7 @@ int WykonajEfemeryde(TKontekst& k) {
     std::string wynik;
     for (const auto& z :
          efemeryda::Zacmienia(efemeryda::MjdOd(okres), efemeryda::MjdDo(okres), u.CzasDynamiczny))
-      wynik += WierszZacmienia(z);
+      wynik += WierszZacmienia(z, strefa);
     k.Wy << wynik;
     return KodSukces;
   }
@@ -232,14 +287,14 @@ int WykonajEfemeryde(TKontekst& k) {
   if (const auto plik = opcje->find("--pdf"); plik != opcje->end()) {
     // The file first: when it cannot be written, nothing goes to the output.
     auto pdf = DrukujDoPdf([&](wydruki::TSilnikWydrukow& silnik) {
-      return efemeryda::DrukujEfemeryde(silnik, *efemeryda);
+      return efemeryda::DrukujEfemeryde(silnik, *efemeryda, miejsce ? &*miejsce : nullptr);
     });
     if (!pdf)
       return ZglosBlad(k, pdf.Blad());
     if (const auto s = ZapiszPlikiWyjsciowe({{"--pdf", plik->second, std::move(*pdf)}}); !s)
       return ZglosBlad(k, s.Blad());
   }
-  PiszMiesiace(k.Wy, *efemeryda);
+  PiszMiesiace(k.Wy, *efemeryda, strefa);
   return KodSukces;
 }
 

@@ -2,7 +2,7 @@
 
 #include "czas_szeregow.h"
 #include "efemeryda.h"
-#include "przebieg_ciala.h"
+#include "odstep_ksiezyca.h"
 
 #include <algorithm>
 #include <cmath>
@@ -13,21 +13,6 @@ namespace {
 
 constexpr int Slonce = 1, Ksiezyc = 2;
 
-// The Moon's elongation from the Sun (degrees [0, 360)) and its rate: 11° to
-// 15° a day, never backwards.
-prognozy::TStanRuchu Elongacja(double mjdUT, bool czasDynamiczny) {
-  const double t = CzasSzeregow(mjdUT, czasDynamiczny);
-  const auto s = obliczenia::RuchDlugosci(Slonce, t);
-  const auto k = obliczenia::RuchDlugosci(Ksiezyc, t);
-  double e = std::fmod(k.Dlug - s.Dlug, 360.0);
-  if (e < 0.0)
-    e += 360.0;
-  return {e, k.PredkoscDlug - s.PredkoscDlug};
-}
-
-// Samples a day apart: the elongation gains at most 15° between two.
-constexpr double KrokProbek = 1.0;
-
 } // namespace
 
 std::vector<TFazaKsiezyca> FazyKsiezyca(double od, double doMomentu, bool czasDynamiczny,
@@ -35,9 +20,9 @@ std::vector<TFazaKsiezyca> FazyKsiezyca(double od, double doMomentu, bool czasDy
   std::vector<TFazaKsiezyca> fazy;
   if (doMomentu < od)
     return fazy;
-  const prognozy::TPrzebieg przebieg =
-      prognozy::ZbudujPrzebieg([czasDynamiczny](double t) { return Elongacja(t, czasDynamiczny); },
-                               od - KrokProbek, doMomentu + KrokProbek, KrokProbek);
+  const prognozy::TPrzebieg przebieg = prognozy::ZbudujPrzebieg(
+      [czasDynamiczny](double t) { return OdstepKsiezyca(Slonce, t, czasDynamiczny); },
+      od - KrokOdstepu, doMomentu + KrokOdstepu, KrokOdstepu);
   for (int kat = 0; kat < 360; kat += 90) {
     if (tylkoNowIPelnia && kat % 180 != 0)
       continue;

@@ -47,6 +47,15 @@ std::vector<TZdarzenieNieba> ZdarzeniaNieba(double od, double doMomentu,
         n.Zacmienie = e;
     wynik.push_back(n);
   }
+  for (const TPustyBieg& p : PustyBiegKsiezyca(od, doMomentu, u.CzasDynamiczny)) {
+    TZdarzenieNieba n;
+    n.Rodzaj = TRodzajZdarzeniaNieba::PustyBieg;
+    n.Moment = p.Od;
+    n.Koniec = p.Do;
+    n.Planeta = p.Planeta;
+    n.Kat = p.Kat;
+    wynik.push_back(n);
+  }
   std::stable_sort(
       wynik.begin(), wynik.end(),
       [](const TZdarzenieNieba& a, const TZdarzenieNieba& b) { return a.Moment < b.Moment; });

@@ -6,7 +6,7 @@
 namespace powloka {
 
 QString StronaPomocyOkna(const QString& nazwaOkna) {
-  static const std::array<std::pair<const char*, const char*>, 35> strony{{
+  static const std::array<std::pair<const char*, const char*>, 36> strony{{
       {"FormOknoGlowne", "okno_glowne.html"},
       {"FormMenu", "pierwsze_kroki.html"},
       {"FormOsoby", "osoby.html"},
@@ -34,6 +34,7 @@ QString StronaPomocyOkna(const QString& nazwaOkna) {
       {"FormLunariusz", "solariusz.html"},
       {"FormOsobyPrognozy3", "progresje.html"},
       {"FormProgresje", "progresje.html"},
+      {"FormEfemeryda", "efemeryda.html"},
       {"FormUstawieniaObliczen", "ustawienia_obliczen.html"},
       {"FormUstawDruk", "drukowanie.html"},
       {"FormUstawieniaWydruku", "drukowanie.html"},

@@ -20,23 +20,30 @@ QString TytulMiesiaca(TMiesiac m) {
   return QString::fromUtf8("Efemeryda: ") + QString::fromStdString(NazwaMiesiaca(m));
 }
 
-QString UwagiEfemerydy(const TUstawieniaEfemerydy& u) {
+QString UwagiEfemerydy(const TUstawieniaEfemerydy& u, const TMiejsceCzasu* miejsce) {
+  const QString czas =
+      miejsce ? QString::fromUtf8("Chwile zdarzeń w czasie lokalnym: %1 (strefa i czas letni "
+                                  "według reguł tego miejsca).")
+                    .arg(miejsce->Nazwa)
+              : QString::fromUtf8("Chwile zdarzeń w UT.");
   return QString::fromUtf8("Położenia o %1h UT: długości ekliptyczne pozorne, geocentryczne, "
-                           "zodiak tropikalny; R – ruch wsteczny. Chwile zdarzeń w UT. %2")
+                           "zodiak tropikalny; R – ruch wsteczny. %2 %3")
       .arg(static_cast<int>(u.GodzinaUT))
+      .arg(czas)
       .arg(QString::fromUtf8(u.CzasDynamiczny ? "Czas dynamiczny (ΔT) uwzględniony."
                                               : "Bez poprawki ΔT."));
 }
 
 kosmotyp::TStatus DrukujEfemeryde(wydruki::TSilnikWydrukow& silnik,
-                                  const TEfemerydaMiesiecy& efemeryda) {
-  const auto wiersze = [&efemeryda] {
+                                  const TEfemerydaMiesiecy& efemeryda,
+                                  const TMiejsceCzasu* miejsce) {
+  const auto wiersze = [&efemeryda, miejsce] {
     std::vector<wydruki::TWiersz> w;
     for (const TMiesiacEfemerydy& m : efemeryda.Miesiace) {
-      const TRysunkiMiesiaca rysunki = RysujMiesiac(m, efemeryda.Kolumny);
+      const TRysunkiMiesiaca rysunki = RysujMiesiac(m, efemeryda.Kolumny, miejsce);
       wydruki::TWiersz wiersz(4);
       wiersz[0].Tekst = TytulMiesiaca(m.Miesiac);
-      wiersz[1].Tekst = UwagiEfemerydy(efemeryda.Ustawienia);
+      wiersz[1].Tekst = UwagiEfemerydy(efemeryda.Ustawienia, miejsce);
       wiersz[2].Grafika = wydruki::ZapiszObraz(rysunki.Tabela);
       wiersz[3].Grafika = wydruki::ZapiszObraz(rysunki.Zdarzenia);
       w.push_back(std::move(wiersz));

@@ -5,6 +5,7 @@
 // month's events.
 #include "efemeryda_miesiecy.h"
 #include "silnik_wydrukow.h"
+#include "teksty_efemerydy.h"
 
 #include <QString>
 
@@ -18,11 +19,14 @@ const std::vector<wydruki::TKolumna>& KolumnyEfemerydy();
 
 // "Efemeryda: styczeń 2027"
 QString TytulMiesiaca(TMiesiac m);
-// How the positions were computed: "Położenia o 0h UT …".
-QString UwagiEfemerydy(const TUstawieniaEfemerydy& u);
+// How the positions were computed and in what time the events stand:
+// "Położenia o 0h UT … Chwile zdarzeń w UT." (or "… w czasie lokalnym: Warszawa").
+QString UwagiEfemerydy(const TUstawieniaEfemerydy& u, const TMiejsceCzasu* miejsce = nullptr);
 
 // Runs the report; the engine's output decides where it goes.
+// The events' moments in UT, or in the local time of miejsce.
 kosmotyp::TStatus DrukujEfemeryde(wydruki::TSilnikWydrukow& silnik,
-                                  const TEfemerydaMiesiecy& efemeryda);
+                                  const TEfemerydaMiesiecy& efemeryda,
+                                  const TMiejsceCzasu* miejsce = nullptr);
 
 } // namespace efemeryda

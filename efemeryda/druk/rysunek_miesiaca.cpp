@@ -110,19 +110,29 @@ QPicture Tabela(const TMiesiacEfemerydy& m, const std::vector<TKolumnaEfemerydy>
   return obraz;
 }
 
-QPicture Zdarzenia(const TMiesiacEfemerydy& m) {
+QPicture Zdarzenia(const TMiesiacEfemerydy& m, const TMiejsceCzasu* miejsce) {
   // An eclipse goes on a line of its own below its new or full moon: the
-  // column is narrow.
-  std::vector<std::pair<QString, QString>> linie;
+  // column is narrow. The void-of-course periods follow in a list of their
+  // own, each from its start to its end.
+  std::vector<std::pair<QString, QString>> linie, pustyBieg;
   for (const TZdarzenieNieba& z : m.Zdarzenia) {
+    if (z.Rodzaj == TRodzajZdarzeniaNieba::PustyBieg) {
+      pustyBieg.push_back({DataGodzina(z.Moment, miejsce), OpisPustegoBiegu(z, miejsce)});
+      continue;
+    }
     TZdarzenieNieba bezZacmienia = z;
     bezZacmienia.Zacmienie.reset();
-    linie.push_back({DataGodzina(z.Moment), OpisZdarzenia(bezZacmienia)});
+    linie.push_back({DataGodzina(z.Moment, miejsce), OpisZdarzenia(bezZacmienia, miejsce)});
     if (z.Zacmienie)
       linie.push_back({QString(), OpisZacmienia(*z.Zacmienie)});
   }
   if (linie.empty())
     linie.push_back({QString(), QString::fromUtf8("Brak zdarzeń.")});
+  if (!pustyBieg.empty()) {
+    linie.push_back({});
+    linie.push_back({QString::fromUtf8("Księżyc bez kursu"), QString()});
+    linie.insert(linie.end(), pustyBieg.begin(), pustyBieg.end());
+  }
   QPicture obraz;
   TPlotno c(obraz, SzerokoscZdarzen,
             std::max(static_cast<int>(linie.size()) * WysokoscLiniiZdarzen + 4,
@@ -140,8 +150,9 @@ QPicture Zdarzenia(const TMiesiacEfemerydy& m) {
 } // namespace
 
 TRysunkiMiesiaca RysujMiesiac(const TMiesiacEfemerydy& miesiac,
-                              const std::vector<TKolumnaEfemerydy>& kolumny) {
-  return {Tabela(miesiac, kolumny), Zdarzenia(miesiac)};
+                              const std::vector<TKolumnaEfemerydy>& kolumny,
+                              const TMiejsceCzasu* miejsce) {
+  return {Tabela(miesiac, kolumny), Zdarzenia(miesiac, miejsce)};
 }
 
 } // namespace efemeryda

@@ -4,6 +4,7 @@
 // the list of the month's events, each a picture the report scales into its
 // box on a landscape A4 page.
 #include "efemeryda_miesiecy.h"
+#include "teksty_efemerydy.h"
 
 #include <QPicture>
 
@@ -14,8 +15,10 @@ struct TRysunkiMiesiaca {
   QPicture Zdarzenia;
 };
 
+// The events' moments in UT, or in the local time of miejsce.
 TRysunkiMiesiaca RysujMiesiac(const TMiesiacEfemerydy& miesiac,
-                              const std::vector<TKolumnaEfemerydy>& kolumny);
+                              const std::vector<TKolumnaEfemerydy>& kolumny,
+                              const TMiejsceCzasu* miejsce = nullptr);
 
 // The canvas of the table: twice the printed size (1/192 inch a unit).
 inline constexpr int SzerokoscTabeli = 1512; // 200 mm printed

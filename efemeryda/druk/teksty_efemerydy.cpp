@@ -2,6 +2,7 @@
 
 #include "czas.h"
 
+#include <algorithm>
 #include <array>
 #include <cmath>
 
@@ -28,8 +29,16 @@ QString NazwaZnaku(int znak) {
   return znak >= 1 && znak <= 12 ? QString::fromUtf8(nazwy[znak - 1]) : QString();
 }
 
-QString DataGodzina(double mjd) {
-  const double minuty = std::round(mjd * 1440.0);
+TMiejsceCzasu Warszawa() {
+  tranzyty::TStrefaMiejsca s;
+  s.Rodzaj = tranzyty::TStrefaMiejsca::RegulyPolskie;
+  s.Przes = 60;
+  return {QString::fromUtf8("Warszawa"), s};
+}
+
+QString DataGodzina(double mjd, const TMiejsceCzasu* miejsce) {
+  const int przes = miejsce ? tranzyty::CzasLokalny(miejsce->Strefa, mjd).Przes : 0;
+  const double minuty = std::round(mjd * 1440.0) + przes;
   const double doba = std::floor(minuty / 1440.0);
   const int wDobie = static_cast<int>(minuty - doba * 1440.0);
   const obliczenia::TDataUT d = obliczenia::DataZMJD(doba + 0.5);
@@ -45,7 +54,24 @@ QString OpisZacmienia(const TZacmienie& z) {
   return t;
 }
 
-QString OpisZdarzenia(const TZdarzenieNieba& z) {
+QString OpisPustegoBiegu(const TZdarzenieNieba& z, const TMiejsceCzasu* miejsce) {
+  // "po trygonie z Saturnem": the aspect in the locative, the body in the
+  // instrumental.
+  static constexpr std::array<const char*, 10> zCialem = {
+      "ze Słońcem", "",           "z Merkurym", "z Wenus",    "z Marsem",
+      "z Jowiszem", "z Saturnem", "z Uranem",   "z Neptunem", "z Plutonem"};
+  const char* aspekt = z.Kat == 0     ? "koniunkcji"
+                       : z.Kat == 60  ? "sekstylu"
+                       : z.Kat == 90  ? "kwadraturze"
+                       : z.Kat == 120 ? "trygonie"
+                                      : "opozycji";
+  const std::size_t cialo = static_cast<std::size_t>(std::clamp(z.Planeta, 1, 10) - 1);
+  return QString::fromUtf8("do %1, po %2 %3")
+      .arg(DataGodzina(z.Koniec, miejsce), QString::fromUtf8(aspekt),
+           QString::fromUtf8(zCialem[cialo]));
+}
+
+QString OpisZdarzenia(const TZdarzenieNieba& z, const TMiejsceCzasu* miejsce) {
   switch (z.Rodzaj) {
   case TRodzajZdarzeniaNieba::Znak:
     return QString::fromUtf8("%1 → %2%3")
@@ -56,6 +82,8 @@ QString OpisZdarzenia(const TZdarzenieNieba& z) {
     return QString::fromUtf8("%1 stacjonarny, %2")
         .arg(NazwaPlanety(z.Planeta),
              QString::fromUtf8(z.Wsteczny ? "odtąd wsteczny" : "odtąd prosty"));
+  case TRodzajZdarzeniaNieba::PustyBieg:
+    return QString::fromUtf8("Księżyc bez kursu ") + OpisPustegoBiegu(z, miejsce);
   case TRodzajZdarzeniaNieba::Faza:
     break;
   }

@@ -8,6 +8,7 @@
 #include "przyciski.h"
 #include "wyglad.h"
 
+#include <QCheckBox>
 #include <QComboBox>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -68,6 +69,8 @@ void TPoleMiesiaca::paintEvent(QPaintEvent*) {
 
 TFormEfemeryda::TFormEfemeryda(TUslugiEfemerydy uslugi, QWidget* rodzic)
     : QDialog(rodzic), Uslugi_(std::move(uslugi)) {
+  if (!Uslugi_.Miejsce)
+    Uslugi_.Miejsce = Warszawa();
   setObjectName(QStringLiteral("FormEfemeryda"));
   podstawa::UstawFormeRozciagana(*this, QStringLiteral("Efemeryda"));
   setMinimumSize(NajmniejszyRozmiar);
@@ -96,6 +99,14 @@ TFormEfemeryda::TFormEfemeryda(TUslugiEfemerydy uslugi, QWidget* rodzic)
   wybor->addSpacing(12);
   wybor->addWidget(ButtonNastepny);
   wybor->addStretch();
+  CheckCzasLokalny =
+      new QCheckBox(QString::fromUtf8("Czas &lokalny: %1").arg(Uslugi_.Miejsce->Nazwa), this);
+  CheckCzasLokalny->setObjectName(QStringLiteral("CheckCzasLokalny"));
+  CheckCzasLokalny->setToolTip(
+      QString::fromUtf8("Chwile zdarzeń w czasie lokalnym (strefa i czas letni według reguł "
+                        "miejsca); bez zaznaczenia w UT"));
+  CheckCzasLokalny->setChecked(true);
+  wybor->addWidget(CheckCzasLokalny);
   uklad->addLayout(wybor);
 
   LabelUwagi = new QLabel(this);
@@ -121,6 +132,7 @@ TFormEfemeryda::TFormEfemeryda(TUslugiEfemerydy uslugi, QWidget* rodzic)
           [this] { UstawMiesiac(NastepnyMiesiac(Miesiac())); });
   connect(ComboMiesiac, &QComboBox::currentIndexChanged, this, [this] { ZKontrolek(); });
   connect(EditRok, &QSpinBox::valueChanged, this, [this] { ZKontrolek(); });
+  connect(CheckCzasLokalny, &QCheckBox::toggled, this, [this] { UstawMiesiac(Miesiac()); });
   connect(ButtonDrukuj, &QPushButton::clicked, this, [this] { Drukuj(); });
   connect(ButtonZamknij, &QPushButton::clicked, this, &QDialog::close);
   podstawa::UstawOknoSamodzielne(*this);
@@ -162,8 +174,13 @@ void TFormEfemeryda::UstawMiesiac(TMiesiac miesiac) {
   ButtonPoprzedni->setEnabled(TMiesiac{PierwszyRokEfemerydy, 1} < miesiac);
   ButtonNastepny->setEnabled(miesiac < TMiesiac{OstatniRokEfemerydy, 12});
   setWindowTitle(TytulMiesiaca(miesiac));
-  LabelUwagi->setText(UwagiEfemerydy(Ustawienia_));
-  PoleMiesiaca->Ustaw(RysujMiesiac(Efemeryda_.Miesiace.front(), Efemeryda_.Kolumny));
+  LabelUwagi->setText(UwagiEfemerydy(Ustawienia_, MiejsceCzasu()));
+  PoleMiesiaca->Ustaw(
+      RysujMiesiac(Efemeryda_.Miesiace.front(), Efemeryda_.Kolumny, MiejsceCzasu()));
+}
+
+const TMiejsceCzasu* TFormEfemeryda::MiejsceCzasu() const {
+  return CheckCzasLokalny->isChecked() ? &*Uslugi_.Miejsce : nullptr;
 }
 
 void TFormEfemeryda::ZKontrolek() {
@@ -175,7 +192,7 @@ void TFormEfemeryda::Drukuj() {
   if (!Uslugi_.Silnik)
     return;
   podstawa::Zglos(this, Uslugi_.Dialogi, wydruki::DrukujNad(*Uslugi_.Silnik, this, [this] {
-                    return DrukujEfemeryde(*Uslugi_.Silnik, Efemeryda_);
+                    return DrukujEfemeryde(*Uslugi_.Silnik, Efemeryda_, MiejsceCzasu());
                   }));
 }
 

@@ -13,7 +13,9 @@
 #include <QWidget>
 
 #include <functional>
+#include <optional>
 
+class QCheckBox;
 class QComboBox;
 class QLabel;
 class QPushButton;
@@ -27,6 +29,8 @@ struct TUslugiEfemerydy {
   wydruki::TSilnikWydrukow* Silnik = nullptr; // "Drukuj" goes to its output
   // The calculation settings in force (ΔT, the true node); unset: the defaults.
   std::function<kosmotyp::TWynik<TUstawieniaEfemerydy>()> Ustawienia;
+  // The place whose local time the events are shown in; unset: Warsaw.
+  std::optional<TMiejsceCzasu> Miejsce;
 };
 
 // The month's two drawings side by side as on the page, scaled together
@@ -64,6 +68,7 @@ public:
   QSpinBox* EditRok;
   QPushButton* ButtonPoprzedni;
   QPushButton* ButtonNastepny;
+  QCheckBox* CheckCzasLokalny; // checked: the place's local time, else UT
   QLabel* LabelUwagi;
   TPoleMiesiaca* PoleMiesiaca;
   QPushButton* ButtonDrukuj;
@@ -71,6 +76,8 @@ public:
 
 private:
   void ZKontrolek();
+  // The place of the local times, or nullptr for UT.
+  const TMiejsceCzasu* MiejsceCzasu() const;
   void Drukuj();
 
   TUslugiEfemerydy Uslugi_;

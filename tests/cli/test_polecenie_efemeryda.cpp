@@ -1,14 +1,17 @@
 // kosmotyp-oblicz efemeryda, run in-process: the JSON lines of months and of
 // eclipses, the refusals, and the printed months read back with pdftotext.
 #include "czas.h"
+#include "katalog_danych_testow.h"
 #include "uruchom_polecenie.h"
 
+#include <QDateTime>
 #include <QDir>
 #include <QFile>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QProcess>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
@@ -84,6 +87,16 @@ TEST(PolecenieEfemeryda, MiesiaceWierszamiWedlugCzasu) {
         EXPECT_LE(o["punkt"].toInt(), 12);
       } else if (rodzaj == "postoj") {
         EXPECT_EQ(o.keys(), (QStringList{"planeta", "rodzaj", "ut", "wsteczny"}));
+      } else if (rodzaj == "pusty_bieg") {
+        EXPECT_EQ(o.keys(), (QStringList{"kat", "koniec", "planeta", "rodzaj", "ut"}));
+        EXPECT_NE(o["planeta"].toInt(), 2);
+        EXPECT_TRUE(QList<int>({0, 60, 90, 120, 180}).contains(o["kat"].toInt()));
+        // Ends with an ingress within three signs.
+        const qint64 sekundy =
+            QDateTime::fromString(o["ut"].toString(), Qt::ISODate)
+                .secsTo(QDateTime::fromString(o["koniec"].toString(), Qt::ISODate));
+        EXPECT_GT(sekundy, 0);
+        EXPECT_LT(sekundy, 7 * 86400);
       } else {
         ASSERT_EQ(rodzaj, "faza");
         EXPECT_EQ(o["planeta"].toInt(), 2);
@@ -91,8 +104,9 @@ TEST(PolecenieEfemeryda, MiesiaceWierszamiWedlugCzasu) {
       }
     }
     EXPECT_EQ(dni.size(), 59u);
-    EXPECT_EQ(rodzaje.size(), 4u);  // Mars turns direct in February 2027
-    EXPECT_GT(rodzaje["znak"], 30); // the Moon's 12 or 13 a month and the planets'
+    EXPECT_EQ(rodzaje.size(), 5u);        // Mars turns direct in February 2027
+    EXPECT_GT(rodzaje["pusty_bieg"], 20); // about one a Moon's sign
+    EXPECT_GT(rodzaje["znak"], 30);       // the Moon's 12 or 13 a month and the planets'
     EXPECT_EQ(rodzaje["faza"], 8);
     // The new moon of 6 February is an annular eclipse, the full moon of the
     // 20th a penumbral one.
@@ -182,7 +196,7 @@ TEST(PolecenieEfemeryda, WydrukStronaNaMiesiac) {
           QString::fromUtf8(dniTygodnia[obliczenia::DzienTygodnia({2027, miesiac, d}) - 1]));
       EXPECT_TRUE(tekst.contains(dzien)) << dzien.toStdString();
     }
-    int zdarzenia = 0;
+    int zdarzenia = 0, pustyBieg = 0;
     for (const auto& o : wiersze) {
       const QString ut = o["ut"].toString();
       if (o["rodzaj"] == "dzien" || ut.mid(5, 2).toInt() != miesiac)
@@ -198,10 +212,105 @@ TEST(PolecenieEfemeryda, WydrukStronaNaMiesiac) {
           QString::asprintf("%02d.%02d %02d:%02d", d.Dzien, d.Miesiac, m / 60, m % 60);
       EXPECT_TRUE(tekst.contains(chwila)) << chwila.toStdString();
       ++zdarzenia;
+      if (o["rodzaj"] == "pusty_bieg")
+        ++pustyBieg;
     }
     EXPECT_GT(zdarzenia, 15);
+    // The void-of-course periods in a list of their own, each with its end.
+    EXPECT_GT(pustyBieg, 8);
+    EXPECT_TRUE(tekst.contains(QString::fromUtf8("Księżyc bez kursu")));
+    EXPECT_GE(tekst.count(QRegularExpression(QString::fromUtf8(
+                  "do \\d\\d\\.\\d\\d \\d\\d:\\d\\d, po (koniunkcji|sekstylu|kwadraturze|"
+                  "trygonie|opozycji) ze? "))),
+              pustyBieg);
     EXPECT_TRUE(tekst.contains(
         QString::fromUtf8(strona == 1 ? "zaćmienie Słońca obrączkowe" : "Ostatnia kwadra")));
   }
   EXPECT_TRUE(TekstPdf(plik, 3).isEmpty());
+}
+
+namespace {
+
+class EfemerydaMiejscowosci : public testy_cli::TKatalogDanychTestow {
+protected:
+  static testy_cli::TWynikUruchomienia Uruchom(std::vector<std::string> a) {
+    a.insert(a.end(), {"--dane", KatalogDanych()});
+    return Efemeryda(a);
+  }
+};
+
+// The line without its local fields, as it is written without a place.
+std::string BezLokalnych(std::string linia) {
+  static const QRegularExpression lokalne(
+      QStringLiteral(", \"(lokalnie|koniec_lokalnie)\": \"[^\"]*\""));
+  return QString::fromStdString(linia).remove(lokalne).toStdString();
+}
+
+} // namespace
+
+TEST_F(EfemerydaMiejscowosci, ChwileLokalneWedlugRegulMiejsca) {
+  // March 2027: Polish summer time from 28 March 01:00 UT.
+  const auto ut = Uruchom({"--od", "2027-03", "--do", "2027-03"});
+  const auto lokalnie =
+      Uruchom({"--od", "2027-03", "--do", "2027-03", "--miejscowosc", "Warszawa"});
+  ASSERT_EQ(ut.Kod, 0) << ut.Bledy;
+  ASSERT_EQ(lokalnie.Kod, 0) << lokalnie.Bledy;
+  EXPECT_EQ(ut.Wy.find("lokalnie"), std::string::npos);
+  // The same lines, a local field beside each event's moment.
+  std::istringstream a(ut.Wy), b(lokalnie.Wy);
+  std::string la, lb;
+  int zdarzenia = 0;
+  while (std::getline(a, la) && std::getline(b, lb)) {
+    EXPECT_EQ(BezLokalnych(lb), la);
+    const auto o = QJsonDocument::fromJson(QByteArray::fromStdString(lb)).object();
+    if (o["rodzaj"] == "dzien") {
+      EXPECT_FALSE(o.contains("lokalnie"));
+      continue;
+    }
+    ++zdarzenia;
+    for (const auto& [pole, lokalne] :
+         {std::pair{"ut", "lokalnie"}, {"koniec", "koniec_lokalnie"}}) {
+      if (!o.contains(pole))
+        continue;
+      const auto chwila = QDateTime::fromString(o[pole].toString(), Qt::ISODate);
+      const auto czas = QDateTime::fromString(o[lokalne].toString(), Qt::ISODate);
+      ASSERT_TRUE(czas.isValid()) << lb;
+      EXPECT_EQ(chwila, czas) << lb; // the same instant
+      const bool letni = chwila >= QDateTime(QDate(2027, 3, 28), QTime(1, 0), Qt::UTC);
+      EXPECT_TRUE(o[lokalne].toString().endsWith(letni ? "+02:00" : "+01:00")) << lb;
+    }
+  }
+  EXPECT_FALSE(std::getline(a, la) || std::getline(b, lb));
+  EXPECT_GT(zdarzenia, 30);
+  EXPECT_NE(lokalnie.Wy.find("\"ut\": \"2027-03-08T09:29:27Z\", \"lokalnie\": "
+                             "\"2027-03-08T10:29:27+01:00\""),
+            std::string::npos);
+
+  // A foreign place by its zone; the eclipses too.
+  const auto zacmienia =
+      Uruchom({"--zacmienia", "--od", "2027", "--do", "2027", "--miejscowosc", "Nowy Jork"});
+  ASSERT_EQ(zacmienia.Kod, 0) << zacmienia.Bledy;
+  EXPECT_NE(zacmienia.Wy.find("\"ut\": \"2027-02-06T15:59:36Z\", \"lokalnie\": "
+                              "\"2027-02-06T10:59:36-05:00\""),
+            std::string::npos);
+  EXPECT_NE(zacmienia.Wy.find("\"lokalnie\": \"2027-07-18T12:02:58-04:00\""), std::string::npos);
+
+  const auto nieznana =
+      Uruchom({"--od", "2027-03", "--do", "2027-03", "--miejscowosc", "Atlantyda"});
+  EXPECT_EQ(nieznana.Kod, 2);
+  EXPECT_NE(nieznana.Bledy.find("--miejscowosc: nie ma miejscowości „Atlantyda”"),
+            std::string::npos);
+  EXPECT_TRUE(nieznana.Wy.empty());
+}
+
+TEST_F(EfemerydaMiejscowosci, WydrukWCzasieLokalnym) {
+  QTemporaryDir katalog;
+  const QString plik = katalog.filePath("efemeryda.pdf");
+  const auto w = Uruchom({"--od", "2027-03", "--do", "2027-03", "--miejscowosc", "Warszawa",
+                          "--pdf", plik.toStdString()});
+  ASSERT_EQ(w.Kod, 0) << w.Bledy;
+  const QString tekst = TekstPdf(plik, 1).simplified();
+  EXPECT_TRUE(tekst.contains(QString::fromUtf8("Chwile zdarzeń w czasie lokalnym: Warszawa")));
+  EXPECT_TRUE(tekst.contains(QString::fromUtf8("08.03 10:29 Nów"))) << tekst.toStdString();
+  EXPECT_TRUE(tekst.contains(QString::fromUtf8("30.03 02:54 Ostatnia kwadra")));
 }

@@ -4,10 +4,13 @@
 #include "efemeryda_miesiecy.h"
 #include "okno_efemerydy.h"
 
+#include <QCheckBox>
 #include <QComboBox>
 #include <QLabel>
+#include <QProcess>
 #include <QPushButton>
 #include <QSpinBox>
+#include <QTemporaryFile>
 #include <QTest>
 
 #include <gtest/gtest.h>
@@ -24,16 +27,28 @@ struct TOkno {
   std::unique_ptr<TFormEfemeryda> Okno;
   std::vector<QString> Komunikaty;
 
-  TOkno() {
+  explicit TOkno(std::optional<TMiejsceCzasu> miejsce = std::nullopt) {
     Silnik.KatalogProjektow = wydruki::KatalogProjektowDomyslny();
     Silnik.Wyjscie = wydruki::WyjscieDoPamieci(Pdf);
     okna::TUslugiEfemerydy u;
     u.Dialogi.Komunikat = [this](QWidget*, const QString& k) { Komunikaty.push_back(k); };
     u.Silnik = &Silnik;
+    u.Miejsce = std::move(miejsce);
     u.Ustawienia = [this]() -> kosmotyp::TWynik<TUstawieniaEfemerydy> { return Ustawienia; };
     Okno = std::make_unique<TFormEfemeryda>(u);
   }
 };
+
+QString TekstPdf(const QByteArray& pdf) {
+  QTemporaryFile plik;
+  EXPECT_TRUE(plik.open());
+  plik.write(pdf);
+  plik.close();
+  QProcess p;
+  p.start("pdftotext", {plik.fileName(), "-"});
+  EXPECT_TRUE(p.waitForFinished(20000));
+  return QString::fromUtf8(p.readAllStandardOutput()).simplified();
+}
 
 } // namespace
 
@@ -94,4 +109,38 @@ TEST(OknoEfemerydy, DrukujeMiesiac) {
   // The window drawn as the user sees it (for a look at it by hand).
   if (const QByteArray plik = qgetenv("KOSMOTYP_ZRZUT_EFEMERYDY"); !plik.isEmpty())
     t.Okno->grab().save(QString::fromLocal8Bit(plik));
+}
+
+TEST(OknoEfemerydy, ChwileWCzasieLokalnymMiejscaAlboUT) {
+  // Without a place of its own: Warsaw by the Polish rules.
+  TOkno t;
+  t.Okno->Pokaz({2027, 3});
+  EXPECT_TRUE(t.Okno->CheckCzasLokalny->isChecked());
+  EXPECT_EQ(t.Okno->CheckCzasLokalny->text(), QString::fromUtf8("Czas &lokalny: Warszawa"));
+  EXPECT_TRUE(t.Okno->LabelUwagi->text().contains(
+      QString::fromUtf8("Chwile zdarzeń w czasie lokalnym: Warszawa")));
+  QTest::mouseClick(t.Okno->ButtonDrukuj, Qt::LeftButton);
+  // The new moon of 8 March at 09:29 UT, the last quarter of the 30th at
+  // 00:54 UT in summer time.
+  QString tekst = TekstPdf(t.Pdf);
+  EXPECT_TRUE(tekst.contains(QString::fromUtf8("08.03 10:29 Nów"))) << tekst.toStdString();
+  EXPECT_TRUE(tekst.contains(QString::fromUtf8("30.03 02:54 Ostatnia kwadra")));
+
+  t.Okno->CheckCzasLokalny->setChecked(false);
+  EXPECT_TRUE(t.Okno->LabelUwagi->text().contains(QString::fromUtf8("Chwile zdarzeń w UT.")));
+  t.Pdf.clear();
+  QTest::mouseClick(t.Okno->ButtonDrukuj, Qt::LeftButton);
+  tekst = TekstPdf(t.Pdf);
+  EXPECT_TRUE(tekst.contains(QString::fromUtf8("08.03 09:29 Nów")));
+  EXPECT_TRUE(tekst.contains(QString::fromUtf8("30.03 00:54 Ostatnia kwadra")));
+
+  // A place of the program's own, abroad, by its zone.
+  tranzyty::TStrefaMiejsca s;
+  s.Rodzaj = tranzyty::TStrefaMiejsca::Iana;
+  s.StrefaIana = QStringLiteral("America/New_York");
+  TOkno n(TMiejsceCzasu{QStringLiteral("Nowy Jork"), s});
+  n.Okno->Pokaz({2027, 3});
+  QTest::mouseClick(n.Okno->ButtonDrukuj, Qt::LeftButton);
+  EXPECT_TRUE(TekstPdf(n.Pdf).contains(QString::fromUtf8("08.03 04:29 Nów")));
+  EXPECT_TRUE(n.Komunikaty.empty());
 }

@@ -165,6 +165,9 @@ TEST(KsiazkiPomocy, IndexLeadsToThePageOfAKeyword) {
   const auto zagranica = pomoc.Silnik->documentsForKeyword(QStringLiteral("urodzony za granicą"));
   ASSERT_EQ(zagranica.size(), 1);
   EXPECT_EQ(zagranica.first().url.fileName(), "za_granica.html");
+  const auto bezKursu = pomoc.Silnik->documentsForKeyword(QStringLiteral("Księżyc bez kursu"));
+  ASSERT_EQ(bezKursu.size(), 1);
+  EXPECT_EQ(bezKursu.first().url.fileName(), "efemeryda.html");
 }
 
 TEST(KsiazkiPomocy, SearchFindsThePageThatAnswersTheReadersQuestion) {
@@ -181,6 +184,7 @@ TEST(KsiazkiPomocy, SearchFindsThePageThatAnswersTheReadersQuestion) {
       {TKsiazka::Pomoc, "czas dynamiczny", "ustawienia_obliczen.html"},
       {TKsiazka::Pomoc, "lunariusz", "solariusz.html"},
       {TKsiazka::Pomoc, "dyrekcje łukiem słonecznym", "progresje.html"},
+      {TKsiazka::Pomoc, "Jak liczone są zaćmienia?", "efemeryda.html"},
       {TKsiazka::Samouczek, "trygon", "aspekty.html"},
       {TKsiazka::Samouczek, "Co to jest trygon?", "aspekty.html"},
       {TKsiazka::Literatura, "strefy czasowe", "czas.html"},

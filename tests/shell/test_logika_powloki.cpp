@@ -387,6 +387,7 @@ TEST(StronyPomocy, F1OpensThePageAboutTheWindow) {
       {"FormOsobyPrognozy3", "progresje.html"},
       {"FormProgresje", "progresje.html"},
       {"FormUstawieniaObliczen", "ustawienia_obliczen.html"},
+      {"FormEfemeryda", "efemeryda.html"},
       {"FormNieznane", "index.html"},
   };
   for (const auto& p : przypadki)
@@ -419,6 +420,7 @@ TEST(StronyPomocy, F1OpensThePageAboutTheWindow) {
                            "FormLunariusz",
                            "FormOsobyPrognozy3",
                            "FormProgresje",
+                           "FormEfemeryda",
                            "FormUstawieniaObliczen",
                            "FormUstawDruk",
                            "FormUstawieniaWydruku",
