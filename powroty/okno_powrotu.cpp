@@ -80,10 +80,10 @@ okna::TPodpowiedz PodpowiedzKolaPowrotu(int& ostatni, const grafika::TProstokaty
 
 TFormPowrot::TFormPowrot(TRodzajPowrotu rodzaj, const kartoteka::TMagazyn& magazyn,
                          interpretacja::TZrodloOpisow opisy, okna::TDrukWykresow druk,
-                         TDrukPowrotow drukPowrotow, okna::TDialogiWykresu dialogi,
-                         strefy::TDialogiStref dialogiStref, QWidget* rodzic)
-    : TOknoZadania(Opis(rodzaj), magazyn, std::move(opisy), std::move(druk),
-                   std::move(drukPowrotow), std::move(dialogi), rodzic),
+                         okna::TDialogiWykresu dialogi, strefy::TDialogiStref dialogiStref,
+                         QWidget* rodzic)
+    : TOknoZadania(Opis(rodzaj), magazyn, std::move(opisy), std::move(druk), std::move(dialogi),
+                   rodzic),
       Rodzaj_(rodzaj), DialogiStref_(std::move(dialogiStref)) {
   using podstawa::Etykieta;
   using podstawa::Podpisz;
@@ -164,7 +164,8 @@ kosmotyp::TStatus TFormPowrot::Przygotuj(const TZadaniePowrotu& zadanie) {
     return w.Blad();
   Zadanie_ = zadanie;
   Powrot_ = std::move(w->Powrot);
-  PokazObliczone(std::move(w->Opisy), Powrot_.Naglowek, Powrot_.Uwaga, Porownanie());
+  OpisyPunktow_ = std::move(w->Opisy);
+  PokazObliczone(Powrot_.Naglowek, Powrot_.Uwaga, Porownanie());
   return {};
 }
 
@@ -221,11 +222,11 @@ void TFormPowrot::RysujWykresy(int tryb) {
   // The natal chart is named by its person, the return by its title.
   const QString urodz = QString::fromStdString(Zadanie_.Osoba.Nazwa).trimmed();
   const QString powrot = interpretacja::TytulPowrotu(Rodzaj_, Powrot_.Dane);
-  const QString rola = Nazwa(Rodzaj_), rolaUrodz = RolaUrodzenia;
+  const QString rola = Nazwa(Rodzaj_), rolaUrodz = okna::RolaUrodzenia;
   PoRysowaniuPorown(*porown, w.Porown,
                     Zadanie_.Uklad == TUkladPowrotu::WUrodzeniowym
-                        ? TRoleWykresow{rola, rolaUrodz, powrot, urodz}
-                        : TRoleWykresow{rolaUrodz, rola, urodz, powrot});
+                        ? okna::TRoleWykresow{rola, rolaUrodz, powrot, urodz}
+                        : okna::TRoleWykresow{rolaUrodz, rola, urodz, powrot});
 }
 
 interpretacja::TInterpretacjaUrodz TFormPowrot::InterpretacjaUrodz() const {
@@ -251,22 +252,23 @@ kosmotyp::TStatus TFormPowrot::DrukujRysunki() {
 kosmotyp::TWynik<okna::TInterpretacjaOkna> TFormPowrot::InterpretacjaOkna() const {
   wydruki::TDaneWydrukInterpret d = CzytaniePowrotu(Powrot_, OpisyPunktow_);
   const QString tytul = QStringLiteral("Opisy – %1").arg(d.Nazwa);
-  return okna::InterpretacjaZRekordu(std::move(d), tytul, DrukPowrotow_.DrukujOpisy);
+  return okna::InterpretacjaZRekordu(std::move(d), tytul, Druk_.DrukujOpisyPowrotu);
 }
 
 void TFormPowrot::ImageWykresKolowyMouseMove(QPoint punkt) {
   if (Porownanie()) {
     // The return's Sun and Moon have texts of their own, wherever it is drawn.
-    const bool powrotWewnatrz = Role_.Wiersze != RolaUrodzenia;
+    const bool powrotWewnatrz = Role_.Wiersze != okna::RolaUrodzenia;
     const auto wlasny = [this, powrotWewnatrz](int punkt) {
       if ((punkt <= 12) != powrotWewnatrz)
         return QString();
       const int p = punkt <= 12 ? punkt : punkt - 12;
       return p == 1 ? OpisyPunktow_.Slonce : p == 2 ? OpisyPunktow_.Ksiezyc : QString();
     };
-    ZastosujPodpowiedz(PodpowiedzKolaPrognozy(OstatniSymbol_, TrafieniaPorown_.Kropki,
-                                              TrafieniaPorown_.Symbole, ImageWykresKolowy->size(),
-                                              punkt, *Powrot_.Porown, Role_, Opisy_, wlasny),
+    ZastosujPodpowiedz(okna::PodpowiedzKolaPrognozy(OstatniSymbol_, TrafieniaPorown_.Kropki,
+                                                    TrafieniaPorown_.Symbole,
+                                                    ImageWykresKolowy->size(), punkt,
+                                                    *Powrot_.Porown, Role_, Opisy_, wlasny),
                        *ImageWykresKolowy);
     return;
   }
@@ -278,7 +280,7 @@ void TFormPowrot::ImageWykresKolowyMouseMove(QPoint punkt) {
 
 okna::TPodpowiedz TFormPowrot::PodpowiedzSiatki(QPoint punkt) {
   if (Porownanie())
-    return TOknoPrognozy::PodpowiedzSiatki(punkt);
+    return okna::TOknoPrognozy::PodpowiedzSiatki(punkt);
   return okna::PodpowiedzSiatkiUrodz(OstatniSymbol_,
                                      {TrafieniaUrodz_.UlamekKolumny, TrafieniaUrodz_.UlamekWiersza},
                                      ImageTabelaAspektow->size(), punkt, InterpretacjaUrodz());

@@ -8,6 +8,7 @@
 #include "kolo.h"
 #include "obliczenie_powrotu.h"
 #include "okno_prognozy.h"
+#include "opisy_powrotow.h"
 
 class QComboBox;
 class QDateEdit;
@@ -16,13 +17,13 @@ class QSpinBox;
 
 namespace powroty {
 
-class TFormPowrot : public TOknoZadania<TZadaniePowrotu> {
+class TFormPowrot : public okna::TOknoZadania<TZadaniePowrotu> {
   Q_OBJECT
 public:
   TFormPowrot(TRodzajPowrotu rodzaj, const kartoteka::TMagazyn& magazyn,
               interpretacja::TZrodloOpisow opisy, okna::TDrukWykresow druk,
-              TDrukPowrotow drukPowrotow, okna::TDialogiWykresu dialogi,
-              strefy::TDialogiStref dialogiStref, QWidget* rodzic = nullptr);
+              okna::TDialogiWykresu dialogi, strefy::TDialogiStref dialogiStref,
+              QWidget* rodzic = nullptr);
 
   // The return of the year (month) of `dzis` (MJD UT) at the birth place,
   // shown beside the other windows; a failure is reported instead.
@@ -68,6 +69,7 @@ private:
   const TRodzajPowrotu Rodzaj_;
   strefy::TDialogiStref DialogiStref_;
   TPowrot Powrot_;
+  TOpisyPunktow OpisyPunktow_;
 
   // The return alone: its wheel and natal grid.
   grafika::TStanGrafiki Stan_;

@@ -64,10 +64,8 @@ constexpr int KsiezycOsobyB = 14; // person 2's Moon in the comparison wheel's n
 
 TFormProgresje::TFormProgresje(const kartoteka::TMagazyn& magazyn,
                                interpretacja::TZrodloOpisow opisy, okna::TDrukWykresow druk,
-                               TDrukPowrotow drukPowrotow, okna::TDialogiWykresu dialogi,
-                               QWidget* rodzic)
-    : TOknoZadania(Opis, magazyn, std::move(opisy), std::move(druk), std::move(drukPowrotow),
-                   std::move(dialogi), rodzic) {
+                               okna::TDialogiWykresu dialogi, QWidget* rodzic)
+    : TOknoZadania(Opis, magazyn, std::move(opisy), std::move(druk), std::move(dialogi), rodzic) {
   using podstawa::Etykieta;
   using podstawa::Utworz;
   QWidget* tlo = Tlo();
@@ -153,7 +151,8 @@ kosmotyp::TStatus TFormProgresje::Przygotuj(const TZadanieProgresji& zadanie) {
   Model_->Ustaw(Progresje_.Wiersze, std::move(p->OpisyListy));
   TableViewLista->resizeColumnsToContents();
   PrzewinListe();
-  PokazObliczone(std::move(p->Opisy), Progresje_.Naglowek, Progresje_.Uwaga, true);
+  OpisyPunktow_ = std::move(p->Opisy);
+  PokazObliczone(Progresje_.Naglowek, Progresje_.Uwaga, true);
   return {};
 }
 
@@ -242,7 +241,7 @@ kosmotyp::TStatus TFormProgresje::DrukujRysunki() {
 kosmotyp::TWynik<okna::TInterpretacjaOkna> TFormProgresje::InterpretacjaOkna() const {
   wydruki::TDaneWydrukInterpret d = CzytanieProgresji(Progresje_, OpisyPunktow_);
   const QString tytul = d.Nazwa;
-  return okna::InterpretacjaZRekordu(std::move(d), tytul, DrukPowrotow_.DrukujListe);
+  return okna::InterpretacjaZRekordu(std::move(d), tytul, Druk_.DrukujListeProgresji);
 }
 
 QString TFormProgresje::DopisekKomorki(int punkt1, int punkt2, int rodzaj) const {
@@ -259,7 +258,7 @@ QString TFormProgresje::DopisekKomorki(int punkt1, int punkt2, int rodzaj) const
 void TFormProgresje::ImageWykresKolowyMouseMove(QPoint punkt) {
   // The progressed Moon's glyph has texts of its own.
   ZastosujPodpowiedz(
-      PodpowiedzKolaPrognozy(
+      okna::PodpowiedzKolaPrognozy(
           OstatniSymbol_, TrafieniaPorown_.Kropki, TrafieniaPorown_.Symbole,
           ImageWykresKolowy->size(), punkt, Progresje_.Wykres.Porown, Role_, Opisy_,
           [this](int p) { return p == KsiezycOsobyB ? OpisyPunktow_.Ksiezyc : QString(); }),

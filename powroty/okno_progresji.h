@@ -6,6 +6,7 @@
 #include "model_progresji.h"
 #include "obliczenie_progresji.h"
 #include "okno_prognozy.h"
+#include "opisy_powrotow.h"
 
 class QComboBox;
 class QDateEdit;
@@ -15,12 +16,12 @@ class QTableView;
 
 namespace powroty {
 
-class TFormProgresje : public TOknoZadania<TZadanieProgresji> {
+class TFormProgresje : public okna::TOknoZadania<TZadanieProgresji> {
   Q_OBJECT
 public:
   TFormProgresje(const kartoteka::TMagazyn& magazyn, interpretacja::TZrodloOpisow opisy,
-                 okna::TDrukWykresow druk, TDrukPowrotow drukPowrotow,
-                 okna::TDialogiWykresu dialogi, QWidget* rodzic = nullptr);
+                 okna::TDrukWykresow druk, okna::TDialogiWykresu dialogi,
+                 QWidget* rodzic = nullptr);
 
   // The progressions of the day dzis (MJD UT), shown beside the other windows.
   void PokazProgresje(const wykres::TDaneKosmotypuUrodz& osoba, double dzis);
@@ -69,6 +70,7 @@ private:
   double Wiek() const;
 
   TProgresje Progresje_;
+  TOpisyPunktow OpisyPunktow_;
   TModelProgresji* Model_;
 };
 

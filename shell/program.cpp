@@ -3,7 +3,6 @@
 #include "bledy_okien.h"
 #include "dialogi_stref.h"
 #include "druk_okien.h"
-#include "druk_powrotow.h"
 #include "eksport_okna.h"
 #include "enter_na_przycisku.h"
 #include "form_miejsca.h"
@@ -78,7 +77,6 @@ QImage ObrazTla() {
 struct TProgram::TUslugiWykresow {
   okna::TDrukWykresow Druk;
   interpretacja::TZrodloOpisow Opisy;
-  powroty::TDrukPowrotow DrukPowrotow;
   strefy::TDialogiStref DialogiStref;
 };
 
@@ -125,10 +123,10 @@ void TProgram::UtworzOkna() {
   Panstwo_ = new ok::TFormPanstwo(*Magazyn_, rodzic);
   MiejsceZagr_ = new ok::TFormMiejsceZagr(*Magazyn_, *Panstwo_, rodzic);
   MiejscaZagr_ = new ok::TFormMiejscaZagr(*Magazyn_, *MiejsceZagr_, rodzic);
-  Uslugi_ = std::make_unique<TUslugiWykresow>(TUslugiWykresow{
-      DrukRaportami(*Silnik_, *WyborWykresuUrodz_, *WyborWykresuPorown_),
-      interpretacja::ZrodloZMagazynu(*Magazyn_), powroty::DrukPowrotowRaportami(*Silnik_),
-      strefy::DialogiOkienkowe(*WyborStrefy_, *PrzesGMT_, *PodwojnaGodzina_)});
+  Uslugi_ = std::make_unique<TUslugiWykresow>(
+      TUslugiWykresow{DrukRaportami(*Silnik_, *WyborWykresuUrodz_, *WyborWykresuPorown_),
+                      interpretacja::ZrodloZMagazynu(*Magazyn_),
+                      strefy::DialogiOkienkowe(*WyborStrefy_, *PrzesGMT_, *PodwojnaGodzina_)});
   OProgramie_ = new TFormOProgramie(rodzic);
   Samodzielne_ = new podstawa::TOknaSamodzielne(this);
   OknaTranzytow_ =
@@ -411,14 +409,13 @@ okna::TFormWykresPorown* TProgram::NoweOknoPorown() {
 powroty::TFormPowrot* TProgram::NoweOknoPowrotu(bool lunariusz) {
   return NoweOknoWykresu(new powroty::TFormPowrot(
       lunariusz ? powroty::TRodzajPowrotu::Lunariusz : powroty::TRodzajPowrotu::Solariusz,
-      *Magazyn_, Uslugi_->Opisy, Uslugi_->Druk, Uslugi_->DrukPowrotow, okna::DialogiStandardowe(),
-      Uslugi_->DialogiStref, OknoGlowne_.get()));
+      *Magazyn_, Uslugi_->Opisy, Uslugi_->Druk, okna::DialogiStandardowe(), Uslugi_->DialogiStref,
+      OknoGlowne_.get()));
 }
 
 powroty::TFormProgresje* TProgram::NoweOknoProgresji() {
-  return NoweOknoWykresu(
-      new powroty::TFormProgresje(*Magazyn_, Uslugi_->Opisy, Uslugi_->Druk, Uslugi_->DrukPowrotow,
-                                  okna::DialogiStandardowe(), OknoGlowne_.get()));
+  return NoweOknoWykresu(new powroty::TFormProgresje(
+      *Magazyn_, Uslugi_->Opisy, Uslugi_->Druk, okna::DialogiStandardowe(), OknoGlowne_.get()));
 }
 
 std::vector<okna::TOknoWykresu*> TProgram::OknaWykresow() const {

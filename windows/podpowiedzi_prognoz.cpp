@@ -7,12 +7,12 @@
 
 #include <cmath>
 
-namespace powroty {
+namespace okna {
 
 using interpretacja::LFCR;
 namespace {
 
-constexpr int SzerokoscOpisu = 500;
+constexpr int SzerokoscOpisuPrognozy = 500;
 
 QString Orb(double stopnie) {
   const int minuty = static_cast<int>(std::lround(stopnie * 60.0));
@@ -24,20 +24,19 @@ constexpr int PrzesuniecieSymbolu = 100; // a glyph's marker apart from its dot'
 
 } // namespace
 
-okna::TPodpowiedz PodpowiedzKolaPrognozy(int& ostatni,
-                                         const grafika::TProstokatyKropekPorown& kropki,
-                                         const grafika::TProstokatySymboliPorown& symbole,
-                                         QSize obraz, QPoint punkt, const wykres::TWykresPorown& w,
-                                         const TRoleWykresow& role,
-                                         const interpretacja::TZrodloOpisow& opisy,
-                                         const std::function<QString(int)>& wlasny) {
-  const okna::TTrafienieKola t = okna::TrafKolo(
+TPodpowiedz PodpowiedzKolaPrognozy(int& ostatni, const grafika::TProstokatyKropekPorown& kropki,
+                                   const grafika::TProstokatySymboliPorown& symbole, QSize obraz,
+                                   QPoint punkt, const wykres::TWykresPorown& w,
+                                   const TRoleWykresow& role,
+                                   const interpretacja::TZrodloOpisow& opisy,
+                                   const std::function<QString(int)>& wlasny) {
+  const TTrafienieKola t = TrafKolo(
       kropki, symbole, 24, [](int) { return true; }, obraz, punkt);
   if (t.Punkt == 0)
-    return okna::UkryjPodpowiedz(ostatni);
+    return UkryjPodpowiedz(ostatni);
   const int znacznik = t.NaKropce ? t.Punkt : PrzesuniecieSymbolu + t.Punkt;
   if (znacznik == ostatni)
-    return {okna::TPodpowiedz::TAkcja::BezZmian, {}, 0, {}};
+    return {TPodpowiedz::TAkcja::BezZmian, {}, 0, {}};
   const bool pierwszy = t.Punkt <= 12;
   const int p = pierwszy ? t.Punkt : t.Punkt - 12; // 1..12 of its chart: 11, 12 the nodes
   const wykres::TWykresUrodz& wlasciciel = pierwszy ? w.Wykres1 : w.Wykres2;
@@ -48,9 +47,9 @@ okna::TPodpowiedz PodpowiedzKolaPrognozy(int& ostatni,
   const interpretacja::TInterpretacjaUrodz u{wlasciciel, brak, opisy};
   const auto pokaz = [&](const interpretacja::TTekst& tekst, int szerokosc) {
     if (!tekst || tekst->isEmpty())
-      return okna::UkryjPodpowiedz(ostatni);
+      return UkryjPodpowiedz(ostatni);
     ostatni = znacznik;
-    return okna::TPodpowiedz{okna::TPodpowiedz::TAkcja::Pokaz, *tekst, szerokosc, t.Pudelko};
+    return TPodpowiedz{TPodpowiedz::TAkcja::Pokaz, *tekst, szerokosc, t.Pudelko};
   };
   const QString nazwa = interpretacja::NazwaPunktu(p) + QStringLiteral(" (") + rola + ")";
   // The degree block, its heading naming the chart: "SŁOŃCE (progresja)  12° LWA".
@@ -66,12 +65,12 @@ okna::TPodpowiedz PodpowiedzKolaPrognozy(int& ostatni,
     const interpretacja::TTekst znak = interpretacja::OpisPlanetyWZnaku(u, p);
     const interpretacja::TTekst dom = interpretacja::OpisPlanetyWDomu(u, p);
     if (!znak || !dom)
-      return okna::UkryjPodpowiedz(ostatni);
-    return pokaz(dom->isEmpty() ? *znak : *znak + LFCR + LFCR + *dom, okna::SzerokoscOpisu);
+      return UkryjPodpowiedz(ostatni);
+    return pokaz(dom->isEmpty() ? *znak : *znak + LFCR + LFCR + *dom, SzerokoscOpisuPrognozy);
   }
   // The window's own text names its chart and place in its heading.
   if (const QString swoj = wlasny ? wlasny(t.Punkt) : QString(); !swoj.isEmpty())
-    return pokaz(swoj, okna::SzerokoscOpisu);
+    return pokaz(swoj, SzerokoscOpisuPrognozy);
   // The house of the natal chart the point stands in (its own, for a natal node).
   const wykres::TWykresUrodz& urodzenie = rola == RolaUrodzenia ? wlasciciel : drugi;
   const int dom = wykres::DomDlugosci(urodzenie, wlasciciel.DlugEkl[p]);
@@ -81,18 +80,15 @@ okna::TPodpowiedz PodpowiedzKolaPrognozy(int& ostatni,
              (rola == RolaUrodzenia ? QString() : QStringLiteral(" (") + rolaDrugiego + ")");
   const interpretacja::TTekst blok = stopien();
   if (!blok)
-    return okna::UkryjPodpowiedz(ostatni);
-  return pokaz(tekst + LFCR + LFCR + *blok, okna::SzerokoscOpisu);
+    return UkryjPodpowiedz(ostatni);
+  return pokaz(tekst + LFCR + LFCR + *blok, SzerokoscOpisuPrognozy);
 }
 
-okna::TPodpowiedz PodpowiedzSiatkiPrognozy(int& ostatni, const okna::TSiatka& siatka, QSize obraz,
-                                           QPoint punkt,
-                                           const interpretacja::TListaAspektowPorown& lista,
-                                           const wykres::TWykresPorown& w,
-                                           const TRoleWykresow& role,
-                                           const std::function<QString(int, int, int)>& dopisek) {
-  const okna::TKomorka k =
-      okna::KomorkaSiatki(obraz, siatka.UlamekKolumny, siatka.UlamekWiersza, punkt);
+TPodpowiedz PodpowiedzSiatkiPrognozy(int& ostatni, const TSiatka& siatka, QSize obraz, QPoint punkt,
+                                     const interpretacja::TListaAspektowPorown& lista,
+                                     const wykres::TWykresPorown& w, const TRoleWykresow& role,
+                                     const std::function<QString(int, int, int)>& dopisek) {
+  const TKomorka k = KomorkaSiatki(obraz, siatka.UlamekKolumny, siatka.UlamekWiersza, punkt);
   const int a = k.Wiersz - 1, b = k.Kolumna - 1; // 1..12 of chart 1 and chart 2
   for (const interpretacja::TWpisAspektuPorown& wpis : lista) {
     if (a < 1 || a > 12 || b < 1 || b > 12 || wpis.PunktA != a || wpis.PunktB != b)
@@ -112,11 +108,11 @@ okna::TPodpowiedz PodpowiedzSiatkiPrognozy(int& ostatni, const okna::TSiatka& si
           !d.isEmpty())
         tekst += LFCR + d;
     ostatni = 0; // this grid shows the hint again on every move inside a hit cell
-    return {okna::TPodpowiedz::TAkcja::Pokaz, tekst, SzerokoscOpisu,
-            okna::ProstokatKomorki(obraz, siatka, k)};
+    return {TPodpowiedz::TAkcja::Pokaz, tekst, SzerokoscOpisuPrognozy,
+            ProstokatKomorki(obraz, siatka, k)};
   }
   ostatni = 0;
   return {};
 }
 
-} // namespace powroty
+} // namespace okna

@@ -1,16 +1,13 @@
 #pragma once
 // What the forecast windows ("Solariusz", "Lunariusz", "Progresje") share on
 // the chart-window base: the header of four lines over a sunken line, the
-// store they compute from and the prints of their own; the bi-wheel with the
-// natal chart and its cross grid, drawn, hovered and printed; the
-// interpretation as a report record; a changed control computed anew, or
-// taken back when the computation fails.
-#include "druk_powrotow.h"
+// store they compute from; the bi-wheel with the natal chart and its cross
+// grid, drawn, hovered and printed; the interpretation as a report record; a
+// changed control computed anew, or taken back when the computation fails.
 #include "grafika_porown.h"
 #include "interpretacja_porown.h"
 #include "magazyn.h"
 #include "okno_wykresu.h"
-#include "opisy_powrotow.h"
 #include "podpowiedzi.h"
 #include "podpowiedzi_prognoz.h"
 #include "rekordy_wydruku.h"
@@ -20,27 +17,26 @@
 class QFrame;
 class QLabel;
 
-namespace powroty {
+namespace okna {
 
-class TOknoPrognozy : public okna::TOknoWykresu {
+class TOknoPrognozy : public TOknoWykresu {
   Q_OBJECT
 public:
-  const TOpisyPunktow& OpisyPunktow() const { return OpisyPunktow_; }
   const grafika::TProstokatyKropekPorown& ProstokatyKropekPorown() const {
     return TrafieniaPorown_.Kropki;
   }
   const grafika::TProstokatySymboliPorown& ProstokatySymboliPorown() const {
     return TrafieniaPorown_.Symbole;
   }
-  const okna::TSiatka& SiatkaPorown() const { return SiatkaPorown_; }
+  const TSiatka& SiatkaPorown() const { return SiatkaPorown_; }
   const interpretacja::TListaAspektowPorown& ListaPorown() const { return ListaPorown_; }
 
   void ImageTabelaAspektowMouseMove(QPoint punkt);
 
   QLabel* LabelUwaga;
   QFrame* Bevel2;
-  okna::TObrazWykresu* ImageWykresKolowy = nullptr;
-  okna::TObrazWykresu* ImageTabelaAspektow = nullptr;
+  TObrazWykresu* ImageWykresKolowy = nullptr;
+  TObrazWykresu* ImageTabelaAspektow = nullptr;
   // Over the bi-wheel's cross grid, as the comparison window has them: whose
   // points the columns hold (a bracket leads down to them) and whose the rows.
   QLabel* LabelSiatkaKolumny;
@@ -51,19 +47,19 @@ public:
 protected:
   // The header's labels on the design surface; the window then makes its own
   // controls, its images (UstawObrazy) and calls DodajPrzyciski.
-  TOknoPrognozy(const okna::TOpisOknaWykresu& opis, const kartoteka::TMagazyn& magazyn,
-                interpretacja::TZrodloOpisow opisy, okna::TDrukWykresow druk,
-                TDrukPowrotow drukPowrotow, okna::TDialogiWykresu dialogi, QWidget* rodzic);
+  TOknoPrognozy(const TOpisOknaWykresu& opis, const kartoteka::TMagazyn& magazyn,
+                interpretacja::TZrodloOpisow opisy, TDrukWykresow druk, TDialogiWykresu dialogi,
+                QWidget* rodzic);
 
   // After the window's images (DodajObraz, slots as in its drawing table):
   // the first two are the wheel and the grid, which shows hints and has its
   // labels placed over it.
   void UstawObrazy();
-  // The chart just computed and stored by the window, shown: its point
-  // texts, the controls, the drawings, the header's four lines (the remark
+  // The chart (and its point texts) just computed and stored by the window,
+  // shown: the controls, the drawings, the header's four lines (the remark
   // last) and the grid's labels (shown with a bi-wheel).
-  void PokazObliczone(TOpisyPunktow opisy, const interpretacja::TNaglowekOsoby& naglowek,
-                      const QString& uwaga, bool porownanie);
+  void PokazObliczone(const interpretacja::TNaglowekOsoby& naglowek, const QString& uwaga,
+                      bool porownanie);
 
   // The controls from the request shown; they report no change meanwhile.
   virtual void UstawKontrolki() = 0;
@@ -85,7 +81,7 @@ protected:
   // The grid's labels: shown with the bi-wheel's texts, hidden without it.
   void PodpiszSiatke(bool porownanie);
   // The hint over the grid: by default the bi-wheel's (the last one drawn).
-  virtual okna::TPodpowiedz PodpowiedzSiatki(QPoint punkt);
+  virtual TPodpowiedz PodpowiedzSiatki(QPoint punkt);
   // The exact date of an aspect of the grid, when the window knows it.
   virtual QString DopisekKomorki(int punkt1, int punkt2, int rodzaj) const;
   // A saved drawing's title: "<its title in the table> – <the person>".
@@ -96,14 +92,12 @@ protected:
                                  const interpretacja::TNaglowekOsoby& osoba2);
 
   const kartoteka::TMagazyn& Magazyn_;
-  TDrukPowrotow DrukPowrotow_;
-  TOpisyPunktow OpisyPunktow_;
 
   grafika::TStanGrafikiPorown StanPorown_;
   grafika::TTrafieniaKolaPorown TrafieniaPorown_{};
   interpretacja::TListaAspektowPorown ListaPorown_{};
   interpretacja::TListaAspektowUrodz ListaUrodz1_{}, ListaUrodz2_{};
-  okna::TSiatka SiatkaPorown_;
+  TSiatka SiatkaPorown_;
   const wykres::TWykresPorown* Porown_ = nullptr; // the bi-wheel drawn last
   TRoleWykresow Role_;
 
@@ -146,4 +140,4 @@ protected:
   Z Zadanie_;
 };
 
-} // namespace powroty
+} // namespace okna

@@ -12,7 +12,7 @@
 
 #include <functional>
 
-namespace powroty {
+namespace okna {
 
 // The two charts of a bi-wheel: chart 1 (inside, the grid's rows) and chart 2.
 struct TRoleWykresow {
@@ -23,11 +23,10 @@ struct TRoleWykresow {
 // "SŁOŃCE (progresja) - TRYGON - MERKURY (urodzenie)", then "orb 0°23′"
 // and the line `dopisek(punkt1, punkt2, rodzaj)` gives
 // (chart point numbers, the kind 0..15), when it gives one.
-okna::TPodpowiedz
-PodpowiedzSiatkiPrognozy(int& ostatni, const okna::TSiatka& siatka, QSize obraz, QPoint punkt,
-                         const interpretacja::TListaAspektowPorown& lista,
-                         const wykres::TWykresPorown& w, const TRoleWykresow& role,
-                         const std::function<QString(int, int, int)>& dopisek = {});
+TPodpowiedz PodpowiedzSiatkiPrognozy(int& ostatni, const TSiatka& siatka, QSize obraz, QPoint punkt,
+                                     const interpretacja::TListaAspektowPorown& lista,
+                                     const wykres::TWykresPorown& w, const TRoleWykresow& role,
+                                     const std::function<QString(int, int, int)>& dopisek = {});
 
 // The hint over a forecast bi-wheel, chart 1 inside (points 1..12 of the
 // wheel), chart 2 outside (13..24), the nodes among them; each speaks of the
@@ -37,15 +36,14 @@ PodpowiedzSiatkiPrognozy(int& ostatni, const okna::TSiatka& siatka, QSize obraz,
 // `wlasny(punkt)` (a text of the window's own with its heading, 1..24; empty:
 // none), else its name, role and the natal house it stands in over its
 // degree block.
-okna::TPodpowiedz PodpowiedzKolaPrognozy(int& ostatni,
-                                         const grafika::TProstokatyKropekPorown& kropki,
-                                         const grafika::TProstokatySymboliPorown& symbole,
-                                         QSize obraz, QPoint punkt, const wykres::TWykresPorown& w,
-                                         const TRoleWykresow& role,
-                                         const interpretacja::TZrodloOpisow& opisy,
-                                         const std::function<QString(int)>& wlasny = {});
+TPodpowiedz PodpowiedzKolaPrognozy(int& ostatni, const grafika::TProstokatyKropekPorown& kropki,
+                                   const grafika::TProstokatySymboliPorown& symbole, QSize obraz,
+                                   QPoint punkt, const wykres::TWykresPorown& w,
+                                   const TRoleWykresow& role,
+                                   const interpretacja::TZrodloOpisow& opisy,
+                                   const std::function<QString(int)>& wlasny = {});
 
 // The role of the natal chart in TRoleWykresow.
 inline const QString RolaUrodzenia = QStringLiteral("urodzenie");
 
-} // namespace powroty
+} // namespace okna

@@ -10,7 +10,7 @@
 #include <QFrame>
 #include <QLabel>
 
-namespace powroty {
+namespace okna {
 namespace {
 
 constexpr podstawa::TMiejsce Geometria[] = {
@@ -29,12 +29,11 @@ constexpr int MarginesKreski = 10;
 
 } // namespace
 
-TOknoPrognozy::TOknoPrognozy(const okna::TOpisOknaWykresu& opis, const kartoteka::TMagazyn& magazyn,
-                             interpretacja::TZrodloOpisow opisy, okna::TDrukWykresow druk,
-                             TDrukPowrotow drukPowrotow, okna::TDialogiWykresu dialogi,
-                             QWidget* rodzic)
+TOknoPrognozy::TOknoPrognozy(const TOpisOknaWykresu& opis, const kartoteka::TMagazyn& magazyn,
+                             interpretacja::TZrodloOpisow opisy, TDrukWykresow druk,
+                             TDialogiWykresu dialogi, QWidget* rodzic)
     : TOknoWykresu(opis, std::move(opisy), std::move(druk), std::move(dialogi), rodzic),
-      Magazyn_(magazyn), DrukPowrotow_(std::move(drukPowrotow)) {
+      Magazyn_(magazyn) {
   using podstawa::Etykieta;
   QWidget* tlo = Tlo();
   Osoba_ = DodajNaglowekOsoby(Geometria);
@@ -60,10 +59,8 @@ void TOknoPrognozy::UstawObrazy() {
   Podpowiadaj(ImageTabelaAspektow, &TOknoPrognozy::ImageTabelaAspektowMouseMove);
 }
 
-void TOknoPrognozy::PokazObliczone(TOpisyPunktow opisy,
-                                   const interpretacja::TNaglowekOsoby& naglowek,
+void TOknoPrognozy::PokazObliczone(const interpretacja::TNaglowekOsoby& naglowek,
                                    const QString& uwaga, bool porownanie) {
-  OpisyPunktow_ = std::move(opisy);
   UstawKontrolki();
   RysujWykresy(0);
   WstawRysunki();
@@ -99,7 +96,7 @@ void TOknoPrognozy::PodpiszSiatke(bool porownanie) {
     w->setVisible(porownanie);
 }
 
-okna::TPodpowiedz TOknoPrognozy::PodpowiedzSiatki(QPoint punkt) {
+TPodpowiedz TOknoPrognozy::PodpowiedzSiatki(QPoint punkt) {
   if (!Porown_)
     return {};
   return PodpowiedzSiatkiPrognozy(
@@ -135,8 +132,8 @@ kosmotyp::TStatus TOknoPrognozy::DrukujPorown(const interpretacja::TNaglowekOsob
   const grafika::TRysunkiWykresuPorown w =
       grafika::RysujWykresPorown(stan, Porown_->Wykres1, Porown_->Wykres2, Porown_->AspektyPorown);
   return Druk_.DrukujWykresPorown(
-      this, okna::NaglowkiDrukuPorown(a, b),
+      this, NaglowkiDrukuPorown(a, b),
       grafika::WKolejnosciKolumn(w.Rysunki, grafika::TablicaRysunkowPorown()));
 }
 
-} // namespace powroty
+} // namespace okna
