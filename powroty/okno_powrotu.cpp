@@ -64,7 +64,7 @@ QString Nazwa(TRodzajPowrotu rodzaj) {
 
 okna::TPodpowiedz PodpowiedzKolaPowrotu(int& ostatni, const grafika::TProstokatyKropek& kropki,
                                         const grafika::TProstokatySymboli& symbole, QSize obraz,
-                                        QPoint punkt, const TOpisyPunktow& opisy,
+                                        QPoint punkt, const interpretacja::TOpisyPunktow& opisy,
                                         const interpretacja::TInterpretacjaUrodz& i) {
   const okna::TTrafienieKola t = okna::TrafKolo(
       kropki, symbole, 14, [](int p) { return p <= 10; }, obraz, punkt);

@@ -8,7 +8,7 @@
 #include "kolo.h"
 #include "obliczenie_powrotu.h"
 #include "okno_prognozy.h"
-#include "opisy_powrotow.h"
+#include "opisy_prognoz.h"
 
 class QComboBox;
 class QDateEdit;
@@ -69,7 +69,7 @@ private:
   const TRodzajPowrotu Rodzaj_;
   strefy::TDialogiStref DialogiStref_;
   TPowrot Powrot_;
-  TOpisyPunktow OpisyPunktow_;
+  interpretacja::TOpisyPunktow OpisyPunktow_;
 
   // The return alone: its wheel and natal grid.
   grafika::TStanGrafiki Stan_;
@@ -81,7 +81,7 @@ private:
 // the natal tables. Pure: the window only applies it.
 okna::TPodpowiedz PodpowiedzKolaPowrotu(int& ostatni, const grafika::TProstokatyKropek& kropki,
                                         const grafika::TProstokatySymboli& symbole, QSize obraz,
-                                        QPoint punkt, const TOpisyPunktow& opisy,
+                                        QPoint punkt, const interpretacja::TOpisyPunktow& opisy,
                                         const interpretacja::TInterpretacjaUrodz& i);
 
 } // namespace powroty

@@ -413,8 +413,8 @@ powroty::TFormPowrot* TProgram::NoweOknoPowrotu(bool lunariusz) {
       OknoGlowne_.get()));
 }
 
-powroty::TFormProgresje* TProgram::NoweOknoProgresji() {
-  return NoweOknoWykresu(new powroty::TFormProgresje(
+progresje::TFormProgresje* TProgram::NoweOknoProgresji() {
+  return NoweOknoWykresu(new progresje::TFormProgresje(
       *Magazyn_, Uslugi_->Opisy, Uslugi_->Druk, okna::DialogiStandardowe(), OknoGlowne_.get()));
 }
 
@@ -479,7 +479,7 @@ void TProgram::PokazPrognoze(int okno, const wykres::TDaneKosmotypuUrodz& osoba,
   // Today as MJD UT: 1970-01-01 is MJD 40587.
   const double dzis = QDateTime::currentMSecsSinceEpoch() / 86'400'000.0 + 40587.0;
   if (okno == 2) {
-    powroty::TFormProgresje* p = NoweOknoProgresji();
+    progresje::TFormProgresje* p = NoweOknoProgresji();
     p->SledzKartoteke(*Magazyn_, OsobyKartoteki({osoba}, idOsob));
     p->PokazProgresje(osoba, dzis);
   } else {

@@ -31,8 +31,10 @@ class TFormWykresUrodz;
 } // namespace okna
 namespace powroty {
 class TFormPowrot;
-class TFormProgresje;
 } // namespace powroty
+namespace progresje {
+class TFormProgresje;
+} // namespace progresje
 namespace kartoteka::okna {
 class TFormMiejsca;
 class TFormMiejscaZagr;
@@ -105,7 +107,7 @@ public:
   okna::TFormWykresUrodz* NoweOknoUrodz();
   okna::TFormWykresPorown* NoweOknoPorown();
   powroty::TFormPowrot* NoweOknoPowrotu(bool lunariusz);
-  powroty::TFormProgresje* NoweOknoProgresji();
+  progresje::TFormProgresje* NoweOknoProgresji();
 
   // Opens a help book in the view its menu item asks for, at the given page.
   kosmotyp::TStatus OtworzPomoc(TKsiazka ksiazka,

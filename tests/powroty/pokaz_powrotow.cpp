@@ -60,10 +60,10 @@ int main(int argc, char** argv) {
             powroty::ZadanieNaDzien(powroty::TRodzajPowrotu::Lunariusz, Osoba(czasZnany), dzien)))
       return 1;
     Zrzut(lunariusz, wyjscie.filePath("lunariusz" + przyrostek + ".png"));
-    powroty::TFormProgresje progresje(**mag, opisy, {}, okna::DialogiStandardowe());
-    powroty::TZadanieProgresji p;
+    progresje::TFormProgresje progresje(**mag, opisy, {}, okna::DialogiStandardowe());
+    progresje::TZadanieProgresji p;
     p.Osoba = Osoba(czasZnany);
-    p.NaDzien = powroty::PoludnieDnia({2020, 5, 17}, 120);
+    p.NaDzien = progresje::PoludnieDnia({2020, 5, 17}, 120);
     if (!progresje.Przygotuj(p))
       return 1;
     Zrzut(progresje, wyjscie.filePath("progresje" + przyrostek + ".png"));

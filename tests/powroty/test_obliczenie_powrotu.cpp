@@ -9,7 +9,7 @@
 #include "obliczenie_powrotu.h"
 #include "obliczenie_progresji.h"
 #include "opisy_listy_progresji.h"
-#include "opisy_powrotow.h"
+#include "opisy_prognoz.h"
 #include "wspolne_powrotow.h"
 
 #include <QTemporaryDir>
@@ -20,6 +20,8 @@
 #include <map>
 
 using namespace powroty;
+using namespace progresje;
+using namespace interpretacja;
 using obliczenia::ObliczMJD;
 using powroty::testy::Osoba;
 

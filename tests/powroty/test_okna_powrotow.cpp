@@ -32,6 +32,8 @@
 #include <gtest/gtest.h>
 
 using namespace powroty;
+using namespace progresje;
+using namespace interpretacja;
 using powroty::testy::Osoba;
 
 namespace {

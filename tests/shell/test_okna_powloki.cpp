@@ -902,7 +902,7 @@ TEST_F(TOknaPowloki, AnOpenChartFollowsTheCardIndex) {
   Program->PokazPrognoze(2, dane(), {*id});
   okna::TFormWykresUrodz* urodz = Program->WykresUrodz();
   okna::TFormWykresPorown* porown = Program->WykresPorown();
-  const auto progresje = Program->OknaSamodzielne().Okna<powroty::TFormProgresje>();
+  const auto progresje = Program->OknaSamodzielne().Okna<progresje::TFormProgresje>();
   ASSERT_TRUE(urodz && porown && progresje.size() == 1);
   const QString tytul = urodz->windowTitle(), tytulProgresji = progresje[0]->windowTitle();
   const double asc = urodz->Wykres().Ascendent;

@@ -346,9 +346,9 @@ int main(int argc, char** argv) {
   powrot.Od = powroty::PoczatekMiesiaca(2027, 4, janZKartoteki.PrzesGMT);
   if (lunariusz && lunariusz->Przygotuj(powrot))
     Zrzut(*lunariusz, "lunariusz", true, true);
-  powroty::TZadanieProgresji progresja;
+  progresje::TZadanieProgresji progresja;
   progresja.Osoba = janZKartoteki;
-  progresja.NaDzien = powroty::PoludnieDnia({2027, 4, 21}, janZKartoteki.PrzesGMT);
+  progresja.NaDzien = progresje::PoludnieDnia({2027, 4, 21}, janZKartoteki.PrzesGMT);
   if (progresje && progresje->Przygotuj(progresja))
     Zrzut(*progresje, "progresje", true, true);
   // The help books as a reader finds them: a question typed into the search.

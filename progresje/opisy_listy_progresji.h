@@ -12,7 +12,7 @@
 
 #include <vector>
 
-namespace powroty {
+namespace progresje {
 
 kosmotyp::TWynik<QString> OpisZdarzeniaProgresji(const kartoteka::TMagazyn& mag,
                                                  const prognozy::TZdarzenieProgresji& z);
@@ -22,4 +22,4 @@ kosmotyp::TWynik<std::vector<QString>>
 OpisyListyProgresji(const kartoteka::TMagazyn& mag,
                     const std::vector<prognozy::TZdarzenieProgresji>& lista);
 
-} // namespace powroty
+} // namespace progresje

@@ -6,7 +6,7 @@
 #include "teksty_opisow.h"
 #include "zapytanie_wykresu.h"
 
-namespace powroty {
+namespace progresje {
 
 using interpretacja::LFCR;
 namespace {
@@ -99,4 +99,4 @@ OpisyListyProgresji(const kartoteka::TMagazyn& mag,
   return opisy;
 }
 
-} // namespace powroty
+} // namespace progresje

@@ -6,7 +6,7 @@
 #include "model_progresji.h"
 #include "obliczenie_progresji.h"
 #include "okno_prognozy.h"
-#include "opisy_powrotow.h"
+#include "opisy_prognoz.h"
 
 class QComboBox;
 class QDateEdit;
@@ -14,7 +14,7 @@ class QDoubleSpinBox;
 class QSpinBox;
 class QTableView;
 
-namespace powroty {
+namespace progresje {
 
 class TFormProgresje : public okna::TOknoZadania<TZadanieProgresji> {
   Q_OBJECT
@@ -70,8 +70,8 @@ private:
   double Wiek() const;
 
   TProgresje Progresje_;
-  TOpisyPunktow OpisyPunktow_;
+  interpretacja::TOpisyPunktow OpisyPunktow_;
   TModelProgresji* Model_;
 };
 
-} // namespace powroty
+} // namespace progresje

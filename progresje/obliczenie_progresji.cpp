@@ -8,7 +8,7 @@
 
 #include <cmath>
 
-namespace powroty {
+namespace progresje {
 
 QString OpisOsiProgresji(prognozy::TRodzajRuchu rodzaj, prognozy::TOsieProgresji osie) {
   static const QString Rok =
@@ -67,9 +67,9 @@ kosmotyp::TWynik<TProgresje> ObliczProgresje(const TZadanieProgresji& z,
   for (int d = 1; d <= 12; ++d)
     zl.DomyNatalne[d] = natalny->Pozycje.Domy[d];
   p.Zdarzenia = prognozy::ListaProgresji(zl, prognozy::EfemerydaSilnika(ustawienia.CzasDynamiczny));
-  p.Wiersze = interpretacja::WierszeProgresji(p.Zdarzenia, z.Osoba.PrzesGMT);
+  p.Wiersze = WierszeProgresji(p.Zdarzenia, z.Osoba.PrzesGMT);
 
-  p.Naglowek.Nazwa = interpretacja::TytulProgresji(z.Osoba, z.NaDzien, z.Osoba.PrzesGMT);
+  p.Naglowek.Nazwa = TytulProgresji(z.Osoba, z.NaDzien, z.Osoba.PrzesGMT);
   p.Naglowek.DataCzas = QStringLiteral("ur. ") +
                         interpretacja::TekstDatyCzasu(z.Osoba, natalny->Wykres) +
                         QStringLiteral("; łuk słoneczny %1°")
@@ -97,4 +97,4 @@ std::optional<std::size_t> NajblizszeDokladne(const TProgresje& p, prognozy::TRo
   return najblizszy;
 }
 
-} // namespace powroty
+} // namespace progresje

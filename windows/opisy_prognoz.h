@@ -7,11 +7,13 @@
 // in capitals as the natal texts' headings ("ASCENDENT SOLARIUSZA W RAKU"):
 // the print and the reading window set such a heading apart.
 #include "magazyn.h"
+#include "naglowek_wykresu.h"
+#include "rekordy_wydruku.h"
 #include "wykres_porown.h"
 
 #include <QString>
 
-namespace powroty {
+namespace interpretacja {
 
 struct TOpisyPunktow {
   QString Slonce, Ksiezyc, Ascendent; // heading, LF CR, text; empty: nothing to show
@@ -33,4 +35,8 @@ kosmotyp::TWynik<TOpisyPunktow> OpisyLunariusza(const kartoteka::TMagazyn& mag,
 kosmotyp::TWynik<TOpisyPunktow> OpisyProgresji(const kartoteka::TMagazyn& mag,
                                                const wykres::TWykresPorown& porown, bool czasZnany);
 
-} // namespace powroty
+// The reading of a forecast as a report record: its heading (title, date
+// line, place), the texts left for the caller.
+wydruki::TDaneWydrukInterpret CzytanieZNaglowkiem(const TNaglowekOsoby& n);
+
+} // namespace interpretacja

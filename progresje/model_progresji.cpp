@@ -2,11 +2,9 @@
 
 #include <iterator>
 
-namespace powroty {
+namespace progresje {
 
 namespace {
-
-using interpretacja::TWierszProgresji;
 
 constexpr const char* Naglowki[] = {"Data",  "Wiek",   "Rodzaj",
                                     "Punkt", "Aspekt", "Punkt urodzeniowy"};
@@ -21,8 +19,7 @@ static_assert(std::size(Naglowki) == TModelProgresji::LiczbaKolumn &&
 
 TModelProgresji::TModelProgresji(QObject* rodzic) : TModelListy(Naglowki, rodzic) {}
 
-void TModelProgresji::Ustaw(std::vector<interpretacja::TWierszProgresji> wiersze,
-                            std::vector<QString> opisy) {
+void TModelProgresji::Ustaw(std::vector<TWierszProgresji> wiersze, std::vector<QString> opisy) {
   beginResetModel();
   Wiersze_ = std::move(wiersze);
   Opisy_ = std::move(opisy);
@@ -33,7 +30,7 @@ QString TModelProgresji::Podpowiedz(int wiersz) const {
   if (wiersz < 0 || wiersz >= rowCount())
     return {};
   const auto i = static_cast<std::size_t>(wiersz);
-  const interpretacja::TWierszProgresji& w = Wiersze_[i];
+  const TWierszProgresji& w = Wiersze_[i];
   QString tekst = w.Data + QStringLiteral(", wiek ") + w.Wiek + QStringLiteral(" (") + w.Rodzaj +
                   QStringLiteral("): ") + w.Punkt + ' ' + w.Aspekt + ' ' + w.Cel;
   if (i < Opisy_.size() && !Opisy_[i].isEmpty())
@@ -58,4 +55,4 @@ QVariant TModelProgresji::Tekst(int wiersz, int kolumna) const {
   return Wiersze_[static_cast<std::size_t>(wiersz)].*Pola[kolumna];
 }
 
-} // namespace powroty
+} // namespace progresje

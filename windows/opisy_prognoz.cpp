@@ -1,12 +1,11 @@
-#include "opisy_powrotow.h"
+#include "opisy_prognoz.h"
 
 #include "domy_wykresu.h"
 #include "opisy.h"
 #include "teksty_opisow.h"
 
-namespace powroty {
+namespace interpretacja {
 
-using interpretacja::LFCR;
 namespace {
 
 const char* const ZnakiMiejscownik[] = {"",           "Baranie", "Byku",  "Bliźniętach", "Raku",
@@ -109,4 +108,12 @@ kosmotyp::TWynik<TOpisyPunktow> OpisyProgresji(const kartoteka::TMagazyn& mag,
   return o;
 }
 
-} // namespace powroty
+wydruki::TDaneWydrukInterpret CzytanieZNaglowkiem(const TNaglowekOsoby& n) {
+  wydruki::TDaneWydrukInterpret d;
+  d.Nazwa = n.Nazwa;
+  d.DataCzas = n.DataCzas;
+  d.Miejsce = n.Miejsce;
+  return d;
+}
+
+} // namespace interpretacja

@@ -2,12 +2,12 @@
 
 #include "bledy_okien.h"
 #include "czas.h"
-#include "czytanie_prognoz.h"
+#include "czytanie_progresji.h"
 #include "kontrolki.h"
 #include "listy_z_rysunkow.h"
 #include "obraz_wykresu.h"
 #include "plik_interpretacji.h"
-#include "prognozy_z_opisami.h"
+#include "progresje_z_opisami.h"
 #include "trafienia.h"
 #include "zakres_dokladnosci.h"
 
@@ -22,7 +22,7 @@
 
 #include <memory>
 
-namespace powroty {
+namespace progresje {
 namespace {
 
 const okna::TOpisOknaWykresu Opis{QStringLiteral("FormProgresje"),
@@ -229,8 +229,8 @@ kosmotyp::TStatus TFormProgresje::DrukujRysunki() {
   wykres::TDaneKosmotypuUrodz bezNazwy = Zadanie_.Osoba;
   bezNazwy.Nazwa.clear();
   const interpretacja::TNaglowekOsoby ruch{
-      .Nazwa = interpretacja::TytulProgresji(bezNazwy, Zadanie_.NaDzien, Zadanie_.Osoba.PrzesGMT) +
-               " (" + rodzaj + ")",
+      .Nazwa =
+          TytulProgresji(bezNazwy, Zadanie_.NaDzien, Zadanie_.Osoba.PrzesGMT) + " (" + rodzaj + ")",
       .DataCzas = interpretacja::NaglowekOsoby(Progresje_.Wykres.DaneRuchu,
                                                Progresje_.Wykres.Porown.Wykres2)
                       .DataCzas,
@@ -248,7 +248,7 @@ QString TFormProgresje::DopisekKomorki(int punkt1, int punkt2, int rodzaj) const
   const auto i = NajblizszeDokladne(Progresje_, Zadanie_.Rodzaj, punkt2, punkt1, rodzaj, Wiek());
   if (!i)
     return {};
-  const interpretacja::TWierszProgresji& w = Progresje_.Wiersze[*i];
+  const TWierszProgresji& w = Progresje_.Wiersze[*i];
   return QStringLiteral("aspekt %1 dokładny %2 (wiek %3)")
       .arg(Progresje_.Zdarzenia[*i].Wiek < Wiek() ? QStringLiteral("był")
                                                   : QStringLiteral("będzie"),
@@ -265,4 +265,4 @@ void TFormProgresje::ImageWykresKolowyMouseMove(QPoint punkt) {
       *ImageWykresKolowy);
 }
 
-} // namespace powroty
+} // namespace progresje

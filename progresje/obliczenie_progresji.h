@@ -2,13 +2,14 @@
 // What the "Progresje" window computes: the progressed or the directed chart
 // of a date around the natal chart, and the list of the exact aspects and the
 // progressed Moon's ingresses over a span of ages.
-#include "teksty_powrotow.h"
+#include "naglowek_wykresu.h"
+#include "teksty_progresji.h"
 #include "ustawienia_obliczen.h"
 #include "wykres_progresji.h"
 
 #include <optional>
 
-namespace powroty {
+namespace progresje {
 
 struct TZadanieProgresji {
   wykres::TDaneKosmotypuUrodz Osoba;
@@ -22,7 +23,7 @@ struct TZadanieProgresji {
 struct TProgresje {
   double Moment = 0.0; // the progressed moment, MJD UT
   prognozy::TWykresProgresji Wykres;
-  std::vector<interpretacja::TWierszProgresji> Wiersze;
+  std::vector<TWierszProgresji> Wiersze;
   std::vector<prognozy::TZdarzenieProgresji> Zdarzenia; // Wiersze[i] shows Zdarzenia[i]
   interpretacja::TNaglowekOsoby Naglowek;               // the date line holds the solar arc
   QString Uwaga;                                        // set when the birth time is unknown
@@ -51,4 +52,4 @@ kosmotyp::TWynik<TProgresje> ObliczProgresje(const TZadanieProgresji& z,
 std::optional<std::size_t> NajblizszeDokladne(const TProgresje& p, prognozy::TRodzajRuchu ruch,
                                               int ruchomy, int natalny, int rodzaj, double wiek);
 
-} // namespace powroty
+} // namespace progresje
