@@ -2,7 +2,7 @@
 // year, the lunar return of a month, and the secondary progressions and
 // solar-arc directions of a date, each as one JSON object. The options make
 // the request; the computation, the reading and the prints are the windows'.
-#include "czytanie_prognoz.h"
+#include "czytanie_powrotu.h"
 #include "czytanie_progresji.h"
 #include "json_wykresu.h"
 #include "magazyn_danych.h"

@@ -1,4 +1,4 @@
-#include "czytanie_prognoz.h"
+#include "czytanie_powrotu.h"
 
 #include "teksty_opisow.h"
 

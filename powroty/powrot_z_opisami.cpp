@@ -1,4 +1,4 @@
-#include "prognozy_z_opisami.h"
+#include "powrot_z_opisami.h"
 
 #include "ustawienia.h"
 

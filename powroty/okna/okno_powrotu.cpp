@@ -2,12 +2,12 @@
 
 #include "bledy_okien.h"
 #include "czas.h"
-#include "czytanie_prognoz.h"
+#include "czytanie_powrotu.h"
 #include "kontrolki.h"
 #include "listy_z_rysunkow.h"
 #include "obraz_wykresu.h"
 #include "plik_interpretacji.h"
-#include "prognozy_z_opisami.h"
+#include "powrot_z_opisami.h"
 #include "rysunki_wykresu.h"
 #include "teksty_opisow.h"
 #include "trafienia.h"
@@ -221,7 +221,7 @@ void TFormPowrot::RysujWykresy(int tryb) {
   }
   // The natal chart is named by its person, the return by its title.
   const QString urodz = QString::fromStdString(Zadanie_.Osoba.Nazwa).trimmed();
-  const QString powrot = interpretacja::TytulPowrotu(Rodzaj_, Powrot_.Dane);
+  const QString powrot = TytulPowrotu(Rodzaj_, Powrot_.Dane);
   const QString rola = Nazwa(Rodzaj_), rolaUrodz = okna::RolaUrodzenia;
   PoRysowaniuPorown(*porown, w.Porown,
                     Zadanie_.Uklad == TUkladPowrotu::WUrodzeniowym

@@ -2,13 +2,12 @@
 // The texts of returns as windows, prints and files show them: the header
 // of a return chart (its moment to the second with the offset used).
 #include "naglowek_wykresu.h"
+#include "rodzaj_powrotu.h"
 #include "wykres_powrotu.h"
 
 #include <QString>
 
-namespace interpretacja {
-
-enum class TRodzajPowrotu { Solariusz, Lunariusz };
+namespace powroty {
 
 // "Solariusz 2027", "Lunariusz 03.2027": the return of the year (month) of its moment.
 QString TytulPowrotu(TRodzajPowrotu rodzaj, const wykres::TDaneKosmotypuUrodz& danePowrotu);
@@ -17,8 +16,8 @@ QString TytulPowrotu(TRodzajPowrotu rodzaj, const wykres::TDaneKosmotypuUrodz& d
 // (21:12:45 GMT)  czas letni (+2:00)…" with opisPrzesuniecia after the time;
 // Miejsce: the return place with its coordinates. Without a birth time the
 // date line holds the date alone and says that houses and angles are left out.
-TNaglowekOsoby NaglowekPowrotu(TRodzajPowrotu rodzaj,
-                               const wykres::TDaneKosmotypuUrodz& danePowrotu,
-                               const QString& opisPrzesuniecia);
+interpretacja::TNaglowekOsoby NaglowekPowrotu(TRodzajPowrotu rodzaj,
+                                              const wykres::TDaneKosmotypuUrodz& danePowrotu,
+                                              const QString& opisPrzesuniecia);
 
-} // namespace interpretacja
+} // namespace powroty

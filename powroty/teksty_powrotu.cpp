@@ -1,11 +1,11 @@
-#include "teksty_powrotow.h"
+#include "teksty_powrotu.h"
 
 #include "czas.h"
 #include "teksty_wspolrzednych.h"
 
 #include <cmath>
 
-namespace interpretacja {
+namespace powroty {
 
 QString TytulPowrotu(TRodzajPowrotu rodzaj, const wykres::TDaneKosmotypuUrodz& danePowrotu) {
   const obliczenia::TDataKalendarzowa d = obliczenia::RozkodujDate(danePowrotu.DataCzas);
@@ -23,9 +23,9 @@ std::int64_t DzienUT(double ut, const obliczenia::TDataKalendarzowa& lokalnie) {
 }
 } // namespace
 
-TNaglowekOsoby NaglowekPowrotu(TRodzajPowrotu rodzaj,
-                               const wykres::TDaneKosmotypuUrodz& danePowrotu,
-                               const QString& opisPrzesuniecia) {
+interpretacja::TNaglowekOsoby NaglowekPowrotu(TRodzajPowrotu rodzaj,
+                                              const wykres::TDaneKosmotypuUrodz& danePowrotu,
+                                              const QString& opisPrzesuniecia) {
   const obliczenia::TDataKalendarzowa d = obliczenia::RozkodujDate(danePowrotu.DataCzas);
   const obliczenia::TCzasZegarowy c = obliczenia::RozkodujCzas(danePowrotu.DataCzas);
   const double ut = prognozy::MjdDanych(danePowrotu);
@@ -44,7 +44,7 @@ TNaglowekOsoby NaglowekPowrotu(TRodzajPowrotu rodzaj,
                 QStringLiteral(")  ") + opisPrzesuniecia;
   const QString nazwa = QString::fromStdString(danePowrotu.Nazwa).trimmed();
   return {TytulPowrotu(rodzaj, danePowrotu) + (nazwa.isEmpty() ? QString() : " – " + nazwa), data,
-          TekstMiejsca(danePowrotu)};
+          interpretacja::TekstMiejsca(danePowrotu)};
 }
 
-} // namespace interpretacja
+} // namespace powroty
