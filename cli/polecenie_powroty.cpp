@@ -20,7 +20,7 @@
 #include "szukanie_powrotow.h"
 #include "wydruki.h"
 #include "zakres_dokladnosci.h"
-#include "zapytanie_wykresu.h"
+#include "szukanie_tranzytow.h"
 
 #include <charconv>
 #include <cmath>

@@ -16,7 +16,7 @@
 #include "rekordy_kartoteki.h"
 #include "wykres_urodz.h"
 #include "zakres_dokladnosci.h"
-#include "zapytanie_wykresu.h"
+#include "szukanie_tranzytow.h"
 #include "zdarzenia_tranzytow.h"
 
 #include <algorithm>

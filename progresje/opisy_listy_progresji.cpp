@@ -4,7 +4,7 @@
 #include "opisy.h"
 #include "tekst_aspektu_urodz.h"
 #include "teksty_opisow.h"
-#include "zapytanie_wykresu.h"
+#include "szukanie_tranzytow.h"
 
 namespace progresje {
 

@@ -3,7 +3,7 @@
 #include "aspekty.h"
 #include "domy_wykresu.h"
 #include "wiersze_kalendarza.h"
-#include "zapytanie_wykresu.h"
+#include "szukanie_tranzytow.h"
 
 namespace tranzyty {
 

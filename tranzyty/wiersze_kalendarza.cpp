@@ -2,7 +2,7 @@
 
 #include "aspekty.h"
 #include "opisy.h"
-#include "zapytanie_wykresu.h"
+#include "szukanie_tranzytow.h"
 
 #include <algorithm>
 

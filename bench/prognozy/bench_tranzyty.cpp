@@ -10,7 +10,7 @@
 #include "efemeryda_silnika.h"
 #include "wspolne_prognoz.h"
 #include "wykres_urodz.h"
-#include "zapytanie_wykresu.h"
+#include "szukanie_tranzytow.h"
 #include "zdarzenia_tranzytow.h"
 
 #include <benchmark/benchmark.h>

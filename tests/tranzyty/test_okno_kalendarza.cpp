@@ -10,7 +10,7 @@
 #include "opcje_prognoz.h"
 #include "uruchom_polecenie.h"
 #include "ustawienia.h"
-#include "zapytanie_wykresu.h"
+#include "szukanie_tranzytow.h"
 
 #include <QCheckBox>
 #include <QComboBox>

@@ -8,7 +8,7 @@
 #include "polozenie.h"
 #include "ustawienia.h"
 #include "wyglad.h"
-#include "zapytanie_wykresu.h"
+#include "szukanie_tranzytow.h"
 
 #include <QCheckBox>
 #include <QComboBox>

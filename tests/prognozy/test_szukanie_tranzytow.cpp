@@ -1,5 +1,5 @@
 // The search of one natal chart as the command line and the calendar build it.
-#include "zapytanie_wykresu.h"
+#include "szukanie_tranzytow.h"
 
 #include "data_czas.h"
 #include "efemeryda_silnika.h"
@@ -20,7 +20,7 @@ wykres::TDaneKosmotypuUrodz Urodzenie(bool czasNieznany) {
   return d;
 }
 
-TEST(ZapytanieWykresu, PunktyDomyIOrbyZUstawien) {
+TEST(SzukanieTranzytow, PunktyDomyIOrbyZUstawien) {
   auto ustawienia = wykres::UstawieniaDomyslne();
   ustawienia.OrbyTranzytow[9] = 3.5;
   const auto z = prognozy::WyszukiwanieWykresu(Urodzenie(false), ustawienia, 61000, 61365);
@@ -45,7 +45,7 @@ TEST(ZapytanieWykresu, PunktyDomyIOrbyZUstawien) {
 // The settings decide the kinds searched (those shown), their orbs (the
 // transit column) and the orb added per pair (the larger of the transiting
 // planet's and the natal point's addition); a list asked for by name is kept.
-TEST(ZapytanieWykresu, RodzajeIOrbyZUstawien) {
+TEST(SzukanieTranzytow, RodzajeIOrbyZUstawien) {
   using U = wykres::TUstawieniaObliczen;
   struct TOczekiwany {
     int Rodzaj;
@@ -122,7 +122,7 @@ TEST(ZapytanieWykresu, RodzajeIOrbyZUstawien) {
 
 // An added orb widens the stays of the pairs it belongs to and of no other;
 // the exact moments stay where they are.
-TEST(ZapytanieWykresu, DodatekOrbuPoszerzaPobytWOrbie) {
+TEST(SzukanieTranzytow, DodatekOrbuPoszerzaPobytWOrbie) {
   auto u = wykres::UstawieniaDomyslne();
   const auto bez = prognozy::WyszukiwanieWykresu(Urodzenie(false), u, 61000, 61365, {1, 7});
   u.DodatekPunktu[13] = 1.0; // the natal Ascendant
@@ -146,7 +146,7 @@ TEST(ZapytanieWykresu, DodatekOrbuPoszerzaPobytWOrbie) {
   EXPECT_GT(szersze, 0);
 }
 
-TEST(ZapytanieWykresu, GraniceOkresu) {
+TEST(SzukanieTranzytow, GraniceOkresu) {
   using D = obliczenia::TDataKalendarzowa;
   const struct {
     D Od, Do;

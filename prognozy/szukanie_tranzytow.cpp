@@ -1,4 +1,4 @@
-#include "zapytanie_wykresu.h"
+#include "szukanie_tranzytow.h"
 
 #include "aspekty.h"
 #include "czas.h"
