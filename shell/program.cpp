@@ -130,7 +130,7 @@ void TProgram::UtworzOkna() {
   OProgramie_ = new TFormOProgramie(rodzic);
   Samodzielne_ = new podstawa::TOknaSamodzielne(this);
   OknaTranzytow_ =
-      new tranzyty::okna::TOknaTranzytow(*Magazyn_, *Osoba_, *Silnik_, Uslugi_->Druk, rodzic);
+      new tranzyty::TOknaTranzytow(*Magazyn_, *Osoba_, *Silnik_, Uslugi_->Druk, rodzic);
   OknaTranzytow_->PrzedOtwarciem = [this] {
     StanMenu_.OknoRoboczeOtwarte();
     Menu_->ZamknijDlaOknaWykresu();
@@ -454,7 +454,7 @@ void TProgram::PrzeliczOtwarteWykresy() {
     kosmotyp::TStatus s;
     if (auto* wykres = qobject_cast<okna::TOknoWykresu*>(okno))
       s = wykres->PrzeliczZUstawieniami();
-    else if (auto* kalendarz = qobject_cast<tranzyty::okna::TFormKalendarzTranzytow*>(okno))
+    else if (auto* kalendarz = qobject_cast<tranzyty::TFormKalendarzTranzytow*>(okno))
       s = kalendarz->PrzeliczZUstawieniami();
     if (!s) {
       podstawa::PokazBlad(okno, s.Blad());

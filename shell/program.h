@@ -20,7 +20,7 @@
 namespace podstawa {
 class TOknaSamodzielne;
 }
-namespace tranzyty::okna {
+namespace tranzyty {
 class TOknaTranzytow;
 }
 
@@ -130,7 +130,7 @@ public:
   // The natal (comparison) chart window opened last that is still open.
   okna::TFormWykresUrodz* WykresUrodz() const;
   okna::TFormWykresPorown* WykresPorown() const;
-  tranzyty::okna::TOknaTranzytow* OknaTranzytow() const { return OknaTranzytow_; }
+  tranzyty::TOknaTranzytow* OknaTranzytow() const { return OknaTranzytow_; }
   wydruki::TFormUstawDruk* UstawDruk() const { return UstawDruk_; }
   kartoteka::okna::TFormUstawieniaObliczen* UstawieniaObliczen() const {
     return UstawieniaObliczen_;
@@ -185,7 +185,7 @@ private:
   TFormMenu* Menu_ = nullptr;
   TFormLegenda* Legenda_ = nullptr;
   TFormOProgramie* OProgramie_ = nullptr;
-  tranzyty::okna::TOknaTranzytow* OknaTranzytow_ = nullptr;
+  tranzyty::TOknaTranzytow* OknaTranzytow_ = nullptr;
   // The chart and calendar windows open (a child of the program: it sees
   // them go as the main window takes them with it).
   podstawa::TOknaSamodzielne* Samodzielne_ = nullptr;

@@ -25,7 +25,7 @@
 
 namespace {
 
-using tranzyty::okna::TFormWykresTranzytowy;
+using tranzyty::TFormWykresTranzytowy;
 
 double Mjd(int rok, int miesiac, int dzien, int godzina, int minuta = 0) {
   return obliczenia::ObliczMJD(dzien, miesiac, rok, godzina + minuta / 60.0);
@@ -192,8 +192,8 @@ TEST_F(OknoTranzytu, BezGodzinyUrodzenia) {
   ASSERT_TRUE(Okno->Przygotuj(Dane, Mjd(2027, 4, 21, 19, 33)).Ok());
   // No natal houses: the transiting planets have no house text.
   int ostatni = 0;
-  const auto p = tranzyty::okna::PodpowiedzKolaTranzytu(ostatni, {}, {}, {500, 500}, {250, 250},
-                                                        Mag.get(), Okno->Wykres());
+  const auto p = tranzyty::PodpowiedzKolaTranzytu(ostatni, {}, {}, {500, 500}, {250, 250},
+                                                  Mag.get(), Okno->Wykres());
   EXPECT_EQ(p.Akcja, ::okna::TPodpowiedz::TAkcja::Ukryj);
 }
 

@@ -9,7 +9,7 @@
 #include "straz_kartoteki.h"
 #include "ustawienia.h"
 
-namespace tranzyty::okna {
+namespace tranzyty {
 
 namespace {
 
@@ -43,7 +43,7 @@ std::vector<kartoteka::TOsobaWykresu> OsobyKartoteki(const kartoteka::okna::TLis
 } // namespace
 
 TOknaTranzytow::TOknaTranzytow(kartoteka::TMagazyn& magazyn, kartoteka::okna::TFormOsoba& edytor,
-                               wydruki::TSilnikWydrukow& silnik, ::okna::TDrukWykresow druk,
+                               wydruki::TSilnikWydrukow& silnik, okna::TDrukWykresow druk,
                                QWidget* rodzic)
     : QObject(rodzic), Magazyn_(magazyn), Silnik_(silnik), Druk_(std::move(druk)),
       Wlasciciel_(rodzic) {
@@ -67,13 +67,13 @@ TOknaTranzytow::TOknaTranzytow(kartoteka::TMagazyn& magazyn, kartoteka::okna::TF
     if (PrzedOtwarciem)
       PrzedOtwarciem();
     TFormKalendarzTranzytow* k = NowyKalendarz();
-    new ::okna::TStrazKartoteki(*k, Magazyn_, OsobyKartoteki(*OsobyKalendarza_, d), {});
+    new okna::TStrazKartoteki(*k, Magazyn_, OsobyKartoteki(*OsobyKalendarza_, d), {});
     k->Pokaz({o.Dane, o.Strefa, o.Ustawienia});
   };
 }
 
 TFormWykresTranzytowy* TOknaTranzytow::NowyWykres() {
-  auto* w = new TFormWykresTranzytowy(&Magazyn_, Druk_, ::okna::DialogiStandardowe(), Wlasciciel_);
+  auto* w = new TFormWykresTranzytowy(&Magazyn_, Druk_, okna::DialogiStandardowe(), Wlasciciel_);
   if (NoweOkno)
     NoweOkno(*w);
   return w;
@@ -98,4 +98,4 @@ void TOknaTranzytow::WybierzDlaKalendarza() {
   OsobyKalendarza_->exec();
 }
 
-} // namespace tranzyty::okna
+} // namespace tranzyty

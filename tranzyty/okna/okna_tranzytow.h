@@ -20,7 +20,7 @@ class TFormOsoba;
 class TFormOsobyUrodz;
 } // namespace kartoteka::okna
 
-namespace tranzyty::okna {
+namespace tranzyty {
 
 class TFormKalendarzTranzytow;
 class TFormWykresTranzytowy;
@@ -29,7 +29,7 @@ class TOknaTranzytow : public QObject {
   Q_OBJECT
 public:
   TOknaTranzytow(kartoteka::TMagazyn& magazyn, kartoteka::okna::TFormOsoba& edytor,
-                 wydruki::TSilnikWydrukow& silnik, ::okna::TDrukWykresow druk, QWidget* rodzic);
+                 wydruki::TSilnikWydrukow& silnik, okna::TDrukWykresow druk, QWidget* rodzic);
 
   // The person list; the window opens for the person chosen.
   void WybierzDlaWykresu();
@@ -50,10 +50,10 @@ public:
 private:
   kartoteka::TMagazyn& Magazyn_;
   wydruki::TSilnikWydrukow& Silnik_;
-  ::okna::TDrukWykresow Druk_;
+  okna::TDrukWykresow Druk_;
   QWidget* Wlasciciel_;
   kartoteka::okna::TFormOsobyUrodz* OsobyWykresu_;
   kartoteka::okna::TFormOsobyUrodz* OsobyKalendarza_;
 };
 
-} // namespace tranzyty::okna
+} // namespace tranzyty

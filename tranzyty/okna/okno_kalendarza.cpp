@@ -6,9 +6,9 @@
 #include "efemeryda_silnika.h"
 #include "okna_samodzielne.h"
 #include "polozenie.h"
+#include "szukanie_tranzytow.h"
 #include "ustawienia.h"
 #include "wyglad.h"
-#include "szukanie_tranzytow.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -31,7 +31,7 @@
 #include <algorithm>
 #include <cmath>
 
-namespace tranzyty::okna {
+namespace tranzyty {
 
 namespace {
 
@@ -477,4 +477,4 @@ void TFormKalendarzTranzytow::resizeEvent(QResizeEvent* e) {
     OdswiezOs();
 }
 
-} // namespace tranzyty::okna
+} // namespace tranzyty

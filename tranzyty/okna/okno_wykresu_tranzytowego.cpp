@@ -33,23 +33,23 @@
 
 #include <memory>
 
-namespace tranzyty::okna {
+namespace tranzyty {
 
 namespace {
 
-using ::okna::TObrazWykresu;
+using okna::TObrazWykresu;
 
-const ::okna::TOpisOknaWykresu Opis{QStringLiteral("FormWykresTranzytowy"),
-                                    QStringLiteral("Kosmotyp tranzytowy"),
-                                    {740, 600},
-                                    {1400, 1050},
-                                    {913, 720},
-                                    {1300, 950},
-                                    QStringLiteral("BMP (*.bmp)"),
-                                    QStringLiteral("kosmotyp tranzytowy"),
-                                    grafika::TablicaRysunkowTranzytu(),
-                                    3,
-                                    &::okna::TDrukWykresow::WybierzWykresPorown};
+const okna::TOpisOknaWykresu Opis{QStringLiteral("FormWykresTranzytowy"),
+                                  QStringLiteral("Kosmotyp tranzytowy"),
+                                  {740, 600},
+                                  {1400, 1050},
+                                  {913, 720},
+                                  {1300, 950},
+                                  QStringLiteral("BMP (*.bmp)"),
+                                  QStringLiteral("kosmotyp tranzytowy"),
+                                  grafika::TablicaRysunkowTranzytu(),
+                                  3,
+                                  &okna::TDrukWykresow::WybierzWykresPorown};
 
 constexpr podstawa::TMiejsce Geometria[] = {
     {"LabelNazwa", {8, 0, 0, 0}},
@@ -76,12 +76,12 @@ constexpr podstawa::TMiejsce Geometria[] = {
     {"ImageTabelaAspektowSuma", {340, 470, 0, 0}},
     {"ImageTabelaAspektowUrodz", {0, 0, 0, 0}}, // printed only
 };
-const ::okna::TPrzyciskiOknaWykresu Przyciski{{464, 612}, {640, 612}, {792, 686, 75, 25}};
+const okna::TPrzyciskiOknaWykresu Przyciski{{464, 612}, {640, 612}, {792, 686, 75, 25}};
 
 // The image controls of slots 1..4: the wheel, the cross grid and the aspect
 // count are shown, the natal grid only printed (as slots 5..12,
 // ObrazyPorownDoDruku).
-constexpr std::string_view ObrazySlotow[::okna::PierwszySlotDoDruku - 1] = {
+constexpr std::string_view ObrazySlotow[okna::PierwszySlotDoDruku - 1] = {
     "ImageWykresKolowy", "ImageTabelaAspektow", "ImageTabelaAspektowUrodz",
     "ImageTabelaAspektowSuma"};
 constexpr int SlotyWidoczne[] = {1, 2, 4};
@@ -112,8 +112,8 @@ QDateTime ChwilaQt(obliczenia::TDataCzas lokalnie) {
 } // namespace
 
 TFormWykresTranzytowy::TFormWykresTranzytowy(const kartoteka::TMagazyn* magazyn,
-                                             ::okna::TDrukWykresow druk,
-                                             ::okna::TDialogiWykresu dialogi, QWidget* rodzic)
+                                             okna::TDrukWykresow druk,
+                                             okna::TDialogiWykresu dialogi, QWidget* rodzic)
     : TOknoWykresu(Opis, {}, std::move(druk), std::move(dialogi), rodzic), Magazyn_(magazyn) {
   using podstawa::Etykieta;
   QWidget* tlo = Tlo();
@@ -164,12 +164,12 @@ TFormWykresTranzytowy::TFormWykresTranzytowy(const kartoteka::TMagazyn* magazyn,
   siatka2->adjustSize();
 
   Rysunki_.resize(Opis_.Rysunki.size());
-  for (int n = 1; n < ::okna::PierwszySlotDoDruku; ++n) {
+  for (int n = 1; n < okna::PierwszySlotDoDruku; ++n) {
     TObrazWykresu* o = DodajObraz(n, Geometria, ObrazySlotow[n - 1]);
     if (std::find(std::begin(SlotyWidoczne), std::end(SlotyWidoczne), n) == std::end(SlotyWidoczne))
       o->hide();
   }
-  DodajObrazyDoDruku(::okna::PierwszySlotDoDruku, ::okna::ObrazyPorownDoDruku);
+  DodajObrazyDoDruku(okna::PierwszySlotDoDruku, okna::ObrazyPorownDoDruku);
   ObrazSlotu(1)->lower();
   DodajPrzyciski(Przyciski);
   Podpowiadaj(ObrazSlotu(1), &TFormWykresTranzytowy::ImageWykresKolowyMouseMove);
@@ -218,8 +218,7 @@ kosmotyp::TStatus TFormWykresTranzytowy::Przygotuj(const TDaneTranzytu& dane, do
   if (auto s = Przelicz(); !s)
     return s;
   WypelnijMiejsca();
-  ::okna::UstawNaglowekOsoby(Osoba_,
-                             interpretacja::NaglowekOsoby(Dane_.Urodzenie, Wykres_.Wykres1));
+  okna::UstawNaglowekOsoby(Osoba_, interpretacja::NaglowekOsoby(Dane_.Urodzenie, Wykres_.Wykres1));
   LabelMiejsceTranzytu->setText(QString::fromUtf8("nad: ") + interpretacja::TekstMiejsca(Chwila_));
   LabelMiejsceTranzytu->adjustSize();
   PoObliczeniu();
@@ -392,13 +391,13 @@ kosmotyp::TStatus TFormWykresTranzytowy::DrukujRysunki() {
     return {};
   return Druk_.DrukujWykresPorown(
       this,
-      ::okna::NaglowkiDrukuPorown(
-          ::okna::NaglowekZEtykiet(Osoba_),
+      okna::NaglowkiDrukuPorown(
+          okna::NaglowekZEtykiet(Osoba_),
           {QStringLiteral("Tranzyty"), TekstChwili(), LabelMiejsceTranzytu->text()}),
       RysunkiDoDruku());
 }
 
-kosmotyp::TWynik<::okna::TInterpretacjaOkna> TFormWykresTranzytowy::InterpretacjaOkna() const {
+kosmotyp::TWynik<okna::TInterpretacjaOkna> TFormWykresTranzytowy::InterpretacjaOkna() const {
   if (!Magazyn_)
     return kosmotyp::Blad(kosmotyp::TRodzajBledu::NieZnaleziono,
                           "Opisy tranzytów są niedostępne: nie otwarto bazy danych.");
@@ -411,7 +410,7 @@ kosmotyp::TWynik<::okna::TInterpretacjaOkna> TFormWykresTranzytowy::Interpretacj
   dane.DataCzas = QString::fromUtf8("Tranzyty: ") + TekstChwili();
   dane.OpisPlanet = i->Domy;
   dane.OpisAspektow = i->Aspekty;
-  return ::okna::InterpretacjaZRekordu(
+  return okna::InterpretacjaZRekordu(
       std::move(dane), QString::fromUtf8("Tranzyty – %1, %2").arg(NazwaOsoby(), TekstChwili()),
       Druk_.DrukujInterpretacje);
 }
@@ -428,4 +427,4 @@ void TFormWykresTranzytowy::ImageTabelaAspektowMouseMove(QPoint punkt) {
       *ObrazSlotu(2));
 }
 
-} // namespace tranzyty::okna
+} // namespace tranzyty

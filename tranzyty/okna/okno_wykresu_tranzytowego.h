@@ -21,13 +21,13 @@ class QDateTimeEdit;
 class QLabel;
 class QPushButton;
 
-namespace tranzyty::okna {
+namespace tranzyty {
 
-class TFormWykresTranzytowy : public ::okna::TOknoWykresu {
+class TFormWykresTranzytowy : public okna::TOknoWykresu {
   Q_OBJECT
 public:
-  TFormWykresTranzytowy(const kartoteka::TMagazyn* magazyn, ::okna::TDrukWykresow druk,
-                        ::okna::TDialogiWykresu dialogi = ::okna::DialogiStandardowe(),
+  TFormWykresTranzytowy(const kartoteka::TMagazyn* magazyn, okna::TDrukWykresow druk,
+                        okna::TDialogiWykresu dialogi = okna::DialogiStandardowe(),
                         QWidget* rodzic = nullptr);
 
   // The chart of the moment (MJD UT); fails as the charts do.
@@ -51,7 +51,7 @@ public:
 
   void RysujWykresy(int tryb) override;
   const wykres::TWykresPorown& Wykres() const { return Wykres_; }
-  const ::okna::TSiatka& SiatkaAspektow() const { return Siatka_; }
+  const okna::TSiatka& SiatkaAspektow() const { return Siatka_; }
 
   void ImageWykresKolowyMouseMove(QPoint punkt);
   void ImageTabelaAspektowMouseMove(QPoint punkt);
@@ -70,7 +70,7 @@ protected:
   QString NazwaPliku() const override;
   QString TytulRysunku(int n) const override;
   kosmotyp::TStatus DrukujRysunki() override;
-  kosmotyp::TWynik<::okna::TInterpretacjaOkna> InterpretacjaOkna() const override;
+  kosmotyp::TWynik<okna::TInterpretacjaOkna> InterpretacjaOkna() const override;
 
 private:
   kosmotyp::TStatus Przelicz();
@@ -85,7 +85,7 @@ private:
   grafika::TStanGrafikiPorown Stan_;
   grafika::TProstokatySymboliPorown ProstokatySymboli_{};
   grafika::TProstokatyKropekPorown ProstokatyKropek_{};
-  ::okna::TSiatka Siatka_;
+  okna::TSiatka Siatka_;
 };
 
-} // namespace tranzyty::okna
+} // namespace tranzyty
