@@ -18,9 +18,9 @@
 #include "polecenia.h"
 #include "rysunki_druku.h"
 #include "szukanie_powrotow.h"
+#include "szukanie_tranzytow.h"
 #include "wydruki.h"
 #include "zakres_dokladnosci.h"
-#include "szukanie_tranzytow.h"
 
 #include <charconv>
 #include <cmath>
@@ -181,7 +181,7 @@ int WykonajPowrot(TKontekst& k, const TWejscie& w, const powroty::TZadaniePowrot
   wyjscia.DrukujCzytanie = wydruki::DrukujOpisySolariusza;
   if (const auto zapis = ZapiszPdfPrognozy(w.Opcje, wyjscia); !zapis)
     return ZglosBlad(k, zapis.Blad());
-  const prognozy::TMiejscePowrotu& m = p->Miejsce.Miejsce;
+  const prognozy::TMiejsceChwili& m = p->Miejsce.Miejsce;
   std::string json = "{\"ut\": \"" + TekstMomentu(p->Moment, 0, "Z") + "\", \"lokalnie\": \"" +
                      TekstMomentu(p->Moment, m.PrzesGMT, PrzyrostekStrefy(m.PrzesGMT)) +
                      "\", \"miejsce\": {\"nazwa\": ";

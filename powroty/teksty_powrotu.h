@@ -1,9 +1,9 @@
 #pragma once
 // The texts of returns as windows, prints and files show them: the header
 // of a return chart (its moment to the second with the offset used).
+#include "chwila_miejsca.h"
 #include "naglowek_wykresu.h"
 #include "rodzaj_powrotu.h"
-#include "wykres_powrotu.h"
 
 #include <QString>
 

@@ -4,9 +4,11 @@
 #include "czytanie_interpretacji.h"
 #include "kontrolki.h"
 #include "listy_z_rysunkow.h"
+#include "miejsca_do_wyboru.h"
 #include "obraz_wykresu.h"
 #include "rysunki_wykresu.h"
 
+#include <QComboBox>
 #include <QFrame>
 #include <QLabel>
 
@@ -32,19 +34,25 @@ constexpr int MarginesKreski = 10;
 TOknoPrognozy::TOknoPrognozy(const TOpisOknaWykresu& opis, const kartoteka::TMagazyn& magazyn,
                              interpretacja::TZrodloOpisow opisy, TDrukWykresow druk,
                              TDialogiWykresu dialogi, QWidget* rodzic)
+    : TOknoPrognozy(opis, Geometria, magazyn, std::move(opisy), std::move(druk), std::move(dialogi),
+                    rodzic) {}
+
+TOknoPrognozy::TOknoPrognozy(const TOpisOknaWykresu& opis, podstawa::TGeometria geometria,
+                             const kartoteka::TMagazyn& magazyn, interpretacja::TZrodloOpisow opisy,
+                             TDrukWykresow druk, TDialogiWykresu dialogi, QWidget* rodzic)
     : TOknoWykresu(opis, std::move(opisy), std::move(druk), std::move(dialogi), rodzic),
       Magazyn_(magazyn) {
   using podstawa::Etykieta;
   QWidget* tlo = Tlo();
-  Osoba_ = DodajNaglowekOsoby(Geometria);
-  LabelUwaga = Etykieta(tlo, Geometria, "LabelUwaga");
+  Osoba_ = DodajNaglowekOsoby(geometria);
+  LabelUwaga = Etykieta(tlo, geometria, "LabelUwaga");
   LabelUwaga->setStyleSheet(QStringLiteral("color: #a00000"));
-  Bevel2 = podstawa::LiniaWklesla(tlo, Geometria, "Bevel2");
+  Bevel2 = podstawa::LiniaWklesla(tlo, geometria, "Bevel2");
   Bevel2->resize(opis.Projekt.width() - 2 * MarginesKreski, GruboscKreski);
-  LabelSiatkaKolumny = Etykieta(tlo, Geometria, "LabelSiatkaKolumny");
-  LabelSiatkaWiersze = Etykieta(tlo, Geometria, "LabelSiatkaWiersze");
-  ShapeSiatki1 = podstawa::Kreska(tlo, Geometria, "ShapeSiatki1");
-  ShapeSiatki2 = podstawa::Kreska(tlo, Geometria, "ShapeSiatki2");
+  LabelSiatkaKolumny = Etykieta(tlo, geometria, "LabelSiatkaKolumny");
+  LabelSiatkaWiersze = Etykieta(tlo, geometria, "LabelSiatkaWiersze");
+  ShapeSiatki1 = podstawa::Kreska(tlo, geometria, "ShapeSiatki1");
+  ShapeSiatki2 = podstawa::Kreska(tlo, geometria, "ShapeSiatki2");
   for (QWidget* w : std::initializer_list<QWidget*>{LabelSiatkaKolumny, LabelSiatkaWiersze,
                                                     ShapeSiatki1, ShapeSiatki2})
     w->hide();
@@ -69,6 +77,21 @@ void TOknoPrognozy::PokazObliczone(const interpretacja::TNaglowekOsoby& naglowek
   LabelUwaga->adjustSize();
   PodpiszSiatke(porownanie);
   PoObliczeniu();
+}
+
+kosmotyp::TStatus TOknoPrognozy::WypelnijMiejsca(QComboBox& lista,
+                                                 const wykres::TDaneKosmotypuUrodz& osoba) {
+  auto miejsca = kartoteka::MiejscaDoWyboru(Magazyn_, osoba);
+  if (!miejsca)
+    return miejsca.Blad();
+  BezZmian([&] {
+    const QSignalBlocker blokada(&lista);
+    lista.clear();
+    for (const kartoteka::TWyborMiejsca& m : *miejsca)
+      lista.addItem(m.Opis, m.IdMiejsca);
+  });
+  podstawa::ListaNaSzerokoscPozycji(lista);
+  return {};
 }
 
 void TOknoPrognozy::PoZmianie(const kosmotyp::TStatus& przygotowanie) {

@@ -14,6 +14,7 @@
 
 #include <initializer_list>
 
+class QComboBox;
 class QFrame;
 class QLabel;
 
@@ -50,6 +51,12 @@ protected:
   TOknoPrognozy(const TOpisOknaWykresu& opis, const kartoteka::TMagazyn& magazyn,
                 interpretacja::TZrodloOpisow opisy, TDrukWykresow druk, TDialogiWykresu dialogi,
                 QWidget* rodzic);
+  // The same with the window's own places of the header (LabelNazwa,
+  // LabelDataCzas, LabelMiejsce, LabelUwaga), the sunken line under it
+  // (Bevel2) and the grid's labels (placed by UstawObrazy).
+  TOknoPrognozy(const TOpisOknaWykresu& opis, podstawa::TGeometria geometria,
+                const kartoteka::TMagazyn& magazyn, interpretacja::TZrodloOpisow opisy,
+                TDrukWykresow druk, TDialogiWykresu dialogi, QWidget* rodzic);
 
   // After the window's images (DodajObraz, slots as in its drawing table):
   // the first two are the wheel and the grid, which shows hints and has its
@@ -61,8 +68,13 @@ protected:
   void PokazObliczone(const interpretacja::TNaglowekOsoby& naglowek, const QString& uwaga,
                       bool porownanie);
 
+  // The places the chart can be cast at (kartoteka::MiejscaDoWyboru) into
+  // `lista`, which reports no change meanwhile; the store's failure, the
+  // list then left as it was.
+  kosmotyp::TStatus WypelnijMiejsca(QComboBox& lista, const wykres::TDaneKosmotypuUrodz& osoba);
+
   // The controls from the request shown; they report no change meanwhile.
-  virtual void UstawKontrolki() = 0;
+  virtual void UstawKontrolki() {}
   bool Ustawianie() const { return Ustawianie_; }
   template <class F> void BezZmian(F ustaw) {
     Ustawianie_ = true;

@@ -8,6 +8,7 @@
 #include "obraz_wykresu.h"
 #include "plik_interpretacji.h"
 #include "powrot_z_opisami.h"
+#include "przyciski.h"
 #include "rysunki_wykresu.h"
 #include "teksty_opisow.h"
 #include "trafienia.h"
@@ -121,13 +122,11 @@ TFormPowrot::TFormPowrot(TRodzajPowrotu rodzaj, const kartoteka::TMagazyn& magaz
                            QStringLiteral("%1 wokół kosmotypu urodzeniowego").arg(nazwa)});
   Podpisz(*LabelUklad, QStringLiteral("&Wykres:"), ComboBoxUklad);
   connect(ComboBoxUklad, &QComboBox::currentIndexChanged, this, &TFormPowrot::ZmianaWyboru);
-  ButtonPoprzedni = Utworz<QPushButton>(tlo, Geometria, "ButtonPoprzedni");
-  ButtonPoprzedni->setText(QStringLiteral("P&oprzedni"));
-  ButtonNastepny = Utworz<QPushButton>(tlo, Geometria, "ButtonNastepny");
-  ButtonNastepny->setText(QStringLiteral("&Następny"));
   // Enter in the year or the place confirms that field, never a step.
-  for (QPushButton* b : {ButtonPoprzedni, ButtonNastepny})
-    b->setAutoDefault(false);
+  ButtonPoprzedni =
+      podstawa::Przycisk(tlo, Geometria, "ButtonPoprzedni", QStringLiteral("P&oprzedni"));
+  ButtonNastepny =
+      podstawa::Przycisk(tlo, Geometria, "ButtonNastepny", QStringLiteral("&Następny"));
   connect(ButtonPoprzedni, &QPushButton::clicked, this, &TFormPowrot::Poprzedni);
   connect(ButtonNastepny, &QPushButton::clicked, this, &TFormPowrot::Nastepny);
 
@@ -148,17 +147,9 @@ void TFormPowrot::PokazPowrot(const wykres::TDaneKosmotypuUrodz& osoba, double d
 
 kosmotyp::TStatus TFormPowrot::Przygotuj(const TZadaniePowrotu& zadanie) {
   // The places offered: the person's birth place first.
-  if (ComboBoxMiejsce->count() == 0 || !(zadanie.Osoba == Zadanie_.Osoba)) {
-    auto miejsca = MiejscaDoWyboru(Magazyn_, zadanie.Osoba);
-    if (!miejsca)
-      return miejsca.Blad();
-    BezZmian([&] {
-      ComboBoxMiejsce->clear();
-      for (const TWyborMiejsca& m : *miejsca)
-        ComboBoxMiejsce->addItem(m.Opis, m.IdMiejsca);
-    });
-    podstawa::ListaNaSzerokoscPozycji(*ComboBoxMiejsce);
-  }
+  if (ComboBoxMiejsce->count() == 0 || !(zadanie.Osoba == Zadanie_.Osoba))
+    if (auto s = WypelnijMiejsca(*ComboBoxMiejsce, zadanie.Osoba); !s)
+      return s;
   auto w = PowrotZOpisami(zadanie, Magazyn_, DialogiStref_);
   if (!w)
     return w.Blad();

@@ -5,6 +5,7 @@
 #include "domy_wykresu.h"
 #include "magazyn.h"
 #include "miejsca.h"
+#include "miejsca_do_wyboru.h"
 #include "model_progresji.h"
 #include "obliczenie_powrotu.h"
 #include "obliczenie_progresji.h"
@@ -22,6 +23,8 @@
 using namespace powroty;
 using namespace progresje;
 using namespace interpretacja;
+using kartoteka::MiejscaDoWyboru;
+using kartoteka::TWyborMiejsca;
 using obliczenia::ObliczMJD;
 using powroty::testy::Osoba;
 

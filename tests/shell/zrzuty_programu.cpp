@@ -307,12 +307,12 @@ int main(int argc, char** argv) {
   // calendar of the twelve months from today as the window first searches them.
   namespace tr = tranzyty;
   const tr::TStrefaMiejsca strefa{tr::TStrefaMiejsca::RegulyPolskie, {}, 120};
-  tr::okna::TOknaTranzytow& tranzyty = *program.OknaTranzytow();
+  tr::TOknaTranzytow& tranzyty = *program.OknaTranzytow();
   if (auto* wykres = tranzyty.NowyWykres();
       wykres->Przygotuj(tr::TranzytyNadMiejscemUrodzenia(jan, strefa, wykres::UstawieniaDomyslne()),
                         obliczenia::ObliczMJD(21, 4, 2027, 10.0)))
     Zrzut(*wykres, "wykres_tranzytowy", true, true);
-  tr::okna::TFormKalendarzTranzytow& kalendarz = *tranzyty.NowyKalendarz();
+  tr::TFormKalendarzTranzytow& kalendarz = *tranzyty.NowyKalendarz();
   QSignalSpy znalezione(kalendarz.Wyszukiwanie, &tr::TSzukanieWTle::Gotowe);
   kalendarz.Przygotuj({jan, strefa, wykres::UstawieniaDomyslne()});
   if (kalendarz.Wyszukiwanie->Trwa())

@@ -51,7 +51,7 @@ int main(int argc, char** argv) {
   const tranzyty::TStrefaMiejsca strefa{tranzyty::TStrefaMiejsca::RegulyPolskie, {}, 120};
   const double teraz = obliczenia::ObliczMJD(21, 4, 2027, 10.0);
 
-  tranzyty::TFormWykresTranzytowy wykres(mag->get(), {});
+  tranzyty::TFormWykresTranzytowy wykres(**mag, {});
   const auto s = wykres.Przygotuj(
       tranzyty::TranzytyNadMiejscemUrodzenia(u, strefa, wykres::UstawieniaDomyslne()), teraz);
   if (!s) {

@@ -73,7 +73,7 @@ TOknaTranzytow::TOknaTranzytow(kartoteka::TMagazyn& magazyn, kartoteka::okna::TF
 }
 
 TFormWykresTranzytowy* TOknaTranzytow::NowyWykres() {
-  auto* w = new TFormWykresTranzytowy(&Magazyn_, Druk_, okna::DialogiStandardowe(), Wlasciciel_);
+  auto* w = new TFormWykresTranzytowy(Magazyn_, Druk_, okna::DialogiStandardowe(), Wlasciciel_);
   if (NoweOkno)
     NoweOkno(*w);
   return w;

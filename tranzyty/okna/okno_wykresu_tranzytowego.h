@@ -2,13 +2,15 @@
 // "Kosmotyp tranzytowy": a person's natal chart inside and the transiting
 // planets of a moment outside (the comparison wheel and cross grid with the
 // transit orbs), step buttons that move the moment by a day, a month or a
-// year and back to "Teraz", the hover texts of the transit tables; saving,
-// printing and reading come from the chart-window base.
+// year and back to "Teraz", the place the transits are cast over, the hover
+// texts of the transit tables; the header, the grid's labels and the place
+// list come from the forecast-window base, saving, printing and reading from
+// the chart-window base.
 #include "chwila_tranzytu.h"
 #include "czas_lokalny.h"
 #include "grafika_porown.h"
 #include "magazyn.h"
-#include "okno_wykresu.h"
+#include "okno_prognozy.h"
 #include "podpowiedzi.h"
 #include "ustawienia_obliczen.h"
 #include "wykres_porown.h"
@@ -23,10 +25,10 @@ class QPushButton;
 
 namespace tranzyty {
 
-class TFormWykresTranzytowy : public okna::TOknoWykresu {
+class TFormWykresTranzytowy : public okna::TOknoPrognozy {
   Q_OBJECT
 public:
-  TFormWykresTranzytowy(const kartoteka::TMagazyn* magazyn, okna::TDrukWykresow druk,
+  TFormWykresTranzytowy(const kartoteka::TMagazyn& magazyn, okna::TDrukWykresow druk,
                         okna::TDialogiWykresu dialogi = okna::DialogiStandardowe(),
                         QWidget* rodzic = nullptr);
 
@@ -54,7 +56,6 @@ public:
   const okna::TSiatka& SiatkaAspektow() const { return Siatka_; }
 
   void ImageWykresKolowyMouseMove(QPoint punkt);
-  void ImageTabelaAspektowMouseMove(QPoint punkt);
 
   QLabel* LabelTranzyty;
   QLabel* LabelChwila;
@@ -71,13 +72,13 @@ protected:
   QString TytulRysunku(int n) const override;
   kosmotyp::TStatus DrukujRysunki() override;
   kosmotyp::TWynik<okna::TInterpretacjaOkna> InterpretacjaOkna() const override;
+  // The transit tables' texts of the grid's aspect.
+  okna::TPodpowiedz PodpowiedzSiatki(QPoint punkt) override;
 
 private:
   kosmotyp::TStatus Przelicz();
-  void WypelnijMiejsca();
   QString TekstChwili() const;
 
-  const kartoteka::TMagazyn* Magazyn_;
   TDaneTranzytu Dane_;
   double Moment_ = 0.0;
   wykres::TDaneKosmotypuUrodz Chwila_;
