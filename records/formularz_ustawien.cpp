@@ -12,7 +12,8 @@ const char* const NazwyPunktow[LiczbaPunktowDodatku] = {
     "Saturn",    "Uran",       "Neptun",  "Pluton", "Węzeł północny", "Węzeł południowy",
     "Ascendent", "Descendent", "MC",      "IC"};
 
-const char* const NazwyZestawow[LiczbaZestawow] = {"wykres urodzeniowy", "porównanie", "tranzyty"};
+const char* const NazwyZestawow[wykres::LiczbaZestawowOrbow] = {"wykres urodzeniowy", "porównanie",
+                                                                "tranzyty"};
 
 QString ZWielkiej(std::string_view s) {
   const QString t = QString::fromUtf8(s.data(), static_cast<qsizetype>(s.size()));
@@ -110,9 +111,9 @@ TOdczytFormularza UstawieniaZFormularza(const TFormularzUstawien& f) {
   u.SystemDomow = LiteraSystemuFormularza(f.SystemDomow);
   if (u.SystemDomow == '\0')
     return {std::nullopt, {QStringLiteral("Wybierz system domów z listy."), {}}};
-  std::array<double*, LiczbaZestawow> cele = {u.OrbyUrodz.data(), u.OrbyPorown.data(),
-                                              u.OrbyTranzytow.data()};
-  for (int z = 0; z < LiczbaZestawow; ++z) {
+  std::array<double*, wykres::LiczbaZestawowOrbow> cele = {u.OrbyUrodz.data(), u.OrbyPorown.data(),
+                                                           u.OrbyTranzytow.data()};
+  for (int z = 0; z < wykres::LiczbaZestawowOrbow; ++z) {
     const int wiersze = z == 0 ? LiczbaWierszyOrbow : wykres::LiczbaRodzajowKatowych;
     for (int k = 0; k < wiersze; ++k) {
       const QString& tekst = f.Orby[static_cast<std::size_t>(z)][static_cast<std::size_t>(k)];
