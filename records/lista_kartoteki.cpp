@@ -2,6 +2,7 @@
 
 #include "okna_wynik.h"
 #include "polozenie.h"
+#include "przyciski.h"
 
 #include <QHBoxLayout>
 #include <QHeaderView>
@@ -35,9 +36,7 @@ TOknoListy::TOknoListy(TMagazyn& magazyn, TEdytorListy& edytor, TModelWierszy* m
 }
 
 QPushButton* TOknoListy::Przycisk(const char* nazwa, const QString& tekst) {
-  auto* p = new QPushButton(tekst, this);
-  p->setObjectName(nazwa);
-  p->setAutoDefault(false);
+  auto* p = podstawa::PrzyciskNiedomyslny(this, nazwa, tekst);
   p->setMinimumWidth(75);
   return p;
 }
