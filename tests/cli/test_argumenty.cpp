@@ -314,6 +314,10 @@ TEST(Aplikacja, TylkoDlaWywolanKtorePotrzebujaQt) {
       {{"porown", "--interpretacja", "x.txt"}, Graficzna},
       {{"porown", "--interpretacja-pdf", "x.pdf"}, Graficzna},
       {{"urodz", "--dane", "d", "--interpretacja", "x.txt"}, Graficzna},
+      {{"solariusz", "--pdf", "x.pdf"}, Graficzna},
+      {{"solariusz", "--dane", "d", "--interpretacja-pdf", "x.pdf"}, Graficzna},
+      {{"progresje", "--interpretacja-pdf=x.pdf"}, Graficzna},
+      {{"lunariusz", "--dane", "d", "--interpretacja", "x.txt"}, Podstawowa},
   };
   for (const auto& p : przypadki) {
     std::string opis;
