@@ -211,7 +211,7 @@ TEST_F(OknoTranzytu, BladSpisuMiejscZgloszony) {
   ASSERT_TRUE(q.exec("ALTER TABLE Miejsca RENAME TO MiejscaUsuniete"));
   const auto s = Okno->Przygotuj(Dane, Mjd(2027, 4, 21, 19, 33));
   ASSERT_FALSE(s.Ok());
-  EXPECT_NE(s.Blad().Komunikat.find("Miejsca"), std::string::npos) << s.Blad().Komunikat;
+  EXPECT_NE(s.Blad().Komunikat.find("Błąd bazy danych"), std::string::npos) << s.Blad().Komunikat;
 }
 
 TEST_F(OknoTranzytu, BezGodzinyUrodzenia) {
