@@ -13,7 +13,7 @@
 #include <QShowEvent>
 #include <QVBoxLayout>
 
-namespace kartoteka::okna {
+namespace kartoteka {
 
 TOknoListy::TOknoListy(TMagazyn& magazyn, TEdytorListy& edytor, TModelWierszy* model,
                        const std::vector<int>& szerokosci, QWidget* rodzic)
@@ -121,4 +121,4 @@ QMenuBar* TOknoListy::MenuEdycji(const QString& tytul, QMenu*& menu) {
   return pasek;
 }
 
-} // namespace kartoteka::okna
+} // namespace kartoteka

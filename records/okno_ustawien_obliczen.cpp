@@ -20,7 +20,7 @@
 #include <algorithm>
 #include <array>
 
-namespace kartoteka::okna {
+namespace kartoteka {
 
 namespace {
 
@@ -258,4 +258,4 @@ void TFormUstawieniaObliczen::NacisnietoOK() {
   accept();
 }
 
-} // namespace kartoteka::okna
+} // namespace kartoteka

@@ -111,7 +111,7 @@ void TProgram::UtworzOkna() {
   WyborWykresuPorown_ = new wydruki::TForm2(rodzic);
   // The card index: each list takes its editor, the person editor the zone
   // dialogs that the time-zone rules ask through.
-  namespace ok = kartoteka::okna;
+  namespace ok = kartoteka;
   Miejsce_ = new ok::TFormMiejsce(*Magazyn_, rodzic);
   Miejsca_ = new ok::TFormMiejsca(*Magazyn_, *Miejsce_, rodzic);
   WyborStrefy_ = new strefy::TFormWyborStrefy(rodzic);
@@ -199,7 +199,7 @@ void TProgram::PolaczMenu() {
     kartoteka::EksportujKartoteke(OknoGlowne_.get(), podstawa::DialogiStandardowe(), *Magazyn_);
   });
   connect(o.MenuImport, &QAction::triggered, this, [this] {
-    kartoteka::okna::ImportujKartoteke(OknoGlowne_.get(), podstawa::DialogiStandardowe(),
+    kartoteka::ImportujKartoteke(OknoGlowne_.get(), podstawa::DialogiStandardowe(),
                                        *Magazyn_);
   });
   connect(o.MenuKopia, &QAction::triggered, this, [this] {

@@ -176,7 +176,7 @@ TEST_F(TOknaPowloki, MainMenuWorksWhileTheStartMenuIsShown) {
 TEST_F(TOknaPowloki, StartMenuOpensThePersonListOfTheTransitCalendar) {
   QStringList tytuly;
   GdyWidoczne<TFormMenu>([&](TFormMenu* m) {
-    GdyWidoczne<kartoteka::okna::TFormOsobyUrodz>([&](kartoteka::okna::TFormOsobyUrodz* l) {
+    GdyWidoczne<kartoteka::TFormOsobyUrodz>([&](kartoteka::TFormOsobyUrodz* l) {
       tytuly << l->windowTitle();
       l->reject();
     });
@@ -196,10 +196,10 @@ TEST_F(TOknaPowloki, ForecastPersonListsNameWhatTheyCompute) {
                                                        {"FormOsobyPrognozy3", "progresje"}};
   for (const auto& [nazwa, co] : listy) {
     SCOPED_TRACE(nazwa);
-    kartoteka::okna::TFormOsobyUrodz* lista = nullptr;
+    kartoteka::TFormOsobyUrodz* lista = nullptr;
     for (QWidget* w : QApplication::allWidgets())
       if (w->objectName() == QLatin1String(nazwa))
-        lista = qobject_cast<kartoteka::okna::TFormOsobyUrodz*>(w);
+        lista = qobject_cast<kartoteka::TFormOsobyUrodz*>(w);
     ASSERT_NE(lista, nullptr);
     const QString instrukcja = lista->LabelInstrukcja->text();
     EXPECT_TRUE(instrukcja.contains(QStringLiteral("obliczyć %1 ").arg(co)))
@@ -213,7 +213,7 @@ TEST_F(TOknaPowloki, ForecastPersonListsNameWhatTheyCompute) {
 TEST_F(TOknaPowloki, EnterRunsTheFocusedButtonAndClosesAMessageBox) {
   bool porownawcza = false;
   GdyWidoczne<TFormMenu>([&](TFormMenu* m) {
-    GdyWidoczne<kartoteka::okna::TFormOsobyPorown>([&](kartoteka::okna::TFormOsobyPorown* l) {
+    GdyWidoczne<kartoteka::TFormOsobyPorown>([&](kartoteka::TFormOsobyPorown* l) {
       porownawcza = true;
       l->reject();
     });
@@ -736,8 +736,8 @@ namespace {
 // Clicks OK in "Ustawienia obliczeń" once it shows, with the house system
 // of index `system` chosen; true once it has.
 void UstawSystemDomowGdyWidoczne(int system, bool& otwarte, QWidget** rodzic = nullptr) {
-  GdyWidoczne<kartoteka::okna::TFormUstawieniaObliczen>(
-      [&otwarte, system, rodzic](kartoteka::okna::TFormUstawieniaObliczen* u) {
+  GdyWidoczne<kartoteka::TFormUstawieniaObliczen>(
+      [&otwarte, system, rodzic](kartoteka::TFormUstawieniaObliczen* u) {
         otwarte = true;
         if (rodzic)
           *rodzic = u->parentWidget();
@@ -787,7 +787,7 @@ TEST_F(TOknaPowloki, RestoreFromTheMenuShowsTheRestoredCardIndex) {
   ASSERT_TRUE(Program->Otworz());
   EXPECT_TRUE(pytania.isEmpty()); // a new folder: no backup offered
   std::optional<QString> pokazana;
-  GdyWidoczne<kartoteka::okna::TFormOsoby>([&](kartoteka::okna::TFormOsoby* o) {
+  GdyWidoczne<kartoteka::TFormOsoby>([&](kartoteka::TFormOsoby* o) {
     const auto b = o->Biezaca();
     pokazana = b ? b->Osoba.Nazwisko : QString();
     o->reject();

@@ -213,7 +213,7 @@ int main(int argc, char** argv) {
   Zrzut(*program.OProgramie(), "o_programie");
   Zrzut(*program.Legenda(), "legenda");
 
-  namespace ok = kartoteka::okna;
+  namespace ok = kartoteka;
   Zrzut(*program.Osoby(), "osoby");
   Zrzut(*program.OsobyUrodz(), "osoby_urodz");
   Zrzut(*program.OsobyPorown(), "osoby_porown");
