@@ -2,9 +2,9 @@
 
 #include "aspekty.h"
 #include "opisy.h"
+#include "szukanie_tranzytow.h"
 #include "tekst_aspektu_urodz.h"
 #include "teksty_opisow.h"
-#include "szukanie_tranzytow.h"
 
 namespace progresje {
 

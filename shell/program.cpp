@@ -199,8 +199,7 @@ void TProgram::PolaczMenu() {
     kartoteka::EksportujKartoteke(OknoGlowne_.get(), podstawa::DialogiStandardowe(), *Magazyn_);
   });
   connect(o.MenuImport, &QAction::triggered, this, [this] {
-    kartoteka::ImportujKartoteke(OknoGlowne_.get(), podstawa::DialogiStandardowe(),
-                                       *Magazyn_);
+    kartoteka::ImportujKartoteke(OknoGlowne_.get(), podstawa::DialogiStandardowe(), *Magazyn_);
   });
   connect(o.MenuKopia, &QAction::triggered, this, [this] {
     kartoteka::ZapiszKopieZapasowa(OknoGlowne_.get(), Ustawienia_.Dialogi, Magazyn_->Katalog,

@@ -132,9 +132,7 @@ public:
   okna::TFormWykresPorown* WykresPorown() const;
   tranzyty::TOknaTranzytow* OknaTranzytow() const { return OknaTranzytow_; }
   wydruki::TFormUstawDruk* UstawDruk() const { return UstawDruk_; }
-  kartoteka::TFormUstawieniaObliczen* UstawieniaObliczen() const {
-    return UstawieniaObliczen_;
-  }
+  kartoteka::TFormUstawieniaObliczen* UstawieniaObliczen() const { return UstawieniaObliczen_; }
   // "Ustawienia obliczeń" from the main menu, or over the chart window `nad`
   // that offered them; after OK the open charts are computed again under them.
   void OtworzUstawieniaObliczen(QWidget* nad = nullptr);

@@ -2,8 +2,8 @@
 
 #include "aspekty.h"
 #include "domy_wykresu.h"
-#include "wiersze_kalendarza.h"
 #include "szukanie_tranzytow.h"
+#include "wiersze_kalendarza.h"
 
 namespace tranzyty {
 
