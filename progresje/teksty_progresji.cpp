@@ -1,37 +1,27 @@
 #include "teksty_progresji.h"
 
 #include "czas.h"
+#include "nazwy_punktow.h"
+#include "ustawienia_obliczen.h"
 
 namespace progresje {
 namespace {
 
-const char* const NazwyPunktow[] = {"",       "Słońce",    "Księżyc", "Merkury", "Wenus",  "Mars",
-                                    "Jowisz", "Saturn",    "Uran",    "Neptun",  "Pluton", "",
-                                    "",       "Ascendent", "",        "MC"};
+QString Utf8(std::string_view s) {
+  return QString::fromUtf8(s.data(), qsizetype(s.size()));
+}
+
 // In the genitive: the Moon "wchodzi w znak Bliźniąt".
 const char* const ZnakiDopelniacz[] = {"",           "Barana",  "Byka", "Bliźniąt",  "Raka",
                                        "Lwa",        "Panny",   "Wagi", "Skorpiona", "Strzelca",
                                        "Koziorożca", "Wodnika", "Ryb"};
 
 QString Punkt(int p) {
-  return p >= 1 && p <= 15 ? QString::fromUtf8(NazwyPunktow[p]) : QString();
+  return Utf8(wykres::NazwaPunktu(p));
 }
 
 QString NazwaAspektu(int rodzaj) {
-  switch (rodzaj) {
-  case 0:
-    return QStringLiteral("koniunkcja");
-  case 7:
-    return QStringLiteral("sekstyl");
-  case 9:
-    return QStringLiteral("kwadratura");
-  case 11:
-    return QStringLiteral("trygon");
-  case 15:
-    return QStringLiteral("opozycja");
-  default:
-    return {};
-  }
+  return Utf8(wykres::NazwaRodzajuAspektu(rodzaj));
 }
 
 // The local date of a moment (MJD UT) in the offset, "01.08.1985".

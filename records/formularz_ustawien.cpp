@@ -1,16 +1,13 @@
 #include "formularz_ustawien.h"
 
+#include "nazwy_punktow.h"
+
 #include <cmath>
 
 namespace kartoteka {
 namespace {
 
 constexpr char LiterySystemow[] = "PKRCOEW";
-
-const char* const NazwyPunktow[LiczbaPunktowDodatku] = {
-    "Słońce",    "Księżyc",    "Merkury", "Wenus",  "Mars",           "Jowisz",
-    "Saturn",    "Uran",       "Neptun",  "Pluton", "Węzeł północny", "Węzeł południowy",
-    "Ascendent", "Descendent", "MC",      "IC"};
 
 const char* const NazwyZestawow[wykres::LiczbaZestawowOrbow] = {"wykres urodzeniowy", "porównanie",
                                                                 "tranzyty"};
@@ -76,8 +73,8 @@ QString NazwaWierszaOrbow(int wiersz) {
 }
 
 QString NazwaPunktuDodatku(int punkt) {
-  return punkt >= 1 && punkt <= LiczbaPunktowDodatku ? QString::fromUtf8(NazwyPunktow[punkt - 1])
-                                                     : QString();
+  const std::string_view nazwa = wykres::NazwaPunktu(punkt);
+  return QString::fromUtf8(nazwa.data(), qsizetype(nazwa.size()));
 }
 
 QString TekstOrbuFormularza(double stopnie) {
