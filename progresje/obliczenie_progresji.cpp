@@ -31,6 +31,16 @@ double PoludnieDnia(const obliczenia::TDataKalendarzowa& dzien, std::int32_t prz
   return obliczenia::ObliczMJD(dzien.Dzien, dzien.Miesiac, dzien.Rok, 12.0 - przesGMT / 60.0);
 }
 
+TZadanieProgresji ZadanieNaDzien(const wykres::TDaneKosmotypuUrodz& osoba, double dzis) {
+  const double urodzenie = prognozy::MjdUrodzenia(osoba);
+  const obliczenia::TDataUT d =
+      obliczenia::DataZMJD(dzis < urodzenie ? urodzenie + osoba.PrzesGMT / 1440.0 : dzis);
+  TZadanieProgresji z;
+  z.Osoba = osoba;
+  z.NaDzien = PoludnieDnia({d.Rok, d.Miesiac, d.Dzien}, osoba.PrzesGMT);
+  return z;
+}
+
 kosmotyp::TWynik<TProgresje> ObliczProgresje(const TZadanieProgresji& z,
                                              const wykres::TUstawieniaObliczen& ustawienia) {
   const double urodzenie = prognozy::MjdUrodzenia(z.Osoba);

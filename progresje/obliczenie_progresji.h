@@ -36,6 +36,11 @@ inline const QString UwagaProgresjiBezGodziny = QStringLiteral(
 // The date of the window's first view: noon of dzien (MJD) in the birth's offset.
 double PoludnieDnia(const obliczenia::TDataKalendarzowa& dzien, std::int32_t przesGMT);
 
+// The request of the window's first view: the progressions at noon of the day
+// of dzis (MJD UT) in the birth's offset; for a person born after it, of the
+// birthday (age 0).
+TZadanieProgresji ZadanieNaDzien(const wykres::TDaneKosmotypuUrodz& osoba, double dzis);
+
 // The window's line on the method: how the progressed angles moved (or that a
 // direction moves them with every point) and the length of a year of life.
 QString OpisOsiProgresji(prognozy::TRodzajRuchu rodzaj, prognozy::TOsieProgresji osie);

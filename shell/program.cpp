@@ -480,11 +480,13 @@ void TProgram::PokazPrognoze(int okno, const wykres::TDaneKosmotypuUrodz& osoba,
   if (okno == 2) {
     progresje::TFormProgresje* p = NoweOknoProgresji();
     p->SledzKartoteke(*Magazyn_, OsobyKartoteki({osoba}, idOsob));
-    p->PokazProgresje(osoba, dzis);
+    p->Pokaz(progresje::ZadanieNaDzien(osoba, dzis));
   } else {
     powroty::TFormPowrot* p = NoweOknoPowrotu(okno == 1);
     p->SledzKartoteke(*Magazyn_, OsobyKartoteki({osoba}, idOsob));
-    p->PokazPowrot(osoba, dzis);
+    p->Pokaz(powroty::ZadanieNaDzien(okno == 1 ? powroty::TRodzajPowrotu::Lunariusz
+                                               : powroty::TRodzajPowrotu::Solariusz,
+                                     osoba, dzis));
   }
 }
 

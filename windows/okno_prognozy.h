@@ -1,9 +1,10 @@
 #pragma once
-// What the forecast windows ("Solariusz", "Lunariusz", "Progresje") share on
-// the chart-window base: the header of four lines over a sunken line, the
-// store they compute from; the bi-wheel with the natal chart and its cross
-// grid, drawn, hovered and printed; the interpretation as a report record; a
-// changed control computed anew, or taken back when the computation fails.
+// What the forecast windows ("Solariusz", "Lunariusz", "Progresje", "Kosmotyp
+// tranzytowy") share on the chart-window base: the header over a sunken line,
+// the store they compute from and the places it offers; the bi-wheel with the
+// natal chart and its cross grid with the labels of both charts, drawn,
+// hovered and printed; the interpretation as a report record; a changed
+// control computed anew, or taken back when the computation fails.
 #include "grafika_porown.h"
 #include "interpretacja_porown.h"
 #include "magazyn.h"
@@ -124,6 +125,9 @@ template <class Z> class TOknoZadania : public TOknoPrognozy {
 public:
   // Computes the request and shows it in the window (open or not).
   virtual kosmotyp::TStatus Przygotuj(const Z& zadanie) = 0;
+  // The request computed and the window opened on it beside the other
+  // windows; a failure is reported instead.
+  void Pokaz(const Z& zadanie) { Otworz(Przygotuj(zadanie)); }
   kosmotyp::TStatus PrzeliczZUstawieniami() override { return Przygotuj(Zadanie_); }
   // The same request for the person's data as the card index has them now.
   bool PrzeliczDlaOsob(const std::vector<wykres::TDaneKosmotypuUrodz>& osoby) override {

@@ -141,10 +141,6 @@ TFormPowrot::TFormPowrot(TRodzajPowrotu rodzaj, const kartoteka::TMagazyn& magaz
   Podpowiadaj(ImageWykresKolowy, &TFormPowrot::ImageWykresKolowyMouseMove);
 }
 
-void TFormPowrot::PokazPowrot(const wykres::TDaneKosmotypuUrodz& osoba, double dzis) {
-  Otworz(Przygotuj(ZadanieNaDzien(Rodzaj_, osoba, dzis)));
-}
-
 kosmotyp::TStatus TFormPowrot::Przygotuj(const TZadaniePowrotu& zadanie) {
   // The places offered: the person's birth place first.
   if (ComboBoxMiejsce->count() == 0 || !(zadanie.Osoba == Zadanie_.Osoba))

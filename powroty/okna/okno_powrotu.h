@@ -25,9 +25,6 @@ public:
               okna::TDialogiWykresu dialogi, strefy::TDialogiStref dialogiStref,
               QWidget* rodzic = nullptr);
 
-  // The return of the year (month) of `dzis` (MJD UT) at the birth place,
-  // shown beside the other windows; a failure is reported instead.
-  void PokazPowrot(const wykres::TDaneKosmotypuUrodz& osoba, double dzis);
   kosmotyp::TStatus Przygotuj(const TZadaniePowrotu& zadanie) override;
 
   void RysujWykresy(int tryb) override;

@@ -131,17 +131,6 @@ TFormProgresje::TFormProgresje(const kartoteka::TMagazyn& magazyn,
   Podpowiadaj(ImageWykresKolowy, &TFormProgresje::ImageWykresKolowyMouseMove);
 }
 
-void TFormProgresje::PokazProgresje(const wykres::TDaneKosmotypuUrodz& osoba, double dzis) {
-  // A person born after today: the progressions of the birthday (age 0).
-  const double urodzenie = prognozy::MjdUrodzenia(osoba);
-  const obliczenia::TDataUT d =
-      obliczenia::DataZMJD(dzis < urodzenie ? urodzenie + osoba.PrzesGMT / 1440.0 : dzis);
-  TZadanieProgresji z;
-  z.Osoba = osoba;
-  z.NaDzien = PoludnieDnia({d.Rok, d.Miesiac, d.Dzien}, osoba.PrzesGMT);
-  Otworz(Przygotuj(z));
-}
-
 kosmotyp::TStatus TFormProgresje::Przygotuj(const TZadanieProgresji& zadanie) {
   auto p = ProgresjeZOpisami(zadanie, Magazyn_);
   if (!p)

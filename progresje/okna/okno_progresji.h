@@ -23,8 +23,6 @@ public:
                  okna::TDrukWykresow druk, okna::TDialogiWykresu dialogi,
                  QWidget* rodzic = nullptr);
 
-  // The progressions of the day dzis (MJD UT), shown beside the other windows.
-  void PokazProgresje(const wykres::TDaneKosmotypuUrodz& osoba, double dzis);
   kosmotyp::TStatus Przygotuj(const TZadanieProgresji& zadanie) override;
 
   void RysujWykresy(int tryb) override;

@@ -182,6 +182,17 @@ TEST_F(ObliczeniePowrotu, UkladyIBrakGodziny) {
     EXPECT_EQ(bez->Wykres.Wierzcholek[d], 0.0);
 }
 
+// The progressions window opens on noon of today in the birth's offset, and
+// for a person born after today on the birthday (age 0).
+TEST(ProgresjePierwszegoWidoku, DzisAlboDzienUrodzin) {
+  const auto o = Osoba(); // 17.05.1980 14:25, offset +2:00
+  EXPECT_DOUBLE_EQ(progresje::ZadanieNaDzien(o, ObliczMJD(21, 4, 2027, 10.0)).NaDzien,
+                   PoludnieDnia({2027, 4, 21}, 120));
+  EXPECT_DOUBLE_EQ(progresje::ZadanieNaDzien(o, ObliczMJD(1, 1, 1970, 10.0)).NaDzien,
+                   PoludnieDnia({1980, 5, 17}, 120));
+  EXPECT_EQ(progresje::ZadanieNaDzien(o, 0.0).Osoba, o);
+}
+
 TEST_F(ObliczeniePowrotu, Progresje) {
   const auto ustawienia = wykres::UstawieniaDomyslne();
   TZadanieProgresji z;
