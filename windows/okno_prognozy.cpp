@@ -11,6 +11,7 @@
 #include <QComboBox>
 #include <QFrame>
 #include <QLabel>
+#include <QLineEdit>
 
 namespace okna {
 namespace {
@@ -91,6 +92,9 @@ kosmotyp::TStatus TOknoPrognozy::WypelnijMiejsca(QComboBox& lista,
       lista.addItem(m.Opis, m.IdMiejsca);
   });
   podstawa::ListaNaSzerokoscPozycji(lista);
+  // A place longer than the field shows its start ("miejsce urodzenia (…"), not its end.
+  if (QLineEdit* pole = lista.lineEdit())
+    pole->setCursorPosition(0);
   return {};
 }
 

@@ -16,6 +16,7 @@
 #include <QDateTimeEdit>
 #include <QImage>
 #include <QLabel>
+#include <QLineEdit>
 #include <QPushButton>
 #include <QSqlQuery>
 #include <QTemporaryDir>
@@ -194,6 +195,7 @@ TEST_F(OknoTranzytu, MiejscaISiatkaJakWOknachPrognoz) {
   ASSERT_TRUE(Okno->Przygotuj(Dane, Mjd(2027, 4, 21, 19, 33)).Ok());
   EXPECT_EQ(Okno->ComboMiejsce->itemText(0), QString::fromUtf8("miejsce urodzenia (Kraków)"));
   EXPECT_EQ(Okno->ComboMiejsce->itemData(0).toInt(), 0);
+  EXPECT_EQ(Okno->ComboMiejsce->lineEdit()->cursorPosition(), 0); // the start of a long entry
   EXPECT_EQ(Okno->LabelSiatkaWiersze->text(),
             QString::fromUtf8("A: Anna Maria Konstancja Kowalska-Wiśniewska"));
   EXPECT_EQ(Okno->LabelSiatkaKolumny->text(),
