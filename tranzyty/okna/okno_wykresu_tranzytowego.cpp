@@ -66,9 +66,9 @@ constexpr podstawa::TMiejsce Geometria[] = {
     {"ButtonDzienNaprzod", {288, 64, 64, 25}},
     {"ButtonMiesiacNaprzod", {356, 64, 72, 25}},
     {"ButtonRokNaprzod", {432, 64, 64, 25}},
-    {"EditChwila", {560, 64, 130, 25}},
-    {"ButtonPokaz", {696, 64, 64, 25}},
-    {"ComboMiejsce", {768, 64, 140, 25}},
+    {"EditChwila", {504, 64, 130, 25}},
+    {"ButtonPokaz", {640, 64, 64, 25}},
+    {"ComboMiejsce", {712, 64, 196, 25}},
     {"Bevel2", {10, 96, 0, 0}},           // as wide as the design surface, less a margin
     {"LabelSiatkaKolumny", {0, 0, 0, 0}}, // placed over the grid by UstawObrazy
     {"LabelSiatkaWiersze", {0, 0, 0, 0}},
