@@ -45,6 +45,11 @@ TStanOrbow OrbyDomyslne();
 // Label of an angular aspect kind 0..15; empty for any other kind.
 std::string_view NazwaAspektu(int rodzaj);
 
+// The five major kinds: conjunction, sextile, square, trine, opposition.
+constexpr bool AspektGlowny(int rodzaj) {
+  return rodzaj == 0 || rodzaj == 7 || rodzaj == 9 || rodzaj == 11 || rodzaj == 15;
+}
+
 // The major aspect whose meaning a kind 0..15 shares: the major kinds (0, 7,
 // 9, 11, 15) their own; the semi-square, sesquiquadrate and quincunx the
 // square's; the other minor kinds the sextile's. -1 outside 0..15.

@@ -27,10 +27,6 @@ std::vector<int> Najwieksze(const TTablicaOd1<int, LiczbaPlanetCalosci>& t, int 
 
 } // namespace
 
-bool AspektGlowny(int rodzaj) {
-  return rodzaj == 0 || rodzaj == 7 || rodzaj == 9 || rodzaj == 11 || rodzaj == 15;
-}
-
 std::vector<TPlanetaKatowa> PlanetyKatowe(const TWykresUrodz& w, double orb) {
   std::vector<TPlanetaKatowa> k;
   if (!CzasZnany(w))

@@ -28,9 +28,6 @@
 
 namespace wykres {
 
-// The major aspects: conjunction, sextile, square, trine, opposition.
-bool AspektGlowny(int rodzaj);
-
 // A planet within `orb` degrees of an angle: Os 13 Ascendant, 14 Descendant,
 // 15 Midheaven, 16 IC (the nearest when two are near), Odleglosc in degrees.
 struct TPlanetaKatowa {

@@ -141,6 +141,10 @@ std::vector<TKluczOpisu> KluczeTabeli(std::string_view tabela) {
     for (int i = 0; i < wykres::LiczbaRodzajowKatowych; ++i)
       if (kartoteka::RodzajZOpisemWlasnym(i))
         k.push_back({i + 1});
+  } else if (tabela == "TranzytyDrobne") {
+    for (int i = 0; i < wykres::LiczbaRodzajowKatowych; ++i)
+      if (!wykres::AspektGlowny(i))
+        k.push_back({i + 1});
   } else if (tabela == "Solariusz" || tabela == "Progresje" || tabela == "Lunariusz") {
     // Solar return: 1 its Ascendant in a sign, 2 its Sun and 3 its Moon in a
     // house; progressions: 1 the Moon in a sign, 2 in a house; lunar return:

@@ -105,7 +105,10 @@ TWynik<TOpcje> ParsujOpcje(const std::vector<std::string>& argumenty,
                         ".");
     }
     std::string wartosc;
-    if (rownasie != std::string::npos) {
+    if (spec->Przelacznik) {
+      if (rownasie != std::string::npos)
+        return BladDanych("opcja " + nazwa + " nie przyjmuje wartości.", nazwa);
+    } else if (rownasie != std::string::npos) {
       wartosc = a.substr(rownasie + 1);
     } else if (i + 1 < argumenty.size()) {
       wartosc = argumenty[++i];

@@ -28,6 +28,8 @@ struct TSpecyfikacjaOpcji {
   bool Wymagana = false;
   // May be given more than once; the values are kept in order (WartosciOpcji).
   bool Powtarzalna = false;
+  // A switch: given alone, without a value (kept as an empty text).
+  bool Przelacznik = false;
 };
 
 using TOpcje = std::map<std::string, std::string, std::less<>>;

@@ -84,7 +84,11 @@ std::string PomocTranzyty() {
          "                    (większy z dodatków planety i punktu urodzeniowego)\n"
          "  --opisy PLIK      zapisuje do pliku PLIK (UTF-8) opisy zdarzeń tak jak wydruk\n"
          "                    kalendarza: tekst pobytu w orbie raz, przy pierwszym przejściu,\n"
-         "                    wejścia w znak i dom, postoju; opisy z katalogu --dane\n" +
+         "                    wejścia w znak i dom, postoju; opisy z katalogu --dane;\n"
+         "                    bez --aspekty tylko aspekty główne (koniunkcja, sekstyl,\n"
+         "                    kwadratura, trygon, opozycja), jak domyślnie wydruk\n"
+         "                    kalendarza; aspekt drobny wybrany w --aspekty ma krótki\n"
+         "                    opis swojego rodzaju\n" +
          PomocOpcjiUstawien(TZestawOrbow::Tranzyty, true) +
          "Przy czasie dynamicznym chwile zdarzeń liczone są z efemerydy w czasie ziemskim,\n"
          "a wypisywane w UT.\n\n"
@@ -222,7 +226,9 @@ private:
 };
 
 // "--opisy PLIK": the descriptions part of the calendar's print for the
-// events found, from the data folder's tables.
+// events found, from the data folder's tables. Without --aspekty the minor
+// aspects are left out, as the calendar's print leaves them out by default:
+// a year of them would bury the reading.
 TStatus ZapiszOpisy(TKontekst& k, const TOpcje& opcje,
                     const std::vector<prognozy::TZdarzenie>& zdarzenia,
                     const tranzyty::TStrefaMiejsca& strefa) {
@@ -233,9 +239,12 @@ TStatus ZapiszOpisy(TKontekst& k, const TOpcje& opcje,
   if (!dane)
     return dane.Blad();
   const auto wiersze = tranzyty::WierszeKalendarza(zdarzenia, strefa);
+  tranzyty::TFiltrKalendarza filtr;
+  filtr.TylkoGlowne = !opcje.contains("--aspekty");
   std::vector<const tranzyty::TWierszKalendarza*> lista;
   for (const auto& w : wiersze)
-    lista.push_back(&w);
+    if (tranzyty::Pasuje(w, filtr))
+      lista.push_back(&w);
   const auto opisy = tranzyty::OpisyListy(*dane->Magazyn, lista);
   if (!opisy)
     return opisy.Blad();

@@ -58,11 +58,11 @@ TRodzajAplikacji PotrzebnaAplikacja(const std::vector<std::string>& argumenty) {
     return TRodzajAplikacji::Podstawowa;
   const bool wykres = polecenie == "urodz" || polecenie == "porown";
   if (!wykres && polecenie != "wsadowo" && polecenie != "tranzyty" && polecenie != "solariusz" &&
-      polecenie != "lunariusz" && polecenie != "progresje")
+      polecenie != "lunariusz" && polecenie != "progresje" && polecenie != "efemeryda")
     return TRodzajAplikacji::Brak;
   // A value that looks like an option ("--nazwa --pdf") also counts: harmless.
-  const bool prognoza =
-      polecenie == "solariusz" || polecenie == "lunariusz" || polecenie == "progresje";
+  const bool prognoza = polecenie == "solariusz" || polecenie == "lunariusz" ||
+                        polecenie == "progresje" || polecenie == "efemeryda";
   // A forecast's report and its reading's report are printed.
   const auto pdf = [](const std::string& a) {
     return a == "--pdf" || a.starts_with("--pdf=") || a == "--interpretacja-pdf" ||

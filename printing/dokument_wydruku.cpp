@@ -26,10 +26,14 @@ QString TytulDokumentu(const TDokumentWydruku& dokument) {
   return dokument.Tytul.isEmpty() ? dokument.Raport.Nazwa : dokument.Tytul;
 }
 
-const TWartoscDokumentu* TDokumentWydruku::Wartosc(const QString& kolumna) const {
-  for (std::size_t i = 0; i < Kolumny.size() && i < Wartosci.size(); ++i)
+const TWartoscDokumentu* TDokumentWydruku::Wartosc(const QString& kolumna,
+                                                   std::size_t wiersz) const {
+  if (wiersz > KolejneWiersze.size())
+    return nullptr;
+  const auto& wartosci = wiersz == 0 ? Wartosci : KolejneWiersze[wiersz - 1];
+  for (std::size_t i = 0; i < Kolumny.size() && i < wartosci.size(); ++i)
     if (Kolumny[i].Nazwa == kolumna)
-      return &Wartosci[i];
+      return &wartosci[i];
   return nullptr;
 }
 
@@ -96,11 +100,15 @@ public:
   kosmotyp::TWynik<int> Maluj() {
     if (Postep_)
       Postep_(Strona_);
-    for (const TElementRaportu& e : D_.Raport.Elementy) {
-      if (e.NaKolejnychStronach)
-        continue;
-      if (!Element(e))
+    for (Wiersz_ = 0; Wiersz_ <= D_.KolejneWiersze.size(); ++Wiersz_) {
+      if (Wiersz_ > 0 && !NowyWiersz())
         return Blad(TRodzajBledu::BladPliku, "Nie można rozpocząć nowej strony wydruku.");
+      for (const TElementRaportu& e : D_.Raport.Elementy) {
+        if (e.NaKolejnychStronach)
+          continue;
+        if (!Element(e))
+          return Blad(TRodzajBledu::BladPliku, "Nie można rozpocząć nowej strony wydruku.");
+      }
     }
     Stopka();
     return Strona_;
@@ -120,6 +128,19 @@ private:
     QString tekst = s.Tekst;
     tekst.replace(QLatin1String("%p"), QString::number(Strona_));
     Linijka(pole, tekst, s.Czcionka, s.Wyrownanie, Qt::AlignBottom);
+  }
+
+  // The next row starts as the first did, on a page of its own.
+  bool NowyWiersz() {
+    Stopka();
+    if (!U_.newPage())
+      return false;
+    ++Strona_;
+    if (Postep_)
+      Postep_(Strona_);
+    Kursor_ = 0;
+    Poprzedni_ = nullptr;
+    return true;
   }
 
   bool NowaStrona() {
@@ -164,7 +185,7 @@ private:
     if (e.Rodzaj == TRodzajElementu::Memo)
       return Memo(e, pudelko);
     if (e.Rodzaj == TRodzajElementu::Grafika)
-      if (const TWartoscDokumentu* w = D_.Wartosc(e.Kolumna); w && !w->Wiersze.empty()) {
+      if (const TWartoscDokumentu* w = D_.Wartosc(e.Kolumna, Wiersz_); w && !w->Wiersze.empty()) {
         const bool naglowek = poprzedni && poprzedni->Rodzaj == TRodzajElementu::Etykieta;
         return GrafikaWRzedach(e, *w, pudelko, naglowek ? poprzedni : nullptr, pudelkoPoprzedniego);
       }
@@ -176,14 +197,14 @@ private:
   void MalujNaMiejscu(const TElementRaportu& e, const QRectF& pudelko) {
     switch (e.Rodzaj) {
     case TRodzajElementu::Tekst:
-      if (const TWartoscDokumentu* w = D_.Wartosc(e.Kolumna))
+      if (const TWartoscDokumentu* w = D_.Wartosc(e.Kolumna, Wiersz_))
         Linijka(pudelko, w->Tekst, e.Czcionka, e.Wyrownanie, Qt::AlignVCenter);
       break;
     case TRodzajElementu::Etykieta:
       Linijka(pudelko, e.Tekst, e.Czcionka, e.Wyrownanie, Qt::AlignVCenter);
       break;
     case TRodzajElementu::Grafika:
-      if (const TWartoscDokumentu* w = D_.Wartosc(e.Kolumna))
+      if (const TWartoscDokumentu* w = D_.Wartosc(e.Kolumna, Wiersz_))
         Grafika(pudelko, w->Obraz, e.Wyrownanie);
       break;
     case TRodzajElementu::Linia: {
@@ -293,7 +314,7 @@ private:
   };
 
   bool Memo(const TElementRaportu& e, const QRectF& pudelko) {
-    const TWartoscDokumentu* w = D_.Wartosc(e.Kolumna);
+    const TWartoscDokumentu* w = D_.Wartosc(e.Kolumna, Wiersz_);
     if (w == nullptr) {
       Kursor_ = pudelko.top();
       return true;
@@ -366,6 +387,7 @@ private:
   const TElementRaportu* Poprzedni_ = nullptr;
   QRectF PudelkoPoprzedniego_;
   int Strona_ = 1;
+  std::size_t Wiersz_ = 0; // the row being laid out
 };
 
 } // namespace

@@ -31,7 +31,11 @@ struct TDokumentWydruku {
   // Values for the layout's elements: by column name.
   std::vector<TKolumna> Kolumny;
   std::vector<TWartoscDokumentu> Wartosci; // in the order of Kolumny
-  const TWartoscDokumentu* Wartosc(const QString& kolumna) const;
+  // A report of several rows (an ephemeris, a page per month): the rows after
+  // the first, the layout laid again for each from the top of a new page.
+  std::vector<std::vector<TWartoscDokumentu>> KolejneWiersze;
+  // The value of row 0 (Wartosci), 1 (KolejneWiersze[0]), …
+  const TWartoscDokumentu* Wartosc(const QString& kolumna, std::size_t wiersz = 0) const;
 };
 
 // Tytul, or the report's name without one.

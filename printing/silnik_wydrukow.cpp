@@ -75,10 +75,41 @@ TWyjscieWydruku WyjscieDoPamieci(QByteArray& cel) {
   };
 }
 
+namespace {
+
+// The row's drawings decoded once; the row's buffers released as they go.
+std::vector<TWartoscDokumentu> WartosciWiersza(TWiersz& w) {
+  std::vector<TWartoscDokumentu> wartosci;
+  for (TWartosc& v : w) {
+    TWartoscDokumentu d;
+    d.Tekst = std::move(v.Tekst);
+    d.Obraz = OdczytajObraz(v.Grafika);
+    v.Grafika = QByteArray(); // the decoded picture is all the report needs
+    for (QByteArray& r : v.Wiersze) {
+      d.Wiersze.push_back(OdczytajObraz(r));
+      r = QByteArray();
+    }
+    wartosci.push_back(std::move(d));
+  }
+  return wartosci;
+}
+
+} // namespace
+
 kosmotyp::TStatus UruchomRaport(TSilnikWydrukow& silnik, const QString& plikProjektu,
                                 const QString& nazwaRaportu, const QString& polaczenie,
                                 const std::vector<TKolumna>& kolumny,
                                 const std::function<TWiersz()>& wiersz, const QString& tytul) {
+  return UruchomRaportWierszy(
+      silnik, plikProjektu, nazwaRaportu, polaczenie, kolumny,
+      [&wiersz] { return std::vector<TWiersz>{wiersz()}; }, tytul);
+}
+
+kosmotyp::TStatus UruchomRaportWierszy(TSilnikWydrukow& silnik, const QString& plikProjektu,
+                                       const QString& nazwaRaportu, const QString& polaczenie,
+                                       const std::vector<TKolumna>& kolumny,
+                                       const std::function<std::vector<TWiersz>()>& wiersze,
+                                       const QString& tytul) {
   auto otwarty = silnik.OtwarteProjekty.find(plikProjektu);
   if (otwarty == silnik.OtwarteProjekty.end()) {
     auto projekt = WczytajProjekt(QDir(silnik.KatalogProjektow).filePath(plikProjektu));
@@ -101,18 +132,12 @@ kosmotyp::TStatus UruchomRaport(TSilnikWydrukow& silnik, const QString& plikProj
   dokument.Raport = *raport;
   dokument.Tytul = tytul;
   dokument.Kolumny = kolumny;
-  TWiersz w = wiersz();
-  for (TWartosc& v : w) {
-    TWartoscDokumentu d;
-    d.Tekst = std::move(v.Tekst);
-    d.Obraz = OdczytajObraz(v.Grafika);
-    v.Grafika = QByteArray(); // the decoded picture is all the report needs
-    for (QByteArray& r : v.Wiersze) {
-      d.Wiersze.push_back(OdczytajObraz(r));
-      r = QByteArray();
-    }
-    dokument.Wartosci.push_back(std::move(d));
-  }
+  std::vector<TWiersz> w = wiersze();
+  if (w.empty())
+    return Blad(TRodzajBledu::BledneDane, "Wydruk nie ma żadnych danych.");
+  dokument.Wartosci = WartosciWiersza(w.front());
+  for (std::size_t i = 1; i < w.size(); ++i)
+    dokument.KolejneWiersze.push_back(WartosciWiersza(w[i]));
   if (!silnik.Wyjscie)
     return Blad(TRodzajBledu::BledneDane, "Program nie wie, dokąd wysłać wydruk.");
   return silnik.Wyjscie(dokument);

@@ -65,6 +65,15 @@ kosmotyp::TStatus UruchomRaport(TSilnikWydrukow& silnik, const QString& plikProj
                                 const std::vector<TKolumna>& kolumny,
                                 const std::function<TWiersz()>& wiersz, const QString& tytul = {});
 
+// The same for a report of several rows, the layout laid again for each
+// from a new page (an ephemeris, a page per month). No rows: nothing printed,
+// BledneDane.
+kosmotyp::TStatus UruchomRaportWierszy(TSilnikWydrukow& silnik, const QString& plikProjektu,
+                                       const QString& nazwaRaportu, const QString& polaczenie,
+                                       const std::vector<TKolumna>& kolumny,
+                                       const std::function<std::vector<TWiersz>()>& wiersze,
+                                       const QString& tytul = {});
+
 // Runs one print with the output's dialogs opening over `okno` (the window
 // that asked); the engine's previous window comes back afterwards.
 kosmotyp::TStatus DrukujNad(TSilnikWydrukow& silnik, QObject* okno,

@@ -67,6 +67,10 @@ TOpis OpisAspektuDrobnego(const TMagazyn& mag, int aspekt) {
   return Opis(mag, "SELECT Opis FROM AspektyDrobne WHERE Aspekt = :a", {{":a", aspekt}});
 }
 
+TOpis OpisTranzytuDrobnego(const TMagazyn& mag, int aspekt) {
+  return Opis(mag, "SELECT Opis FROM TranzytyDrobne WHERE Aspekt = :a", {{":a", aspekt}});
+}
+
 TOpis OpisSolariusza(const TMagazyn& mag, int rodzaj, int numer) {
   return Opis(mag, "SELECT Opis FROM Solariusz WHERE Rodzaj = :a AND Numer = :b",
               {{":a", rodzaj}, {":b", numer}});

@@ -23,6 +23,9 @@ TOpis OpisAspektuDrobnego(const TMagazyn& mag, int aspekt);
 // planets, 13 Ascendant, 14 Midheaven: the chart's point 15 is 14 here, as in
 // the natal aspect table) by aspect kind + 1 (1, 8, 10, 12, 16).
 TOpis OpisTranzytu(const TMagazyn& mag, int planeta, int punkt, int aspekt);
+// A minor aspect kind of a transit (kind + 1 of any kind but the five major
+// ones), whatever the planet and the point.
+TOpis OpisTranzytuDrobnego(const TMagazyn& mag, int aspekt);
 // A transiting planet through a natal house.
 TOpis OpisTranzytuPrzezDom(const TMagazyn& mag, int planeta, int dom);
 // The solar return: rodzaj 1 its Ascendant in sign numer, 2 its Sun in house

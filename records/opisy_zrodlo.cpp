@@ -1,6 +1,7 @@
 #include "opisy_zrodlo.h"
 
 #include "akapity_aspektow.h"
+#include "aspekty.h"
 
 #include <QCryptographicHash>
 #include <QDir>
@@ -47,6 +48,9 @@ QString BladKlucza(const TTabelaOpisowDef& def, const TKluczOpisu& k) {
   if (nazwa == "AspektyDrobne" && !RodzajZOpisemWlasnym(k[0] - 1))
     return "w tabeli AspektyDrobne aspekt to 2, 4, 5, 7, 9, 11 albo 14 (wigintyl, decyl, nonagon, "
            "septyl, kwintyl, tridecyl, bikwintyl)";
+  if (nazwa == "TranzytyDrobne" && wykres::AspektGlowny(k[0] - 1))
+    return "w tabeli TranzytyDrobne nie ma aspektów głównych (1, 8, 10, 12, 16): ich teksty są w "
+           "tabeli Tranzyty";
   return {};
 }
 

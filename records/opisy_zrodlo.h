@@ -42,9 +42,10 @@ struct TTabelaOpisowDef {
 // transiting planet entering a sign, its stations (1 turning retrograde, 2
 // turning direct), its aspects to the natal node (any kind), and the
 // transiting Moon (1 in a sign, 2 in a natal house, 3 its conjunction, 4 an
-// easy and 5 a hard aspect to natal point Numer). Last, one text per minor
-// aspect kind (kind + 1) that has no text of its own for each pair.
-inline constexpr std::array<TTabelaOpisowDef, 16> TabeleOpisow{{
+// easy and 5 a hard aspect to natal point Numer). Then one text per minor
+// aspect kind (kind + 1) that has no text of its own for each pair, and one
+// per minor kind of a transit (kind + 1: every kind but the five major ones).
+inline constexpr std::array<TTabelaOpisowDef, 17> TabeleOpisow{{
     {"Stopnie", 1, {"Stopien"}, {{{0, 359}}}, true},
     {"pwz", 2, {"IdPlanety", "NrZnaku"}, {{{1, 10}, {1, 12}}}},
     {"pwd", 2, {"IdPlanety", "NrDomu"}, {{{1, 10}, {1, 12}}}},
@@ -61,6 +62,7 @@ inline constexpr std::array<TTabelaOpisowDef, 16> TabeleOpisow{{
     {"TranzytyWezla", 1, {"Planeta"}, {{{1, 10}}}},
     {"TranzytyKsiezyca", 2, {"Rodzaj", "Numer"}, {{{1, 5}, {1, 14}}}},
     {"AspektyDrobne", 1, {"Aspekt"}, {{{1, 16}}}},
+    {"TranzytyDrobne", 1, {"Aspekt"}, {{{1, 16}}}},
 }};
 
 using TKluczOpisu = std::vector<int>;

@@ -190,6 +190,12 @@ const QStringList Wersja11 = {
     "DELETE FROM WersjaOpisow",
 };
 
+// Version 12: one text per minor aspect kind of a transit; filled as in 9.
+const QStringList Wersja12 = {
+    TabelaOpisow("TranzytyDrobne"),
+    "DELETE FROM WersjaOpisow",
+};
+
 TWynik<QString> WersjaKluczyWBazie(QSqlDatabase& db) {
   QSqlQuery q(db);
   if (!q.exec("SELECT Wersja FROM WersjaKluczy"))
@@ -233,6 +239,8 @@ QStringList KrokiMigracji(int doWersji) {
     return Wersja10;
   case 11:
     return Wersja11;
+  case 12:
+    return Wersja12;
   default:
     return {};
   }
@@ -259,6 +267,7 @@ QStringList NazwyTabel() {
           "TranzytyWezla",
           "TranzytyKsiezyca",
           "AspektyDrobne",
+          "TranzytyDrobne",
           "Ustawienia"};
 }
 

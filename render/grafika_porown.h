@@ -53,8 +53,9 @@ QPicture RysujTabeleAspektowUrodz(TStanGrafikiPorown& stan, const wykres::TWykre
 QPicture RysujSumeAspektow(const TPaletaWykresu& paleta, const TAspektyPorown& aspekty, int W2,
                            int H2);
 // Counts per row of the count table: conjunction, semi-sextile, sextile,
-// square, trine, quincunx, opposition, then the total.
-TTablicaOd1<int, 8> PoliczAspektyPorown(const TAspektyPorown& aspekty);
+// square, trine, quincunx, opposition, every other angular kind ("inne"), then
+// the total of them all.
+TTablicaOd1<int, 9> PoliczAspektyPorown(const TAspektyPorown& aspekty);
 
 inline constexpr TUkladTabeliDomow UkladDomowPorown{6, "Domy (Placius)", 7.8, 7};
 QPicture RysujTabeleDomowPorown(const TPaletaWykresu& paleta, const wykres::TWykresUrodz& wykres,

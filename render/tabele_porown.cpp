@@ -1,6 +1,10 @@
+#include "aspekty.h"
 #include "czcionki.h"
 #include "grafika_porown.h"
 #include "plotno.h"
+
+#include <algorithm>
+#include <iterator>
 
 namespace grafika {
 
@@ -168,32 +172,40 @@ QPicture RysujTabeleAspektowUrodz(TStanGrafikiPorown& stan, const wykres::TWykre
 }
 
 namespace {
-// The kinds the sum box counts, one row each.
+// The kinds the sum box counts, one row each; every other angular kind (the
+// semi-square, the sesquiquadrate and the minor kinds a user ticks) is counted
+// in one more row, shown only when there are any.
 constexpr int RodzajeSumy[7] = {0, 2, 7, 9, 11, 14, 15};
+constexpr int WierszInnych = 8;
+constexpr int WierszSumy = 9;
 } // namespace
 
-TTablicaOd1<int, 8> PoliczAspektyPorown(const TAspektyPorown& aspekty) {
-  TTablicaOd1<int, 8> liczby{};
-  for (const wykres::TAspekt& a : aspekty)
-    for (int i = 0; i < 7; ++i)
-      if (a.Rodzaj == RodzajeSumy[i]) {
-        ++liczby[i + 1];
-        ++liczby[8];
-      }
+TTablicaOd1<int, 9> PoliczAspektyPorown(const TAspektyPorown& aspekty) {
+  TTablicaOd1<int, 9> liczby{};
+  for (const wykres::TAspekt& a : aspekty) {
+    if (a.Rodzaj < 0 || a.Rodzaj >= wykres::LiczbaRodzajowKatowych)
+      continue;
+    const int* wiersz = std::find(std::begin(RodzajeSumy), std::end(RodzajeSumy), a.Rodzaj);
+    ++liczby[wiersz == std::end(RodzajeSumy) ? WierszInnych
+                                             : static_cast<int>(wiersz - RodzajeSumy) + 1];
+    ++liczby[WierszSumy];
+  }
   return liczby;
 }
 
 QPicture RysujSumeAspektow(const TPaletaWykresu& paleta, const TAspektyPorown& aspekty, int W2,
                            int H2) {
-  const double rowH = H2 / 9.0;
+  const TTablicaOd1<int, 9> liczby = PoliczAspektyPorown(aspekty);
+  // The heading, the kinds' rows and the total.
+  const int wierszeRodzajow = liczby[WierszInnych] > 0 ? 8 : 7;
+  const double rowH = H2 / (wierszeRodzajow + 2.0);
   const int fontH = Zaokr(0.95 * rowH);
   const double half = W2 / 2.0;
-  const TTablicaOd1<int, 8> liczby = PoliczAspektyPorown(aspekty);
   QPicture obraz;
   {
     TPlotno c(obraz, W2, H2);
     c.UstawStylPedzla(TStylPedzla::Pusty);
-    for (const int y : {0, Zaokr(rowH), Zaokr(8 * rowH), H2})
+    for (const int y : {0, Zaokr(rowH), Zaokr((wierszeRodzajow + 1) * rowH), H2})
       Linia(c, 0, y, W2, y);
     Linia(c, 0, 0, 0, H2);
     Linia(c, W2, 0, W2, H2);
@@ -203,18 +215,23 @@ QPicture RysujSumeAspektow(const TPaletaWykresu& paleta, const TAspektyPorown& a
     c.UstawKolorCzcionki(Qt::black);
     const QString naglowek = QStringLiteral("Aspekty");
     c.Tekst(Zaokr(W2 / 2.0 - c.SzerokoscTekstu(naglowek) / 2.0), 0, naglowek);
-    const QString suma = QStringLiteral("suma");
-    c.Tekst(Zaokr(half / 2 - c.SzerokoscTekstu(suma) / 2.0), Zaokr(8 * rowH), suma);
 
-    for (int i = 1; i <= 8; ++i) {
+    const auto liczbaWWierszu = [&](int wiersz, int liczba) {
       c.UstawCzcionkeWysokosc(CzcionkaTekstu, fontH);
       c.UstawKolorCzcionki(Qt::black);
-      const QString liczba = QString::number(liczby[i]);
+      const QString tekst = QString::number(liczba);
       const int z = c.SzerokoscTekstu(QStringLiteral("0"));
-      c.Tekst(Zaokr(half + half / 1.7 - z / 2.0) - z * (static_cast<int>(liczba.size()) - 1),
-              Zaokr(i * rowH), liczba);
-      if (i == 8)
-        break;
+      c.Tekst(Zaokr(half + half / 1.7 - z / 2.0) - z * (static_cast<int>(tekst.size()) - 1),
+              Zaokr(wiersz * rowH), tekst);
+    };
+    const auto podpisWWierszu = [&](int wiersz, const QString& podpis) {
+      c.UstawCzcionkeWysokosc(CzcionkaTekstu, fontH);
+      c.UstawKolorCzcionki(Qt::black);
+      c.Tekst(Zaokr(half / 2 - c.SzerokoscTekstu(podpis) / 2.0), Zaokr(wiersz * rowH), podpis);
+    };
+
+    for (int i = 1; i <= 7; ++i) {
+      liczbaWWierszu(i, liczby[i]);
       c.UstawCzcionkeWysokosc(CzcionkaSymboli, Zaokr(0.95 * fontH));
       // The colour and glyph of the grid and the legend.
       const int rodzaj = RodzajeSumy[i - 1];
@@ -223,6 +240,12 @@ QPicture RysujSumeAspektow(const TPaletaWykresu& paleta, const TAspektyPorown& a
       c.Tekst(Zaokr(half / 2 - c.SzerokoscTekstu(znak) / 2.0),
               Zaokr(c.WysokoscTekstu(znak) / 13.0 + i * rowH), znak);
     }
+    if (wierszeRodzajow == 8) {
+      podpisWWierszu(8, QStringLiteral("inne"));
+      liczbaWWierszu(8, liczby[WierszInnych]);
+    }
+    podpisWWierszu(wierszeRodzajow + 1, QStringLiteral("suma"));
+    liczbaWWierszu(wierszeRodzajow + 1, liczby[WierszSumy]);
   }
   return obraz;
 }

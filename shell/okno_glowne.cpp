@@ -79,6 +79,8 @@ TFormOknoGlowne::TFormOknoGlowne(QWidget* rodzic) : QMainWindow(rodzic) {
   MenuSolariusz = pozycja(MenuKosmotyp, "MenuSolariusz", QStringLiteral("&Solariusz"));
   MenuLunariusz = pozycja(MenuKosmotyp, "MenuLunariusz", QStringLiteral("&Lunariusz"));
   MenuProgresje = pozycja(MenuKosmotyp, "MenuProgresje", QStringLiteral("P&rogresje"));
+  MenuKosmotyp->addSeparator();
+  MenuEfemeryda = pozycja(MenuKosmotyp, "MenuEfemeryda", QStringLiteral("&Efemeryda"));
   MenuUstawienia = menu("MenuUstawienia", QStringLiteral("&Ustawienia"));
   MenuObliczenia = pozycja(MenuUstawienia, "MenuObliczenia", QStringLiteral("&Obliczenia"));
   MenuWydruk = pozycja(MenuUstawienia, "MenuWydruk", QStringLiteral("&Wydruk"));

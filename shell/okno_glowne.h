@@ -51,6 +51,7 @@ public:
   QAction* MenuSolariusz;
   QAction* MenuLunariusz;
   QAction* MenuProgresje;
+  QAction* MenuEfemeryda; // the sky calendar, for no person
   QAction* MenuWydruk;
   QAction* MenuPomoc;
   QAction* MenuLegenda;

@@ -15,6 +15,7 @@
 #include "okna_samodzielne.h"
 #include "okna_tranzytow.h"
 #include "okna_wydruku.h"
+#include "okno_efemerydy.h"
 #include "okno_kalendarza.h"
 #include "okno_powrotu.h"
 #include "okno_progresji.h"
@@ -26,6 +27,7 @@
 #include "podwojna_godzina.h"
 #include "przes_gmt.h"
 #include "silnik_wydrukow.h"
+#include "ustawienia.h"
 #include "wybor_strefy.h"
 #include "wybor_wykresu.h"
 #include "zrodlo_opisow.h"
@@ -220,6 +222,10 @@ void TProgram::PolaczMenu() {
           [this] { OtworzOknoRobocze(OsobyPrognoz_[1]); });
   connect(o.MenuProgresje, &QAction::triggered, this,
           [this] { OtworzOknoRobocze(OsobyPrognoz_[2]); });
+  connect(o.MenuEfemeryda, &QAction::triggered, this, [this] {
+    const QDate dzis = QDate::currentDate();
+    NoweOknoEfemerydy()->Pokaz({dzis.year(), dzis.month()});
+  });
   connect(o.MenuWydruk, &QAction::triggered, this, [this] { OtworzOknoRobocze(UstawDruk_); });
 
   connect(o.MenuLegenda, &QAction::triggered, this, [this] { OtworzOknoRobocze(Legenda_); });
@@ -395,6 +401,24 @@ template <class T> T* TProgram::NoweOknoWykresu(T* okno) {
   return okno;
 }
 
+efemeryda::okna::TFormEfemeryda* TProgram::NoweOknoEfemerydy() {
+  efemeryda::okna::TUslugiEfemerydy uslugi;
+  uslugi.Dialogi = podstawa::DialogiStandardowe();
+  uslugi.Silnik = Silnik_.get();
+  uslugi.Ustawienia = [this]() -> kosmotyp::TWynik<efemeryda::TUstawieniaEfemerydy> {
+    const auto odczyt = kartoteka::CzytajUstawienia(*Magazyn_);
+    if (!odczyt)
+      return odczyt.Blad();
+    efemeryda::TUstawieniaEfemerydy u;
+    u.CzasDynamiczny = odczyt->Ustawienia.CzasDynamiczny;
+    u.WezelPrawdziwy = odczyt->Ustawienia.WezelPrawdziwy;
+    return u;
+  };
+  auto* okno = new efemeryda::okna::TFormEfemeryda(uslugi, OknoGlowne_.get());
+  DodajOkno(*okno);
+  return okno;
+}
+
 okna::TFormWykresUrodz* TProgram::NoweOknoUrodz() {
   return NoweOknoWykresu(new okna::TFormWykresUrodz(Uslugi_->Opisy, Uslugi_->Druk,
                                                     okna::DialogiStandardowe(), OknoGlowne_.get()));
@@ -455,6 +479,8 @@ void TProgram::PrzeliczOtwarteWykresy() {
       s = wykres->PrzeliczZUstawieniami();
     else if (auto* kalendarz = qobject_cast<tranzyty::TFormKalendarzTranzytow*>(okno))
       s = kalendarz->PrzeliczZUstawieniami();
+    else if (auto* miesiac = qobject_cast<efemeryda::okna::TFormEfemeryda*>(okno))
+      s = miesiac->PrzeliczZUstawieniami();
     if (!s) {
       podstawa::PokazBlad(okno, s.Blad());
       okno->close();

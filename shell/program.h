@@ -20,6 +20,9 @@
 namespace podstawa {
 class TOknaSamodzielne;
 }
+namespace efemeryda::okna {
+class TFormEfemeryda;
+}
 namespace tranzyty {
 class TOknaTranzytow;
 }
@@ -108,6 +111,8 @@ public:
   okna::TFormWykresPorown* NoweOknoPorown();
   powroty::TFormPowrot* NoweOknoPowrotu(bool lunariusz);
   progresje::TFormProgresje* NoweOknoProgresji();
+  // The ephemeris window, not yet shown, kept among the open ones.
+  efemeryda::okna::TFormEfemeryda* NoweOknoEfemerydy();
 
   // Opens a help book in the view its menu item asks for, at the given page.
   kosmotyp::TStatus OtworzPomoc(TKsiazka ksiazka,

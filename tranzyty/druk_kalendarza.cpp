@@ -5,7 +5,6 @@
 
 #include <algorithm>
 #include <map>
-#include <set>
 
 namespace tranzyty {
 
@@ -76,9 +75,7 @@ QString NaglowekGrupy(const TGrupaKsiezyca& g) {
 kosmotyp::TWynik<QString> OpisyListy(const kartoteka::TMagazyn& mag,
                                      const std::vector<const TWierszKalendarza*>& wiersze) {
   QStringList czesci;
-  // text -> the date it is printed under, and whether under a minor aspect's line
-  std::map<QString, std::pair<QString, bool>> wypisane;
-  std::set<int> objasnioneRodziny; // families whose minor-aspect line stood whole
+  std::map<QString, QString> wypisane; // text -> the date it is printed under
   std::vector<std::pair<std::pair<int, int>, TGrupaKsiezyca>> ksiezyc;
   for (const TWierszKalendarza* w : wiersze) {
     const auto& e = w->Zdarzenie;
@@ -106,33 +103,14 @@ kosmotyp::TWynik<QString> OpisyListy(const kartoteka::TMagazyn& mag,
     if (!w->Orb.isEmpty())
       naglowek += QString::fromUtf8(" (w orbie ") + w->Orb + ")";
     // One text serves several events (every aspect of a planet to the node,
-    // the same aspect met again later in the period, a minor aspect and the
-    // major one of its family): printed once, then pointed to. A minor
-    // aspect's text comes under a line naming its family: whole the first
-    // time the family is met, briefly later, and none where the text pointed
-    // to stands under such a line already.
-    const QString calosc = opis->trimmed();
-    const QString separator = QString::fromUtf8(kartoteka::SeparatorAkapitow);
-    const qsizetype koniecUwagi =
-        e.Rodzaj == prognozy::TRodzajZdarzenia::Aspekt && !AspektGlowny(e.RodzajAspektu)
-            ? calosc.indexOf(separator)
-            : -1;
-    const QString tekst = koniecUwagi < 0 ? calosc : calosc.mid(koniecUwagi + separator.size());
-    const auto [pierwszy, nowy] = wypisane.emplace(tekst, std::pair(w->Data, koniecUwagi >= 0));
-    QString uwaga;
-    if (koniecUwagi >= 0 && (nowy || !pierwszy->second.second)) {
-      const int rodzina = RodzinaAspektu(e.RodzajAspektu);
-      uwaga = (objasnioneRodziny.insert(rodzina).second
-                   ? calosc.left(koniecUwagi)
-                   : QString::fromUtf8("Aspekt drobny, czytany jak %1.")
-                         .arg(rodzina == 9 ? QString::fromUtf8("kwadratura")
-                                           : QStringLiteral("sekstyl"))) +
-              separator;
-    }
-    czesci << naglowek.toUpper() + '\n' + uwaga +
+    // the same aspect met again later in the period, every minor aspect of
+    // one kind): printed once, then pointed to.
+    const QString tekst = opis->trimmed();
+    const auto [pierwszy, nowy] = wypisane.emplace(tekst, w->Data);
+    czesci << naglowek.toUpper() + '\n' +
                   (nowy ? tekst
                         : QString::fromUtf8("Opis jak przy zdarzeniu z %1, wyżej.")
-                              .arg(pierwszy->second.first));
+                              .arg(pierwszy->second));
   }
   QStringList czesciKsiezyca;
   for (const auto& [klucz, g] : ksiezyc) {

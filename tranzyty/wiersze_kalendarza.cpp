@@ -110,10 +110,6 @@ QString NazwaAspektu(int rodzaj) {
   return QString::fromUtf8(nazwa.data(), qsizetype(nazwa.size()));
 }
 
-bool AspektGlowny(int rodzaj) {
-  return rodzaj == 0 || rodzaj == 7 || rodzaj == 9 || rodzaj == 11 || rodzaj == 15;
-}
-
 QString ObjasnienieCzasuZUrodzenia() {
   return ZnakCzasuZUrodzenia +
          QString::fromUtf8(" – godzina według przesunięcia GMT z urodzenia: reguły strefy nie "
@@ -221,32 +217,20 @@ kartoteka::TOpis OpisKsiezyca(const kartoteka::TMagazyn& mag, const TZdarzenie& 
   return std::optional<QString>();
 }
 
-// A minor aspect has no text of its own: the text of its family's major
-// aspect, under a line that says so.
-QString ZRodziny(int rodzaj, const QString& opis) {
-  if (opis.isEmpty() || AspektGlowny(rodzaj))
-    return opis;
-  return QString::fromUtf8("Aspekt drobny: czytaj go jak %1, aspekt z tej samej rodziny, "
-                           "ale słabszy i zwykle krótszy.\n\r")
-             .arg(RodzinaAspektu(rodzaj) == 9 ? QString::fromUtf8("kwadraturę")
-                                              : QStringLiteral("sekstyl")) +
-         opis;
-}
-
 } // namespace
 
 kosmotyp::TWynik<QString> OpisZdarzenia(const kartoteka::TMagazyn& mag, const TZdarzenie& e) {
   kartoteka::TOpis opis = std::optional<QString>();
   if (e.Planeta == 2)
     opis = OpisKsiezyca(mag, e);
+  else if (e.Rodzaj == TRodzajZdarzenia::Aspekt && !AspektGlowny(e.RodzajAspektu))
+    opis = kartoteka::OpisTranzytuDrobnego(mag, e.RodzajAspektu + 1);
   else if (e.Rodzaj == TRodzajZdarzenia::Aspekt && e.Punkt == 11)
     opis = kartoteka::OpisTranzytuWezla(mag, e.Planeta);
-  else if (e.Rodzaj == TRodzajZdarzenia::Aspekt) {
+  else if (e.Rodzaj == TRodzajZdarzenia::Aspekt)
     opis = kartoteka::OpisTranzytu(mag, e.Planeta, prognozy::PunktDoOpisu(e.Punkt),
-                                   RodzinaAspektu(e.RodzajAspektu) + 1);
-    if (opis && opis->has_value())
-      opis = std::optional<QString>(ZRodziny(e.RodzajAspektu, (*opis)->trimmed()));
-  } else if (e.Rodzaj == TRodzajZdarzenia::Dom)
+                                   e.RodzajAspektu + 1);
+  else if (e.Rodzaj == TRodzajZdarzenia::Dom)
     opis = kartoteka::OpisTranzytuPrzezDom(mag, e.Planeta, e.Punkt);
   else if (e.Rodzaj == TRodzajZdarzenia::Znak)
     opis = kartoteka::OpisWejsciaWZnak(mag, e.Planeta, e.Punkt);

@@ -3,6 +3,7 @@
 // time, the planet, what happens, the natal point, the pass and the stay in
 // the orb; the filters of the list; the description of an event from the
 // store's transit tables.
+#include "aspekty.h"
 #include "czas_lokalny.h"
 #include "magazyn.h"
 #include "zdarzenia_tranzytow.h"
@@ -55,7 +56,7 @@ QString NazwaPunktuDopelniacz(int punkt); // "Słońca", "Ascendentu"
 QString NazwaZnaku(int znak);
 QString NazwaZnakuDopelniacz(int znak); // "Koziorożca"
 QString NazwaAspektu(int rodzaj);
-bool AspektGlowny(int rodzaj);
+using wykres::AspektGlowny;
 
 // The heading of an event, "Saturn: kwadratura do Słońca, przejście 2 z 3".
 QString TytulZdarzenia(const TWierszKalendarza& w);
@@ -63,8 +64,8 @@ QString TytulZdarzenia(const TWierszKalendarza& w);
 // own; the semi-square, sesquiquadrate and quincunx the square's; the other
 // minor kinds the sextile's. -1 outside 0..15.
 int RodzinaAspektu(int rodzaj);
-// The description of an event from the transit tables: an aspect by its
-// family (a minor one under a line that says whose text it borrows), an
+// The description of an event from the transit tables: a major aspect by
+// the pair and the kind, a minor one by its kind's own short text, a major
 // aspect to the natal node from the node's table, a sign or house ingress,
 // a station, and the transiting Moon's events from the Moon's table; empty
 // when the tables hold none.

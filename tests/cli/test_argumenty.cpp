@@ -318,6 +318,9 @@ TEST(Aplikacja, TylkoDlaWywolanKtorePotrzebujaQt) {
       {{"solariusz", "--dane", "d", "--interpretacja-pdf", "x.pdf"}, Graficzna},
       {{"progresje", "--interpretacja-pdf=x.pdf"}, Graficzna},
       {{"lunariusz", "--dane", "d", "--interpretacja", "x.txt"}, Podstawowa},
+      {{"efemeryda", "--zacmienia", "--od", "1900", "--do", "2050"}, Brak},
+      {{"efemeryda", "--dane", "d"}, Podstawowa},
+      {{"efemeryda", "--pdf", "e.pdf"}, Graficzna},
   };
   for (const auto& p : przypadki) {
     std::string opis;

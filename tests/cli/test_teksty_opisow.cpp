@@ -95,6 +95,10 @@ TEST(TekstyOpisow, KluczeZNumeracjiWykresu) {
   // The minor kinds whose pairs have no texts of their own: one text each.
   EXPECT_EQ(KluczeTabeli("AspektyDrobne"),
             (std::vector<kartoteka::TKluczOpisu>{{2}, {4}, {5}, {7}, {9}, {11}, {14}}));
+  // Every kind of a transit but the five major ones: one text each.
+  EXPECT_EQ(KluczeTabeli("TranzytyDrobne"),
+            (std::vector<kartoteka::TKluczOpisu>{
+                {2}, {3}, {4}, {5}, {6}, {7}, {9}, {11}, {13}, {14}, {15}}));
   // Every key a source may name is within what the program asks for.
   for (const auto& def : kartoteka::TabeleOpisow) {
     const auto k = KluczeTabeli(def.Nazwa);

@@ -154,4 +154,45 @@ TEST_F(TranzytyOsoby, OpisyZdarzenJakNaWydrukuKalendarza) {
   EXPECT_NE(zlyPlik.Bledy.find("--opisy"), std::string::npos) << zlyPlik.Bledy;
 }
 
+// A year of every planet would bury the reading under minor aspects: without
+// --aspekty the descriptions keep the five major kinds (the JSON lines keep
+// every kind the settings show), and a minor kind asked for reads its own
+// short text, printed once.
+TEST_F(TranzytyOsoby, OpisyDrobnychAspektowTylkoNaZyczenie) {
+  const auto czytaj = [](const std::string& plik) {
+    QFile f(QString::fromStdString(plik));
+    EXPECT_TRUE(f.open(QIODevice::ReadOnly));
+    return QString::fromUtf8(f.readAll());
+  };
+  const std::string domyslne = Sciezka("domyslne.txt");
+  const auto w = Tranzyty({"--osoba", "Anna Kowalska", "--opisy", domyslne});
+  ASSERT_EQ(w.Kod, 0) << w.Bledy;
+  EXPECT_NE(w.Wy.find("\"kat\": 150"), std::string::npos);
+  const QString opisy = czytaj(domyslne);
+  EXPECT_TRUE(opisy.contains(QString::fromUtf8(": KWADRATURA DO ")));
+  for (const char* drobny : {"KWINKUNKS", "PÓŁKWADRAT", "KWINTYL", "PÓŁSEKSTYL", "NONAGON"})
+    EXPECT_FALSE(opisy.contains(QString::fromUtf8(": %1 DO ").arg(QString::fromUtf8(drobny))))
+        << drobny;
+
+  const std::string wybrane = Sciezka("wybrane.txt");
+  const auto z =
+      Tranzyty({"--osoba", "Anna Kowalska", "--aspekty", "kwinkunks,opozycja", "--opisy", wybrane});
+  ASSERT_EQ(z.Kod, 0) << z.Bledy;
+  const QStringList czesci = czytaj(wybrane).split(QStringLiteral("\n\n"));
+  int kwinkunksy = 0;
+  QString tekst;
+  for (const QString& c : czesci) {
+    if (!c.contains(QString::fromUtf8(": KWINKUNKS DO ")))
+      continue;
+    const QString opis = c.section('\n', 1);
+    if (++kwinkunksy == 1)
+      tekst = opis;
+    else
+      EXPECT_TRUE(opis.startsWith(QString::fromUtf8("Opis jak przy zdarzeniu z ")))
+          << opis.toStdString();
+  }
+  EXPECT_GT(kwinkunksy, 3);
+  EXPECT_TRUE(tekst.startsWith(QString::fromUtf8("Kwinkunks "))) << tekst.toStdString();
+}
+
 } // namespace

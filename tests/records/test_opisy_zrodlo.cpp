@@ -103,6 +103,7 @@ TEST(ZrodloOpisow, BledyZapisuWskazujaWiersz) {
       {"TranzytyKsiezyca", "@ 1 13\nTekst.\n", "znak lub dom ma numer 1..12"},
       {"TranzytyKsiezyca", "@ 4 12\nTekst.\n", "punktem urodzeniowym"},
       {"AspektyDrobne", "@ 8\nTekst.\n", "aspekt to 2, 4, 5, 7, 9, 11 albo 14"},
+      {"TranzytyDrobne", "@ 10\nTekst.\n", "nie ma aspektów głównych"},
       {"pwz", "@ 1 1\nZ\xff\xfe.\n", "UTF-8"},
       // The family markers of an aspect text.
       {"Aspekty", "@ 1 2\nWstęp.\n[trudne] Napięcie.\n",
@@ -192,6 +193,7 @@ TZbiorOpisow Zbior(const QByteArray& skrot, const QString& slowo) {
   z.Tabele[13].Rekordy = {{{6}, slowo + " węzła.", ""}};
   z.Tabele[14].Rekordy = {{{5, 11}, slowo + " Księżyca.", ""}};
   z.Tabele[15].Rekordy = {{{9}, slowo + " kwintylu.", ""}};
+  z.Tabele[16].Rekordy = {{{15}, slowo + " kwinkunksu w tranzycie.", ""}};
   z.Skrot = skrot;
   return z;
 }
@@ -314,7 +316,8 @@ TEST_F(MagazynOpisow, BazaWersjiPierwszejDostajeOpisyPrzyMigracji) {
     ASSERT_TRUE(q.exec("DROP TABLE Lunariusz"));    // of version 9
     for (const char* t : TabeleWersji10)
       ASSERT_TRUE(q.exec(QString("DROP TABLE %1").arg(t)));
-    ASSERT_TRUE(q.exec("DROP TABLE AspektyDrobne")); // of version 11
+    ASSERT_TRUE(q.exec("DROP TABLE AspektyDrobne"));  // of version 11
+    ASSERT_TRUE(q.exec("DROP TABLE TranzytyDrobne")); // of version 12
     ASSERT_TRUE(q.exec("PRAGMA user_version = 1"));
   }
   auto mag = OtworzZ(Katalog(), Zbior("a1", "Opis"));
@@ -352,13 +355,16 @@ TEST_F(MagazynOpisow, StarszaBazaDostajeNoweTabeleWMiejscu) {
         "WersjaKluczy",                                                          // of version 8
         "Lunariusz",                                                             // of version 9
         "TranzytyZnaki", "TranzytyPostoje", "TranzytyWezla", "TranzytyKsiezyca", // of version 10
-        "AspektyDrobne"}},                                                       // of version 11
+        "AspektyDrobne",                                                         // of version 11
+        "TranzytyDrobne"}},                                                      // of version 12
       {8,
        {"Lunariusz", "TranzytyZnaki", "TranzytyPostoje", "TranzytyWezla", "TranzytyKsiezyca",
-        "AspektyDrobne"}},
+        "AspektyDrobne", "TranzytyDrobne"}},
       {9,
-       {"TranzytyZnaki", "TranzytyPostoje", "TranzytyWezla", "TranzytyKsiezyca", "AspektyDrobne"}},
-      {10, {"AspektyDrobne"}}};
+       {"TranzytyZnaki", "TranzytyPostoje", "TranzytyWezla", "TranzytyKsiezyca", "AspektyDrobne",
+        "TranzytyDrobne"}},
+      {10, {"AspektyDrobne", "TranzytyDrobne"}},
+      {11, {"TranzytyDrobne"}}};
   for (const auto& [wersja, nowsze] : bazy) {
     SCOPED_TRACE(wersja);
     QTemporaryDir tmp;
@@ -381,6 +387,7 @@ TEST_F(MagazynOpisow, StarszaBazaDostajeNoweTabeleWMiejscu) {
     EXPECT_EQ(Opis(OpisTranzytuWezla(*mag, 6)), "Opis węzła.");
     EXPECT_EQ(Opis(OpisTranzytuKsiezyca(*mag, KsiezycNapiety, 11)), "Opis Księżyca.");
     EXPECT_EQ(Opis(OpisAspektuDrobnego(*mag, 9)), "Opis kwintylu.");
+    EXPECT_EQ(Opis(OpisTranzytuDrobnego(*mag, 15)), "Opis kwinkunksu w tranzycie.");
     mag.reset();
     // Opened once more, nothing is replaced.
     auto znowu = OtworzZ(katalog, z);

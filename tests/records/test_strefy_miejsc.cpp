@@ -50,7 +50,7 @@ TEST_F(StrefyMiejsc, BazaWersji1UzupelnionaNaMiejscu) {
     ASSERT_TRUE(q.exec("DROP TABLE WersjaOpisow"));
     for (const char* t : {"Tranzyty", "TranzytyDomy", "Solariusz", "Progresje", "Ustawienia",
                           "WersjaKluczy", "Lunariusz", "TranzytyZnaki", "TranzytyPostoje",
-                          "TranzytyWezla", "TranzytyKsiezyca", "AspektyDrobne"}) {
+                          "TranzytyWezla", "TranzytyKsiezyca", "AspektyDrobne", "TranzytyDrobne"}) {
       ASSERT_TRUE(q.exec(QString("DROP TABLE %1").arg(t)));
     }
     ASSERT_TRUE(q.exec("PRAGMA user_version = 1"));

@@ -215,17 +215,26 @@ TEST(SiatkiPorown, WDrukuMniejszeLiczby) {
   EXPECT_EQ(em[1], miary.EmDlaWysokosciKomorki("Tahoma", Zaokr(0.8 * 26)));
 }
 
-TEST(SumaAspektow, PomijaPolkwadratIPoltorakwadrat) {
+TEST(SumaAspektow, SiedemRodzajowIInne) {
   TAspektyPorown a;
+  // Two conjunctions and one of each other counted kind; a semi-square, a
+  // sesquiquadrate and a vigintile counted together as "inne"; a parallel
+  // (kind 16) is no angular aspect and counts nowhere.
   const int rodzaje[] = {0, 0, 2, 5, 12, 7, 9, 11, 14, 15, 16, 1, 15};
   for (std::size_t i = 0; i < std::size(rodzaje); ++i)
     a[static_cast<int>(i) + 1] = {rodzaje[i], 1.0, false};
   const auto l = PoliczAspektyPorown(a);
-  EXPECT_EQ(l, (TTablicaOd1<int, 8>{{2, 1, 1, 1, 1, 1, 2, 9}}));
+  EXPECT_EQ(l, (TTablicaOd1<int, 9>{{2, 1, 1, 1, 1, 1, 2, 3, 12}}));
   TPaletaWykresu p;
   const TZapisRysunku z = ZapiszRysunek(RysujSumeAspektow(p, a, 146, 250), 146, 250);
-  EXPECT_EQ(z.TekstyRowne("9").size(), 1u);
-  EXPECT_EQ(z.TekstyRowne("suma").size(), 1u);
+  ASSERT_EQ(z.TekstyRowne("inne").size(), 1u);
+  ASSERT_EQ(z.TekstyRowne("3").size(), 1u);
+  ASSERT_EQ(z.TekstyRowne("12").size(), 1u);
+  ASSERT_EQ(z.TekstyRowne("suma").size(), 1u);
+  // Each row on the line of its caption, the total last.
+  EXPECT_EQ(z.TekstyRowne("3")[0].RogLewyGorny.y(), z.TekstyRowne("inne")[0].RogLewyGorny.y());
+  EXPECT_EQ(z.TekstyRowne("12")[0].RogLewyGorny.y(), z.TekstyRowne("suma")[0].RogLewyGorny.y());
+  EXPECT_GT(z.TekstyRowne("suma")[0].RogLewyGorny.y(), z.TekstyRowne("inne")[0].RogLewyGorny.y());
   // Each glyph in the colour the grid and the legend give it.
   for (const int rodzaj : {0, 2, 7, 9, 11, 14, 15}) {
     const QString znak(QChar::fromLatin1(ZnakiAspektow[WpisZnakuAspektu(rodzaj)].Znak));
@@ -234,6 +243,19 @@ TEST(SumaAspektow, PomijaPolkwadratIPoltorakwadrat) {
   }
   EXPECT_TRUE(z.TekstyRowne("B").empty());
   EXPECT_TRUE(z.TekstyRowne("F").empty());
+}
+
+TEST(SumaAspektow, BezInnychRodzajowNieMaWierszaInne) {
+  TAspektyPorown a;
+  a[1] = {9, 1.0, false};
+  a[2] = {11, 1.0, false};
+  const TZapisRysunku z = ZapiszRysunek(RysujSumeAspektow(TPaletaWykresu{}, a, 146, 250), 146, 250);
+  EXPECT_TRUE(z.TekstyRowne("inne").empty());
+  ASSERT_EQ(z.TekstyRowne("suma").size(), 1u);
+  ASSERT_EQ(z.TekstyRowne("2").size(), 1u);
+  // Nine rows as before: the total on the last.
+  EXPECT_EQ(z.TekstyRowne("2")[0].RogLewyGorny.y(), z.TekstyRowne("suma")[0].RogLewyGorny.y());
+  EXPECT_GT(z.TekstyRowne("suma")[0].RogLewyGorny.y(), 0.85 * 250);
 }
 
 TEST(DomyPorown, SzescWierzcholkow) {

@@ -10,6 +10,7 @@
 #include "o_programie.h"
 #include "okna_samodzielne.h"
 #include "okna_tranzytow.h"
+#include "okno_efemerydy.h"
 #include "okno_glowne.h"
 #include "okno_kalendarza.h"
 #include "okno_pomocy.h"
@@ -100,7 +101,7 @@ TEST_F(TOknaPowloki, MainMenuHasTheItemsInOrderAndTheWindowItsCaption) {
         "—", "Kopia zapasowa…", "Przywróć z kopii…"}},
       {"Kosmotyp",
        {"Urodzeniowy", "Porównawczy", "Tranzytowy", "Kalendarz tranzytów", "—", "Solariusz",
-        "Lunariusz", "Progresje"}},
+        "Lunariusz", "Progresje", "—", "Efemeryda"}},
       {"Ustawienia", {"Obliczenia", "Wydruk"}},
       {"Pomoc", {"Pomoc", "Legenda symboli astrologicznych", "—", "O programie"}},
       {"O astrologii", {"Samouczek", "Literatura"}},
@@ -264,6 +265,19 @@ TEST_F(TOknaPowloki, F1OpensTheHelpPageAboutTheWindowAndTheHelpStaysUsable) {
   EXPECT_EQ(pomoc->parentWidget(), nullptr);
   EXPECT_TRUE(pomoc->isVisible());
   pomoc->close();
+}
+
+TEST_F(TOknaPowloki, EphemerisItemOpensThisMonthInAWindowOfItsOwn) {
+  Program->OknoGlowne()->MenuEfemeryda->trigger();
+  efemeryda::okna::TFormEfemeryda* okno = nullptr;
+  for (QWidget* w : QApplication::topLevelWidgets())
+    if (auto* e = qobject_cast<efemeryda::okna::TFormEfemeryda*>(w); e && e->isVisible())
+      okno = e;
+  ASSERT_NE(okno, nullptr);
+  const QDate dzis = QDate::currentDate();
+  EXPECT_EQ(okno->Miesiac(), (efemeryda::TMiesiac{dzis.year(), dzis.month()}));
+  EXPECT_EQ(okno->windowModality(), Qt::NonModal);
+  okno->close();
 }
 
 TEST_F(TOknaPowloki, F1InTheForecastAndSettingsWindowsOpensTheirPages) {

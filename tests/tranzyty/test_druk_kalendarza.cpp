@@ -172,41 +172,35 @@ TEST(DrukKalendarza, KsiezycRazNaOpis) {
   EXPECT_FALSE(opisy->contains(QString::fromUtf8("DOM 12")));
 }
 
-// A minor aspect reads as its family's major one: Saturn's semi-square,
-// square and sesquiquadrate to the Sun share one text, printed once. A minor
-// aspect's line naming its family stands whole the first time, briefly
-// later (Mars's semi-square after its square), and not at all over a pointer
-// to a text that stands under it already.
-TEST(DrukKalendarza, DrobnyAspektITenSamTekstRodzinyRaz) {
+// A minor aspect reads its kind's own short text, never the text of the
+// major aspect of its family: Saturn's and Mars's semi-squares to the Sun
+// share one text, printed once and then pointed to; the square between them
+// keeps its own; the sesquiquadrate has a text of its own kind.
+TEST(DrukKalendarza, DrobnyAspektZWlasnymTekstemRaz) {
   const auto kalendarz = Kalendarz({Aspekt(7, 1, 5, Mjd(2027, 2, 1, 12), Mjd(2027, 1, 20), 1, 1),
                                     Aspekt(7, 1, 9, Mjd(2027, 6, 1, 12), Mjd(2027, 5, 20), 1, 1),
-                                    Aspekt(5, 1, 9, Mjd(2027, 7, 1, 12), Mjd(2027, 6, 28), 1, 1),
                                     Aspekt(5, 1, 5, Mjd(2027, 8, 1, 12), Mjd(2027, 7, 28), 1, 1),
                                     Aspekt(7, 1, 12, Mjd(2027, 9, 1, 12), Mjd(2027, 8, 20), 1, 1)});
   QTemporaryDir dane_;
   auto mag = MagazynZSaturnem(dane_);
   ASSERT_TRUE(mag.Ok()) << mag.Blad().Komunikat;
-  ASSERT_TRUE(QSqlQuery((*mag)->Baza())
-                  .exec("INSERT INTO Tranzyty (Planeta, Punkt, Aspekt, Opis) VALUES "
-                        "(7, 1, 10, 'Saturn w kwadraturze.'), (5, 1, 10, 'Mars w kwadraturze.')"));
+  QSqlQuery q((*mag)->Baza());
+  ASSERT_TRUE(q.exec("INSERT INTO Tranzyty (Planeta, Punkt, Aspekt, Opis) VALUES "
+                     "(7, 1, 10, 'Saturn w kwadraturze.')"));
+  ASSERT_TRUE(q.exec("INSERT INTO TranzytyDrobne (Aspekt, Opis) VALUES "
+                     "(6, 'Półkwadrat uwiera.'), (13, 'Półtorakwadrat wraca echem.')"));
   const auto opisy = tranzyty::OpisyListy(**mag, kalendarz.Lista);
   ASSERT_TRUE(opisy.Ok()) << opisy.Blad().Komunikat;
   const QStringList czesci = opisy->split(QStringLiteral("\n\n"));
-  ASSERT_EQ(czesci.size(), 5) << opisy->toStdString();
-  const QString uwaga = QString::fromUtf8("\nAspekt drobny: czytaj go jak kwadraturę");
-  EXPECT_TRUE(czesci[0].contains(uwaga) &&
-              czesci[0].endsWith(QString::fromUtf8("krótszy.\n\rSaturn w kwadraturze.")))
+  ASSERT_EQ(czesci.size(), 4) << opisy->toStdString();
+  EXPECT_TRUE(czesci[0].endsWith(QString::fromUtf8(")\nPółkwadrat uwiera.")))
       << czesci[0].toStdString();
+  EXPECT_TRUE(czesci[1].endsWith(QString::fromUtf8(")\nSaturn w kwadraturze.")));
   EXPECT_TRUE(
-      czesci[1].endsWith(QString::fromUtf8(")\nOpis jak przy zdarzeniu z 01.02.2027, wyżej.")))
-      << czesci[1].toStdString();
-  EXPECT_TRUE(czesci[2].endsWith(QString::fromUtf8(")\nMars w kwadraturze.")));
-  EXPECT_TRUE(czesci[3].endsWith(QString::fromUtf8(
-      "\nAspekt drobny, czytany jak kwadratura.\n\rOpis jak przy zdarzeniu z 01.07.2027, wyżej.")))
-      << czesci[3].toStdString();
-  EXPECT_TRUE(
-      czesci[4].endsWith(QString::fromUtf8(")\nOpis jak przy zdarzeniu z 01.02.2027, wyżej.")))
-      << czesci[4].toStdString();
+      czesci[2].endsWith(QString::fromUtf8(")\nOpis jak przy zdarzeniu z 01.02.2027, wyżej.")))
+      << czesci[2].toStdString();
+  EXPECT_TRUE(czesci[3].endsWith(QString::fromUtf8(")\nPółtorakwadrat wraca echem.")));
+  EXPECT_FALSE(opisy->contains(QString::fromUtf8("kwadraturę")));
 }
 
 // A word of a printed page as the PDF's text gives it, in points.

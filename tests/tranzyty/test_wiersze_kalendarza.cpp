@@ -134,9 +134,10 @@ protected:
   std::unique_ptr<kartoteka::TMagazyn> Mag;
 };
 
-// Each kind of event finds its text by its own key: the aspects by the
-// family of their kind (a minor one under a line naming the major aspect it
-// borrows from), the natal node in the node's table, sign ingresses, stations
+// Each kind of event finds its text by its own key: the major aspects by
+// the pair and the kind, a minor one by its kind's own text whatever the
+// pair (never the text of a major aspect of its family), the natal node in
+// the node's table, sign ingresses, stations
 // by direction, and every event of the transiting Moon in the Moon's table.
 TEST_F(OpisyTranzytow, KluczeTabelWedlugZdarzenia) {
   QSqlQuery q(Mag->Baza());
@@ -148,6 +149,8 @@ TEST_F(OpisyTranzytow, KluczeTabelWedlugZdarzenia) {
   ASSERT_TRUE(q.exec("INSERT INTO TranzytyPostoje (Planeta, Ruch, Opis) VALUES "
                      "(7, 1, 'Saturn staje i cofa się.'), (7, 2, 'Saturn rusza naprzód.')"));
   ASSERT_TRUE(q.exec("INSERT INTO TranzytyWezla (Planeta, Opis) VALUES (8, 'Uran na węźle.')"));
+  ASSERT_TRUE(q.exec("INSERT INTO TranzytyDrobne (Aspekt, Opis) VALUES "
+                     "(15, 'Kwinkunks przynosi dostosowanie.'), (9, 'Kwintyl daje zręczność.')"));
   ASSERT_TRUE(q.exec("INSERT INTO TranzytyKsiezyca (Rodzaj, Numer, Opis) VALUES "
                      "(1, 2, 'Księżyc w Byku.'), (2, 7, 'Księżyc w domu siódmym.'), "
                      "(3, 14, 'Księżyc na MC.'), (4, 11, 'Księżyc łagodnie do węzła.'), "
@@ -166,11 +169,11 @@ TEST_F(OpisyTranzytow, KluczeTabelWedlugZdarzenia) {
       // The chart's MC (15) is 14 in the table; the aspect kind is kind + 1.
       {"MC", z[5], "Mars w kwadraturze do MC."},
       {"dom", z[7], "Pluton w domu czwartym."},
-      {"kwinkunks: kwadratura", z[6],
-       "Aspekt drobny: czytaj go jak kwadraturę, aspekt z tej samej rodziny, ale słabszy i zwykle "
-       "krótszy.\n\rWenus w kwadraturze do Merkurego."},
-      {"półkwadrat: kwadratura", polkwadrat, "kwadraturę"},
-      {"kwintyl: sekstyl", kwintyl, "czytaj go jak sekstyl"},
+      {"kwinkunks", z[6], "Kwinkunks przynosi dostosowanie."},
+      {"półkwadrat bez tekstu", polkwadrat, ""},
+      {"kwintyl", kwintyl, "Kwintyl daje zręczność."},
+      {"kwintyl do węzła", Aspekt(8, 11, 8, Mjd(2027, 5, 1), Mjd(2027, 5, 1), 1, 1),
+       "Kwintyl daje zręczność."},
       {"znak", z[1], "Jowisz wchodzi w Lwa."},
       {"postój prosty", z[3], "Saturn rusza naprzód."},
       {"postój wsteczny", wsteczny, "Saturn staje i cofa się."},
