@@ -401,8 +401,8 @@ template <class T> T* TProgram::NoweOknoWykresu(T* okno) {
   return okno;
 }
 
-efemeryda::okna::TFormEfemeryda* TProgram::NoweOknoEfemerydy() {
-  efemeryda::okna::TUslugiEfemerydy uslugi;
+efemeryda::TFormEfemeryda* TProgram::NoweOknoEfemerydy() {
+  efemeryda::TUslugiEfemerydy uslugi;
   uslugi.Dialogi = podstawa::DialogiStandardowe();
   uslugi.Silnik = Silnik_.get();
   uslugi.Ustawienia = [this]() -> kosmotyp::TWynik<efemeryda::TUstawieniaEfemerydy> {
@@ -414,7 +414,7 @@ efemeryda::okna::TFormEfemeryda* TProgram::NoweOknoEfemerydy() {
     u.WezelPrawdziwy = odczyt->Ustawienia.WezelPrawdziwy;
     return u;
   };
-  auto* okno = new efemeryda::okna::TFormEfemeryda(uslugi, OknoGlowne_.get());
+  auto* okno = new efemeryda::TFormEfemeryda(uslugi, OknoGlowne_.get());
   DodajOkno(*okno);
   return okno;
 }
@@ -479,7 +479,7 @@ void TProgram::PrzeliczOtwarteWykresy() {
       s = wykres->PrzeliczZUstawieniami();
     else if (auto* kalendarz = qobject_cast<tranzyty::TFormKalendarzTranzytow*>(okno))
       s = kalendarz->PrzeliczZUstawieniami();
-    else if (auto* miesiac = qobject_cast<efemeryda::okna::TFormEfemeryda*>(okno))
+    else if (auto* miesiac = qobject_cast<efemeryda::TFormEfemeryda*>(okno))
       s = miesiac->PrzeliczZUstawieniami();
     if (!s) {
       podstawa::PokazBlad(okno, s.Blad());

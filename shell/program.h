@@ -20,7 +20,7 @@
 namespace podstawa {
 class TOknaSamodzielne;
 }
-namespace efemeryda::okna {
+namespace efemeryda {
 class TFormEfemeryda;
 }
 namespace tranzyty {
@@ -112,7 +112,7 @@ public:
   powroty::TFormPowrot* NoweOknoPowrotu(bool lunariusz);
   progresje::TFormProgresje* NoweOknoProgresji();
   // The ephemeris window, not yet shown, kept among the open ones.
-  efemeryda::okna::TFormEfemeryda* NoweOknoEfemerydy();
+  efemeryda::TFormEfemeryda* NoweOknoEfemerydy();
 
   // Opens a help book in the view its menu item asks for, at the given page.
   kosmotyp::TStatus OtworzPomoc(TKsiazka ksiazka,

@@ -16,7 +16,7 @@
 #include <QSpinBox>
 #include <QVBoxLayout>
 
-namespace efemeryda::okna {
+namespace efemeryda {
 
 namespace {
 
@@ -179,4 +179,4 @@ void TFormEfemeryda::Drukuj() {
                   }));
 }
 
-} // namespace efemeryda::okna
+} // namespace efemeryda

@@ -13,7 +13,6 @@
 #include <gtest/gtest.h>
 
 using namespace efemeryda;
-using efemeryda::okna::TFormEfemeryda;
 
 namespace {
 
@@ -27,7 +26,7 @@ struct TOkno {
   TOkno() {
     Silnik.KatalogProjektow = wydruki::KatalogProjektowDomyslny();
     Silnik.Wyjscie = wydruki::WyjscieDoPamieci(Pdf);
-    okna::TUslugiEfemerydy u;
+    TUslugiEfemerydy u;
     u.Dialogi.Komunikat = [this](QWidget*, const QString& k) { Komunikaty.push_back(k); };
     u.Silnik = &Silnik;
     u.Ustawienia = [this]() -> kosmotyp::TWynik<TUstawieniaEfemerydy> { return Ustawienia; };

@@ -269,9 +269,9 @@ TEST_F(TOknaPowloki, F1OpensTheHelpPageAboutTheWindowAndTheHelpStaysUsable) {
 
 TEST_F(TOknaPowloki, EphemerisItemOpensThisMonthInAWindowOfItsOwn) {
   Program->OknoGlowne()->MenuEfemeryda->trigger();
-  efemeryda::okna::TFormEfemeryda* okno = nullptr;
+  efemeryda::TFormEfemeryda* okno = nullptr;
   for (QWidget* w : QApplication::topLevelWidgets())
-    if (auto* e = qobject_cast<efemeryda::okna::TFormEfemeryda*>(w); e && e->isVisible())
+    if (auto* e = qobject_cast<efemeryda::TFormEfemeryda*>(w); e && e->isVisible())
       okno = e;
   ASSERT_NE(okno, nullptr);
   const QDate dzis = QDate::currentDate();
