@@ -2,8 +2,10 @@
 
 #include "akapity_aspektow.h"
 #include "aspekty.h"
+#include "godnosci.h"
 #include "opisy.h"
 #include "rekordy_silnika.h"
+#include "uklady_aspektow.h"
 #include "wykres_porown.h"
 #include "znaki.h"
 
@@ -141,6 +143,41 @@ std::vector<TKluczOpisu> KluczeTabeli(std::string_view tabela) {
     for (int i = 0; i < wykres::LiczbaRodzajowKatowych; ++i)
       if (kartoteka::RodzajZOpisemWlasnym(i))
         k.push_back({i + 1});
+  } else if (tabela == "Rownowaga") {
+    // An element (fire, earth, air, water) or a mode (cardinal, fixed,
+    // mutable) in excess or lacking.
+    for (int r : {kartoteka::RownowagaNadmiarZywiolu, kartoteka::RownowagaBrakZywiolu})
+      for (int x = 1; x <= 4; ++x)
+        k.push_back({r, x});
+    for (int r : {kartoteka::RownowagaNadmiarTrybu, kartoteka::RownowagaBrakTrybu})
+      for (int x = 1; x <= 3; ++x)
+        k.push_back({r, x});
+  } else if (tabela == "WladcaWykresu") {
+    for (int d = 1; d <= obliczenia::LiczbaDomow; ++d)
+      k.push_back({d});
+  } else if (tabela == "Dyspozytor") {
+    for (int p = obliczenia::Slonce; p <= obliczenia::LiczbaPlanet; ++p)
+      k.push_back({p});
+    k.push_back({kartoteka::DyspozytorPetla});
+  } else if (tabela == "Godnosci") {
+    // The states in the order of TGodnosc, + 1; a planet without an
+    // exaltation (Uranus, Neptune, Pluto) has no fall either.
+    for (int p = obliczenia::Slonce; p <= obliczenia::LiczbaPlanet; ++p)
+      for (int g = 1; g <= 4; ++g)
+        if (wykres::ZnakWywyzszenia(p) != 0 || g == 1 || g == 3)
+          k.push_back({p, g});
+  } else if (tabela == "Recepcja") {
+    k = {{kartoteka::RecepcjaWladztwo}, {kartoteka::RecepcjaWywyzszenie}};
+  } else if (tabela == "Uklady" || tabela == "UkladyPorown") {
+    for (int u = 1; u <= wykres::LiczbaRodzajowUkladow; ++u)
+      k.push_back({u});
+  } else if (tabela == "Dominanta" || tabela == "BezAspektow") {
+    for (int p = obliczenia::Slonce; p <= obliczenia::LiczbaPlanet; ++p)
+      k.push_back({p});
+  } else if (tabela == "Stellium") {
+    for (int r : {kartoteka::StelliumWZnaku, kartoteka::StelliumWDomu})
+      for (int x = 1; x <= 12; ++x)
+        k.push_back({r, x});
   } else if (tabela == "TranzytyDrobne") {
     for (int i = 0; i < wykres::LiczbaRodzajowKatowych; ++i)
       if (!wykres::AspektGlowny(i))

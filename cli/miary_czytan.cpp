@@ -2,6 +2,8 @@
 
 #include "interpretacja_urodz.h"
 #include "listy_z_rysunkow.h"
+#include "portret_wykresu.h"
+#include "sprawdzenie_opisow.h"
 #include "teksty_opisow.h"
 #include "wykres_urodz.h"
 #include "zrodlo_opisow.h"
@@ -11,6 +13,7 @@
 #include <QSet>
 
 #include <random>
+#include <set>
 
 namespace wiersz_polecen {
 
@@ -108,6 +111,7 @@ interpretacja::TZrodloOpisow ZrodloZWierszy(const std::map<QString, const TWiers
   z.PlanetaWZnaku = [=](int p, int s) { return szukaj(pwz, {p, s}); };
   z.PlanetaWDomu = [=](int p, int d) { return szukaj(pwd, {p, d}); };
   z.Aspekt = [=](int a, int b) { return szukaj(aspekty, {a, b}); };
+  z.Calosc = [=](const char* nazwa, const std::vector<int>& k) { return szukaj(tabela(nazwa), k); };
   return z;
 }
 
@@ -172,7 +176,7 @@ TMiaryCzytan ZmierzCzytania(const std::map<QString, const TWierszeOpisow*>& tabe
   std::uniform_int_distribution<int> szer(35 * 60, 60 * 60);
   std::uniform_int_distribution<int> dlug(-40 * 60, 10 * 60);
 
-  double slowaPlanet = 0, tu = 0, warto = 0, zdarza = 0;
+  double slowaPlanet = 0, tu = 0, warto = 0, zdarza = 0, slowaPortretu = 0, echa = 0;
   int akapitow = 0, rad = 0;
   static const QRegularExpression wzorTu(QStringLiteral("\\btu\\b"),
                                          QRegularExpression::UseUnicodePropertiesOption);
@@ -193,8 +197,14 @@ TMiaryCzytan ZmierzCzytania(const std::map<QString, const TWierszeOpisow*>& tabe
       continue;
     }
     const interpretacja::TPokazaneAspekty pokazane = interpretacja::PokazaneAspekty(*w);
-    const interpretacja::TInterpretacjaUrodz i{*w, pokazane, opisy};
+    const wykres::TCaloscWykresu calosc = wykres::CaloscWykresu(*w, wykres::UstawieniaDomyslne());
+    const interpretacja::TInterpretacjaUrodz i{*w, pokazane, opisy, &calosc};
     const auto d = interpretacja::ZbudujInterpretacje(i, {});
+    const auto portret = interpretacja::PortretWykresu(calosc, opisy);
+    if (!portret) {
+      wynik.Bledy << QString::fromStdString(portret.Blad().Komunikat);
+      continue;
+    }
     if (!d) {
       wynik.Bledy << QString::fromStdString(d.Blad().Komunikat);
       continue;
@@ -214,6 +224,20 @@ TMiaryCzytan ZmierzCzytania(const std::map<QString, const TWierszeOpisow*>& tabe
     for (const QString& blok : d->OpisAspektow.split(
              interpretacja::LFCR + interpretacja::LFCR + interpretacja::LFCR, Qt::SkipEmptyParts))
       bloki << BezNaglowka(blok.trimmed());
+    // The portrait says the whole in its own words: its four-word runs found
+    // again in the texts below it.
+    slowaPortretu += portret->Slowa;
+    wynik.SlowaPortretuOd =
+        wynik.Czytan == 1 ? portret->Slowa : std::min(wynik.SlowaPortretuOd, portret->Slowa);
+    wynik.SlowaPortretuDo = std::max(wynik.SlowaPortretuDo, portret->Slowa);
+    std::set<QString> nizej;
+    for (const QString& blok : bloki)
+      for (const QString& f : FrazyTekstu(blok))
+        nizej.insert(f);
+    for (const QString& f : FrazyTekstu(BezNaglowka(portret->Tekst)))
+      echa += nizej.count(f);
+    for (const QString& akapit : Akapity(BezNaglowka(portret->Tekst)))
+      bloki << akapit;
     for (const QString& blok : bloki) {
       const QStringList a = Akapity(blok);
       if (a.isEmpty())
@@ -227,6 +251,7 @@ TMiaryCzytan ZmierzCzytania(const std::map<QString, const TWierszeOpisow*>& tabe
     }
   }
   const double c = wynik.Czytan > 0 ? wynik.Czytan : 1;
+  wynik.SlowaPortretuSrednio = slowaPortretu / c;
   wynik.Miary = {
       {QString::fromUtf8("słowa treści wspólne tekstom jednej planety (znak, stopień, dom)"),
        slowaPlanet / c, NajwiecejSlowPlanety},
@@ -235,6 +260,8 @@ TMiaryCzytan ZmierzCzytania(const std::map<QString, const TWierszeOpisow*>& tabe
       {QString::fromUtf8("„tu”"), tu / c, NajwiecejTu},
       {QString::fromUtf8("zdania zaczęte od „Warto”"), warto / c, NajwiecejWartoNaPoczatku},
       {QString::fromUtf8("„zdarza się”, „zdarzają się”"), zdarza / c, NajwiecejZdarzaSie},
+      {QString::fromUtf8("frazy portretu (cztery słowa) powtórzone w tekstach pod nim"), echa / c,
+       NajwiecejEchPortretu},
   };
   return wynik;
 }
@@ -245,6 +272,10 @@ QString TekstMiarCzytan(const TMiaryCzytan& m) {
                   .arg(m.Ziarno);
   for (const QString& b : m.Bledy)
     t += QString::fromUtf8("  błąd: ") + b + "\n";
+  t += QString::fromUtf8("  słowa portretu wykresu: od %1 do %2, średnio %3\n")
+           .arg(m.SlowaPortretuOd)
+           .arg(m.SlowaPortretuDo)
+           .arg(QLocale(QLocale::Polish).toString(m.SlowaPortretuSrednio, 'f', 0));
   for (const TMiaraCzytan& x : m.Miary) {
     const QLocale pl(QLocale::Polish);
     const QString wartosc = x.Udzial ? pl.toString(x.Wartosc * 100, 'f', 0) + " %"

@@ -29,6 +29,10 @@ struct TMiaryCzytan {
   int Czytan = 0;
   std::uint32_t Ziarno = 0;
   std::vector<TMiaraCzytan> Miary;
+  // The words of the portrait that opens each reading (at most
+  // SlowaPortretuNajwyzej by construction).
+  int SlowaPortretuOd = 0, SlowaPortretuDo = 0;
+  double SlowaPortretuSrednio = 0.0;
   QStringList Bledy; // a birth that could not be computed or a table that failed
   bool BezUwag() const;
 };
@@ -45,6 +49,9 @@ inline constexpr double NajwiekszyUdzialRad = 0.10;
 inline constexpr double NajwiecejTu = 8.0;
 inline constexpr double NajwiecejWartoNaPoczatku = 3.0;
 inline constexpr double NajwiecejZdarzaSie = 3.0;
+// Set with the portrait's first texts (0.4 on 50 births): the portrait names
+// what the placements below say in words of their own.
+inline constexpr double NajwiecejEchPortretu = 1.0;
 
 // Content words (five letters or more, lower case, a few function words and
 // every name of a point or sign aside) found in two or more of the given

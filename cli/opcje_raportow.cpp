@@ -28,7 +28,8 @@ using interpretacja::TZrodloOpisow;
 kosmotyp::TWynik<wydruki::TDaneWydrukInterpret> Interpretacja(const TZrodloOpisow& opisy,
                                                               const TWykresUrodzPolecenia& w) {
   const interpretacja::TPokazaneAspekty pokazane = interpretacja::PokazaneAspekty(w.Wykres);
-  return interpretacja::ZbudujInterpretacje({w.Wykres, pokazane, opisy},
+  const wykres::TCaloscWykresu calosc = wykres::CaloscWykresu(w.Wykres, w.Ustawienia);
+  return interpretacja::ZbudujInterpretacje({w.Wykres, pokazane, opisy, &calosc},
                                             interpretacja::NaglowekOsoby(w.Dane, w.Wykres));
 }
 
@@ -37,8 +38,10 @@ Interpretacja(const TZrodloOpisow& opisy, const TWykresPorownPolecenia& w) {
   const interpretacja::TListaAspektowPorown lista =
       interpretacja::ListaAspektowPorown(w.Porown.AspektyPorown);
   const interpretacja::TListaAspektowUrodz pusta{};
+  const std::vector<wykres::TUklad> uklady =
+      wykres::UkladyPorown(w.Porown.Wykres1, w.Porown.Wykres2, w.Ustawienia, {});
   return interpretacja::ZbudujInterpretacjePorown(
-      {w.Porown.Wykres1, w.Porown.Wykres2, lista, pusta, pusta, opisy},
+      {w.Porown.Wykres1, w.Porown.Wykres2, lista, pusta, pusta, opisy, &uklady},
       interpretacja::NaglowekOsoby(w.Osoba1, w.Porown.Wykres1),
       interpretacja::NaglowekOsoby(w.Osoba2, w.Porown.Wykres2));
 }

@@ -25,11 +25,13 @@ namespace wiersz_polecen {
 struct TWykresUrodzPolecenia {
   const wykres::TDaneKosmotypuUrodz& Dane;
   const wykres::TWykresUrodz& Wykres;
+  const wykres::TUstawieniaObliczen& Ustawienia; // those the chart was computed with
 };
 struct TWykresPorownPolecenia {
   const wykres::TDaneKosmotypuUrodz& Osoba1;
   const wykres::TDaneKosmotypuUrodz& Osoba2;
   const wykres::TWykresPorown& Porown;
+  const wykres::TUstawieniaObliczen& Ustawienia;
 };
 
 // Run after the chart is computed and before its JSON is written, with the

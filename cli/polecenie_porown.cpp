@@ -77,7 +77,7 @@ int WykonajPorown(TKontekst& k) {
   const auto porown = wykres::ObliczWykresPorown(*osoba1, *osoba2, *ustawienia);
   if (!porown)
     return ZglosBlad(k, porown.Blad());
-  return WypiszWykres(k, *opcje, {*osoba1, *osoba2, *porown}, *ustawienia);
+  return WypiszWykres(k, *opcje, {*osoba1, *osoba2, *porown, *ustawienia}, *ustawienia);
 }
 
 } // namespace

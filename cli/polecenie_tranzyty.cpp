@@ -238,13 +238,18 @@ TStatus ZapiszOpisy(TKontekst& k, const TOpcje& opcje,
   const auto& dane = MagazynDanych(k, opcje);
   if (!dane)
     return dane.Blad();
-  const auto wiersze = tranzyty::WierszeKalendarza(zdarzenia, strefa);
-  tranzyty::TFiltrKalendarza filtr;
-  filtr.TylkoGlowne = !opcje.contains("--aspekty");
+  // Rows only for the events described: a century holds a hundred thousand
+  // minor aspects.
+  const bool tylkoGlowne = !opcje.contains("--aspekty");
+  std::vector<prognozy::TZdarzenie> opisywane;
+  for (const auto& e : zdarzenia)
+    if (!tylkoGlowne || e.Rodzaj != prognozy::TRodzajZdarzenia::Aspekt ||
+        tranzyty::AspektGlowny(e.RodzajAspektu))
+      opisywane.push_back(e);
+  const auto wiersze = tranzyty::WierszeKalendarza(opisywane, strefa);
   std::vector<const tranzyty::TWierszKalendarza*> lista;
   for (const auto& w : wiersze)
-    if (tranzyty::Pasuje(w, filtr))
-      lista.push_back(&w);
+    lista.push_back(&w);
   const auto opisy = tranzyty::OpisyListy(*dane->Magazyn, lista);
   if (!opisy)
     return opisy.Blad();

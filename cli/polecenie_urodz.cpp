@@ -72,7 +72,7 @@ int WykonajUrodz(TKontekst& k) {
   const auto wykres = wykres::ObliczWykresUrodz(*dane, *ustawienia);
   if (!wykres)
     return ZglosBlad(k, wykres.Blad());
-  return WypiszWykres(k, *opcje, {*dane, *wykres}, *ustawienia);
+  return WypiszWykres(k, *opcje, {*dane, *wykres, *ustawienia}, *ustawienia);
 }
 
 } // namespace

@@ -141,6 +141,16 @@ std::vector<QString> PlanetyWTekscie(const QString& tekst) {
   return znalezione;
 }
 
+// The placeholders of the portrait's texts (opisy_zrodlo.h) as the reading
+// fills them: names, which the rules below leave aside.
+QString ZNazwami(QString tekst) {
+  tekst.replace(QStringLiteral("{planeta}"), QStringLiteral("Mars"));
+  tekst.replace(QStringLiteral("{planety}"), QStringLiteral("Mars i Saturn"));
+  tekst.replace(QStringLiteral("{pierwsza}"), QStringLiteral("Wenus"));
+  tekst.replace(QStringLiteral("{druga}"), QStringLiteral("Mars"));
+  return tekst;
+}
+
 // The tables whose texts of one sign or house a reading meets together.
 bool TabelaGrup(const QString& tabela) {
   return tabela == "pwz" || tabela == "pwd" || tabela == "DomyPorown";
@@ -237,8 +247,9 @@ TSprawdzenieTabeli SprawdzTabele(const QString& nazwa, const TWierszeOpisow& wie
   const bool aspekty = nazwa == "Aspekty";
   bool pierwszy = true;
   for (const auto& [k, zapisany] : wiersze) {
-    // An aspect text is read without its family markers.
-    const QString tekst = aspekty ? kartoteka::BezZnacznikow(zapisany) : zapisany;
+    // An aspect text is read without its family markers, a portrait's text
+    // with names where the reading puts them.
+    const QString tekst = ZNazwami(aspekty ? kartoteka::BezZnacznikow(zapisany) : zapisany);
     const int dlugosc = static_cast<int>(tekst.size());
     s.MinZnakow = pierwszy ? dlugosc : std::min(s.MinZnakow, dlugosc);
     s.MaxZnakow = pierwszy ? dlugosc : std::max(s.MaxZnakow, dlugosc);

@@ -88,7 +88,8 @@ const std::vector<TKolumna>& KolumnyPorown() {
 
 const std::vector<TKolumna>& KolumnyInterpret() {
   static const std::vector<TKolumna> k = {
-      Tekst("Nazwa"), Tekst("Miejsce"), Tekst("DataCzas"), Memo("OpisPlanet"), Memo("OpisAspektow"),
+      Tekst("Nazwa"),     Tekst("Miejsce"),     Tekst("DataCzas"),
+      Memo("OpisPlanet"), Memo("OpisAspektow"), Memo("Wstep"),
   };
   return k;
 }
@@ -126,13 +127,16 @@ TWiersz OddajWierszPorown(TPolaczeniePorown& p) {
 
 TWiersz OddajWierszInterpret(const TPolaczenieInterpret& p) {
   if (p.Tryb == TTrybInterpretacji::Urodz)
-    return {WartoscTekstu(Naglowek(p.Urodz.Nazwa)), WartoscTekstu(Naglowek(p.Urodz.Miejsce)),
+    return {WartoscTekstu(Naglowek(p.Urodz.Nazwa)),    WartoscTekstu(Naglowek(p.Urodz.Miejsce)),
             WartoscTekstu(Naglowek(p.Urodz.DataCzas)), WartoscTekstu(p.Urodz.OpisPlanet),
-            WartoscTekstu(p.Urodz.OpisAspektow)};
+            WartoscTekstu(p.Urodz.OpisAspektow),       WartoscTekstu(p.Urodz.Wstep)};
   // Each person's whole line: a long one is set smaller, never cut.
-  return {WartoscTekstu(p.Porown.LiniaA), WartoscTekstu(p.Porown.LiniaB),
-          WartoscTekstu(Naglowek(p.Porown.Separator3)), WartoscTekstu(p.Porown.OpisPlanet),
-          WartoscTekstu(p.Porown.OpisAspektow)};
+  return {WartoscTekstu(p.Porown.LiniaA),
+          WartoscTekstu(p.Porown.LiniaB),
+          WartoscTekstu(Naglowek(p.Porown.Separator3)),
+          WartoscTekstu(p.Porown.OpisPlanet),
+          WartoscTekstu(p.Porown.OpisAspektow),
+          WartoscTekstu(p.Porown.Wstep)};
 }
 
 // The picture's data does not carry the canvas size set after recording,

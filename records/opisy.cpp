@@ -1,6 +1,11 @@
 #include "opisy.h"
 
+#include "opisy_zrodlo.h"
 #include "pomoc_sql.h"
+
+#include <QStringList>
+
+#include <algorithm>
 
 #include <initializer_list>
 #include <utility>
@@ -103,6 +108,20 @@ TOpis OpisTranzytuWezla(const TMagazyn& mag, int planeta) {
 TOpis OpisTranzytuKsiezyca(const TMagazyn& mag, int rodzaj, int numer) {
   return Opis(mag, "SELECT Opis FROM TranzytyKsiezyca WHERE Rodzaj = :a AND Numer = :b",
               {{":a", rodzaj}, {":b", numer}});
+}
+
+TOpis OpisCalosci(const TMagazyn& mag, const char* tabela, const std::vector<int>& klucz) {
+  const auto def =
+      std::find_if(TabeleOpisow.begin(), TabeleOpisow.end(),
+                   [&](const TTabelaOpisowDef& d) { return qstrcmp(d.Nazwa, tabela) == 0; });
+  if (def == TabeleOpisow.end() || static_cast<int>(klucz.size()) != def->LiczbaKluczy)
+    return std::optional<QString>();
+  QStringList warunki;
+  for (int i = 0; i < def->LiczbaKluczy; ++i)
+    warunki << QString("%1 = %2").arg(def->Kolumny[static_cast<std::size_t>(i)]).arg(klucz[i]);
+  const QByteArray sql =
+      QString("SELECT Opis FROM %1 WHERE %2").arg(def->Nazwa, warunki.join(" AND ")).toUtf8();
+  return Opis(mag, sql.constData(), {});
 }
 
 } // namespace kartoteka

@@ -4,6 +4,7 @@
 #include "magazyn.h"
 
 #include <optional>
+#include <vector>
 
 namespace kartoteka {
 
@@ -54,6 +55,17 @@ TOpis OpisTranzytuKsiezyca(const TMagazyn& mag, int rodzaj, int numer);
 inline constexpr int PostojWsteczny = 1, PostojProsty = 2;
 inline constexpr int KsiezycWZnaku = 1, KsiezycWDomu = 2, KsiezycKoniunkcja = 3,
                      KsiezycHarmonijny = 4, KsiezycNapiety = 5;
+
+// The texts of the portrait of the whole chart, by table name (one of the
+// tables after AspektyDrobne in opisy_zrodlo.h) and key in the table's order.
+TOpis OpisCalosci(const TMagazyn& mag, const char* tabela, const std::vector<int>& klucz);
+
+// Key numbers of the portrait tables.
+inline constexpr int RownowagaNadmiarZywiolu = 1, RownowagaBrakZywiolu = 2,
+                     RownowagaNadmiarTrybu = 3, RownowagaBrakTrybu = 4;
+inline constexpr int DyspozytorPetla = 11;
+inline constexpr int RecepcjaWladztwo = 1, RecepcjaWywyzszenie = 2;
+inline constexpr int StelliumWZnaku = 1, StelliumWDomu = 2;
 
 inline constexpr int LunariuszAscendentWZnaku = 1;
 inline constexpr int LunariuszKsiezycWDomu = 2;

@@ -6,7 +6,10 @@
 #include <QCryptographicHash>
 #include <QDir>
 #include <QFile>
+#include <QRegularExpression>
 #include <QStringDecoder>
+
+#include <algorithm>
 
 #include <map>
 
@@ -48,13 +51,53 @@ QString BladKlucza(const TTabelaOpisowDef& def, const TKluczOpisu& k) {
   if (nazwa == "AspektyDrobne" && !RodzajZOpisemWlasnym(k[0] - 1))
     return "w tabeli AspektyDrobne aspekt to 2, 4, 5, 7, 9, 11 albo 14 (wigintyl, decyl, nonagon, "
            "septyl, kwintyl, tridecyl, bikwintyl)";
+  if (nazwa == "Rownowaga" && k[0] >= 3 && k[1] > 3)
+    return "w tabeli Rownowaga tryb ma numer 1..3 (kardynalny, stały, zmienny)";
+  // Uranus, Neptune and Pluto have no exaltation, so no fall either.
+  if (nazwa == "Godnosci" && k[0] >= 8 && (k[1] == 2 || k[1] == 4))
+    return "w tabeli Godnosci Uran, Neptun i Pluton nie mają wywyższenia ani upadku";
   if (nazwa == "TranzytyDrobne" && wykres::AspektGlowny(k[0] - 1))
     return "w tabeli TranzytyDrobne nie ma aspektów głównych (1, 8, 10, 12, 16): ich teksty są w "
            "tabeli Tranzyty";
   return {};
 }
 
+// A placeholder the table requires that the text lacks, or one it does not know.
+QStringList BledyZnacznikow(const QString& tabela, const TKluczOpisu& k, const QString& tekst) {
+  QStringList bledy;
+  const std::vector<QString> wymagane = ZnacznikiTabeli(tabela, k);
+  const QStringList obecne = ZnacznikiWTekscie(tekst);
+  for (const QString& z : wymagane)
+    if (!obecne.contains(z))
+      bledy << QString("brak znacznika %1").arg(z);
+  for (const QString& z : obecne)
+    if (std::find(wymagane.begin(), wymagane.end(), z) == wymagane.end())
+      bledy << QString("nieznany znacznik %1").arg(z);
+  return bledy;
+}
+
 } // namespace
+
+std::vector<QString> ZnacznikiTabeli(const QString& tabela, const std::vector<int>& klucz) {
+  if (tabela == "WladcaWykresu")
+    return {QStringLiteral("{planeta}")};
+  if (tabela == "Uklady" || tabela == "UkladyPorown" || tabela == "Stellium" ||
+      (tabela == "Dyspozytor" && !klucz.empty() && klucz[0] == 11))
+    return {QStringLiteral("{planety}")};
+  if (tabela == "Recepcja")
+    return {QStringLiteral("{pierwsza}"), QStringLiteral("{druga}")};
+  return {};
+}
+
+QStringList ZnacznikiWTekscie(const QString& tekst) {
+  static const QRegularExpression znacznik(QStringLiteral("\\{[^{}\\s]*\\}"));
+  QStringList z;
+  auto it = znacznik.globalMatch(tekst);
+  while (it.hasNext())
+    z << it.next().captured(0);
+  z.removeDuplicates();
+  return z;
+}
 
 void ParsujPlikOpisow(const TTabelaOpisowDef& def, const QString& miejsce, const QByteArray& tresc,
                       TTabelaOpisow& tabela, QStringList& bledy) {
@@ -78,6 +121,9 @@ void ParsujPlikOpisow(const TTabelaOpisowDef& def, const QString& miejsce, const
     if (QString(def.Nazwa) == "Aspekty")
       for (const QString& b : RozbierzOpisAspektu(biezacy->Tekst).Bledy)
         bledy << QString("%1: %2").arg(biezacy->Miejsce, b);
+    // The placeholders the reading fills in: each required one present, no other.
+    for (const QString& b : BledyZnacznikow(def.Nazwa, biezacy->Klucz, biezacy->Tekst))
+      bledy << QString("%1: %2").arg(biezacy->Miejsce, b);
     akapity.clear();
   };
   for (qsizetype i = 0; i < linie.size(); ++i) {

@@ -45,7 +45,15 @@ struct TTabelaOpisowDef {
 // easy and 5 a hard aspect to natal point Numer). Then one text per minor
 // aspect kind (kind + 1) that has no text of its own for each pair, and one
 // per minor kind of a transit (kind + 1: every kind but the five major ones).
-inline constexpr std::array<TTabelaOpisowDef, 17> TabeleOpisow{{
+// Last, the portrait of the chart as a whole: the balance (1 an element's excess, 2 its
+// lack, element 1..4 fire, earth, air, water; 3 a mode's excess, 4 its lack,
+// mode 1..3 cardinal, fixed, mutable), the chart ruler in a house, the final
+// dispositor (a planet, 11 a loop of dispositors), the dignities (planet,
+// state 1 domicile, 2 exaltation, 3 detriment, 4 fall), the mutual reception
+// (1 by domicile, 2 by exaltation), the aspect patterns of a chart and across
+// two (pattern 1..8 in the order of uklady_aspektow.h), the dominant planet,
+// the stellium (1 in a sign, 2 in a house) and the unaspected planet.
+inline constexpr std::array<TTabelaOpisowDef, 27> TabeleOpisow{{
     {"Stopnie", 1, {"Stopien"}, {{{0, 359}}}, true},
     {"pwz", 2, {"IdPlanety", "NrZnaku"}, {{{1, 10}, {1, 12}}}},
     {"pwd", 2, {"IdPlanety", "NrDomu"}, {{{1, 10}, {1, 12}}}},
@@ -63,7 +71,26 @@ inline constexpr std::array<TTabelaOpisowDef, 17> TabeleOpisow{{
     {"TranzytyKsiezyca", 2, {"Rodzaj", "Numer"}, {{{1, 5}, {1, 14}}}},
     {"AspektyDrobne", 1, {"Aspekt"}, {{{1, 16}}}},
     {"TranzytyDrobne", 1, {"Aspekt"}, {{{1, 16}}}},
+    {"Rownowaga", 2, {"Rodzaj", "Numer"}, {{{1, 4}, {1, 4}}}},
+    {"WladcaWykresu", 1, {"Dom"}, {{{1, 12}}}},
+    {"Dyspozytor", 1, {"Planeta"}, {{{1, 11}}}},
+    {"Godnosci", 2, {"Planeta", "Stan"}, {{{1, 10}, {1, 4}}}},
+    {"Recepcja", 1, {"Rodzaj"}, {{{1, 2}}}},
+    {"Uklady", 1, {"Uklad"}, {{{1, 8}}}},
+    {"UkladyPorown", 1, {"Uklad"}, {{{1, 8}}}},
+    {"Dominanta", 1, {"Planeta"}, {{{1, 10}}}},
+    {"Stellium", 2, {"Rodzaj", "Numer"}, {{{1, 2}, {1, 12}}}},
+    {"BezAspektow", 1, {"Planeta"}, {{{1, 10}}}},
 }};
+
+// The placeholders a text of the table must carry, which the reading fills
+// with names of planets: "{planeta}" (the chart ruler), "{planety}" (the
+// planets of a pattern, a stellium or a loop, as a list), "{pierwsza}" and
+// "{druga}" (the two planets of a reception). Empty for the other tables and
+// for the final dispositor of one planet (Dyspozytor 1..10).
+std::vector<QString> ZnacznikiTabeli(const QString& tabela, const std::vector<int>& klucz);
+// Every placeholder-like "{word}" of a text.
+QStringList ZnacznikiWTekscie(const QString& tekst);
 
 using TKluczOpisu = std::vector<int>;
 

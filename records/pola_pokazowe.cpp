@@ -14,11 +14,14 @@ QString NazImie(const TOsoba& o) {
 
 QString DataCzas(const TOsoba& o) {
   const QDate data(o.Data.Rok, o.Data.Miesiac, o.Data.Dzien);
-  const obliczenia::TCzasZegarowy czas = o.Czas.value_or(obliczenia::TCzasZegarowy{});
   QString tekst = data.toString(FormatDatyKrotki) + "   ";
-  if (o.Czas)
-    tekst +=
-        QString("%1:%2").arg(czas.Godzina, 2, 10, QChar('0')).arg(czas.Minuta, 2, 10, QChar('0'));
+  // Without a clock time there is no GMT time either: midnight shifted to GMT
+  // would read as a birth on the day before.
+  if (!o.Czas)
+    return tekst + QString::fromUtf8("(godzina nieznana)");
+  const obliczenia::TCzasZegarowy czas = *o.Czas;
+  tekst +=
+      QString("%1:%2").arg(czas.Godzina, 2, 10, QChar('0')).arg(czas.Minuta, 2, 10, QChar('0'));
   const auto dataCzas = obliczenia::ZakodujDateCzas(o.Data, czas);
   tekst +=
       "  (" + QString::fromStdString(wykres::TekstCzasuGMT(o.PrzesGMT.value_or(0), dataCzas)) + ")";

@@ -11,7 +11,7 @@ inline constexpr char FormatDatyKrotki[] = "yyyy-MM-dd";
 
 // "Kowalski Jan": surname, a blank, first name.
 QString NazImie(const TOsoba& o);
-// "1970-05-01   13:45  (12:45 GMT)"; with no time: "1970-05-01     (00:00 GMT)".
+// "1970-05-01   13:45  (12:45 GMT)"; with no time: "1970-05-01   (godzina nieznana)".
 QString DataCzas(const TOsoba& o);
 // "19° 56' E", "50° 04' N".
 QString DlugoscSM(std::int32_t dlugosc);

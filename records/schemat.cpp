@@ -196,6 +196,14 @@ const QStringList Wersja12 = {
     "DELETE FROM WersjaOpisow",
 };
 
+// Version 13: the texts of the portrait of the chart as a whole; filled as in 9.
+const QStringList Wersja13 = {
+    TabelaOpisow("Rownowaga"),    TabelaOpisow("WladcaWykresu"), TabelaOpisow("Dyspozytor"),
+    TabelaOpisow("Godnosci"),     TabelaOpisow("Recepcja"),      TabelaOpisow("Uklady"),
+    TabelaOpisow("UkladyPorown"), TabelaOpisow("Dominanta"),     TabelaOpisow("Stellium"),
+    TabelaOpisow("BezAspektow"),  "DELETE FROM WersjaOpisow",
+};
+
 TWynik<QString> WersjaKluczyWBazie(QSqlDatabase& db) {
   QSqlQuery q(db);
   if (!q.exec("SELECT Wersja FROM WersjaKluczy"))
@@ -241,6 +249,8 @@ QStringList KrokiMigracji(int doWersji) {
     return Wersja11;
   case 12:
     return Wersja12;
+  case 13:
+    return Wersja13;
   default:
     return {};
   }
@@ -268,6 +278,16 @@ QStringList NazwyTabel() {
           "TranzytyKsiezyca",
           "AspektyDrobne",
           "TranzytyDrobne",
+          "Rownowaga",
+          "WladcaWykresu",
+          "Dyspozytor",
+          "Godnosci",
+          "Recepcja",
+          "Uklady",
+          "UkladyPorown",
+          "Dominanta",
+          "Stellium",
+          "BezAspektow",
           "Ustawienia"};
 }
 

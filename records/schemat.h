@@ -7,7 +7,7 @@
 
 namespace kartoteka {
 
-constexpr int WersjaSchematu = 12;
+constexpr int WersjaSchematu = 13;
 
 // Statements that take an empty database to the given version from the one before.
 QStringList KrokiMigracji(int doWersji);

@@ -17,6 +17,18 @@ TLiczenieWykresow LiczenieZMagazynu(const TMagazyn& mag) {
             if (!u)
               return u.Blad();
             return wykres::ObliczWykresPorown(a, b, u->Ustawienia);
+          },
+          [&mag](const wykres::TWykresUrodz& w) -> TWynik<wykres::TCaloscWykresu> {
+            auto u = CzytajUstawienia(mag);
+            if (!u)
+              return u.Blad();
+            return wykres::CaloscWykresu(w, u->Ustawienia);
+          },
+          [&mag](const wykres::TWykresPorown& p) -> TWynik<std::vector<wykres::TUklad>> {
+            auto u = CzytajUstawienia(mag);
+            if (!u)
+              return u.Blad();
+            return wykres::UkladyPorown(p.Wykres1, p.Wykres2, u->Ustawienia, {});
           }};
 }
 
@@ -25,6 +37,12 @@ TLiczenieWykresow LiczenieZUstawien(const wykres::TUstawieniaObliczen& u) {
       [u](const wykres::TDaneKosmotypuUrodz& dane) { return wykres::ObliczWykresUrodz(dane, u); },
       [u](const wykres::TDaneKosmotypuUrodz& a, const wykres::TDaneKosmotypuUrodz& b) {
         return wykres::ObliczWykresPorown(a, b, u);
+      },
+      [u](const wykres::TWykresUrodz& w) -> TWynik<wykres::TCaloscWykresu> {
+        return wykres::CaloscWykresu(w, u);
+      },
+      [u](const wykres::TWykresPorown& p) -> TWynik<std::vector<wykres::TUklad>> {
+        return wykres::UkladyPorown(p.Wykres1, p.Wykres2, u, {});
       }};
 }
 

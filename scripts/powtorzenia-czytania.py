@@ -10,8 +10,9 @@ with a name of a point, sign, house or aspect do not count: every text names
 its own key. --lista prints the runs met at least N times (default 3) with the
 headings they stand under. The program's own pointer lines ("Ten sam układ
 opisano wyżej…", "Opis jak przy zdarzeniu z…", "Aspekt drobny: czytaj go
-jak…", a natal planet's "Ten sam stopień zajmuje…" / "Ten stopień ma też…")
-are not texts: they are counted apart.
+jak…", a natal planet's "Ten sam stopień zajmuje…" / "Ten stopień ma też…",
+a placement the portrait named, "O tym położeniu mówi już portret…" / "Zobacz
+też portret wykresu.") are not texts: they are counted apart.
 
 Also for the descriptions of a transit calendar
 (`kosmotyp-oblicz tranzyty … --opisy PLIK`)."""
@@ -25,7 +26,8 @@ NAZWY = re.compile(
     r"koziorożc|koziorożec|wodnik|ryb|dom|koniunkc|sekstyl|kwadra|trygon|opozycj|półsekstyl|"
     r"półkwadra|półtorakwadra|kwinkunks|paralel|równoległ|kontrrównoległ)")
 ODSYLACZ = re.compile(r"^(?:Ten sam układ opisano wyżej|Opis jak przy zdarzeniu z|Aspekt drobny[:,] czyta|"
-                      r"Ten sam stopień zajmuje|Ten stopień ma też)")
+                      r"Ten sam stopień zajmuje|Ten stopień ma też|"
+                      r"O tym położeniu mówi już portret|Zobacz też portret wykresu)")
 ASPEKT_URODZ = re.compile(
     r"^(?:KONIUNKCJA|PÓŁSEKSTYL|PÓŁKWADRAT|SEKSTYL|KWADRATURA|TRYGON|PÓŁTORAKWADRAT|"
     r"KWINKUNKS|OPOZYCJA|RÓWNOLEGŁOŚĆ|KONTRRÓWNOLEGŁOŚĆ)\b")

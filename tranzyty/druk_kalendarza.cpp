@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <map>
+#include <tuple>
 
 namespace tranzyty {
 
@@ -76,6 +77,8 @@ kosmotyp::TWynik<QString> OpisyListy(const kartoteka::TMagazyn& mag,
                                      const std::vector<const TWierszKalendarza*>& wiersze) {
   QStringList czesci;
   std::map<QString, QString> wypisane; // text -> the date it is printed under
+  // The text of each key read once: a century repeats every key many times.
+  std::map<std::tuple<int, int, int, int, bool>, QString> przeczytane;
   std::vector<std::pair<std::pair<int, int>, TGrupaKsiezyca>> ksiezyc;
   for (const TWierszKalendarza* w : wiersze) {
     const auto& e = w->Zdarzenie;
@@ -94,10 +97,17 @@ kosmotyp::TWynik<QString> OpisyListy(const kartoteka::TMagazyn& mag,
     }
     if (e.Rodzaj == prognozy::TRodzajZdarzenia::Aspekt && e.Przejscie != 1)
       continue;
-    const auto opis = OpisZdarzenia(mag, e);
-    if (!opis)
-      return opis.Blad();
-    if (opis->isEmpty())
+    const auto klucz =
+        std::tuple(e.Planeta, static_cast<int>(e.Rodzaj), e.Punkt, e.RodzajAspektu, e.Wsteczny);
+    auto znany = przeczytane.find(klucz);
+    if (znany == przeczytane.end()) {
+      const auto opis = OpisZdarzenia(mag, e);
+      if (!opis)
+        return opis.Blad();
+      znany = przeczytane.emplace(klucz, opis->trimmed()).first;
+    }
+    const QString& tekst = znany->second;
+    if (tekst.isEmpty())
       continue;
     QString naglowek = w->Data + "  " + TytulZdarzenia(*w);
     if (!w->Orb.isEmpty())
@@ -105,7 +115,6 @@ kosmotyp::TWynik<QString> OpisyListy(const kartoteka::TMagazyn& mag,
     // One text serves several events (every aspect of a planet to the node,
     // the same aspect met again later in the period, every minor aspect of
     // one kind): printed once, then pointed to.
-    const QString tekst = opis->trimmed();
     const auto [pierwszy, nowy] = wypisane.emplace(tekst, w->Data);
     czesci << naglowek.toUpper() + '\n' +
                   (nowy ? tekst

@@ -21,6 +21,7 @@ void DodajTekst(std::vector<TAkapit>& akapity, const QString& tekst) {
 
 std::vector<TAkapit> AkapityInterpretacji(const wydruki::TDaneWydrukInterpret& d) {
   std::vector<TAkapit> akapity{{d.Nazwa, true}, {d.Miejsce, false}, {d.DataCzas, false}};
+  DodajTekst(akapity, d.Wstep);
   DodajTekst(akapity, d.OpisPlanet);
   DodajTekst(akapity, d.OpisAspektow);
   return akapity;
@@ -29,6 +30,7 @@ std::vector<TAkapit> AkapityInterpretacji(const wydruki::TDaneWydrukInterpret& d
 std::vector<TAkapit> AkapityInterpretacji(const wydruki::TDaneWydrukPorownInterpret& d) {
   std::vector<TAkapit> akapity{{QStringLiteral("OSOBA A - ") + d.LiniaA, true},
                                {QStringLiteral("OSOBA B - ") + d.LiniaB, true}};
+  DodajTekst(akapity, d.Wstep);
   DodajTekst(akapity, d.OpisPlanet);
   DodajTekst(akapity, d.OpisAspektow);
   return akapity;

@@ -4,6 +4,7 @@
 #include "aspekty.h"
 #include "domy_wykresu.h"
 #include "nazwy_opisow.h"
+#include "portret_wykresu.h"
 #include "tekst_aspektu_urodz.h"
 #include "teksty_opisow.h"
 
@@ -160,6 +161,12 @@ ZbudujInterpretacjePorown(const TInterpretacjaPorown& i, const TNaglowekOsoby& a
   d.Separator1 = QStringLiteral(" ");
   d.LiniaB = LiniaOsoby(b);
   d.Separator2 = d.Separator3 = d.Separator4 = QStringLiteral(" ");
+  if (i.Uklady) {
+    const auto uklady = UkladyPorownWCzytaniu(*i.Uklady, i.Opisy);
+    if (!uklady)
+      return uklady.Blad();
+    d.Wstep = *uklady;
+  }
   // The same planet in the same house both ways (the slow planets of people
   // of one age) is one text: printed once, then pointed to.
   std::map<QString, QString> wypisane; // text -> the heading it stands under

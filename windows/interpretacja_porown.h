@@ -6,7 +6,10 @@
 #include "naglowek_wykresu.h"
 #include "rekordy_wydruku.h"
 #include "rekordy_wykresu.h"
+#include "uklady_aspektow.h"
 #include "zrodlo_opisow.h"
+
+#include <vector>
 
 namespace interpretacja {
 
@@ -36,6 +39,9 @@ struct TInterpretacjaPorown {
   const TListaAspektowUrodz& ListaUrodzA;
   const TListaAspektowUrodz& ListaUrodzB;
   const TZrodloOpisow& Opisy;
+  // The patterns across the two charts: with them the reading opens with
+  // their texts (portret_wykresu.h, in Wstep).
+  const std::vector<wykres::TUklad>* Uklady = nullptr;
 };
 
 // The house block of the owner's planet (1..10, 11 Ascendant, 12 Midheaven;

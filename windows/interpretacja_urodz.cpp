@@ -5,6 +5,7 @@
 #include "domy_wykresu.h"
 #include "naglowek_wydruku.h"
 #include "nazwy_opisow.h"
+#include "portret_wykresu.h"
 #include "tekst_aspektu_urodz.h"
 #include "teksty_opisow.h"
 
@@ -163,13 +164,31 @@ ZbudujInterpretacje(const TInterpretacjaUrodz& i, const TNaglowekOsoby& naglowek
   d.Miejsce = wydruki::ObetnijNaglowek(naglowek.Miejsce);
   d.DataCzas = wydruki::ObetnijNaglowek(naglowek.DataCzas);
 
+  wykres::TNazwaneWPortrecie nazwane;
+  if (i.Calosc) {
+    const auto portret = PortretWykresu(*i.Calosc, i.Opisy);
+    if (!portret)
+      return portret.Blad();
+    d.Wstep = portret->Tekst;
+    nazwane = portret->Nazwane;
+  }
+  int wskazaniaPortretu = 0;
+  // The heading, the pointer to the portrait, then the text.
+  auto zWskazaniem = [&](const QString& blok) {
+    const qsizetype koniecNaglowka = blok.indexOf(LFCR);
+    if (koniecNaglowka < 0)
+      return blok;
+    return blok.left(koniecNaglowka) + LFCR + WskazanieNaPortret(wskazaniaPortretu++ == 0) +
+           blok.mid(koniecNaglowka);
+  };
+
   std::map<int, int> stopnie; // degree key -> the first planet on it
   int wskazaniaStopni = 0;
   for (int p = 1; p <= 10; ++p) {
     const TTekst znak = OpisPlanetyWZnaku(i, p);
     if (!znak)
       return znak.Blad();
-    d.OpisPlanet += *znak + LFCR;
+    d.OpisPlanet += (nazwane.Znaki.count(p) ? zWskazaniem(*znak) : *znak) + LFCR;
     const TTekst stopien = OpisStopniaWCzytaniu(i, p, stopnie, wskazaniaStopni);
     if (!stopien)
       return stopien.Blad();
@@ -179,7 +198,7 @@ ZbudujInterpretacje(const TInterpretacjaUrodz& i, const TNaglowekOsoby& naglowek
       return dom.Blad();
     // Without a birth time there is no house to name: the block is left out.
     if (!dom->isEmpty())
-      d.OpisPlanet += *dom + LFCR;
+      d.OpisPlanet += (nazwane.Domy.count(p) ? zWskazaniem(*dom) : *dom) + LFCR;
   }
 
   // A minor kind is said to read like its family's major aspects once per

@@ -3,6 +3,7 @@
 // and one block per aspect the aspect table shows, assembled from the
 // description tables. The same blocks are the hover texts of the natal window.
 // Lines are separated by LF CR.
+#include "calosc_wykresu.h"
 #include "naglowek_wykresu.h"
 #include "rekordy_wydruku.h"
 #include "rekordy_wykresu.h"
@@ -18,6 +19,9 @@ struct TInterpretacjaUrodz {
   const wykres::TWykresUrodz& Wykres;
   const TPokazaneAspekty& Pokazane;
   const TZrodloOpisow& Opisy;
+  // The analysis of the chart as a whole: with it the reading opens with the
+  // portrait (portret_wykresu.h); the hover texts need none.
+  const wykres::TCaloscWykresu* Calosc = nullptr;
 };
 
 // Whole part below a fraction of 0.3, else the next whole number (15.2 -> 15, 15.3 -> 16).
@@ -37,6 +41,9 @@ TTekst OpisPlanetyWDomu(const TInterpretacjaUrodz& i, int planeta);
 TTekst OpisAspektu(const TInterpretacjaUrodz& i, int slot, int k, int j, bool zUwagaDrobnego = true,
                    bool zUwagaPokolenia = true);
 
+// The reading: the portrait (with i.Calosc, in Wstep), then every planet's
+// sign, degree and house blocks, a block the portrait named carrying a short
+// pointer to it under its heading, then the aspects.
 kosmotyp::TWynik<wydruki::TDaneWydrukInterpret> ZbudujInterpretacje(const TInterpretacjaUrodz& i,
                                                                     const TNaglowekOsoby& naglowek);
 

@@ -101,9 +101,17 @@ kosmotyp::TStatus TFormWykresPorown::Przygotuj(const wykres::TDaneKosmotypuUrodz
   const auto wynik = Liczenie.Porown(a, b);
   if (!wynik)
     return wynik.Blad();
+  std::optional<std::vector<wykres::TUklad>> uklady;
+  if (Liczenie.UkladyPorown) {
+    auto u = Liczenie.UkladyPorown(*wynik);
+    if (!u)
+      return u.Blad();
+    uklady = std::move(*u);
+  }
   DaneA_ = a;
   DaneB_ = b;
   Porown_ = *wynik;
+  Uklady_ = std::move(uklady);
   RysujWykresy(0);
   WstawRysunki();
   const interpretacja::TNaglowekOsoby na = interpretacja::NaglowekOsoby(DaneA_, Porown_.Wykres1);
@@ -142,7 +150,13 @@ void TFormWykresPorown::RysujWykresy(int tryb) {
 }
 
 interpretacja::TInterpretacjaPorown TFormWykresPorown::Interpretacja() const {
-  return {Porown_.Wykres1, Porown_.Wykres2, ListaPorown_, ListaUrodzA_, ListaUrodzB_, Opisy_};
+  return {Porown_.Wykres1,
+          Porown_.Wykres2,
+          ListaPorown_,
+          ListaUrodzA_,
+          ListaUrodzB_,
+          Opisy_,
+          Uklady_ ? &*Uklady_ : nullptr};
 }
 
 kosmotyp::TWynik<wydruki::TDaneWydrukPorownInterpret>

@@ -12,6 +12,8 @@
 #include "wykres_porown.h"
 
 #include <array>
+#include <optional>
+#include <vector>
 
 class QFrame;
 class QLabel;
@@ -67,6 +69,8 @@ private:
   wykres::TDaneKosmotypuUrodz DaneA_;
   wykres::TDaneKosmotypuUrodz DaneB_;
   wykres::TWykresPorown Porown_;
+  // The patterns across the two charts, for the opening of the reading.
+  std::optional<std::vector<wykres::TUklad>> Uklady_;
   grafika::TStanGrafikiPorown Stan_;
   // What the last drawing left for the hints (its drawings are in Rysunki_).
   grafika::TRysunkiWykresuPorown Rysowane_;

@@ -72,8 +72,16 @@ kosmotyp::TStatus TFormWykresUrodz::Przygotuj(const wykres::TDaneKosmotypuUrodz&
   const auto wynik = Liczenie.Urodz(dane);
   if (!wynik)
     return wynik.Blad();
+  std::optional<wykres::TCaloscWykresu> calosc;
+  if (Liczenie.Calosc) {
+    auto c = Liczenie.Calosc(*wynik);
+    if (!c)
+      return c.Blad();
+    calosc = std::move(*c);
+  }
   Dane_ = dane;
   Wykres_ = *wynik;
+  Calosc_ = std::move(calosc);
   RysujWykresy(0);
   WstawRysunki();
   UstawNaglowekOsoby(Osoba_, interpretacja::NaglowekOsoby(Dane_, Wykres_));
@@ -100,7 +108,7 @@ void TFormWykresUrodz::RysujWykresy(int tryb) {
 }
 
 interpretacja::TInterpretacjaUrodz TFormWykresUrodz::Interpretacja() const {
-  return {Wykres_, Rysowane_.Pokazane, Opisy_};
+  return {Wykres_, Rysowane_.Pokazane, Opisy_, Calosc_ ? &*Calosc_ : nullptr};
 }
 
 kosmotyp::TWynik<wydruki::TDaneWydrukInterpret> TFormWykresUrodz::ZbudujInterpretacje() const {

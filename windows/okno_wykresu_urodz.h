@@ -8,6 +8,8 @@
 #include "okno_wykresu.h"
 #include "podpowiedzi.h"
 
+#include <optional>
+
 class QFrame;
 
 namespace okna {
@@ -47,6 +49,8 @@ private:
 
   wykres::TDaneKosmotypuUrodz Dane_;
   wykres::TWykresUrodz Wykres_;
+  // The chart as a whole, for the portrait that opens the reading.
+  std::optional<wykres::TCaloscWykresu> Calosc_;
   grafika::TStanGrafiki Stan_;
   // What the last drawing left for the hints (its drawings are in Rysunki_).
   grafika::TRysunkiWykresuUrodz Rysowane_;

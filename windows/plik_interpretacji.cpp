@@ -20,6 +20,8 @@ const QString WNazwieOsoby = QStringLiteral("w imieniu lub nazwisku osoby");
 const QString WMiejscu = QStringLiteral("w nazwie miejsca urodzenia");
 const QString WOpisiePlanet =
     QStringLiteral("w tekstach opisu planet (tabele opisów w folderze danych)");
+const QString WPortrecie =
+    QStringLiteral("w tekstach na początku interpretacji (tabele opisów w folderze danych)");
 const QString WOpisieAspektow =
     QStringLiteral("w tekstach opisu aspektów (tabele opisów w folderze danych)");
 
@@ -62,6 +64,7 @@ kosmotyp::TWynik<QByteArray> TekstPlikuInterpretacji(const wydruki::TDaneWydrukI
                 {odstep, {}},
                 {d.Miejsce, WMiejscu},
                 {odstep + d.DataCzas + CRLF + CRLF, {}},
+                {Podwojone(d.Wstep), WPortrecie},
                 {Podwojone(d.OpisPlanet), WOpisiePlanet},
                 {LFCRnaCRLF(d.OpisAspektow), WOpisieAspektow}},
                kodowanie);
@@ -76,6 +79,7 @@ TekstPlikuInterpretacjiPorown(const wydruki::TDaneWydrukPorownInterpret& d,
        {CRLF + QStringLiteral("OSOBA B - "), {}},
        {wydruki::ObetnijNaglowek(d.LiniaB), QStringLiteral("w danych osoby B (imię, miejsce)")},
        {CRLF + CRLF, {}},
+       {Podwojone(d.Wstep), WPortrecie},
        {Podwojone(d.OpisPlanet), WOpisiePlanet},
        {Podwojone(d.OpisAspektow), WOpisieAspektow}},
       kodowanie);

@@ -15,6 +15,9 @@ TZrodloOpisow ZrodloZMagazynu(const kartoteka::TMagazyn& magazyn) {
   z.AspektPorown = [m](int a, int b, int k) { return kartoteka::OpisAspektuPorown(*m, a, b, k); };
   z.DomPorown = [m](int p, int d) { return kartoteka::OpisDomuPorown(*m, p, d); };
   z.AspektDrobny = [m](int k) { return kartoteka::OpisAspektuDrobnego(*m, k); };
+  z.Calosc = [m](const char* t, const std::vector<int>& k) {
+    return kartoteka::OpisCalosci(*m, t, k);
+  };
   return z;
 }
 

@@ -8,6 +8,7 @@
 
 #include <functional>
 #include <optional>
+#include <vector>
 
 namespace kartoteka {
 struct TMagazyn;
@@ -28,9 +29,12 @@ struct TZrodloOpisow {
   std::function<TOpis(int planeta, int dom)> DomPorown;
   // A minor kind's own text (AspektyDrobne), by kind + 1; may be left empty.
   std::function<TOpis(int aspektPlus1)> AspektDrobny;
+  // The portrait's tables (records/opisy.h, OpisCalosci), by table name and
+  // key; may be left empty: the reading then has no portrait.
+  std::function<TOpis(const char* tabela, const std::vector<int>& klucz)> Calosc;
 };
 
-// The seven tables of an open store; the store must outlive the source.
+// The tables of an open store; the store must outlive the source.
 TZrodloOpisow ZrodloZMagazynu(const kartoteka::TMagazyn& magazyn);
 
 } // namespace interpretacja

@@ -99,6 +99,23 @@ TEST(TekstyOpisow, KluczeZNumeracjiWykresu) {
   EXPECT_EQ(KluczeTabeli("TranzytyDrobne"),
             (std::vector<kartoteka::TKluczOpisu>{
                 {2}, {3}, {4}, {5}, {6}, {7}, {9}, {11}, {13}, {14}, {15}}));
+  // The portrait: 8 + 6 balance texts, a house each for the ruler, ten final
+  // dispositors and a loop, the dignities (no exaltation nor fall of the
+  // three outer planets), two receptions, eight patterns twice, ten dominants,
+  // twelve signs and twelve houses of a stellium, ten unaspected planets.
+  EXPECT_EQ(KluczeTabeli("Rownowaga").size(), 14u);
+  EXPECT_EQ(KluczeTabeli("WladcaWykresu").size(), 12u);
+  EXPECT_EQ(KluczeTabeli("Dyspozytor").size(), 11u);
+  const auto godnosci = KluczeTabeli("Godnosci");
+  EXPECT_EQ(godnosci.size(), 34u);
+  EXPECT_TRUE(std::binary_search(godnosci.begin(), godnosci.end(), TKluczOpisu{8, 3}));
+  EXPECT_FALSE(std::binary_search(godnosci.begin(), godnosci.end(), TKluczOpisu{10, 2}));
+  EXPECT_EQ(KluczeTabeli("Recepcja").size(), 2u);
+  EXPECT_EQ(KluczeTabeli("Uklady").size(), 8u);
+  EXPECT_EQ(KluczeTabeli("UkladyPorown").size(), 8u);
+  EXPECT_EQ(KluczeTabeli("Dominanta").size(), 10u);
+  EXPECT_EQ(KluczeTabeli("Stellium").size(), 24u);
+  EXPECT_EQ(KluczeTabeli("BezAspektow").size(), 10u);
   // Every key a source may name is within what the program asks for.
   for (const auto& def : kartoteka::TabeleOpisow) {
     const auto k = KluczeTabeli(def.Nazwa);
@@ -724,8 +741,9 @@ TEST(MiaryCzytan, SlowaWspolneIRadaNaKoncu) {
     EXPECT_EQ(KonczySieRada(QString::fromUtf8(p.Akapit)), p.Rada) << p.Akapit;
 }
 
-// A reading built from texts that all end in advice and say "tu" twice is
-// over every limit; the same reading without them is under.
+// A reading built from texts that all end in advice and say "tu" twice, with a
+// portrait that repeats them, is over every limit; the same reading without
+// them is under.
 TEST(MiaryCzytan, CzytaniaZTikamiPrzekraczajaLimity) {
   auto tabele = [](const QString& pwz, const QString& pwd) {
     std::map<QString, TWierszeOpisow> t;
@@ -738,11 +756,17 @@ TEST(MiaryCzytan, CzytaniaZTikamiPrzekraczajaLimity) {
       t["Stopnie"][{s}] = QString::fromUtf8("Stopień numer %1.").arg(s);
     return t;
   };
-  const auto zTikami =
+  auto zPortretem = [](std::map<QString, TWierszeOpisow> t, const QString& dominanta) {
+    for (int p = 1; p <= 10; ++p)
+      t["Dominanta"][{p}] = dominanta;
+    return t;
+  };
+  const auto zTikami = zPortretem(
       tabele(QString::fromUtf8("Tu masz odwagę, zapał, energię i wytrwałość. Zdarza się, że tu "
                                "tracisz cierpliwość. Warto odpocząć."),
              QString::fromUtf8("Odwagę, zapał, energię i wytrwałość widać w pracy. Warto dbać o "
-                               "cierpliwość."));
+                               "cierpliwość.")),
+      QString::fromUtf8("Masz odwagę, zapał, energię i wytrwałość, a w pracy widać je zawsze."));
   const auto bez = tabele(QString::fromUtf8("Działasz szybko i odważnie."),
                           QString::fromUtf8("Praca daje ci pole do działania przy ludziach."));
   for (const auto* przypadek : {&zTikami, &bez}) {
@@ -751,10 +775,16 @@ TEST(MiaryCzytan, CzytaniaZTikamiPrzekraczajaLimity) {
       w[nazwa] = &wiersze;
     const auto m = wiersz_polecen::ZmierzCzytania(w, 3, 7);
     ASSERT_EQ(m.Czytan, 3) << m.Bledy.join("; ").toStdString();
-    ASSERT_EQ(m.Miary.size(), 5u);
+    ASSERT_EQ(m.Miary.size(), 6u);
     for (const auto& x : m.Miary)
       EXPECT_EQ(x.Przekroczona(), przypadek == &zTikami)
           << x.Nazwa.toStdString() << " " << x.Wartosc;
+    // The portrait is the dominant planet's text (twelve words, and one more
+    // sentence when it rules the chart too), or nothing.
+    if (przypadek == &zTikami)
+      EXPECT_GE(m.SlowaPortretuOd, 12);
+    else
+      EXPECT_EQ(m.SlowaPortretuDo, 0);
   }
 }
 

@@ -71,7 +71,12 @@ TEST_F(PdfCli, ComparisonAndBothInterpretations) {
   ASSERT_EQ(w.Kod, 0) << w.Bledy;
   QFile tekst(QPlik("ip.txt"));
   ASSERT_TRUE(tekst.open(QIODevice::ReadOnly));
-  EXPECT_TRUE(QString::fromUtf8(tekst.readAll()).contains(QStringLiteral("SŁOŃCE osoby A")));
+  // The comparison opens with the patterns the two charts form together.
+  const QString czytanie = QString::fromUtf8(tekst.readAll());
+  EXPECT_TRUE(czytanie.contains(QStringLiteral("SŁOŃCE osoby A")));
+  const qsizetype uklady = czytanie.indexOf(QStringLiteral("UKŁADY WSPÓLNE OBU WYKRESÓW"));
+  EXPECT_GT(uklady, 0);
+  EXPECT_LT(uklady, czytanie.indexOf(QStringLiteral("SŁOŃCE osoby A")));
   EXPECT_EQ(LiczbaStronPdf(QPlik("porown.pdf")), 2);
   const int strony = LiczbaStronPdf(QPlik("ip.pdf"));
   EXPECT_GE(strony, 2);
@@ -81,7 +86,18 @@ TEST_F(PdfCli, ComparisonAndBothInterpretations) {
   w = Uruchom(Urodz({"--dane", Plik("dane"), "--interpretacja-pdf", Plik("iu.pdf")}));
   ASSERT_EQ(w.Kod, 0) << w.Bledy;
   EXPECT_GE(LiczbaStronPdf(QPlik("iu.pdf")), 2);
-  EXPECT_TRUE(TekstPdf(QPlik("iu.pdf"), 1).contains(QStringLiteral("Anna Kowalska")));
+  // The natal reading, printed and written, opens with the portrait under the person's lines.
+  const QString strona1 = TekstPdf(QPlik("iu.pdf"), 1);
+  EXPECT_TRUE(strona1.contains(QStringLiteral("Anna Kowalska")));
+  EXPECT_GT(strona1.indexOf(QStringLiteral("PORTRET WYKRESU")), strona1.indexOf("Anna Kowalska"));
+  w = Uruchom(Urodz({"--dane", Plik("dane"), "--interpretacja", Plik("iu.txt")}));
+  ASSERT_EQ(w.Kod, 0) << w.Bledy;
+  QFile urodz(QPlik("iu.txt"));
+  ASSERT_TRUE(urodz.open(QIODevice::ReadOnly));
+  const QStringList linie = QString::fromUtf8(urodz.readAll()).split('\n', Qt::SkipEmptyParts);
+  ASSERT_GT(linie.size(), 3);
+  EXPECT_TRUE(linie[0].startsWith(QStringLiteral("Anna Kowalska")));
+  EXPECT_EQ(linie[1], QStringLiteral("PORTRET WYKRESU")) << linie.mid(0, 3).join('|').toStdString();
 }
 
 TEST_F(PdfCli, UnwritablePdfFailsWithTheFileNamed) {

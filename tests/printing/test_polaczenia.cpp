@@ -27,7 +27,8 @@ TEST(Polaczenia, ColumnsInTheOrderTheReportsRead) {
             "Nazwa1,Miejsce1,DataCzas1,Nazwa2,Miejsce2,DataCzas2,WykresKolowy,"
             "TabelaAspektowPorown,TabelaAspektowUrodz,TabelaAspektowSuma,TabelaPlanet1,"
             "TabelaPlanet2,TabelaDomow1,TabelaDomow2,TabelaPWZ1,TabelaPWZ2,TabelaPWD1,TabelaPWD2");
-  EXPECT_EQ(Nazwy(KolumnyInterpret()).join(','), "Nazwa,Miejsce,DataCzas,OpisPlanet,OpisAspektow");
+  EXPECT_EQ(Nazwy(KolumnyInterpret()).join(','),
+            "Nazwa,Miejsce,DataCzas,OpisPlanet,OpisAspektow,Wstep");
 }
 
 TEST(Polaczenia, DrawingKeepsItsCanvasThroughItsBytesAndIsReleasedOnDelivery) {
@@ -71,27 +72,37 @@ TEST(Polaczenia, HeaderCaptionsCutWithoutSplittingASurrogatePair) {
 
 TEST(Polaczenia, InterpretationRowFollowsTheMode) {
   TPolaczenieInterpret p;
-  TDaneWydrukPorownInterpret porown{
-      QString(130, QLatin1Char('A')), "s1", "B", "s2", " ", "s4", "planety\n\r", "aspekty"};
+  TDaneWydrukPorownInterpret porown{QString(130, QLatin1Char('A')),
+                                    "s1",
+                                    "B",
+                                    "s2",
+                                    " ",
+                                    "s4",
+                                    "planety\n\r",
+                                    "aspekty",
+                                    "uklady"};
   PrzygotujInterpretacjePorown(p, porown);
   TWiersz w = OddajWierszInterpret(p);
-  ASSERT_EQ(w.size(), 5u);
+  ASSERT_EQ(w.size(), 6u);
   EXPECT_EQ(w[0].Tekst, QString(130, QLatin1Char('A'))); // whole: set smaller, not cut
   EXPECT_EQ(w[1].Tekst, "B");
   EXPECT_EQ(w[2].Tekst, " ");
   EXPECT_EQ(w[3].Tekst, "planety\n\r"); // memo text exactly as assembled
-  PrzygotujInterpretacje(p, {"N", "M", "D", "P", "A"});
+  EXPECT_EQ(w[5].Tekst, "uklady");      // the opening, printed above the placements
+  PrzygotujInterpretacje(p, {"N", "M", "D", "P", "A", "W"});
   w = OddajWierszInterpret(p);
   EXPECT_EQ(w[0].Tekst, "N");
   EXPECT_EQ(w[2].Tekst, "D");
   EXPECT_EQ(w[4].Tekst, "A");
+  EXPECT_EQ(w[5].Tekst, "W");
 }
 
 TEST(Polaczenia, DeliveredProjectsHoldTheFourReports) {
   const QDir katalog(QStringLiteral(KOSMOTYP_RAPORTY_BUDOWY));
   const auto w = WczytajProjekt(katalog.filePath("wydruki.rav"));
   ASSERT_TRUE(w.Ok()) << w.Blad().Komunikat;
-  for (const char* r : {"KosmotypUrodz", "KosmotypPorown", "Interpretacja", "Progresje", "Solariusz"})
+  for (const char* r :
+       {"KosmotypUrodz", "KosmotypPorown", "Interpretacja", "Progresje", "Solariusz"})
     EXPECT_NE(ZnajdzRaport(*w, QString::fromLatin1(r)), nullptr) << r;
   const auto p = WczytajProjekt(katalog.filePath("wydrukip.rav"));
   ASSERT_TRUE(p.Ok()) << p.Blad().Komunikat;

@@ -394,10 +394,8 @@ TEST_F(Kartoteka, PolaPokazoweOsobyIMiejsca) {
   const TOsoba& pusta = lista.Wartosc()[pierwszaPelna ? 1 : 0].Osoba;
   EXPECT_FALSE(pusta.Czas);
   EXPECT_FALSE(pusta.PrzesGMT);
-  EXPECT_EQ(DataCzas(pusta), "1985-07-09"
-                             "   "
-                             ""
-                             "  (00:00 GMT)");
+  // No clock time, no GMT time (midnight at +1:00 would read as the day before).
+  EXPECT_EQ(DataCzas(pusta), "1985-07-09   (godzina nieznana)");
   EXPECT_EQ(DataCzas(pelna), "1970-05-01   13:45  (12:45 GMT)");
   EXPECT_EQ(NazImie(pelna), "Kowalski Jan");
   EXPECT_EQ(lista.Wartosc()[pierwszaPelna ? 0 : 1].Miejsce, "Kraków");

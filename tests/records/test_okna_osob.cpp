@@ -406,8 +406,8 @@ TEST_F(ListyOsob, PolskiPorzadekFiltrISzukanie) {
     nazwy << m->index(i, 0).data().toString();
   EXPECT_EQ(nazwy.join("|"), "Lis Ewa|Łoś Ewa|Mazur Ewa|Sowa Ewa|Śliwa Ewa|Żak Ewa");
   EXPECT_EQ(m->headerData(2, Qt::Horizontal).toString(), "Data i czas urodzenia");
-  // Unknown time and offset: the date, blanks, and 00:00 GMT.
-  EXPECT_EQ(m->index(0, 2).data().toString(), "1980-05-01     (00:00 GMT)");
+  // Unknown time and offset: the date and the note, no GMT time.
+  EXPECT_EQ(m->index(0, 2).data().toString(), "1980-05-01   (godzina nieznana)");
   EXPECT_EQ(m->index(0, 1).data().toString(), "Kraków");
 
   lista.Panel->Siatka->setFocus();

@@ -104,6 +104,14 @@ TEST(ZrodloOpisow, BledyZapisuWskazujaWiersz) {
       {"TranzytyKsiezyca", "@ 4 12\nTekst.\n", "punktem urodzeniowym"},
       {"AspektyDrobne", "@ 8\nTekst.\n", "aspekt to 2, 4, 5, 7, 9, 11 albo 14"},
       {"TranzytyDrobne", "@ 10\nTekst.\n", "nie ma aspektów głównych"},
+      // The portrait's tables: keys, and the placeholders the reading fills in.
+      {"Rownowaga", "@ 3 4\nTekst.\n", "tryb ma numer 1..3"},
+      {"Godnosci", "@ 9 2\nTekst.\n", "nie mają wywyższenia ani upadku"},
+      {"WladcaWykresu", "@ 4\nTekst bez planety.\n",
+       "WladcaWykresu/a.txt:1: brak znacznika {planeta}"},
+      {"Recepcja", "@ 1\n{pierwsza}, {druga} i {trzecia}.\n", "nieznany znacznik {trzecia}"},
+      {"Dyspozytor", "@ 11\nPętla.\n", "brak znacznika {planety}"},
+      {"Dyspozytor", "@ 4\nWenus i {planety}.\n", "nieznany znacznik {planety}"},
       {"pwz", "@ 1 1\nZ\xff\xfe.\n", "UTF-8"},
       // The family markers of an aspect text.
       {"Aspekty", "@ 1 2\nWstęp.\n[trudne] Napięcie.\n",
@@ -194,6 +202,17 @@ TZbiorOpisow Zbior(const QByteArray& skrot, const QString& slowo) {
   z.Tabele[14].Rekordy = {{{5, 11}, slowo + " Księżyca.", ""}};
   z.Tabele[15].Rekordy = {{{9}, slowo + " kwintylu.", ""}};
   z.Tabele[16].Rekordy = {{{15}, slowo + " kwinkunksu w tranzycie.", ""}};
+  // The portrait's tables, one text each (placeholders where the table asks for them).
+  z.Tabele[17].Rekordy = {{{2, 3}, slowo + " braku powietrza.", ""}};
+  z.Tabele[18].Rekordy = {{{10}, slowo + " władcy: {planeta}.", ""}};
+  z.Tabele[19].Rekordy = {{{11}, slowo + " pętli: {planety}.", ""}};
+  z.Tabele[20].Rekordy = {{{5, 4}, slowo + " upadku Marsa.", ""}};
+  z.Tabele[21].Rekordy = {{{1}, slowo + " recepcji: {pierwsza}, {druga}.", ""}};
+  z.Tabele[22].Rekordy = {{{5}, slowo + " yodu: {planety}.", ""}};
+  z.Tabele[23].Rekordy = {{{2}, slowo + " trygonu pary: {planety}.", ""}};
+  z.Tabele[24].Rekordy = {{{7}, slowo + " dominującego Saturna.", ""}};
+  z.Tabele[25].Rekordy = {{{2, 12}, slowo + " stellium: {planety}.", ""}};
+  z.Tabele[26].Rekordy = {{{3}, slowo + " Merkurego bez aspektów.", ""}};
   z.Skrot = skrot;
   return z;
 }
@@ -225,6 +244,9 @@ const char* const TabeleWersji4[] = {"Tranzyty", "TranzytyDomy", "Solariusz", "P
 // And those of the tenth: the transit calendar's other events.
 const char* const TabeleWersji10[] = {"TranzytyZnaki", "TranzytyPostoje", "TranzytyWezla",
                                       "TranzytyKsiezyca"};
+const char* const TabeleWersji13[] = {"Rownowaga", "WladcaWykresu", "Dyspozytor",   "Godnosci",
+                                      "Recepcja",  "Uklady",        "UkladyPorown", "Dominanta",
+                                      "Stellium",  "BezAspektow"};
 
 TEST_F(MagazynOpisow, PierwszyStartWypelniaNowszaWersjaZastepujeOsobyZostaja) {
   const TZbiorOpisow stare = Zbior("a1", "Stary opis");
@@ -318,6 +340,8 @@ TEST_F(MagazynOpisow, BazaWersjiPierwszejDostajeOpisyPrzyMigracji) {
       ASSERT_TRUE(q.exec(QString("DROP TABLE %1").arg(t)));
     ASSERT_TRUE(q.exec("DROP TABLE AspektyDrobne"));  // of version 11
     ASSERT_TRUE(q.exec("DROP TABLE TranzytyDrobne")); // of version 12
+    for (const char* t : TabeleWersji13)
+      ASSERT_TRUE(q.exec(QString("DROP TABLE %1").arg(t)));
     ASSERT_TRUE(q.exec("PRAGMA user_version = 1"));
   }
   auto mag = OtworzZ(Katalog(), Zbior("a1", "Opis"));
@@ -348,23 +372,27 @@ void PostarzBaze(const QString& katalog, const TZbiorOpisow& z, int wersja,
 // version of the texts already equals the delivered one.
 TEST_F(MagazynOpisow, StarszaBazaDostajeNoweTabeleWMiejscu) {
   const TZbiorOpisow z = Zbior("a1", "Opis");
+  const std::vector<const char*> wersji13(std::begin(TabeleWersji13), std::end(TabeleWersji13));
+  const auto z13 = [&](std::vector<const char*> t) {
+    t.insert(t.end(), wersji13.begin(), wersji13.end());
+    return t;
+  };
   const std::pair<int, std::vector<const char*>> bazy[] = {
-      {3,
-       {"Tranzyty", "TranzytyDomy", "Solariusz", "Progresje",                    // of version 4
-        "Ustawienia",                                                            // of version 6
-        "WersjaKluczy",                                                          // of version 8
-        "Lunariusz",                                                             // of version 9
-        "TranzytyZnaki", "TranzytyPostoje", "TranzytyWezla", "TranzytyKsiezyca", // of version 10
-        "AspektyDrobne",                                                         // of version 11
-        "TranzytyDrobne"}},                                                      // of version 12
-      {8,
-       {"Lunariusz", "TranzytyZnaki", "TranzytyPostoje", "TranzytyWezla", "TranzytyKsiezyca",
-        "AspektyDrobne", "TranzytyDrobne"}},
-      {9,
-       {"TranzytyZnaki", "TranzytyPostoje", "TranzytyWezla", "TranzytyKsiezyca", "AspektyDrobne",
-        "TranzytyDrobne"}},
-      {10, {"AspektyDrobne", "TranzytyDrobne"}},
-      {11, {"TranzytyDrobne"}}};
+      {3, z13({"Tranzyty", "TranzytyDomy", "Solariusz", "Progresje", // of version 4
+               "Ustawienia",                                         // of version 6
+               "WersjaKluczy",                                       // of version 8
+               "Lunariusz",                                          // of version 9
+               "TranzytyZnaki", "TranzytyPostoje", "TranzytyWezla",
+               "TranzytyKsiezyca",  // of version 10
+               "AspektyDrobne",     // of version 11
+               "TranzytyDrobne"})}, // of version 12
+      {8, z13({"Lunariusz", "TranzytyZnaki", "TranzytyPostoje", "TranzytyWezla", "TranzytyKsiezyca",
+               "AspektyDrobne", "TranzytyDrobne"})},
+      {9, z13({"TranzytyZnaki", "TranzytyPostoje", "TranzytyWezla", "TranzytyKsiezyca",
+               "AspektyDrobne", "TranzytyDrobne"})},
+      {10, z13({"AspektyDrobne", "TranzytyDrobne"})},
+      {11, z13({"TranzytyDrobne"})},
+      {12, wersji13}};
   for (const auto& [wersja, nowsze] : bazy) {
     SCOPED_TRACE(wersja);
     QTemporaryDir tmp;
@@ -388,6 +416,13 @@ TEST_F(MagazynOpisow, StarszaBazaDostajeNoweTabeleWMiejscu) {
     EXPECT_EQ(Opis(OpisTranzytuKsiezyca(*mag, KsiezycNapiety, 11)), "Opis Księżyca.");
     EXPECT_EQ(Opis(OpisAspektuDrobnego(*mag, 9)), "Opis kwintylu.");
     EXPECT_EQ(Opis(OpisTranzytuDrobnego(*mag, 15)), "Opis kwinkunksu w tranzycie.");
+    // The portrait's tables of version 13.
+    EXPECT_EQ(Opis(OpisCalosci(*mag, "Rownowaga", {RownowagaBrakZywiolu, 3})),
+              "Opis braku powietrza.");
+    EXPECT_EQ(Opis(OpisCalosci(*mag, "Godnosci", {5, 4})), "Opis upadku Marsa.");
+    EXPECT_EQ(Opis(OpisCalosci(*mag, "Stellium", {StelliumWDomu, 12})),
+              "Opis stellium: {planety}.");
+    EXPECT_EQ(Opis(OpisCalosci(*mag, "BezAspektow", {3})), "Opis Merkurego bez aspektów.");
     mag.reset();
     // Opened once more, nothing is replaced.
     auto znowu = OtworzZ(katalog, z);

@@ -197,7 +197,7 @@ TEST_F(Sprawdzenia, KolumnyList) {
     return t;
   };
   EXPECT_EQ(teksty(KolumnyOsob(), osoba),
-            (std::vector<QString>{"Nowak Anna", "Kraków", "1970-05-01     (00:00 GMT)"}));
+            (std::vector<QString>{"Nowak Anna", "Kraków", "1970-05-01   (godzina nieznana)"}));
   const TMiejsce krakow{Krakow, "Kraków", -1197, 3004, RodzajPolski, {}, {}};
   EXPECT_EQ(teksty(KolumnyMiejscPolskich(), krakow),
             (std::vector<QString>{"Kraków", "19° 57' E", "50° 04' N"}));

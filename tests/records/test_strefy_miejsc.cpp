@@ -48,9 +48,12 @@ TEST_F(StrefyMiejsc, BazaWersji1UzupelnionaNaMiejscu) {
     // Back to version 1 as it was written: no zone column.
     ASSERT_TRUE(q.exec("ALTER TABLE Miejsca DROP COLUMN Strefa"));
     ASSERT_TRUE(q.exec("DROP TABLE WersjaOpisow"));
-    for (const char* t : {"Tranzyty", "TranzytyDomy", "Solariusz", "Progresje", "Ustawienia",
-                          "WersjaKluczy", "Lunariusz", "TranzytyZnaki", "TranzytyPostoje",
-                          "TranzytyWezla", "TranzytyKsiezyca", "AspektyDrobne", "TranzytyDrobne"}) {
+    for (const char* t :
+         {"Tranzyty",         "TranzytyDomy",  "Solariusz",      "Progresje",       "Ustawienia",
+          "WersjaKluczy",     "Lunariusz",     "TranzytyZnaki",  "TranzytyPostoje", "TranzytyWezla",
+          "TranzytyKsiezyca", "AspektyDrobne", "TranzytyDrobne", "Rownowaga",       "WladcaWykresu",
+          "Dyspozytor",       "Godnosci",      "Recepcja",       "Uklady",          "UkladyPorown",
+          "Dominanta",        "Stellium",      "BezAspektow"}) {
       ASSERT_TRUE(q.exec(QString("DROP TABLE %1").arg(t)));
     }
     ASSERT_TRUE(q.exec("PRAGMA user_version = 1"));

@@ -1,5 +1,7 @@
 #include "opisy_testowe.h"
 
+#include "opisy_zrodlo.h"
+
 #include <QSqlQuery>
 
 #include <gtest/gtest.h>
@@ -10,20 +12,16 @@ namespace interpretacja::testy {
 
 namespace {
 
-const char* Kolumny(const QString& tabela) {
-  if (tabela == "Stopnie")
-    return "Stopien";
-  if (tabela == "pwz")
-    return "IdPlanety, NrZnaku";
-  if (tabela == "pwd")
-    return "IdPlanety, NrDomu";
-  if (tabela == "Aspekty")
-    return "IdPlanety1, IdPlanety2";
-  if (tabela == "APorown")
-    return "Planeta1, Planeta2, Aspekt";
-  if (tabela == "AspektyDrobne")
-    return "Aspekt";
-  return "Planeta1, Dom";
+QString Kolumny(const QString& tabela) {
+  for (const kartoteka::TTabelaOpisowDef& d : kartoteka::TabeleOpisow)
+    if (tabela == QLatin1String(d.Nazwa)) {
+      QStringList k;
+      for (int i = 0; i < d.LiczbaKluczy; ++i)
+        k << QString::fromLatin1(d.Kolumny[static_cast<std::size_t>(i)]);
+      return k.join(", ");
+    }
+  ADD_FAILURE() << "no description table " << tabela.toStdString();
+  return {};
 }
 
 } // namespace
@@ -47,8 +45,7 @@ void TOpisyTestowe::Dodaj(const char* tabela, std::initializer_list<int> klucz,
     wartosci << QString::number(k);
   QSqlQuery q(Magazyn_->Baza());
   q.prepare(QStringLiteral("INSERT INTO %1 (%2, Opis) VALUES (%3, :opis)")
-                .arg(QString::fromLatin1(tabela), QString::fromLatin1(Kolumny(tabela)),
-                     wartosci.join(", ")));
+                .arg(QString::fromLatin1(tabela), Kolumny(tabela), wartosci.join(", ")));
   q.bindValue(":opis", opis);
   EXPECT_TRUE(q.exec()) << tabela;
 }

@@ -15,8 +15,7 @@ namespace interpretacja::testy {
 class TOpisyTestowe {
 public:
   TOpisyTestowe();
-  // table: "Stopnie", "pwz", "pwd", "Aspekty", "APorown", "DomyPorown", "AspektyDrobne"; the
-  // key in the table's order.
+  // table: any description table (opisy_zrodlo.h); the key in the table's order.
   void Dodaj(const char* tabela, std::initializer_list<int> klucz, const QString& opis);
   const TZrodloOpisow& Zrodlo() const { return Zrodlo_; }
   kartoteka::TMagazyn& Magazyn() { return *Magazyn_; }

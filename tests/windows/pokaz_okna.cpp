@@ -4,6 +4,7 @@
 #include "czcionki.h"
 #include "magazyn.h"
 #include "obraz_wykresu.h"
+#include "okno_czytania.h"
 #include "okno_podpowiedzi.h"
 #include "okno_wykresu_porown.h"
 #include "okno_wykresu_urodz.h"
@@ -11,6 +12,7 @@
 #include "urodzenia.h"
 
 #include <QApplication>
+#include <QPushButton>
 #include <QDir>
 #include <QPixmap>
 #include <QScreen>
@@ -44,6 +46,19 @@ void Zrzut(QWidget& okno, const char* nazwa) {
 template <class K, class S>
 QPoint Srodek(const K& kropki, const S& symbole, int i, bool kropka, QSize s) {
   return okna::PudelkoWPikselach(kropka ? kropki[i] : symbole[i], s).center();
+}
+
+// The reading window ("Czytaj") beside its chart, its first screen.
+void CzytajIZrzuc(okna::TOknoWykresu& okno, const char* nazwa) {
+  QTest::mouseClick(okno.findChild<QPushButton*>("ButtonCzytajInterpretacje"), Qt::LeftButton);
+  okna::TFormCzytaj* c = okno.Czytanie();
+  if (!c)
+    return;
+  (void)QTest::qWaitForWindowExposed(c);
+  c->raise();
+  c->activateWindow();
+  Zrzut(*c, nazwa);
+  c->close();
 }
 
 } // namespace
@@ -104,6 +119,7 @@ int main(int argc, char** argv) {
       break;
     }
   Zrzut(u, "urodz_aspekt");
+  CzytajIZrzuc(u, "czytanie_urodz");
   plik = Zrzuty.filePath("interpretacja_urodz.txt");
   u.ZapiszInterpretacje();
   for (wybor = 1; wybor <= 6; ++wybor)
@@ -118,6 +134,7 @@ int main(int argc, char** argv) {
   u.show();
   (void)QTest::qWaitForWindowExposed(&u);
   Zrzut(u, "urodz_bez_godziny");
+  CzytajIZrzuc(u, "czytanie_bez_godziny");
   plik = Zrzuty.filePath("interpretacja_bez_godziny.txt");
   u.ZapiszInterpretacje();
   u.hide();
@@ -128,6 +145,7 @@ int main(int argc, char** argv) {
   p.show();
   (void)QTest::qWaitForWindowExposed(&p);
   Zrzut(p, "porown");
+  CzytajIZrzuc(p, "czytanie_porown");
   auto* kp = p.Obraz(1);
   p.ImageWykresKolowyMouseMove(
       Srodek(p.ProstokatyKropek(), p.ProstokatySymboli(), 1, false, kp->size()));

@@ -291,6 +291,9 @@ TEST_F(OknoUrodz, KazdyRysunekWidacWCalosci) {
 
 // "Czytaj": the interpretation in a window of its own, beside the chart.
 TEST_F(OknoUrodz, CzytanieInterpretacjiNaglowkiRozmiarSzukanieKopiowanie) {
+  // Whichever planet leads the chart, the portrait has its text.
+  for (int p = 1; p <= 10; ++p)
+    Opisy.Dodaj("Dominanta", {p}, QString("Planeta %1 prowadzi wykres.").arg(p));
   ASSERT_TRUE(Okno.Przygotuj(Osoba("Jan Kowalski")).Ok());
   Okno.show();
   QTest::mouseClick(Okno.findChild<QPushButton*>("ButtonCzytajInterpretacje"), Qt::LeftButton);
@@ -311,6 +314,10 @@ TEST_F(OknoUrodz, CzytanieInterpretacjiNaglowkiRozmiarSzukanieKopiowanie) {
   const QString tekst = c->Tekst->toPlainText();
   EXPECT_TRUE(tekst.startsWith("Jan Kowalski\nKraków")) << tekst.left(80).toStdString();
   EXPECT_TRUE(tekst.contains("SŁOŃCE W BYKU\nSłońce w Byku: cierpliwość."));
+  // The reading opens with the portrait of the whole chart.
+  const qsizetype portret = tekst.indexOf("\nPORTRET WYKRESU\nPlaneta ");
+  EXPECT_GT(portret, 0) << tekst.left(300).toStdString();
+  EXPECT_LT(portret, tekst.indexOf("SŁOŃCE W BYKU"));
 
   // Headings in bold, the descriptions not.
   const auto gruby = [&](const QString& akapit) {
@@ -322,6 +329,7 @@ TEST_F(OknoUrodz, CzytanieInterpretacjiNaglowkiRozmiarSzukanieKopiowanie) {
     return false;
   };
   EXPECT_TRUE(gruby("SŁOŃCE W BYKU"));
+  EXPECT_TRUE(gruby("PORTRET WYKRESU"));
   EXPECT_TRUE(gruby("Jan Kowalski"));
   EXPECT_FALSE(gruby("Słońce w Byku: cierpliwość."));
 

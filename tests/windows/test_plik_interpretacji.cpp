@@ -70,18 +70,26 @@ TEST(Kodowanie1250, ZnakSpozaStronyKodowejWskazujeTekstWKtorymJest) {
     const char* Wiersz;
   } przypadki[] = {
       {"name",
-       {"Jan " + obcy, "Kraków", "17.05.1980", "Opis.", ""},
+       {"Jan " + obcy, "Kraków", "17.05.1980", "Opis.", "", ""},
        "w imieniu lub nazwisku osoby",
        "„Jan Ж”"},
-      {"place", {"Jan", "Kraków " + obcy, "", "", ""}, "w nazwie miejsca urodzenia", "„Kraków Ж”"},
+      {"place",
+       {"Jan", "Kraków " + obcy, "", "", "", ""},
+       "w nazwie miejsca urodzenia",
+       "„Kraków Ж”"},
       {"planet text",
-       {"Jan", "Kraków", "", "Pierwszy wiersz.\nTwoje Słońce " + obcy + " w Baranie.\nDalej.", ""},
+       {"Jan", "Kraków", "", "Pierwszy wiersz.\nTwoje Słońce " + obcy + " w Baranie.\nDalej.", "",
+        ""},
        "w tekstach opisu planet",
        "„Twoje Słońce Ж w Baranie.”"},
       {"aspect text",
-       {"Jan", "Kraków", "", "", "Kwadratura " + obcy},
+       {"Jan", "Kraków", "", "", "Kwadratura " + obcy, ""},
        "w tekstach opisu aspektów",
        "„Kwadratura Ж”"},
+      {"portrait text",
+       {"Jan", "Kraków", "", "", "", "PORTRET WYKRESU\n\rMars " + obcy + " prowadzi."},
+       "w tekstach na początku interpretacji",
+       "„Mars Ж prowadzi.”"},
   };
   for (const auto& p : przypadki) {
     // UTF-8 holds every character.
