@@ -1,5 +1,6 @@
 #include "miejsce_powrotu.h"
 
+#include "chwila_daty_czasu.h"
 #include "magazyn.h"
 #include "magazyn_danych.h"
 #include "miejscowosc.h"
@@ -59,7 +60,7 @@ TWynik<TMiejscePowrotuPolecenia> ZKatalogu(TKontekst& k, const TOpcje& opcje,
     return strefy::TPodanePrzesuniecie{0, true}; // an instant never asks this
   };
   const auto p = kartoteka::PrzesuniecieMiejscaWChwili(*dane->Magazyn, z->Miejsce,
-                                                       prognozy::ChwilaUT(mjdUT), dialogi);
+                                                       obliczenia::DataCzasZMjd(mjdUT), dialogi);
   if (!p) {
     if (!pytanie.empty())
       return BladDanych(std::string(opcja) + ": " + pytanie, "--przes-powrotu");

@@ -2,10 +2,10 @@
 // Where solariusz and lunariusz cast the return: the birth place (by default),
 // a place of the gazetteer (--miejscowosc-powrotu) or coordinates
 // (--dlug-powrotu, --szer-powrotu), with the offset in force at the return.
+#include "chwila_miejsca.h"
 #include "opcje.h"
 #include "polecenia.h"
 #include "rekordy_wykresu.h"
-#include "wykres_powrotu.h"
 
 #include <string>
 
@@ -18,7 +18,7 @@ inline constexpr TSpecyfikacjaOpcji OpcjeMiejscaPowrotu[] = {
 };
 
 struct TMiejscePowrotuPolecenia {
-  prognozy::TMiejscePowrotu Miejsce;
+  prognozy::TMiejsceChwili Miejsce;
   std::string Przesuniecie; // how the offset was settled, in words
 };
 

@@ -2,6 +2,7 @@
 
 #include "aspekty.h"
 #include "czas.h"
+#include "opcje_ustawien.h"
 #include "pola_urodz.h"
 
 #include <cmath>
@@ -41,29 +42,14 @@ std::vector<std::string_view> RozdzielListe(std::string_view lista) {
 
 TWynik<std::vector<prognozy::TAspektTranzytu>>
 ParsujAspekty(std::string_view lista, std::string_view opcja, double (*orb)(int rodzaj)) {
-  struct TNazwa {
-    std::string_view Nazwa;
-    int Rodzaj;
-  };
-  constexpr TNazwa nazwy[] = {
-      {"koniunkcja", 0},      {"półsekstyl", 2}, {"półkwadrat", 5},
-      {"sekstyl", 7},         {"kwadratura", 9}, {"trygon", 11},
-      {"półtorakwadrat", 12}, {"kwinkunks", 14}, {"opozycja", 15},
-  };
   std::vector<prognozy::TAspektTranzytu> aspekty;
   for (std::string_view s : RozdzielListe(lista)) {
-    const TNazwa* znaleziona = nullptr;
-    for (const TNazwa& n : nazwy)
-      if (n.Nazwa == s)
-        znaleziona = &n;
-    if (!znaleziona)
+    const auto rodzaj = wykres::RodzajAspektuZNazwy(s);
+    if (!rodzaj)
       return BladDanych("Nieznany rodzaj aspektu w " + std::string(opcja) + ": „" +
-                            TekstDoKomunikatu(s) +
-                            "”. Dozwolone: koniunkcja, półsekstyl, półkwadrat, sekstyl, "
-                            "kwadratura, trygon, półtorakwadrat, kwinkunks, opozycja.",
+                            TekstDoKomunikatu(s) + "”. Dozwolone: " + NazwyRodzajowAspektu() + ".",
                         std::string(opcja));
-    aspekty.push_back({znaleziona->Rodzaj, wykres::TablicaKatow[znaleziona->Rodzaj].Kat,
-                       orb(znaleziona->Rodzaj)});
+    aspekty.push_back({*rodzaj, wykres::TablicaKatow[*rodzaj].Kat, orb(*rodzaj)});
   }
   if (aspekty.empty())
     return BladDanych("Podaj w " + std::string(opcja) + " przynajmniej jeden rodzaj aspektu.",

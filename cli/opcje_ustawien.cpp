@@ -50,9 +50,7 @@ TStatus UstawOrb(TUstawieniaObliczen& u, std::string_view wartosc, TZestawOrbow 
   const auto rodzaj =
       paralela ? std::optional<int>(LiczbaRodzajowKatowych) : wykres::RodzajAspektuZNazwy(nazwa);
   if (!rodzaj)
-    return blad("nieznany rodzaj aspektu. Dozwolone: koniunkcja, wigintyl, półsekstyl, decyl, "
-                "nonagon, półkwadrat, septyl, sekstyl, kwintyl, kwadratura, tridecyl, trygon, "
-                "półtorakwadrat, bikwintyl, kwinkunks, opozycja" +
+    return blad("nieznany rodzaj aspektu. Dozwolone: " + NazwyRodzajowAspektu() +
                 std::string(zestaw == TZestawOrbow::Urodz ? ", paralela." : "."));
   const auto stopnie = Stopnie(wartosc.substr(rownasie + 1));
   if (!stopnie)
@@ -62,17 +60,10 @@ TStatus UstawOrb(TUstawieniaObliczen& u, std::string_view wartosc, TZestawOrbow 
   if (!podane.insert(*rodzaj).second)
     return blad("orb tego rodzaju aspektu podano więcej niż raz.");
   const auto k = static_cast<std::size_t>(*rodzaj);
-  switch (zestaw) {
-  case TZestawOrbow::Urodz:
+  if (paralela)
     u.OrbyUrodz[k] = *stopnie;
-    break;
-  case TZestawOrbow::Porown:
-    u.OrbyPorown[k] = *stopnie;
-    break;
-  case TZestawOrbow::Tranzyty:
-    u.OrbyTranzytow[k] = *stopnie;
-    break;
-  }
+  else
+    wykres::OrbyZestawu(u, zestaw)[k] = *stopnie;
   return {};
 }
 
@@ -93,6 +84,13 @@ TStatus UstawPrzelacznik(const TOpcje& opcje, const std::string& opcja, std::str
 }
 
 } // namespace
+
+std::string NazwyRodzajowAspektu() {
+  std::string nazwy;
+  for (int k = 0; k < LiczbaRodzajowKatowych; ++k)
+    nazwy += (k == 0 ? "" : ", ") + std::string(wykres::NazwaRodzajuAspektu(k));
+  return nazwy;
+}
 
 TWynik<TUstawieniaObliczen> ZmienUstawieniaOpcjami(TUstawieniaObliczen wyjsciowe,
                                                    const TOpcje& opcje, TZestawOrbow zestaw) {

@@ -6,6 +6,7 @@
 #include "polecenia.h"
 #include "rekordy_wykresu.h"
 #include "ustawienia_obliczen.h"
+#include "zestawy_orbow.h"
 
 #include <initializer_list>
 #include <string>
@@ -14,7 +15,7 @@
 namespace wiersz_polecen {
 
 // Which orb set --orb changes and the JSON records.
-enum class TZestawOrbow { Urodz, Porown, Tranzyty };
+using wykres::TZestawOrbow;
 
 inline constexpr TSpecyfikacjaOpcji OpcjeUstawien[] = {
     {"--domy", "SYSTEM"},
@@ -24,6 +25,10 @@ inline constexpr TSpecyfikacjaOpcji OpcjeUstawien[] = {
 };
 // The data folder; urodz and porown have it among their chart options.
 inline constexpr TSpecyfikacjaOpcji OpcjaDane = {"--dane", "KATALOG"};
+
+// The sixteen aspect kinds' names in their order, as --orb and --aspekty take
+// them: "koniunkcja, wigintyl, …, opozycja".
+std::string NazwyRodzajowAspektu();
 
 // The settings for this call. A row of the data folder's settings damaged by
 // hand costs only that setting: its message lands in `ostrzezenia`. Refused

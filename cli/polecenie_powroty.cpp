@@ -2,7 +2,8 @@
 // year, the lunar return of a month, and the secondary progressions and
 // solar-arc directions of a date, each as one JSON object. The options make
 // the request; the computation, the reading and the prints are the windows'.
-#include "czytanie_prognoz.h"
+#include "czytanie_powrotu.h"
+#include "czytanie_progresji.h"
 #include "json_wykresu.h"
 #include "magazyn_danych.h"
 #include "miejsce_powrotu.h"
@@ -11,15 +12,15 @@
 #include "obliczenie_progresji.h"
 #include "opcje_prognoz.h"
 #include "opcje_ustawien.h"
-#include "opisy_powrotow.h"
+#include "opisy_prognoz.h"
 #include "pdf_prognoz.h"
 #include "pola_urodz.h"
 #include "polecenia.h"
 #include "rysunki_druku.h"
 #include "szukanie_powrotow.h"
+#include "szukanie_tranzytow.h"
 #include "wydruki.h"
 #include "zakres_dokladnosci.h"
-#include "zapytanie_wykresu.h"
 
 #include <charconv>
 #include <cmath>
@@ -167,20 +168,20 @@ int WykonajPowrot(TKontekst& k, const TWejscie& w, const powroty::TZadaniePowrot
                                        wydruki::RysunkiDrukuPowrotu(p->Wykres, druk), n.Nazwa);
   };
   wyjscia.Czytanie = [&]() {
-    return ZOpisami(k, w.Opcje,
-                    [&](const kartoteka::TMagazyn& mag) -> TWynik<wydruki::TDaneWydrukInterpret> {
-                      const bool czas = !w.Dane.CzasNieznany;
-                      const auto opisy = solariusz ? powroty::OpisySolariusza(mag, p->Wykres, czas)
-                                                   : powroty::OpisyLunariusza(mag, p->Wykres, czas);
-                      if (!opisy)
-                        return opisy.Blad();
-                      return powroty::CzytaniePowrotu(*p, *opisy);
-                    });
+    return ZOpisami(
+        k, w.Opcje, [&](const kartoteka::TMagazyn& mag) -> TWynik<wydruki::TDaneWydrukInterpret> {
+          const bool czas = !w.Dane.CzasNieznany;
+          const auto opisy = solariusz ? interpretacja::OpisySolariusza(mag, p->Wykres, czas)
+                                       : interpretacja::OpisyLunariusza(mag, p->Wykres, czas);
+          if (!opisy)
+            return opisy.Blad();
+          return powroty::CzytaniePowrotu(*p, *opisy);
+        });
   };
   wyjscia.DrukujCzytanie = wydruki::DrukujOpisySolariusza;
   if (const auto zapis = ZapiszPdfPrognozy(w.Opcje, wyjscia); !zapis)
     return ZglosBlad(k, zapis.Blad());
-  const prognozy::TMiejscePowrotu& m = p->Miejsce.Miejsce;
+  const prognozy::TMiejsceChwili& m = p->Miejsce.Miejsce;
   std::string json = "{\"ut\": \"" + TekstMomentu(p->Moment, 0, "Z") + "\", \"lokalnie\": \"" +
                      TekstMomentu(p->Moment, m.PrzesGMT, PrzyrostekStrefy(m.PrzesGMT)) +
                      "\", \"miejsce\": {\"nazwa\": ";
@@ -285,27 +286,28 @@ int WykonajProgresje(TKontekst& k) {
   if (!osie)
     return ZglosBlad(k, osie.Blad());
   // The window's computation, with the window's request.
-  powroty::TZadanieProgresji z;
+  progresje::TZadanieProgresji z;
   z.Osoba = w->Dane;
-  z.NaDzien = powroty::PoludnieDnia(*dzien, w->Dane.PrzesGMT);
+  z.NaDzien = progresje::PoludnieDnia(*dzien, w->Dane.PrzesGMT);
   z.Osie = *osie;
   z.WiekOd = *wiekOd;
   z.WiekDo = *wiekDo;
-  const auto p = powroty::ObliczProgresje(z, w->Ustawienia);
+  const auto p = progresje::ObliczProgresje(z, w->Ustawienia);
   if (!p)
     return ZglosBlad(k, ZOpcja(p.Blad()));
 
   TWyjsciaPrognozy wyjscia;
   wyjscia.DrukujWykres = [&](wydruki::TSilnikWydrukow& silnik, int) {
-    return wydruki::DrukujListeProgresji(silnik, powroty::CzytanieProgresji(*p, {}));
+    return wydruki::DrukujListeProgresji(silnik, progresje::CzytanieProgresji(*p, {}));
   };
   wyjscia.Czytanie = [&]() {
     return ZOpisami(
         k, w->Opcje, [&](const kartoteka::TMagazyn& mag) -> TWynik<wydruki::TDaneWydrukInterpret> {
-          const auto opisy = powroty::OpisyProgresji(mag, p->Wykres.Porown, !w->Dane.CzasNieznany);
+          const auto opisy =
+              interpretacja::OpisyProgresji(mag, p->Wykres.Porown, !w->Dane.CzasNieznany);
           if (!opisy)
             return opisy.Blad();
-          return powroty::CzytanieProgresji(*p, *opisy);
+          return progresje::CzytanieProgresji(*p, *opisy);
         });
   };
   wyjscia.DrukujCzytanie = wydruki::DrukujListeProgresji;

@@ -63,9 +63,13 @@ TRodzajAplikacji PotrzebnaAplikacja(const std::vector<std::string>& argumenty) {
   // A value that looks like an option ("--nazwa --pdf") also counts: harmless.
   const bool prognoza = polecenie == "solariusz" || polecenie == "lunariusz" ||
                         polecenie == "progresje" || polecenie == "efemeryda";
+  // A forecast's report and its reading's report are printed.
+  const auto pdf = [](const std::string& a) {
+    return a == "--pdf" || a.starts_with("--pdf=") || a == "--interpretacja-pdf" ||
+           a.starts_with("--interpretacja-pdf=");
+  };
   for (std::size_t i = 1; i < argumenty.size(); ++i)
-    if ((wykres && CzyOpcjaWykresu(argumenty[i])) ||
-        (prognoza && (argumenty[i] == "--pdf" || argumenty[i].starts_with("--pdf="))))
+    if ((wykres && CzyOpcjaWykresu(argumenty[i])) || (prognoza && pdf(argumenty[i])))
       return TRodzajAplikacji::Graficzna;
   // The data folder's settings, gazetteer and texts: the store's SQL driver.
   for (std::size_t i = 1; i < argumenty.size(); ++i)

@@ -1,5 +1,6 @@
 #include "tranzyt_urodz.h"
 
+#include "chwila_miejsca.h"
 #include "json_wykresu.h"
 #include "opcje_ustawien.h"
 #include "opcje_wykresu.h"
@@ -60,8 +61,9 @@ int WykonajTranzytUrodz(TKontekst& k, const TOpcje& opcje,
   const double mjd =
       obliczenia::ObliczMJD(chwila->Data.Dzien, chwila->Data.Miesiac, chwila->Data.Rok,
                             chwila->Czas.Godzina + chwila->Czas.Minuta / 60.0 - przes / 60.0);
-  const auto dane = prognozy::DaneChwili(mjd, urodzenie.PrzesGMT, urodzenie.Dlug, urodzenie.Szer,
-                                         urodzenie.Miejsce);
+  const auto dane =
+      prognozy::DaneChwili(prognozy::DaneTranzytow(), mjd, prognozy::MiejsceUrodzenia(urodzenie),
+                           prognozy::TDokladnoscChwili::Minuta);
   const auto ustawienia = UstawieniaDlaPolecenia(k, opcje, TZestawOrbow::Tranzyty);
   if (!ustawienia)
     return ZglosBlad(k, ustawienia.Blad().Komunikat, KodWyjsciaWykresu(ustawienia.Blad()));

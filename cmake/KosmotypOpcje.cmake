@@ -13,6 +13,20 @@ function(kosmotyp_opcje cel)
   endif()
 endfunction()
 
+# kosmotyp_okna(FOLDER ZRODLA... LIBS BIBLIOTEKA...): the windows of a folder
+# as the one naming rule has them (README, "Layout"): the target FOLDER_okna
+# made of okna/ZRODLA, its headers found in okna/, over BIBLIOTEKI and Qt
+# Widgets (found by the caller).
+function(kosmotyp_okna folder)
+  cmake_parse_arguments(O "" "" "ZRODLA;LIBS" ${ARGN})
+  list(TRANSFORM O_ZRODLA PREPEND okna/)
+  add_library(${folder}_okna STATIC ${O_ZRODLA})
+  set_target_properties(${folder}_okna PROPERTIES AUTOMOC ON)
+  target_include_directories(${folder}_okna PUBLIC ${CMAKE_CURRENT_SOURCE_DIR}/okna)
+  target_link_libraries(${folder}_okna PUBLIC ${O_LIBS} Qt6::Widgets)
+  kosmotyp_opcje(${folder}_okna)
+endfunction()
+
 # One GoogleTest executable per unit; discovered at build time, so Qt tests
 # must force the offscreen platform in their own main().
 # LABELS names CTest labels of all its tests (bez_sanityzera: skipped under ASan);

@@ -59,18 +59,22 @@ TParaOkAnuluj PrzyciskiEdytora(QDialog& okno, QRect ok, QRect anuluj, const QStr
   return para;
 }
 
-QPushButton* Przycisk(QWidget* rodzic, TGeometria geometria, std::string_view nazwa,
-                      const QString& tekst) {
-  auto* p = Utworz<QPushButton>(rodzic, geometria, nazwa);
-  p->setText(tekst);
+QPushButton* PrzyciskNiedomyslny(QWidget* rodzic, std::string_view nazwa, const QString& tekst) {
+  auto* p = new QPushButton(tekst, rodzic);
+  p->setObjectName(QLatin1String(nazwa.data(), qsizetype(nazwa.size())));
   p->setAutoDefault(false);
   return p;
 }
 
+QPushButton* Przycisk(QWidget* rodzic, TGeometria geometria, std::string_view nazwa,
+                      const QString& tekst) {
+  auto* p = PrzyciskNiedomyslny(rodzic, nazwa, tekst);
+  Poloz(*p, geometria, nazwa);
+  return p;
+}
+
 QPushButton* PrzyciskNaTekst(QWidget* rodzic, std::string_view nazwa, const QString& tekst) {
-  auto* p = new QPushButton(tekst, rodzic);
-  p->setObjectName(QLatin1String(nazwa.data(), qsizetype(nazwa.size())));
-  p->setAutoDefault(false);
+  auto* p = PrzyciskNiedomyslny(rodzic, nazwa, tekst);
   const QStyle* styl = p->style();
   p->setMinimumWidth(p->fontMetrics().horizontalAdvance(QString(tekst).remove('&')) +
                      2 * styl->pixelMetric(QStyle::PM_ButtonMargin) +

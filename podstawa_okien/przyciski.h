@@ -40,8 +40,10 @@ TRzadOkAnuluj RzadOkAnuluj(QDialog& okno, const std::function<void()>& poOk = {}
 TParaOkAnuluj PrzyciskiEdytora(QDialog& okno, QRect ok, QRect anuluj,
                                const QString& tekstOk = QStringLiteral("OK"),
                                const QString& tekstAnuluj = QStringLiteral("&Anuluj"));
-// A button at its place in the window's geometry, with its caption; Enter
-// in another control never presses it (it is not the dialog's auto-default).
+// The one kind of a window's own button: named, with its caption, and never
+// pressed by Enter in another control (it is not the dialog's auto-default).
+QPushButton* PrzyciskNiedomyslny(QWidget* rodzic, std::string_view nazwa, const QString& tekst);
+// Such a button at its place in the window's geometry.
 QPushButton* Przycisk(QWidget* rodzic, TGeometria geometria, std::string_view nazwa,
                       const QString& tekst);
 // A button of a window laid out by layouts: named, never the default on

@@ -1,7 +1,7 @@
 #include "miejsca_powrotu.h"
 
+#include "chwila_daty_czasu.h"
 #include "miejsca.h"
-#include "teksty_wspolrzednych.h"
 
 #include <cmath>
 
@@ -13,27 +13,6 @@ QString Tekst(const std::string& s) {
 }
 
 } // namespace
-
-kosmotyp::TWynik<std::vector<TWyborMiejsca>>
-MiejscaDoWyboru(const kartoteka::TMagazyn& mag, const wykres::TDaneKosmotypuUrodz& osoba) {
-  std::vector<TWyborMiejsca> lista;
-  lista.push_back({QStringLiteral("miejsce urodzenia (%1)")
-                       .arg(osoba.Miejsce.empty() ? Tekst(wykres::TekstDlugosci(osoba.Dlug) + ", " +
-                                                          wykres::TekstSzerokosci(osoba.Szer))
-                                                  : Tekst(osoba.Miejsce)),
-                   0});
-  auto polskie = kartoteka::ListaMiejsc(mag, kartoteka::RodzajPolski);
-  if (!polskie)
-    return polskie.Blad();
-  for (const kartoteka::TMiejsce& m : *polskie)
-    lista.push_back({m.Nazwa, m.IdMiejsca});
-  auto zagraniczne = kartoteka::ListaMiejscZagranicznych(mag, false);
-  if (!zagraniczne)
-    return zagraniczne.Blad();
-  for (const kartoteka::TWierszMiejscaZagr& w : *zagraniczne)
-    lista.push_back({QStringLiteral("%1 (%2)").arg(w.Nazwa, w.NazPanstwa), w.IdMiejsca});
-  return lista;
-}
 
 kosmotyp::TWynik<TMiejsceWChwili> MiejsceWChwili(const kartoteka::TMagazyn& mag,
                                                  const wykres::TDaneKosmotypuUrodz& osoba,
@@ -59,7 +38,8 @@ kosmotyp::TWynik<TMiejsceWChwili> MiejsceWChwili(const kartoteka::TMagazyn& mag,
     return TMiejsceWChwili{prognozy::MiejsceUrodzenia(osoba),
                            QStringLiteral("%1, jak przy urodzeniu")
                                .arg(Tekst(strefy::TekstPrzesuniecia(osoba.PrzesGMT)))};
-  auto p = kartoteka::PrzesuniecieMiejscaWChwili(mag, *miejsce, prognozy::ChwilaUT(mjdUT), dialogi);
+  auto p = kartoteka::PrzesuniecieMiejscaWChwili(mag, *miejsce, obliczenia::DataCzasZMjd(mjdUT),
+                                                 dialogi);
   if (!p)
     return p.Blad();
   TMiejsceWChwili w;

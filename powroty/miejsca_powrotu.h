@@ -1,32 +1,20 @@
 #pragma once
-// The places a return can be cast at, as the windows offer them: the birth
-// place first, then every place of the gazetteer ("Nazwa", foreign ones as
-// "Nazwa (Państwo)"), and the offset of the chosen one at the return instant.
+// The place a return is cast at, chosen from the gazetteer's list
+// (miejsca_do_wyboru.h), with the offset in force there at the return instant.
+#include "chwila_miejsca.h"
 #include "magazyn.h"
 #include "przesuniecie_miejsca.h"
 #include "rekordy_kartoteki.h"
 #include "rekordy_wykresu.h"
-#include "wykres_powrotu.h"
 
 #include <QString>
 
 #include <optional>
-#include <vector>
 
 namespace powroty {
 
-struct TWyborMiejsca {
-  QString Opis;               // as the list shows it
-  std::int32_t IdMiejsca = 0; // 0: the birth place
-};
-
-// The birth place first ("miejsce urodzenia (Kraków)"), then the Polish and
-// the foreign places in name order.
-kosmotyp::TWynik<std::vector<TWyborMiejsca>>
-MiejscaDoWyboru(const kartoteka::TMagazyn& mag, const wykres::TDaneKosmotypuUrodz& osoba);
-
 struct TMiejsceWChwili {
-  prognozy::TMiejscePowrotu Miejsce;
+  prognozy::TMiejsceChwili Miejsce;
   QString Przesuniecie; // how the offset was settled, in words
 };
 

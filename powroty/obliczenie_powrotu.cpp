@@ -102,7 +102,7 @@ kosmotyp::TWynik<TPowrot> ObliczPowrot(const TZadaniePowrotu& z,
       return porown.Blad();
     p.Porown = *porown;
   }
-  p.Naglowek = interpretacja::NaglowekPowrotu(z.Rodzaj, p.Dane, p.Miejsce.Przesuniecie);
+  p.Naglowek = NaglowekPowrotu(z.Rodzaj, p.Dane, p.Miejsce.Przesuniecie);
   if (z.Osoba.CzasNieznany)
     p.Uwaga = UwagaBezGodziny;
   return p;

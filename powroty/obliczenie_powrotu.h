@@ -3,7 +3,7 @@
 // (a year, or the first one from a moment), at the place chosen, its chart
 // alone or with the natal chart as a comparison, and the neighbouring return.
 #include "miejsca_powrotu.h"
-#include "teksty_powrotow.h"
+#include "teksty_powrotu.h"
 #include "ustawienia_obliczen.h"
 #include "wykres_porown.h"
 
@@ -11,8 +11,6 @@
 #include <optional>
 
 namespace powroty {
-
-using interpretacja::TRodzajPowrotu;
 
 // How the return chart is drawn: alone, inside the natal chart (the natal one
 // around it), or around the natal chart.

@@ -2,9 +2,9 @@
 // The progressed or the directed chart of a date around the natal chart, as a
 // comparison: the natal chart as person 1 (inside), the moved chart as person
 // 2 (outside), the cross aspects within a tight orb (1° by default).
+#include "chwila_miejsca.h"
 #include "osie_progresji.h"
 #include "wykres_porown.h"
-#include "wykres_powrotu.h"
 
 #include <cstdint>
 #include <optional>

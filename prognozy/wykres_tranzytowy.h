@@ -9,14 +9,6 @@
 
 namespace prognozy {
 
-// The moment's chart data: a moment in MJD UT written as the local time of a
-// place at its offset (minutes east of UT), to the minute.
-wykres::TDaneKosmotypuUrodz DaneChwili(double mjdUT, std::int32_t przes, std::int32_t dlug,
-                                       std::int32_t szer, std::string miejsce = {});
-
-// The moment of chart data as MJD UT (to the second a return's data hold).
-double MjdDanych(const wykres::TDaneKosmotypuUrodz& dane);
-
 // Wykres1 the natal chart, Wykres2 the transits; the cross aspects within the
 // transit orbs of the settings (and the points' additions).
 kosmotyp::TWynik<wykres::TWykresPorown>

@@ -11,7 +11,7 @@
 #include <QPushButton>
 #include <QShowEvent>
 
-namespace kartoteka::okna {
+namespace kartoteka {
 
 QLabel* EtykietaPola(QWidget* rodzic, podstawa::TGeometria geometria, std::string_view nazwa,
                      const QString& tekst) {
@@ -113,4 +113,4 @@ bool TEdytorListy::Usun(std::int32_t id) {
   return true;
 }
 
-} // namespace kartoteka::okna
+} // namespace kartoteka

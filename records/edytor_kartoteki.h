@@ -17,7 +17,7 @@
 class QLabel;
 class QPushButton;
 
-namespace kartoteka::okna {
+namespace kartoteka {
 
 // An editor's label with its text, named and placed from the editor's table.
 QLabel* EtykietaPola(QWidget* rodzic, podstawa::TGeometria geometria, std::string_view nazwa,
@@ -99,4 +99,4 @@ protected:
   virtual TStatus UsunZKartoteki(std::int32_t id) = 0;
 };
 
-} // namespace kartoteka::okna
+} // namespace kartoteka

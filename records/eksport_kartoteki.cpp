@@ -1,5 +1,7 @@
 #include "eksport_kartoteki.h"
 
+#include "chwila_daty_czasu.h"
+#include "czas.h"
 #include "miejsca.h"
 #include "osoby.h"
 #include "panstwa.h"
@@ -16,7 +18,7 @@ namespace kartoteka {
 namespace {
 
 // Julian Day of 1899-12-30 0h, the epoch of the calendar routines.
-constexpr double JDEpokiDni = 2415018.5;
+constexpr double JDEpokiDni = obliczenia::MjdEpokiDatyCzasu + obliczenia::RoznicaJDiMJD;
 // Readers of the exchange format take a date without a mark as Gregorian from
 // 15 October 1582 on; the card index is Gregorian throughout.
 constexpr int PierwszyRokGregorianski = 1583;

@@ -4,7 +4,7 @@
 
 #include <QCheckBox>
 
-namespace kartoteka::okna {
+namespace kartoteka {
 
 TFormMiejsca::TFormMiejsca(TMagazyn& magazyn, TFormMiejsce& edytor, QWidget* rodzic)
     : TListaTabeli(magazyn, edytor, KolumnyMiejscPolskich(), rodzic) {
@@ -31,4 +31,4 @@ TStatus TFormMiejscaZagr::Wczytaj() {
   return Pokaz(WierszeMiejscZagranicznych(Magazyn, CheckBoxGrupuj->isChecked()));
 }
 
-} // namespace kartoteka::okna
+} // namespace kartoteka

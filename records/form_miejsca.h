@@ -5,7 +5,7 @@
 
 class QCheckBox;
 
-namespace kartoteka::okna {
+namespace kartoteka {
 
 class TFormMiejsce;
 class TFormMiejsceZagr;
@@ -30,4 +30,4 @@ protected:
   TStatus Wczytaj() override;
 };
 
-} // namespace kartoteka::okna
+} // namespace kartoteka

@@ -19,7 +19,7 @@
 #include <QTableWidget>
 #include <QTimer>
 
-namespace kartoteka::okna {
+namespace kartoteka {
 
 namespace {
 
@@ -368,4 +368,4 @@ void TFormMiejsceZagr::NacisnietoOK() {
   Zapisano(Wartosc(w));
 }
 
-} // namespace kartoteka::okna
+} // namespace kartoteka

@@ -13,7 +13,7 @@ class QLineEdit;
 class QPushButton;
 class QTableWidget;
 
-namespace kartoteka::okna {
+namespace kartoteka {
 
 class TFormPanstwo;
 
@@ -101,4 +101,4 @@ private:
   bool Wypelnianie = false;
 };
 
-} // namespace kartoteka::okna
+} // namespace kartoteka

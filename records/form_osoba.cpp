@@ -22,7 +22,7 @@
 #include <QRadioButton>
 #include <QTimer>
 
-namespace kartoteka::okna {
+namespace kartoteka {
 
 namespace {
 
@@ -425,4 +425,4 @@ bool TFormOsoba::eventFilter(QObject* obiekt, QEvent* zdarzenie) {
   return TEdytorListy::eventFilter(obiekt, zdarzenie);
 }
 
-} // namespace kartoteka::okna
+} // namespace kartoteka

@@ -14,7 +14,7 @@ class QLabel;
 class QLineEdit;
 class QRadioButton;
 
-namespace kartoteka::okna {
+namespace kartoteka {
 
 class TFormOsoba : public TEdytorListy {
   Q_OBJECT
@@ -78,4 +78,4 @@ private:
   bool Wypelnianie = false;
 };
 
-} // namespace kartoteka::okna
+} // namespace kartoteka

@@ -15,7 +15,7 @@
 #include <QTimer>
 #include <QVBoxLayout>
 
-namespace kartoteka::okna {
+namespace kartoteka {
 
 namespace {
 
@@ -227,4 +227,4 @@ void TFormOsobyPorown::ObliczKosmotyp() {
     PokazWykresPorown(WypelnijDaneUrodz(*osoba1), WypelnijDaneUrodz(*osoba2));
 }
 
-} // namespace kartoteka::okna
+} // namespace kartoteka

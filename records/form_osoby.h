@@ -19,7 +19,7 @@ class QMenuBar;
 class QMenu;
 class QVBoxLayout;
 
-namespace kartoteka::okna {
+namespace kartoteka {
 
 class TFormOsoba;
 
@@ -132,4 +132,4 @@ private:
   bool Czyszczenie = false;
 };
 
-} // namespace kartoteka::okna
+} // namespace kartoteka

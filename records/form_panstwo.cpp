@@ -6,7 +6,7 @@
 #include <QLabel>
 #include <QLineEdit>
 
-namespace kartoteka::okna {
+namespace kartoteka {
 
 namespace {
 
@@ -51,4 +51,4 @@ void TFormPanstwo::NacisnietoOK() {
   Zapisano(Wartosc(w));
 }
 
-} // namespace kartoteka::okna
+} // namespace kartoteka

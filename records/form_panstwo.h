@@ -7,7 +7,7 @@
 class QLabel;
 class QLineEdit;
 
-namespace kartoteka::okna {
+namespace kartoteka {
 
 class TFormPanstwo : public TEdytorKartoteki {
   Q_OBJECT
@@ -27,4 +27,4 @@ protected:
   QWidget* Kontrolka(TPoleKartoteki pole) const override;
 };
 
-} // namespace kartoteka::okna
+} // namespace kartoteka

@@ -1,5 +1,7 @@
 #include "formularz_ustawien.h"
 
+#include "nazwy_punktow.h"
+
 #include <cmath>
 
 namespace kartoteka {
@@ -7,12 +9,8 @@ namespace {
 
 constexpr char LiterySystemow[] = "PKRCOEW";
 
-const char* const NazwyPunktow[LiczbaPunktowDodatku] = {
-    "Słońce",    "Księżyc",    "Merkury", "Wenus",  "Mars",           "Jowisz",
-    "Saturn",    "Uran",       "Neptun",  "Pluton", "Węzeł północny", "Węzeł południowy",
-    "Ascendent", "Descendent", "MC",      "IC"};
-
-const char* const NazwyZestawow[LiczbaZestawow] = {"wykres urodzeniowy", "porównanie", "tranzyty"};
+const char* const NazwyZestawow[wykres::LiczbaZestawowOrbow] = {"wykres urodzeniowy", "porównanie",
+                                                                "tranzyty"};
 
 QString ZWielkiej(std::string_view s) {
   const QString t = QString::fromUtf8(s.data(), static_cast<qsizetype>(s.size()));
@@ -75,8 +73,8 @@ QString NazwaWierszaOrbow(int wiersz) {
 }
 
 QString NazwaPunktuDodatku(int punkt) {
-  return punkt >= 1 && punkt <= LiczbaPunktowDodatku ? QString::fromUtf8(NazwyPunktow[punkt - 1])
-                                                     : QString();
+  const std::string_view nazwa = wykres::NazwaPunktu(punkt);
+  return QString::fromUtf8(nazwa.data(), qsizetype(nazwa.size()));
 }
 
 QString TekstOrbuFormularza(double stopnie) {
@@ -110,9 +108,9 @@ TOdczytFormularza UstawieniaZFormularza(const TFormularzUstawien& f) {
   u.SystemDomow = LiteraSystemuFormularza(f.SystemDomow);
   if (u.SystemDomow == '\0')
     return {std::nullopt, {QStringLiteral("Wybierz system domów z listy."), {}}};
-  std::array<double*, LiczbaZestawow> cele = {u.OrbyUrodz.data(), u.OrbyPorown.data(),
-                                              u.OrbyTranzytow.data()};
-  for (int z = 0; z < LiczbaZestawow; ++z) {
+  std::array<double*, wykres::LiczbaZestawowOrbow> cele = {u.OrbyUrodz.data(), u.OrbyPorown.data(),
+                                                           u.OrbyTranzytow.data()};
+  for (int z = 0; z < wykres::LiczbaZestawowOrbow; ++z) {
     const int wiersze = z == 0 ? LiczbaWierszyOrbow : wykres::LiczbaRodzajowKatowych;
     for (int k = 0; k < wiersze; ++k) {
       const QString& tekst = f.Orby[static_cast<std::size_t>(z)][static_cast<std::size_t>(k)];

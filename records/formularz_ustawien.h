@@ -5,6 +5,7 @@
 // controls; turning the texts back into settings, with a Polish message naming
 // the first field that is wrong, happens here.
 #include "ustawienia_obliczen.h"
+#include "zestawy_orbow.h"
 
 #include <QString>
 #include <QStringList>
@@ -19,14 +20,13 @@ inline constexpr int LiczbaWierszyOrbow = wykres::LiczbaRodzajowKatowych + 1;
 inline constexpr int LiczbaPunktowDodatku = 16;
 
 // The three orb columns: natal charts, comparisons, transits.
-enum class TZestawOrbow { Urodz = 0, Porown = 1, Tranzyty = 2 };
-inline constexpr int LiczbaZestawow = 3;
+using wykres::TZestawOrbow;
 
 struct TFormularzUstawien {
   int SystemDomow = 0; // position in SystemyDomowFormularza()
   // [zestaw][row]: rows 0..15 the aspect kinds, 16 the parallels (natal only:
   // the other two columns leave it empty).
-  std::array<std::array<QString, LiczbaWierszyOrbow>, LiczbaZestawow> Orby;
+  std::array<std::array<QString, LiczbaWierszyOrbow>, wykres::LiczbaZestawowOrbow> Orby;
   std::array<QString, LiczbaPunktowDodatku> Dodatki; // points 1..16 at 0..15
   std::array<bool, wykres::LiczbaRodzajowKatowych> Pokazany{};
   bool CzasDynamiczny = true;

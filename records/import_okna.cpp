@@ -17,7 +17,7 @@
 #include <QTimer>
 #include <QVBoxLayout>
 
-namespace kartoteka::okna {
+namespace kartoteka {
 
 namespace {
 
@@ -158,4 +158,4 @@ bool ImportujKartoteke(QWidget* rodzic, const podstawa::TDialogi& dialogi, TMaga
   return wynik->Dodane > 0;
 }
 
-} // namespace kartoteka::okna
+} // namespace kartoteka

@@ -13,7 +13,7 @@ class QLabel;
 class QPushButton;
 class QTableWidget;
 
-namespace kartoteka::okna {
+namespace kartoteka {
 
 // The preview: one row per record (line, status, person, place, notes), the
 // counts above, OK only when no record is refused.
@@ -50,4 +50,4 @@ TPytaniaImportu PytaniaImportuStandardowe();
 bool ImportujKartoteke(QWidget* rodzic, const podstawa::TDialogi& dialogi, TMagazyn& mag,
                        const TPytaniaImportu& pytania = PytaniaImportuStandardowe());
 
-} // namespace kartoteka::okna
+} // namespace kartoteka

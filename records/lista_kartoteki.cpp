@@ -2,6 +2,7 @@
 
 #include "okna_wynik.h"
 #include "polozenie.h"
+#include "przyciski.h"
 
 #include <QHBoxLayout>
 #include <QHeaderView>
@@ -12,7 +13,7 @@
 #include <QShowEvent>
 #include <QVBoxLayout>
 
-namespace kartoteka::okna {
+namespace kartoteka {
 
 TOknoListy::TOknoListy(TMagazyn& magazyn, TEdytorListy& edytor, TModelWierszy* model,
                        const std::vector<int>& szerokosci, QWidget* rodzic)
@@ -35,9 +36,7 @@ TOknoListy::TOknoListy(TMagazyn& magazyn, TEdytorListy& edytor, TModelWierszy* m
 }
 
 QPushButton* TOknoListy::Przycisk(const char* nazwa, const QString& tekst) {
-  auto* p = new QPushButton(tekst, this);
-  p->setObjectName(nazwa);
-  p->setAutoDefault(false);
+  auto* p = podstawa::PrzyciskNiedomyslny(this, nazwa, tekst);
   p->setMinimumWidth(75);
   return p;
 }
@@ -122,4 +121,4 @@ QMenuBar* TOknoListy::MenuEdycji(const QString& tytul, QMenu*& menu) {
   return pasek;
 }
 
-} // namespace kartoteka::okna
+} // namespace kartoteka

@@ -20,7 +20,7 @@ class QMenu;
 class QMenuBar;
 class QPushButton;
 
-namespace kartoteka::okna {
+namespace kartoteka {
 
 // Rows held whole, shown with the columns of their table.
 template <class TWiersz> class TModelTabeli : public TModelWierszy {
@@ -136,4 +136,4 @@ protected:
   }
 };
 
-} // namespace kartoteka::okna
+} // namespace kartoteka

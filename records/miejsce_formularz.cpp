@@ -6,7 +6,7 @@
 #include <algorithm>
 #include <cstdlib>
 
-namespace kartoteka::okna {
+namespace kartoteka {
 
 namespace {
 
@@ -98,4 +98,4 @@ TWynik<TMiejsce> SprawdzMiejsceZagraniczne(const TMagazyn& mag, const TFormularz
   return Sprawdz(mag, f, EdytorZagraniczny);
 }
 
-} // namespace kartoteka::okna
+} // namespace kartoteka

@@ -12,7 +12,7 @@
 #include <utility>
 #include <vector>
 
-namespace kartoteka::okna {
+namespace kartoteka {
 
 struct TFormularzMiejsca {
   std::int32_t IdMiejsca = 0;
@@ -32,4 +32,4 @@ std::pair<QString, QString> StopnieMinuty(std::int32_t wartosc);
 TWynik<TMiejsce> SprawdzMiejscePolskie(const TMagazyn& mag, const TFormularzMiejsca& f);
 TWynik<TMiejsce> SprawdzMiejsceZagraniczne(const TMagazyn& mag, const TFormularzMiejsca& f);
 
-} // namespace kartoteka::okna
+} // namespace kartoteka

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-namespace kartoteka::okna {
+namespace kartoteka {
 
 namespace {
 
@@ -112,4 +112,4 @@ QVariant TModelOsob::headerData(int sekcja, Qt::Orientation o, int rola) const {
   return {};
 }
 
-} // namespace kartoteka::okna
+} // namespace kartoteka

@@ -14,7 +14,7 @@
 #include <optional>
 #include <vector>
 
-namespace kartoteka::okna {
+namespace kartoteka {
 
 class TModelOsob : public TModelWierszy {
 public:
@@ -48,4 +48,4 @@ private:
   mutable QHash<std::int32_t, TWierszOsoby> Wiersze;
 };
 
-} // namespace kartoteka::okna
+} // namespace kartoteka

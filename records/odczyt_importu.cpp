@@ -1,5 +1,7 @@
 #include "odczyt_importu.h"
 
+#include "chwila_daty_czasu.h"
+#include "czas.h"
 #include "przyczyna_bledu.h"
 
 #include <QDir>
@@ -16,7 +18,7 @@ namespace kartoteka {
 namespace {
 
 // Julian Day of 1899-12-30 0h, the epoch of the calendar routines.
-constexpr double JDEpokiDni = 2415018.5;
+constexpr double JDEpokiDni = obliczenia::MjdEpokiDatyCzasu + obliczenia::RoznicaJDiMJD;
 
 // One line of the file, decoded, or why it cannot be.
 struct TLinia {

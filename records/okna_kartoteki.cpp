@@ -21,7 +21,7 @@
 
 #include <algorithm>
 
-namespace kartoteka::okna {
+namespace kartoteka {
 
 QString PytanieUsunieciaOsoby(const QString& nazwisko, const QString& imie) {
   return QStringLiteral("Czy na pewno usunąć osobę „%1”?")
@@ -281,4 +281,4 @@ void UstawOknoListy(QDialog& okno, const QString& tytul) {
   okno.setFont(podstawa::CzcionkaFormularza());
 }
 
-} // namespace kartoteka::okna
+} // namespace kartoteka

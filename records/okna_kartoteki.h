@@ -19,7 +19,7 @@ class QLineEdit;
 class QSortFilterProxyModel;
 class QTimer;
 
-namespace kartoteka::okna {
+namespace kartoteka {
 
 // The windows' messages and questions go through these, so that a test or a
 // script can answer them; the defaults are plain message boxes.
@@ -145,4 +145,4 @@ private:
 // Sets a list window's font (Tahoma 8 pt) and caption.
 void UstawOknoListy(QDialog& okno, const QString& tytul);
 
-} // namespace kartoteka::okna
+} // namespace kartoteka

@@ -3,7 +3,7 @@
 #include "bledy_okien.h"
 #include "pola_kartoteki.h"
 
-namespace kartoteka::okna {
+namespace kartoteka {
 
 namespace {
 
@@ -34,4 +34,4 @@ TUstalenieGMT UstalPrzesuniecie(obliczenia::TDataCzas moment,
   return {std::nullopt, TekstBleduOkna(w.Blad())};
 }
 
-} // namespace kartoteka::okna
+} // namespace kartoteka

@@ -8,7 +8,7 @@
 
 #include <optional>
 
-namespace kartoteka::okna {
+namespace kartoteka {
 
 template <class W> bool Udane(const W& w) {
   return w.Ok();
@@ -36,4 +36,4 @@ struct TUstalenieGMT {
 };
 TUstalenieGMT UstalPrzesuniecie(obliczenia::TDataCzas moment, const strefy::TDialogiStref& dialogi);
 
-} // namespace kartoteka::okna
+} // namespace kartoteka

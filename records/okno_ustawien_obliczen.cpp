@@ -20,7 +20,7 @@
 #include <algorithm>
 #include <array>
 
-namespace kartoteka::okna {
+namespace kartoteka {
 
 namespace {
 
@@ -84,14 +84,14 @@ TFormUstawieniaObliczen::TFormUstawieniaObliczen(TMagazyn& magazyn, podstawa::TD
   LabelOrby->setText(QStringLiteral("&Orby aspektów w stopniach (pokazywane są zaznaczone):"));
   TabelaOrbow = podstawa::Utworz<QTableWidget>(this, Geometria, "TabelaOrbow");
   TabelaOrbow->setRowCount(LiczbaWierszyOrbow);
-  TabelaOrbow->setColumnCount(1 + LiczbaZestawow);
+  TabelaOrbow->setColumnCount(1 + wykres::LiczbaZestawowOrbow);
   TabelaOrbow->setHorizontalHeaderLabels({QStringLiteral("Aspekt"), QStringLiteral("Urodzeniowy"),
                                           QStringLiteral("Porównawczy"),
                                           QStringLiteral("Tranzyty")});
   TabelaOrbow->verticalHeader()->hide();
   TabelaOrbow->verticalHeader()->setDefaultSectionSize(WysokoscWiersza);
   TabelaOrbow->setColumnWidth(KolumnaRodzaju, SzerokoscNazwyAspektu);
-  for (int z = 0; z < LiczbaZestawow; ++z)
+  for (int z = 0; z < wykres::LiczbaZestawowOrbow; ++z)
     TabelaOrbow->setColumnWidth(1 + z, SzerokoscOrbu);
   TabelaOrbow->setSelectionMode(QAbstractItemView::SingleSelection);
   TabelaOrbow->setEditTriggers(QAbstractItemView::AllEditTriggers);
@@ -103,7 +103,7 @@ TFormUstawieniaObliczen::TFormUstawieniaObliczen(TMagazyn& magazyn, podstawa::TD
         k, KolumnaRodzaju,
         Komorka(NazwaWierszaOrbow(k),
                 paralela ? Qt::ItemIsEnabled : Qt::ItemIsEnabled | Qt::ItemIsUserCheckable));
-    for (int z = 0; z < LiczbaZestawow; ++z) {
+    for (int z = 0; z < wykres::LiczbaZestawowOrbow; ++z) {
       // The parallels have a natal orb only.
       const bool jest = !paralela || z == static_cast<int>(TZestawOrbow::Urodz);
       QTableWidgetItem* orb = Komorka(QString(), jest ? edytowalna : Qt::NoItemFlags);
@@ -197,7 +197,7 @@ TFormularzUstawien TFormUstawieniaObliczen::Formularz() const {
     if (k < wykres::LiczbaRodzajowKatowych)
       f.Pokazany[static_cast<std::size_t>(k)] =
           TabelaOrbow->item(k, KolumnaRodzaju)->checkState() == Qt::Checked;
-    for (int z = 0; z < LiczbaZestawow; ++z)
+    for (int z = 0; z < wykres::LiczbaZestawowOrbow; ++z)
       f.Orby[static_cast<std::size_t>(z)][static_cast<std::size_t>(k)] =
           TabelaOrbow->item(k, 1 + z)->text();
   }
@@ -214,7 +214,7 @@ void TFormUstawieniaObliczen::UstawFormularz(const TFormularzUstawien& f) {
     if (k < wykres::LiczbaRodzajowKatowych)
       TabelaOrbow->item(k, KolumnaRodzaju)
           ->setCheckState(f.Pokazany[static_cast<std::size_t>(k)] ? Qt::Checked : Qt::Unchecked);
-    for (int z = 0; z < LiczbaZestawow; ++z)
+    for (int z = 0; z < wykres::LiczbaZestawowOrbow; ++z)
       TabelaOrbow->item(k, 1 + z)->setText(
           f.Orby[static_cast<std::size_t>(z)][static_cast<std::size_t>(k)]);
   }
@@ -258,4 +258,4 @@ void TFormUstawieniaObliczen::NacisnietoOK() {
   accept();
 }
 
-} // namespace kartoteka::okna
+} // namespace kartoteka

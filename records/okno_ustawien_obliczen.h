@@ -18,7 +18,7 @@ class QLineEdit;
 class QPushButton;
 class QTableWidget;
 
-namespace kartoteka::okna {
+namespace kartoteka {
 
 class TFormUstawieniaObliczen : public QDialog {
   Q_OBJECT
@@ -71,4 +71,4 @@ private:
   podstawa::TDialogi Dialogi_;
 };
 
-} // namespace kartoteka::okna
+} // namespace kartoteka

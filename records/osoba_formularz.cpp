@@ -9,7 +9,7 @@
 
 #include <algorithm>
 
-namespace kartoteka::okna {
+namespace kartoteka {
 
 namespace {
 
@@ -208,4 +208,4 @@ TPodpowiedzPrzesuniecia PodpowiedzPrzesuniecia(const QString& strefa,
   return p;
 }
 
-} // namespace kartoteka::okna
+} // namespace kartoteka

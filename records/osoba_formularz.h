@@ -13,7 +13,7 @@
 #include <optional>
 #include <vector>
 
-namespace kartoteka::okna {
+namespace kartoteka {
 
 // The editor's contents as typed.
 struct TFormularzOsoby {
@@ -73,4 +73,4 @@ TPodpowiedzPrzesuniecia PodpowiedzPrzesuniecia(const QString& strefa,
                                                const std::vector<int>& lista,
                                                const strefy::TDialogiStref& dialogi);
 
-} // namespace kartoteka::okna
+} // namespace kartoteka

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-namespace kartoteka::okna {
+namespace kartoteka {
 
 bool PoZmianieZaznaczenia(TWyborDwochOsob& wybor, const std::vector<std::int32_t>& zaznaczone,
                           std::optional<std::int32_t> biezaca) {
@@ -38,4 +38,4 @@ std::optional<std::pair<std::int32_t, std::int32_t>> ParaOsob(const TWyborDwochO
   return std::pair{wybor.Kolejnosc[0], wybor.Kolejnosc[1]};
 }
 
-} // namespace kartoteka::okna
+} // namespace kartoteka

@@ -6,7 +6,7 @@
 #include <utility>
 #include <vector>
 
-namespace kartoteka::okna {
+namespace kartoteka {
 
 // The persons selected, in the order they became selected.
 struct TWyborDwochOsob {
@@ -24,4 +24,4 @@ bool PoZmianieZaznaczenia(TWyborDwochOsob& wybor, const std::vector<std::int32_t
 // is the one selected first.
 std::optional<std::pair<std::int32_t, std::int32_t>> ParaOsob(const TWyborDwochOsob& wybor);
 
-} // namespace kartoteka::okna
+} // namespace kartoteka

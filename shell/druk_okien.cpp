@@ -54,6 +54,12 @@ okna::TDrukWykresow DrukRaportami(wydruki::TSilnikWydrukow& silnik, wydruki::TFo
     return wydruki::DrukujNad(*s, rodzic,
                               [&] { return wydruki::DrukujInterpretacjePorown(*s, dane); });
   };
+  d.DrukujOpisyPowrotu = [s](QWidget* rodzic, const wydruki::TDaneWydrukInterpret& dane) {
+    return wydruki::DrukujNad(*s, rodzic, [&] { return wydruki::DrukujOpisySolariusza(*s, dane); });
+  };
+  d.DrukujListeProgresji = [s](QWidget* rodzic, const wydruki::TDaneWydrukInterpret& dane) {
+    return wydruki::DrukujNad(*s, rodzic, [&] { return wydruki::DrukujListeProgresji(*s, dane); });
+  };
   d.WybierzWykresUrodz = [f = &wyborUrodz](QWidget* rodzic) { return Wybierz(*f, rodzic); };
   d.WybierzWykresPorown = [f = &wyborPorown](QWidget* rodzic) { return Wybierz(*f, rodzic); };
   return d;

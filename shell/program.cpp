@@ -3,7 +3,6 @@
 #include "bledy_okien.h"
 #include "dialogi_stref.h"
 #include "druk_okien.h"
-#include "druk_powrotow.h"
 #include "eksport_okna.h"
 #include "enter_na_przycisku.h"
 #include "form_miejsca.h"
@@ -80,7 +79,6 @@ QImage ObrazTla() {
 struct TProgram::TUslugiWykresow {
   okna::TDrukWykresow Druk;
   interpretacja::TZrodloOpisow Opisy;
-  powroty::TDrukPowrotow DrukPowrotow;
   strefy::TDialogiStref DialogiStref;
 };
 
@@ -115,7 +113,7 @@ void TProgram::UtworzOkna() {
   WyborWykresuPorown_ = new wydruki::TForm2(rodzic);
   // The card index: each list takes its editor, the person editor the zone
   // dialogs that the time-zone rules ask through.
-  namespace ok = kartoteka::okna;
+  namespace ok = kartoteka;
   Miejsce_ = new ok::TFormMiejsce(*Magazyn_, rodzic);
   Miejsca_ = new ok::TFormMiejsca(*Magazyn_, *Miejsce_, rodzic);
   WyborStrefy_ = new strefy::TFormWyborStrefy(rodzic);
@@ -127,14 +125,14 @@ void TProgram::UtworzOkna() {
   Panstwo_ = new ok::TFormPanstwo(*Magazyn_, rodzic);
   MiejsceZagr_ = new ok::TFormMiejsceZagr(*Magazyn_, *Panstwo_, rodzic);
   MiejscaZagr_ = new ok::TFormMiejscaZagr(*Magazyn_, *MiejsceZagr_, rodzic);
-  Uslugi_ = std::make_unique<TUslugiWykresow>(TUslugiWykresow{
-      DrukRaportami(*Silnik_, *WyborWykresuUrodz_, *WyborWykresuPorown_),
-      interpretacja::ZrodloZMagazynu(*Magazyn_), powroty::DrukPowrotowRaportami(*Silnik_),
-      strefy::DialogiOkienkowe(*WyborStrefy_, *PrzesGMT_, *PodwojnaGodzina_)});
+  Uslugi_ = std::make_unique<TUslugiWykresow>(
+      TUslugiWykresow{DrukRaportami(*Silnik_, *WyborWykresuUrodz_, *WyborWykresuPorown_),
+                      interpretacja::ZrodloZMagazynu(*Magazyn_),
+                      strefy::DialogiOkienkowe(*WyborStrefy_, *PrzesGMT_, *PodwojnaGodzina_)});
   OProgramie_ = new TFormOProgramie(rodzic);
   Samodzielne_ = new podstawa::TOknaSamodzielne(this);
   OknaTranzytow_ =
-      new tranzyty::okna::TOknaTranzytow(*Magazyn_, *Osoba_, *Silnik_, Uslugi_->Druk, rodzic);
+      new tranzyty::TOknaTranzytow(*Magazyn_, *Osoba_, *Silnik_, Uslugi_->Druk, rodzic);
   OknaTranzytow_->PrzedOtwarciem = [this] {
     StanMenu_.OknoRoboczeOtwarte();
     Menu_->ZamknijDlaOknaWykresu();
@@ -203,8 +201,7 @@ void TProgram::PolaczMenu() {
     kartoteka::EksportujKartoteke(OknoGlowne_.get(), podstawa::DialogiStandardowe(), *Magazyn_);
   });
   connect(o.MenuImport, &QAction::triggered, this, [this] {
-    kartoteka::okna::ImportujKartoteke(OknoGlowne_.get(), podstawa::DialogiStandardowe(),
-                                       *Magazyn_);
+    kartoteka::ImportujKartoteke(OknoGlowne_.get(), podstawa::DialogiStandardowe(), *Magazyn_);
   });
   connect(o.MenuKopia, &QAction::triggered, this, [this] {
     kartoteka::ZapiszKopieZapasowa(OknoGlowne_.get(), Ustawienia_.Dialogi, Magazyn_->Katalog,
@@ -404,8 +401,8 @@ template <class T> T* TProgram::NoweOknoWykresu(T* okno) {
   return okno;
 }
 
-efemeryda::okna::TFormEfemeryda* TProgram::NoweOknoEfemerydy() {
-  efemeryda::okna::TUslugiEfemerydy uslugi;
+efemeryda::TFormEfemeryda* TProgram::NoweOknoEfemerydy() {
+  efemeryda::TUslugiEfemerydy uslugi;
   uslugi.Dialogi = podstawa::DialogiStandardowe();
   uslugi.Silnik = Silnik_.get();
   uslugi.Ustawienia = [this]() -> kosmotyp::TWynik<efemeryda::TUstawieniaEfemerydy> {
@@ -417,7 +414,7 @@ efemeryda::okna::TFormEfemeryda* TProgram::NoweOknoEfemerydy() {
     u.WezelPrawdziwy = odczyt->Ustawienia.WezelPrawdziwy;
     return u;
   };
-  auto* okno = new efemeryda::okna::TFormEfemeryda(uslugi, OknoGlowne_.get());
+  auto* okno = new efemeryda::TFormEfemeryda(uslugi, OknoGlowne_.get());
   DodajOkno(*okno);
   return okno;
 }
@@ -435,14 +432,13 @@ okna::TFormWykresPorown* TProgram::NoweOknoPorown() {
 powroty::TFormPowrot* TProgram::NoweOknoPowrotu(bool lunariusz) {
   return NoweOknoWykresu(new powroty::TFormPowrot(
       lunariusz ? powroty::TRodzajPowrotu::Lunariusz : powroty::TRodzajPowrotu::Solariusz,
-      *Magazyn_, Uslugi_->Opisy, Uslugi_->Druk, Uslugi_->DrukPowrotow, okna::DialogiStandardowe(),
-      Uslugi_->DialogiStref, OknoGlowne_.get()));
+      *Magazyn_, Uslugi_->Opisy, Uslugi_->Druk, okna::DialogiStandardowe(), Uslugi_->DialogiStref,
+      OknoGlowne_.get()));
 }
 
-powroty::TFormProgresje* TProgram::NoweOknoProgresji() {
-  return NoweOknoWykresu(
-      new powroty::TFormProgresje(*Magazyn_, Uslugi_->Opisy, Uslugi_->Druk, Uslugi_->DrukPowrotow,
-                                  okna::DialogiStandardowe(), OknoGlowne_.get()));
+progresje::TFormProgresje* TProgram::NoweOknoProgresji() {
+  return NoweOknoWykresu(new progresje::TFormProgresje(
+      *Magazyn_, Uslugi_->Opisy, Uslugi_->Druk, okna::DialogiStandardowe(), OknoGlowne_.get()));
 }
 
 std::vector<okna::TOknoWykresu*> TProgram::OknaWykresow() const {
@@ -481,9 +477,9 @@ void TProgram::PrzeliczOtwarteWykresy() {
     kosmotyp::TStatus s;
     if (auto* wykres = qobject_cast<okna::TOknoWykresu*>(okno))
       s = wykres->PrzeliczZUstawieniami();
-    else if (auto* kalendarz = qobject_cast<tranzyty::okna::TFormKalendarzTranzytow*>(okno))
+    else if (auto* kalendarz = qobject_cast<tranzyty::TFormKalendarzTranzytow*>(okno))
       s = kalendarz->PrzeliczZUstawieniami();
-    else if (auto* miesiac = qobject_cast<efemeryda::okna::TFormEfemeryda*>(okno))
+    else if (auto* miesiac = qobject_cast<efemeryda::TFormEfemeryda*>(okno))
       s = miesiac->PrzeliczZUstawieniami();
     if (!s) {
       podstawa::PokazBlad(okno, s.Blad());
@@ -508,13 +504,15 @@ void TProgram::PokazPrognoze(int okno, const wykres::TDaneKosmotypuUrodz& osoba,
   // Today as MJD UT: 1970-01-01 is MJD 40587.
   const double dzis = QDateTime::currentMSecsSinceEpoch() / 86'400'000.0 + 40587.0;
   if (okno == 2) {
-    powroty::TFormProgresje* p = NoweOknoProgresji();
+    progresje::TFormProgresje* p = NoweOknoProgresji();
     p->SledzKartoteke(*Magazyn_, OsobyKartoteki({osoba}, idOsob));
-    p->PokazProgresje(osoba, dzis);
+    p->Pokaz(progresje::ZadanieNaDzien(osoba, dzis));
   } else {
     powroty::TFormPowrot* p = NoweOknoPowrotu(okno == 1);
     p->SledzKartoteke(*Magazyn_, OsobyKartoteki({osoba}, idOsob));
-    p->PokazPowrot(osoba, dzis);
+    p->Pokaz(powroty::ZadanieNaDzien(okno == 1 ? powroty::TRodzajPowrotu::Lunariusz
+                                               : powroty::TRodzajPowrotu::Solariusz,
+                                     osoba, dzis));
   }
 }
 

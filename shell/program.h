@@ -20,10 +20,10 @@
 namespace podstawa {
 class TOknaSamodzielne;
 }
-namespace efemeryda::okna {
+namespace efemeryda {
 class TFormEfemeryda;
 }
-namespace tranzyty::okna {
+namespace tranzyty {
 class TOknaTranzytow;
 }
 
@@ -34,9 +34,11 @@ class TFormWykresUrodz;
 } // namespace okna
 namespace powroty {
 class TFormPowrot;
-class TFormProgresje;
 } // namespace powroty
-namespace kartoteka::okna {
+namespace progresje {
+class TFormProgresje;
+} // namespace progresje
+namespace kartoteka {
 class TFormMiejsca;
 class TFormMiejscaZagr;
 class TFormUstawieniaObliczen;
@@ -47,7 +49,7 @@ class TFormOsoby;
 class TFormOsobyPorown;
 class TFormOsobyUrodz;
 class TFormPanstwo;
-} // namespace kartoteka::okna
+} // namespace kartoteka
 namespace strefy {
 class TFormPodwojnaGodzina;
 class TFormPrzesGMT;
@@ -108,9 +110,9 @@ public:
   okna::TFormWykresUrodz* NoweOknoUrodz();
   okna::TFormWykresPorown* NoweOknoPorown();
   powroty::TFormPowrot* NoweOknoPowrotu(bool lunariusz);
-  powroty::TFormProgresje* NoweOknoProgresji();
+  progresje::TFormProgresje* NoweOknoProgresji();
   // The ephemeris window, not yet shown, kept among the open ones.
-  efemeryda::okna::TFormEfemeryda* NoweOknoEfemerydy();
+  efemeryda::TFormEfemeryda* NoweOknoEfemerydy();
 
   // Opens a help book in the view its menu item asks for, at the given page.
   kosmotyp::TStatus OtworzPomoc(TKsiazka ksiazka,
@@ -133,22 +135,20 @@ public:
   // The natal (comparison) chart window opened last that is still open.
   okna::TFormWykresUrodz* WykresUrodz() const;
   okna::TFormWykresPorown* WykresPorown() const;
-  tranzyty::okna::TOknaTranzytow* OknaTranzytow() const { return OknaTranzytow_; }
+  tranzyty::TOknaTranzytow* OknaTranzytow() const { return OknaTranzytow_; }
   wydruki::TFormUstawDruk* UstawDruk() const { return UstawDruk_; }
-  kartoteka::okna::TFormUstawieniaObliczen* UstawieniaObliczen() const {
-    return UstawieniaObliczen_;
-  }
+  kartoteka::TFormUstawieniaObliczen* UstawieniaObliczen() const { return UstawieniaObliczen_; }
   // "Ustawienia obliczeń" from the main menu, or over the chart window `nad`
   // that offered them; after OK the open charts are computed again under them.
   void OtworzUstawieniaObliczen(QWidget* nad = nullptr);
   // Every chart window that is open, computed and drawn again in place; one
   // that cannot be computed under the new settings says why and closes.
   void PrzeliczOtwarteWykresy();
-  kartoteka::okna::TFormOsoby* Osoby() const { return Osoby_; }
-  kartoteka::okna::TFormOsobyUrodz* OsobyUrodz() const { return OsobyUrodz_; }
-  kartoteka::okna::TFormOsobyPorown* OsobyPorown() const { return OsobyPorown_; }
-  kartoteka::okna::TFormMiejsca* Miejsca() const { return Miejsca_; }
-  kartoteka::okna::TFormMiejscaZagr* MiejscaZagr() const { return MiejscaZagr_; }
+  kartoteka::TFormOsoby* Osoby() const { return Osoby_; }
+  kartoteka::TFormOsobyUrodz* OsobyUrodz() const { return OsobyUrodz_; }
+  kartoteka::TFormOsobyPorown* OsobyPorown() const { return OsobyPorown_; }
+  kartoteka::TFormMiejsca* Miejsca() const { return Miejsca_; }
+  kartoteka::TFormMiejscaZagr* MiejscaZagr() const { return MiejscaZagr_; }
   // The chart windows open now, in the order they opened.
   std::vector<okna::TOknoWykresu*> OknaWykresow() const;
   // Every window that stands beside the others (charts and calendars).
@@ -188,29 +188,29 @@ private:
   TFormMenu* Menu_ = nullptr;
   TFormLegenda* Legenda_ = nullptr;
   TFormOProgramie* OProgramie_ = nullptr;
-  tranzyty::okna::TOknaTranzytow* OknaTranzytow_ = nullptr;
+  tranzyty::TOknaTranzytow* OknaTranzytow_ = nullptr;
   // The chart and calendar windows open (a child of the program: it sees
   // them go as the main window takes them with it).
   podstawa::TOknaSamodzielne* Samodzielne_ = nullptr;
   std::unique_ptr<TUslugiWykresow> Uslugi_;
   // The person lists that open the three forecast windows.
-  std::array<kartoteka::okna::TFormOsobyUrodz*, 3> OsobyPrognoz_{};
+  std::array<kartoteka::TFormOsobyUrodz*, 3> OsobyPrognoz_{};
   wydruki::TFormUstawDruk* UstawDruk_ = nullptr;
-  kartoteka::okna::TFormUstawieniaObliczen* UstawieniaObliczen_ = nullptr;
+  kartoteka::TFormUstawieniaObliczen* UstawieniaObliczen_ = nullptr;
   wydruki::TForm1* WyborWykresuUrodz_ = nullptr;
   wydruki::TForm2* WyborWykresuPorown_ = nullptr;
-  kartoteka::okna::TFormMiejsca* Miejsca_ = nullptr;
-  kartoteka::okna::TFormOsoby* Osoby_ = nullptr;
-  kartoteka::okna::TFormMiejsce* Miejsce_ = nullptr;
-  kartoteka::okna::TFormOsoba* Osoba_ = nullptr;
-  kartoteka::okna::TFormMiejscaZagr* MiejscaZagr_ = nullptr;
-  kartoteka::okna::TFormMiejsceZagr* MiejsceZagr_ = nullptr;
-  kartoteka::okna::TFormPanstwo* Panstwo_ = nullptr;
+  kartoteka::TFormMiejsca* Miejsca_ = nullptr;
+  kartoteka::TFormOsoby* Osoby_ = nullptr;
+  kartoteka::TFormMiejsce* Miejsce_ = nullptr;
+  kartoteka::TFormOsoba* Osoba_ = nullptr;
+  kartoteka::TFormMiejscaZagr* MiejscaZagr_ = nullptr;
+  kartoteka::TFormMiejsceZagr* MiejsceZagr_ = nullptr;
+  kartoteka::TFormPanstwo* Panstwo_ = nullptr;
   strefy::TFormWyborStrefy* WyborStrefy_ = nullptr;
   strefy::TFormPrzesGMT* PrzesGMT_ = nullptr;
   strefy::TFormPodwojnaGodzina* PodwojnaGodzina_ = nullptr;
-  kartoteka::okna::TFormOsobyUrodz* OsobyUrodz_ = nullptr;
-  kartoteka::okna::TFormOsobyPorown* OsobyPorown_ = nullptr;
+  kartoteka::TFormOsobyUrodz* OsobyUrodz_ = nullptr;
+  kartoteka::TFormOsobyPorown* OsobyPorown_ = nullptr;
   // Top-level windows of their own.
   std::array<std::unique_ptr<TFormPomoc>, 3> Pomoc_;
   bool MenuZaplanowane_ = false;

@@ -1,6 +1,8 @@
 #include "przes_gmt.h"
 
 #include "bledy_okien.h"
+#include "geometria.h"
+#include "kontrolki.h"
 #include "polozenie.h"
 #include "przesuniecie_tekst.h"
 #include "przyciski.h"
@@ -15,6 +17,13 @@
 namespace strefy {
 
 namespace {
+constexpr podstawa::TMiejsce Geometria[] = {
+    {"Label2", {16, 16, 0, 0}},       {"Label1", {16, 36, 0, 0}},
+    {"EditPrzes", {216, 32, 41, 21}}, {"Label3", {16, 72, 0, 0}},
+    {"Label4", {32, 92, 0, 0}},       {"Label5", {32, 108, 0, 0}},
+    {"ButtonOK", {56, 136, 75, 25}},  {"ButtonAnuluj", {152, 136, 75, 25}},
+};
+
 std::string Utf8(const QString& tekst) {
   return tekst.toUtf8().toStdString();
 }
@@ -27,32 +36,27 @@ TFormPrzesGMT::TFormPrzesGMT(QWidget* rodzic) : QDialog(rodzic) {
   setObjectName(QStringLiteral("FormPrzesGMT"));
   podstawa::UstawDialog(*this, QStringLiteral("Przesunięcie GMT"), 283, 171);
 
-  Label2 = new QLabel(QStringLiteral("Podaj przesunięcie względem czasu GMT"), this);
-  Label2->move(16, 16);
-  Label2->adjustSize();
-  Label1 = new QLabel(QStringLiteral("dla miejsca i momentu urodzenia osoby:"), this);
-  Label1->move(16, 36);
-  Label1->adjustSize();
+  const auto etykieta = [this](std::string_view nazwa, const QString& tekst) {
+    QLabel* l = podstawa::Etykieta(this, Geometria, nazwa);
+    l->setText(tekst);
+    l->adjustSize();
+    return l;
+  };
+  Label2 = etykieta("Label2", QStringLiteral("Podaj przesunięcie względem czasu GMT"));
+  Label1 = etykieta("Label1", QStringLiteral("dla miejsca i momentu urodzenia osoby:"));
 
-  EditPrzes = new QLineEdit(this);
-  EditPrzes->setObjectName(QStringLiteral("EditPrzes"));
-  EditPrzes->setGeometry(216, 32, 41, 21);
+  EditPrzes = podstawa::Utworz<QLineEdit>(this, Geometria, "EditPrzes");
   EditPrzes->setMaxLength(6);
   EditPrzes->installEventFilter(this);
 
-  Label3 = new QLabel(QStringLiteral("Typowe przesunięcia GMT w Polsce:"), this);
-  Label3->move(16, 72);
-  Label3->adjustSize();
-  Label4 = new QLabel(QStringLiteral("+1: czas środkowoeuropejski"), this);
-  Label4->move(32, 92);
-  Label4->adjustSize();
-  Label5 = new QLabel(QStringLiteral("+2: czas wschodnioeuropejski"), this);
-  Label5->move(32, 108);
-  Label5->adjustSize();
+  Label3 = etykieta("Label3", QStringLiteral("Typowe przesunięcia GMT w Polsce:"));
+  Label4 = etykieta("Label4", QStringLiteral("+1: czas środkowoeuropejski"));
+  Label5 = etykieta("Label5", QStringLiteral("+2: czas wschodnioeuropejski"));
 
   // Esc and "Anuluj" reject; Enter presses OK, the default button, or the focused button.
   const podstawa::TParaOkAnuluj para =
-      podstawa::PrzyciskiOkAnuluj(*this, {56, 136, 75, 25}, {152, 136, 75, 25});
+      podstawa::PrzyciskiOkAnuluj(*this, podstawa::Miejsce(Geometria, "ButtonOK"),
+                                  podstawa::Miejsce(Geometria, "ButtonAnuluj"));
   ButtonOK = para.Ok;
   ButtonAnuluj = para.Anuluj;
 }

@@ -1,6 +1,8 @@
 #include "wybor_strefy.h"
 
 #include "bledy_okien.h"
+#include "geometria.h"
+#include "kontrolki.h"
 #include "polozenie.h"
 #include "przyciski.h"
 #include "wyglad.h"
@@ -11,24 +13,34 @@
 
 namespace strefy {
 
+namespace {
+constexpr podstawa::TMiejsce Geometria[] = {
+    {"Label1", {16, 8, 0, 0}},
+    {"Label2", {16, 24, 0, 0}},
+    {"ComboBoxStrefy", {16, 56, 217, 21}},
+    {"ButtonOK", {40, 96, 75, 25}},
+    {"ButtonAnuluj", {136, 96, 75, 25}},
+};
+} // namespace
+
 TFormWyborStrefy::TFormWyborStrefy(QWidget* rodzic) : QDialog(rodzic) {
   setObjectName(QStringLiteral("FormWyborStrefy"));
   podstawa::UstawDialog(*this, QStringLiteral("Wybór obszaru"), 251, 132);
 
-  Label1 = new QLabel(QStringLiteral("Wybierz obszar, w którym znajdowała się"), this);
-  Label1->move(16, 8);
+  Label1 = podstawa::Etykieta(this, Geometria, "Label1");
+  Label1->setText(QStringLiteral("Wybierz obszar, w którym znajdowała się"));
   Label1->adjustSize();
-  Label2 = new QLabel(QStringLiteral("miejscowość w dniu urodzenia osoby."), this);
-  Label2->move(16, 24);
+  Label2 = podstawa::Etykieta(this, Geometria, "Label2");
+  Label2->setText(QStringLiteral("miejscowość w dniu urodzenia osoby."));
   Label2->adjustSize();
 
-  ComboBoxStrefy = new QComboBox(this); // not editable: a drop-down list
-  ComboBoxStrefy->setObjectName(QStringLiteral("ComboBoxStrefy"));
-  ComboBoxStrefy->setGeometry(16, 56, 217, 21);
+  // not editable: a drop-down list
+  ComboBoxStrefy = podstawa::Utworz<QComboBox>(this, Geometria, "ComboBoxStrefy");
 
   // Esc and "Anuluj" reject; Enter presses OK, the default button, or the focused button.
   const podstawa::TParaOkAnuluj para =
-      podstawa::PrzyciskiOkAnuluj(*this, {40, 96, 75, 25}, {136, 96, 75, 25});
+      podstawa::PrzyciskiOkAnuluj(*this, podstawa::Miejsce(Geometria, "ButtonOK"),
+                                  podstawa::Miejsce(Geometria, "ButtonAnuluj"));
   ButtonOK = para.Ok;
   ButtonAnuluj = para.Anuluj;
 }

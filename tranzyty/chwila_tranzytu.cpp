@@ -1,5 +1,7 @@
 #include "chwila_tranzytu.h"
 
+#include "chwila_miejsca.h"
+
 #include "czas.h"
 
 #include <QDateTime>
@@ -108,7 +110,9 @@ double MjdTeraz() {
 wykres::TDaneKosmotypuUrodz DaneChwiliMiejsca(const TStrefaMiejsca& strefa, double mjdUT,
                                               std::int32_t dlug, std::int32_t szer,
                                               const std::string& miejsce) {
-  return prognozy::DaneChwili(mjdUT, CzasLokalny(strefa, mjdUT).Przes, dlug, szer, miejsce);
+  return prognozy::DaneChwili(prognozy::DaneTranzytow(), mjdUT,
+                              {miejsce, dlug, szer, CzasLokalny(strefa, mjdUT).Przes},
+                              prognozy::TDokladnoscChwili::Minuta);
 }
 
 } // namespace tranzyty

@@ -1,5 +1,6 @@
 #include "czas_lokalny.h"
 
+#include "chwila_daty_czasu.h"
 #include "przesuniecie_miejsca.h"
 
 #include <cmath>
@@ -9,19 +10,11 @@ namespace tranzyty {
 
 namespace {
 
-// MJD 15018 is 1899-12-30, the epoch of the program's date-time value.
-constexpr double MjdEpokiDatyCzasu = 15018.0;
-
-obliczenia::TDataCzas DataCzasUT(double mjdUT, std::int32_t przes) {
-  const double sekundy = std::round((mjdUT - MjdEpokiDatyCzasu) * 86400.0 + przes * 60.0);
-  return obliczenia::DataCzasZMilisekund(static_cast<std::int64_t>(sekundy) * 1000);
-}
-
 // The offset by the rules of the place, as a return's offset is found: the
 // instant settles doubled and skipped hours; nullopt where only the user could
 // answer (several areas, an open period) or the zone is unknown.
 std::optional<std::int32_t> PrzesuniecieRegul(const TStrefaMiejsca& strefa, double mjdUT) {
-  const obliczenia::TDataCzas ut = DataCzasUT(mjdUT, 0);
+  const obliczenia::TDataCzas ut = obliczenia::DataCzasZMjd(mjdUT, 0);
   if (strefa.Rodzaj == TStrefaMiejsca::RegulyPolskie) {
     const auto p = strefy::PrzesuniecieWChwiliUT(ut, strefy::DialogiBezPytan());
     return p ? std::optional(p->Minuty) : std::nullopt;
@@ -54,7 +47,7 @@ TCzasLokalny CzasLokalny(const TStrefaMiejsca& strefa, double mjdUT) {
   TCzasLokalny c;
   c.ZReguly = przes.has_value() || strefa.Rodzaj == TStrefaMiejsca::Stala;
   c.Przes = przes.value_or(strefa.Przes);
-  c.Czas = DataCzasUT(mjdUT, c.Przes);
+  c.Czas = obliczenia::DataCzasZMjd(mjdUT, c.Przes);
   return c;
 }
 

@@ -2,8 +2,8 @@
 
 #include "aspekty.h"
 #include "domy_wykresu.h"
+#include "szukanie_tranzytow.h"
 #include "wiersze_kalendarza.h"
-#include "zapytanie_wykresu.h"
 
 namespace tranzyty {
 

@@ -2,7 +2,8 @@
 
 #include "aspekty.h"
 #include "opisy.h"
-#include "zapytanie_wykresu.h"
+#include "szukanie_tranzytow.h"
+#include "ustawienia_obliczen.h"
 
 #include <algorithm>
 
@@ -47,12 +48,6 @@ constexpr const char* NazwyZnakow[] = {"Baran",    "Byk",        "Bliźnięta", 
 constexpr const char* ZnakiDopelniacz[] = {"Barana",   "Byka",       "Bliźniąt", "Raka",
                                            "Lwa",      "Panny",      "Wagi",     "Skorpiona",
                                            "Strzelca", "Koziorożca", "Wodnika",  "Ryb"};
-
-constexpr const char* NazwyAspektow[] = {
-    "koniunkcja",     "wigintyl",  "półsekstyl", "decyl",      "nonagon",  "półkwadrat",
-    "septyl",         "sekstyl",   "kwintyl",    "kwadratura", "tridecyl", "trygon",
-    "półtorakwadrat", "bikwintyl", "kwinkunks",  "opozycja",
-};
 
 QString Utf8(const char* s) {
   return QString::fromUtf8(s);
@@ -111,7 +106,8 @@ QString NazwaZnakuDopelniacz(int znak) {
 }
 
 QString NazwaAspektu(int rodzaj) {
-  return rodzaj >= 0 && rodzaj < 16 ? Utf8(NazwyAspektow[rodzaj]) : QString();
+  const std::string_view nazwa = wykres::NazwaRodzajuAspektu(rodzaj);
+  return QString::fromUtf8(nazwa.data(), qsizetype(nazwa.size()));
 }
 
 QString ObjasnienieCzasuZUrodzenia() {

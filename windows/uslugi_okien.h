@@ -38,6 +38,13 @@ struct TDrukWykresow {
       DrukujInterpretacje;
   std::function<kosmotyp::TStatus(QWidget* rodzic, const wydruki::TDaneWydrukPorownInterpret&)>
       DrukujInterpretacjePorown;
+  // The forecast windows' own reports: "Solariusz", the texts of a solar or a
+  // lunar return; "Progresje", the list (OpisPlanet) and the Moon's ingresses
+  // (OpisAspektow).
+  std::function<kosmotyp::TStatus(QWidget* rodzic, const wydruki::TDaneWydrukInterpret&)>
+      DrukujOpisyPowrotu;
+  std::function<kosmotyp::TStatus(QWidget* rodzic, const wydruki::TDaneWydrukInterpret&)>
+      DrukujListeProgresji;
   // The drawing-choice dialogs, over `rodzic`: the number picked (natal 1..6,
   // comparison 1..3), or 0 when the dialog was cancelled.
   std::function<int(QWidget* rodzic)> WybierzWykresUrodz;

@@ -4,6 +4,7 @@
 #include "geometria.h"
 #include "obraz_wykresu.h"
 #include "okno_podpowiedzi.h"
+#include "przyciski.h"
 #include "zapis_obrazu.h"
 
 #include <QEvent>
@@ -43,11 +44,9 @@ QIcon Ikona(const QWidget* w, TIkonaPrzycisku ikona) {
 
 QPushButton* Przycisk(QWidget* rodzic, const QString& nazwa, const QString& tekst, QRect miejsce,
                       TIkonaPrzycisku ikona) {
-  auto* p = new QPushButton(tekst, rodzic);
-  p->setObjectName(nazwa);
+  auto* p = podstawa::PrzyciskNiedomyslny(rodzic, nazwa.toStdString(), tekst);
   p->setGeometry(miejsce);
   p->setIcon(Ikona(p, ikona));
-  p->setAutoDefault(false);
   return p;
 }
 

@@ -5,11 +5,11 @@
 // start-up included).
 //
 //   bench_powroty --benchmark_repetitions=3
+#include "chwila_miejsca.h"
 #include "czas_procesu.h"
 #include "efemeryda_silnika.h"
 #include "lista_progresji.h"
 #include "wspolne_prognoz.h"
-#include "wykres_powrotu.h"
 #include "wykres_urodz.h"
 
 #include <benchmark/benchmark.h>
@@ -23,7 +23,7 @@ void BM_Powrot(benchmark::State& stan, int planeta) {
   const auto natalny = wykres::ObliczWykresUrodz(osoba);
   const double natalna = natalny->DlugEkl[planeta];
   const auto efemeryda = prognozy::EfemerydaSilnika(false);
-  const prognozy::TMiejscePowrotu miejsce = prognozy::MiejsceUrodzenia(osoba);
+  const prognozy::TMiejsceChwili miejsce = prognozy::MiejsceUrodzenia(osoba);
   int krok = 0;
   for (auto _ : stan) {
     const auto moment =

@@ -8,9 +8,9 @@
 //   bench_tranzyty --benchmark_repetitions=3
 #include "czas_procesu.h"
 #include "efemeryda_silnika.h"
+#include "szukanie_tranzytow.h"
 #include "wspolne_prognoz.h"
 #include "wykres_urodz.h"
-#include "zapytanie_wykresu.h"
 #include "zdarzenia_tranzytow.h"
 
 #include <benchmark/benchmark.h>

@@ -25,7 +25,7 @@ constexpr int LiczbaOsob = 100000;
 struct TDane {
   QTemporaryDir Katalog;
   std::unique_ptr<TMagazyn> Mag;
-  std::unique_ptr<okna::TFormOsoba> Edytor;
+  std::unique_ptr<kartoteka::TFormOsoba> Edytor;
 };
 
 TDane& Dane() {
@@ -37,7 +37,7 @@ TDane& Dane() {
     auto miejsce = ZapiszMiejsce(*d.Mag, {0, "Kraków", -1197, 3004, RodzajPolski, {}, {}});
     if (const QString blad = bench::WpiszOsoby(*d.Mag, *miejsce, LiczbaOsob); !blad.isEmpty())
       qFatal("%s", qPrintable(blad));
-    d.Edytor = std::make_unique<okna::TFormOsoba>(*d.Mag, strefy::TDialogiStref{});
+    d.Edytor = std::make_unique<kartoteka::TFormOsoba>(*d.Mag, strefy::TDialogiStref{});
     return d;
   }();
   return d;
@@ -46,7 +46,7 @@ TDane& Dane() {
 void OtwarcieListy(benchmark::State& stan) {
   TDane& d = Dane();
   for (auto _ : stan) {
-    okna::TFormOsoby lista(*d.Mag, *d.Edytor);
+    kartoteka::TFormOsoby lista(*d.Mag, *d.Edytor);
     lista.show(); // a list reads when it is shown
     benchmark::DoNotOptimize(lista.Panel->Siatka->model()->rowCount());
   }
@@ -55,7 +55,7 @@ BENCHMARK(OtwarcieListy)->Unit(benchmark::kMillisecond);
 
 void FiltrowanieListy(benchmark::State& stan) {
   TDane& d = Dane();
-  okna::TFormOsoby lista(*d.Mag, *d.Edytor);
+  kartoteka::TFormOsoby lista(*d.Mag, *d.Edytor);
   lista.show();
   const QStringList wpisy = {"ś", "śl", "śli", "śliwa1", ""};
   int i = 0;

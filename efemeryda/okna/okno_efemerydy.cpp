@@ -17,7 +17,7 @@
 #include <QSpinBox>
 #include <QVBoxLayout>
 
-namespace efemeryda::okna {
+namespace efemeryda {
 
 namespace {
 
@@ -196,4 +196,4 @@ void TFormEfemeryda::Drukuj() {
                   }));
 }
 
-} // namespace efemeryda::okna
+} // namespace efemeryda

@@ -21,7 +21,7 @@ class QLabel;
 class QPushButton;
 class QSpinBox;
 
-namespace efemeryda::okna {
+namespace efemeryda {
 
 // What the window uses of the program.
 struct TUslugiEfemerydy {
@@ -86,4 +86,4 @@ private:
   bool Ustawiam_ = false; // the controls are being set from the month
 };
 
-} // namespace efemeryda::okna
+} // namespace efemeryda

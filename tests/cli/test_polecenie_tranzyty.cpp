@@ -75,6 +75,25 @@ TEST(PolecenieTranzyty, WierszNaZdarzenieWedlugCzasu) {
   }
 }
 
+// --aspekty names every kind the search finds, the minor ones as --orb names
+// them: the septiles and biquintiles of the Sun within the month.
+TEST(PolecenieTranzyty, AspektyKazdegoRodzaju) {
+  const auto w = Tranzyty({"--od", "2027-01-01", "--do", "2027-01-31", "--planety", "1",
+                           "--aspekty", "septyl,bikwintyl"});
+  ASSERT_EQ(w.Kod, 0) << w.Bledy;
+  EXPECT_NE(w.Wy.find("\"planeta\": 1, \"punkt\": "), std::string::npos) << w.Wy;
+  std::istringstream wiersze(w.Wy);
+  int aspekty = 0;
+  for (std::string wiersz; std::getline(wiersze, wiersz);)
+    if (wiersz.find("\"rodzaj\": \"aspekt\"") != std::string::npos) {
+      ++aspekty;
+      EXPECT_TRUE(wiersz.find("\"kat\": 51,") != std::string::npos ||
+                  wiersz.find("\"kat\": 144,") != std::string::npos)
+          << wiersz;
+    }
+  EXPECT_GT(aspekty, 0) << w.Wy;
+}
+
 TEST(PolecenieTranzyty, BezGodzinyBezDomowIOsi) {
   const auto w = Tranzyty({"--od", "2027-01-01", "--do", "2027-06-30"}, false);
   ASSERT_EQ(w.Kod, 0) << w.Bledy;

@@ -16,7 +16,6 @@
 #include <gtest/gtest.h>
 
 using namespace efemeryda;
-using efemeryda::okna::TFormEfemeryda;
 
 namespace {
 
@@ -30,7 +29,7 @@ struct TOkno {
   explicit TOkno(std::optional<TMiejsceCzasu> miejsce = std::nullopt) {
     Silnik.KatalogProjektow = wydruki::KatalogProjektowDomyslny();
     Silnik.Wyjscie = wydruki::WyjscieDoPamieci(Pdf);
-    okna::TUslugiEfemerydy u;
+    TUslugiEfemerydy u;
     u.Dialogi.Komunikat = [this](QWidget*, const QString& k) { Komunikaty.push_back(k); };
     u.Silnik = &Silnik;
     u.Miejsce = std::move(miejsce);

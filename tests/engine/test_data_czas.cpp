@@ -1,3 +1,4 @@
+#include "chwila_daty_czasu.h"
 #include "data_czas.h"
 
 #include <gtest/gtest.h>
@@ -66,4 +67,29 @@ TEST(DataCzas, MilisekundyIDzienTygodnia) {
   EXPECT_EQ(MilisekundyOdEpoki(ZakodujDateCzas({1899, 12, 30}, {0, 0, 0, 1})), 1);
   EXPECT_EQ(DzienTygodnia({2026, 12, 11}), 5); // a Friday
   EXPECT_EQ(DzienTygodnia({1900, 1, 1}), 1);   // a Monday
+}
+
+// An instant (MJD UT) on a clock east or west of UT and back, to the second,
+// on either side of the date-time value's zero (its days before it count
+// down while the clock time still counts up from midnight).
+TEST(DataCzas, ChwilaMjdNaZegarze) {
+  struct {
+    double Mjd;
+    std::int32_t Przes;
+    TDataKalendarzowa Data;
+    TCzasZegarowy Czas;
+  } przypadki[] = {
+      {15018.0, 0, {1899, 12, 30}, {0, 0, 0}},
+      {15017.75, 0, {1899, 12, 29}, {18, 0, 0}},
+      {15018.25, -480, {1899, 12, 29}, {22, 0, 0}},
+      {58256.9375, 120, {2018, 5, 19}, {0, 30, 0}},
+      {51544.5 + 1.0 / 86400.0 * 0.6, 60, {2000, 1, 1}, {13, 0, 1}},
+  };
+  for (const auto& p : przypadki) {
+    SCOPED_TRACE(p.Mjd);
+    const TDataCzas dc = DataCzasZMjd(p.Mjd, p.Przes);
+    EXPECT_EQ(RozkodujDate(dc), p.Data);
+    EXPECT_EQ(RozkodujCzas(dc), p.Czas);
+    EXPECT_NEAR(MjdZDatyCzasu(dc, p.Przes), p.Mjd, 0.5 / 86400.0);
+  }
 }

@@ -47,23 +47,23 @@ int main(int argc, char** argv) {
   const double dzien = 61406.0; // 2027-01-01
   for (const bool czasZnany : {true, false}) {
     const QString przyrostek = czasZnany ? QString() : QStringLiteral("_bez_godziny");
-    powroty::TFormPowrot solariusz(powroty::TRodzajPowrotu::Solariusz, **mag, opisy, {}, {},
+    powroty::TFormPowrot solariusz(powroty::TRodzajPowrotu::Solariusz, **mag, opisy, {},
                                    okna::DialogiStandardowe(), bezPytan);
     auto z = powroty::ZadanieNaDzien(powroty::TRodzajPowrotu::Solariusz, Osoba(czasZnany), dzien);
     z.Uklad = czasZnany ? powroty::TUkladPowrotu::WUrodzeniowym : powroty::TUkladPowrotu::Sam;
     if (!solariusz.Przygotuj(z))
       return 1;
     Zrzut(solariusz, wyjscie.filePath("solariusz" + przyrostek + ".png"));
-    powroty::TFormPowrot lunariusz(powroty::TRodzajPowrotu::Lunariusz, **mag, opisy, {}, {},
+    powroty::TFormPowrot lunariusz(powroty::TRodzajPowrotu::Lunariusz, **mag, opisy, {},
                                    okna::DialogiStandardowe(), bezPytan);
     if (!lunariusz.Przygotuj(
             powroty::ZadanieNaDzien(powroty::TRodzajPowrotu::Lunariusz, Osoba(czasZnany), dzien)))
       return 1;
     Zrzut(lunariusz, wyjscie.filePath("lunariusz" + przyrostek + ".png"));
-    powroty::TFormProgresje progresje(**mag, opisy, {}, {}, okna::DialogiStandardowe());
-    powroty::TZadanieProgresji p;
+    progresje::TFormProgresje progresje(**mag, opisy, {}, okna::DialogiStandardowe());
+    progresje::TZadanieProgresji p;
     p.Osoba = Osoba(czasZnany);
-    p.NaDzien = powroty::PoludnieDnia({2020, 5, 17}, 120);
+    p.NaDzien = progresje::PoludnieDnia({2020, 5, 17}, 120);
     if (!progresje.Przygotuj(p))
       return 1;
     Zrzut(progresje, wyjscie.filePath("progresje" + przyrostek + ".png"));

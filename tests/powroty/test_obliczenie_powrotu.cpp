@@ -5,11 +5,12 @@
 #include "domy_wykresu.h"
 #include "magazyn.h"
 #include "miejsca.h"
+#include "miejsca_do_wyboru.h"
 #include "model_progresji.h"
 #include "obliczenie_powrotu.h"
 #include "obliczenie_progresji.h"
 #include "opisy_listy_progresji.h"
-#include "opisy_powrotow.h"
+#include "opisy_prognoz.h"
 #include "wspolne_powrotow.h"
 
 #include <QTemporaryDir>
@@ -20,6 +21,10 @@
 #include <map>
 
 using namespace powroty;
+using namespace progresje;
+using namespace interpretacja;
+using kartoteka::MiejscaDoWyboru;
+using kartoteka::TWyborMiejsca;
 using obliczenia::ObliczMJD;
 using powroty::testy::Osoba;
 
@@ -175,6 +180,17 @@ TEST_F(ObliczeniePowrotu, UkladyIBrakGodziny) {
   EXPECT_TRUE(bez->Naglowek.DataCzas.contains("bez domów i osi"));
   for (int d = 1; d <= 6; ++d)
     EXPECT_EQ(bez->Wykres.Wierzcholek[d], 0.0);
+}
+
+// The progressions window opens on noon of today in the birth's offset, and
+// for a person born after today on the birthday (age 0).
+TEST(ProgresjePierwszegoWidoku, DzisAlboDzienUrodzin) {
+  const auto o = Osoba(); // 17.05.1980 14:25, offset +2:00
+  EXPECT_DOUBLE_EQ(progresje::ZadanieNaDzien(o, ObliczMJD(21, 4, 2027, 10.0)).NaDzien,
+                   PoludnieDnia({2027, 4, 21}, 120));
+  EXPECT_DOUBLE_EQ(progresje::ZadanieNaDzien(o, ObliczMJD(1, 1, 1970, 10.0)).NaDzien,
+                   PoludnieDnia({1980, 5, 17}, 120));
+  EXPECT_EQ(progresje::ZadanieNaDzien(o, 0.0).Osoba, o);
 }
 
 TEST_F(ObliczeniePowrotu, Progresje) {

@@ -32,6 +32,8 @@
 #include <gtest/gtest.h>
 
 using namespace powroty;
+using namespace progresje;
+using namespace interpretacja;
 using powroty::testy::Osoba;
 
 namespace {
@@ -72,16 +74,12 @@ struct TSkrypt : testy::TPytaniaStref {
       zapamietaj(r);
       return kosmotyp::TStatus{};
     };
-    return d;
-  }
-  TDrukPowrotow DrukPowrotow() {
-    TDrukPowrotow d;
     const auto druk = [this](QWidget*, const wydruki::TDaneWydrukInterpret& dane) {
       Druk = dane;
       return kosmotyp::TStatus{};
     };
-    d.DrukujListe = druk;
-    d.DrukujOpisy = druk;
+    d.DrukujListeProgresji = druk;
+    d.DrukujOpisyPowrotu = druk;
     return d;
   }
 };
@@ -125,8 +123,7 @@ QPoint WolnyPiksel(const K& kropki, const S& symbole, int i, bool kropka, QSize 
 
 TEST_F(OknaPowrotow, SolariuszKrokiMiejsceIUklad) {
   TFormPowrot okno(TRodzajPowrotu::Solariusz, *Magazyn, interpretacja::ZrodloZMagazynu(*Magazyn),
-                   Skrypt.DrukWykresow(), Skrypt.DrukPowrotow(), Skrypt.Dialogi(),
-                   Skrypt.DialogiStref());
+                   Skrypt.DrukWykresow(), Skrypt.Dialogi(), Skrypt.DialogiStref());
   EXPECT_EQ(okno.windowTitle(), "Solariusz");
   auto* miejsce = okno.findChild<QComboBox*>("ComboBoxMiejsce");
   ASSERT_TRUE(miejsce);
@@ -207,8 +204,7 @@ TEST_F(OknaPowrotow, WydrukPowrotuJakZWierszaPolecen) {
     SCOPED_TRACE(p.Druk);
     Skrypt.RodzajPalety = p.Druk;
     TFormPowrot okno(p.Rodzaj, *Magazyn, interpretacja::ZrodloZMagazynu(*Magazyn),
-                     Skrypt.DrukWykresow(), Skrypt.DrukPowrotow(), Skrypt.Dialogi(),
-                     Skrypt.DialogiStref());
+                     Skrypt.DrukWykresow(), Skrypt.Dialogi(), Skrypt.DialogiStref());
     ASSERT_TRUE(okno.Przygotuj(ZadanieNaDzien(p.Rodzaj, Osoba(p.CzasZnany), 61406.0)).Ok());
     okno.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&okno));
@@ -229,8 +225,7 @@ TEST_F(OknaPowrotow, WydrukPowrotuJakZWierszaPolecen) {
 // placement text of the natal tables.
 TEST_F(OknaPowrotow, PodpowiedziSolariusza) {
   TFormPowrot okno(TRodzajPowrotu::Solariusz, *Magazyn, interpretacja::ZrodloZMagazynu(*Magazyn),
-                   Skrypt.DrukWykresow(), Skrypt.DrukPowrotow(), Skrypt.Dialogi(),
-                   Skrypt.DialogiStref());
+                   Skrypt.DrukWykresow(), Skrypt.Dialogi(), Skrypt.DialogiStref());
   ASSERT_TRUE(okno.Przygotuj(ZadanieNaDzien(TRodzajPowrotu::Solariusz, Osoba(), 61406.0)).Ok());
   okno.show();
   ASSERT_TRUE(QTest::qWaitForWindowExposed(&okno));
@@ -248,8 +243,7 @@ TEST_F(OknaPowrotow, PodpowiedziSolariusza) {
 
 TEST_F(OknaPowrotow, LunariuszKolejneMiesiace) {
   TFormPowrot okno(TRodzajPowrotu::Lunariusz, *Magazyn, interpretacja::ZrodloZMagazynu(*Magazyn),
-                   Skrypt.DrukWykresow(), Skrypt.DrukPowrotow(), Skrypt.Dialogi(),
-                   Skrypt.DialogiStref());
+                   Skrypt.DrukWykresow(), Skrypt.Dialogi(), Skrypt.DialogiStref());
   EXPECT_EQ(okno.windowTitle(), "Lunariusz");
   ASSERT_TRUE(
       okno.Przygotuj(ZadanieNaDzien(TRodzajPowrotu::Lunariusz, Osoba(false), 61406.0)).Ok());
@@ -272,8 +266,7 @@ TEST_F(OknaPowrotow, LunariuszKolejneMiesiace) {
 // The lunar return's texts: over its Moon on the wheel, and printed.
 TEST_F(OknaPowrotow, OpisyLunariusza) {
   TFormPowrot okno(TRodzajPowrotu::Lunariusz, *Magazyn, interpretacja::ZrodloZMagazynu(*Magazyn),
-                   Skrypt.DrukWykresow(), Skrypt.DrukPowrotow(), Skrypt.Dialogi(),
-                   Skrypt.DialogiStref());
+                   Skrypt.DrukWykresow(), Skrypt.Dialogi(), Skrypt.DialogiStref());
   ASSERT_TRUE(okno.Przygotuj(ZadanieNaDzien(TRodzajPowrotu::Lunariusz, Osoba(), 61406.0)).Ok());
   okno.show();
   ASSERT_TRUE(QTest::qWaitForWindowExposed(&okno));
@@ -294,7 +287,7 @@ TEST_F(OknaPowrotow, OpisyLunariusza) {
 
 TEST_F(OknaPowrotow, ProgresjeListaIDruk) {
   TFormProgresje okno(*Magazyn, interpretacja::ZrodloZMagazynu(*Magazyn), Skrypt.DrukWykresow(),
-                      Skrypt.DrukPowrotow(), Skrypt.Dialogi());
+                      Skrypt.Dialogi());
   EXPECT_EQ(okno.windowTitle(), "Progresje");
   TZadanieProgresji z;
   z.Osoba = Osoba();
@@ -392,7 +385,7 @@ TEST_F(OknaPowrotow, ProgresjeListaIDruk) {
 // the controls; the birthday itself (age 0) gives the natal angles.
 TEST_F(OknaPowrotow, ProgresjeOsieWedlugMetody) {
   TFormProgresje okno(*Magazyn, interpretacja::ZrodloZMagazynu(*Magazyn), Skrypt.DrukWykresow(),
-                      Skrypt.DrukPowrotow(), Skrypt.Dialogi());
+                      Skrypt.Dialogi());
   TZadanieProgresji z;
   z.Osoba = Osoba();
   z.NaDzien = PoludnieDnia({2020, 5, 17}, 120);
@@ -439,7 +432,7 @@ TEST_F(OknaPowrotow, DlugaNazwaBezGodzinyWCalosciWNaglowkachWydruku) {
 
   TFormPowrot solariusz(TRodzajPowrotu::Solariusz, *Magazyn,
                         interpretacja::ZrodloZMagazynu(*Magazyn), Skrypt.DrukWykresow(),
-                        Skrypt.DrukPowrotow(), Skrypt.Dialogi(), Skrypt.DialogiStref());
+                        Skrypt.Dialogi(), Skrypt.DialogiStref());
   TZadaniePowrotu z = ZadanieNaDzien(TRodzajPowrotu::Solariusz, osoba, 61406.0);
   for (const TUkladPowrotu uklad : {TUkladPowrotu::Sam, TUkladPowrotu::WokolUrodzeniowego}) {
     z.Uklad = uklad;
@@ -458,7 +451,7 @@ TEST_F(OknaPowrotow, DlugaNazwaBezGodzinyWCalosciWNaglowkachWydruku) {
   }
 
   TFormProgresje progresje(*Magazyn, interpretacja::ZrodloZMagazynu(*Magazyn),
-                           Skrypt.DrukWykresow(), Skrypt.DrukPowrotow(), Skrypt.Dialogi());
+                           Skrypt.DrukWykresow(), Skrypt.Dialogi());
   TZadanieProgresji p;
   p.Osoba = osoba;
   p.NaDzien = PoludnieDnia({2020, 5, 17}, 120);

@@ -1,11 +1,11 @@
 // The progressed chart's angles by their named methods, each checked against
 // its definition, and its cusps against the reference ephemeris's houses of
 // the same meridian.
+#include "chwila_miejsca.h"
 #include "czas.h"
 #include "domy.h"
 #include "efemeryda_silnika.h"
 #include "urodzenia.h"
-#include "wykres_powrotu.h"
 #include "wykres_progresji.h"
 
 #include <gtest/gtest.h>

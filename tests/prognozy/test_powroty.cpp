@@ -1,9 +1,9 @@
+#include "chwila_miejsca.h"
 #include "czas.h"
 #include "efemeryda_silnika.h"
 #include "lista_progresji.h"
 #include "szukanie_powrotow.h"
 #include "urodzenia.h"
-#include "wykres_powrotu.h"
 #include "wykres_progresji.h"
 #include "wykres_urodz.h"
 
@@ -144,7 +144,7 @@ TEST(Powroty, WykresPowrotuCoDoSekundy) {
   const auto osoba = przyklady::JanKowalski();
   const auto natalny = wykres::ObliczWykresUrodz(osoba);
   ASSERT_TRUE(natalny);
-  const TMiejscePowrotu warszawa{"Warszawa", -1260, 3134, 60};
+  const TMiejsceChwili warszawa{"Warszawa", -1260, 3134, 60};
   const struct {
     int Planeta;
     double Tolerancja; // arc seconds: the body's fastest motion in half a second

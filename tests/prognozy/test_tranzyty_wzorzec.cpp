@@ -18,7 +18,7 @@
 #include "data_czas.h"
 #include "delta_t.h"
 #include "efemeryda_silnika.h"
-#include "zapytanie_wykresu.h"
+#include "szukanie_tranzytow.h"
 
 #include <gtest/gtest.h>
 #include <swephexp.h>

@@ -1,5 +1,6 @@
 // The transit chart: the natal chart inside, the moment's sky outside, the
 // cross aspects within the transit orbs; the step buttons' calendar moves.
+#include "chwila_miejsca.h"
 #include "wykres_tranzytowy.h"
 
 #include "czas.h"
@@ -16,7 +17,9 @@ TEST(WykresTranzytowy, AspektyWOrbachTranzytow) {
   urodzenie.Dlug = -1197;
   urodzenie.Szer = 3004;
   const double mjd = obliczenia::ObliczMJD(15, 3, 2027, 11.0);
-  const auto chwila = prognozy::DaneChwili(mjd, 60, urodzenie.Dlug, urodzenie.Szer, "Kraków");
+  const auto chwila = prognozy::DaneChwili(prognozy::DaneTranzytow(), mjd,
+                                           {"Kraków", urodzenie.Dlug, urodzenie.Szer, 60},
+                                           prognozy::TDokladnoscChwili::Minuta);
   EXPECT_EQ(obliczenia::RozkodujCzas(chwila.DataCzas).Godzina, 12);
   EXPECT_NEAR(prognozy::MjdDanych(chwila), mjd, 1e-9);
 

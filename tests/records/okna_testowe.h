@@ -51,8 +51,8 @@ protected:
     return Id(ZapiszOsobe(*Mag, o));
   }
 
-  okna::TKomunikaty Zbieraj() {
-    okna::TKomunikaty k;
+  kartoteka::TKomunikaty Zbieraj() {
+    kartoteka::TKomunikaty k;
     k.Pokaz = [this](QWidget*, const QString& t) { Komunikaty.push_back(t); };
     k.Potwierdz = [this](QWidget*, const QString& t) {
       Komunikaty.push_back(t);

@@ -14,7 +14,7 @@
 
 #include <gtest/gtest.h>
 
-namespace kartoteka::okna {
+namespace kartoteka {
 namespace {
 
 class ImportOkna : public testy::TKatalogTestowy {
@@ -119,4 +119,4 @@ TEST_F(ImportOkna, AnulujIBladNicNieZapisuja) {
 }
 
 } // namespace
-} // namespace kartoteka::okna
+} // namespace kartoteka

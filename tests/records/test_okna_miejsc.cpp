@@ -11,7 +11,7 @@
 #include <gtest/gtest.h>
 
 using namespace kartoteka;
-using namespace kartoteka::okna;
+using namespace kartoteka;
 
 namespace {
 

@@ -17,7 +17,7 @@
 
 #include <gtest/gtest.h>
 
-namespace kartoteka::okna {
+namespace kartoteka {
 namespace {
 
 using wykres::TUstawieniaObliczen;
@@ -161,4 +161,4 @@ TEST_F(OknoUstawien, UszkodzonyWierszNazwanyPodTabela) {
 }
 
 } // namespace
-} // namespace kartoteka::okna
+} // namespace kartoteka

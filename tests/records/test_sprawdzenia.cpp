@@ -55,9 +55,9 @@ TEST(PolaKartoteki, TekstOknaPolaWpisywanego) {
        "Baza danych jest zablokowana."},
   };
   for (const auto& p : przypadki) {
-    EXPECT_EQ(okna::TekstBleduOkna(p.blad), QString::fromUtf8(p.tekst)) << p.tekst;
+    EXPECT_EQ(kartoteka::TekstBleduOkna(p.blad), QString::fromUtf8(p.tekst)) << p.tekst;
     // A failure already worded for the window (an editor's own check) is shown as it is.
-    EXPECT_EQ(podstawa::TekstBleduOkna(okna::BladOkna(p.blad)), QString::fromUtf8(p.tekst))
+    EXPECT_EQ(podstawa::TekstBleduOkna(kartoteka::BladOkna(p.blad)), QString::fromUtf8(p.tekst))
         << p.tekst;
   }
 }
@@ -70,8 +70,8 @@ protected:
   TOsoba Osoba() const {
     return {0, "Nowak", "Anna", {1970, 5, 1}, TCzasZegarowy{13, 45, 0, 0}, 60, Krakow};
   }
-  okna::TFormularzOsoby Formularz() const {
-    okna::TFormularzOsoby f;
+  kartoteka::TFormularzOsoby Formularz() const {
+    kartoteka::TFormularzOsoby f;
     f.Nazwisko = "Nowak";
     f.Imie = "Anna";
     f.IdMiejsca = Krakow;
@@ -80,7 +80,7 @@ protected:
     f.PrzesGMT = 60;
     return f;
   }
-  okna::TFormularzMiejsca Miejsce(const QString& nazwa) const {
+  kartoteka::TFormularzMiejsca Miejsce(const QString& nazwa) const {
     return {0, nazwa, "50", "4", "19", "57", {}, {}, {}, {}};
   }
 };
@@ -95,9 +95,9 @@ TEST_F(Sprawdzenia, JedenKomunikatNaBlad) {
     return SprawdzOsobe(o).Blad();
   };
   const auto formularz = [&](auto zmien) {
-    okna::TFormularzOsoby f = Formularz();
+    kartoteka::TFormularzOsoby f = Formularz();
     zmien(f);
-    auto w = okna::SprawdzFormularzOsoby(*Mag, f);
+    auto w = kartoteka::SprawdzFormularzOsoby(*Mag, f);
     EXPECT_FALSE(w.Ok());
     return w.Ok() ? TBlad{} : w.Blad();
   };
@@ -107,23 +107,23 @@ TEST_F(Sprawdzenia, JedenKomunikatNaBlad) {
     std::string dopisek;
   } przypadki[] = {
       {"nazwisko", osoba([](TOsoba& o) { o.Nazwisko = " "; }),
-       formularz([](okna::TFormularzOsoby& f) { f.Nazwisko = " "; }), ""},
+       formularz([](kartoteka::TFormularzOsoby& f) { f.Nazwisko = " "; }), ""},
       {"imię", osoba([](TOsoba& o) { o.Imie = QString(31, 'a'); }),
-       formularz([](okna::TFormularzOsoby& f) { f.Imie = QString(31, 'a'); }), ""},
+       formularz([](kartoteka::TFormularzOsoby& f) { f.Imie = QString(31, 'a'); }), ""},
       {"miejsce", osoba([](TOsoba& o) { o.IdMiejsca = 0; }),
-       formularz([](okna::TFormularzOsoby& f) { f.IdMiejsca = 0; }), ""},
+       formularz([](kartoteka::TFormularzOsoby& f) { f.IdMiejsca = 0; }), ""},
       {"data", osoba([](TOsoba& o) {
          o.Data = {1970, 2, 30};
        }),
-       formularz([](okna::TFormularzOsoby& f) { f.Data = "1970-02-30"; }), " lub wciśnij Esc"},
+       formularz([](kartoteka::TFormularzOsoby& f) { f.Data = "1970-02-30"; }), " lub wciśnij Esc"},
       {"rok", osoba([](TOsoba& o) {
          o.Data = {2051, 1, 1};
        }),
-       formularz([](okna::TFormularzOsoby& f) { f.Data = "2051-01-01"; }), ""},
+       formularz([](kartoteka::TFormularzOsoby& f) { f.Data = "2051-01-01"; }), ""},
       {"godzina", osoba([](TOsoba& o) {
          o.Czas = TCzasZegarowy{24, 0, 0, 0};
        }),
-       formularz([](okna::TFormularzOsoby& f) { f.Czas = "24:00"; }), " lub wciśnij Esc"},
+       formularz([](kartoteka::TFormularzOsoby& f) { f.Czas = "24:00"; }), " lub wciśnij Esc"},
   };
   for (const auto& p : przypadki) {
     std::string oczekiwany = Tekst(p.magazyn);
@@ -135,15 +135,15 @@ TEST_F(Sprawdzenia, JedenKomunikatNaBlad) {
   // The same person twice, and a place's name taken or empty, as the store
   // refuses them when it writes.
   ASSERT_TRUE(ZapiszOsobe(*Mag, Osoba()));
-  const auto drugaRaz = okna::SprawdzFormularzOsoby(*Mag, Formularz());
+  const auto drugaRaz = kartoteka::SprawdzFormularzOsoby(*Mag, Formularz());
   ASSERT_FALSE(drugaRaz);
   EXPECT_EQ(drugaRaz.Blad(), ZapiszOsobe(*Mag, Osoba()).Blad());
-  const auto krakow = okna::SprawdzMiejscePolskie(*Mag, Miejsce(" Kraków "));
+  const auto krakow = kartoteka::SprawdzMiejscePolskie(*Mag, Miejsce(" Kraków "));
   ASSERT_FALSE(krakow);
   EXPECT_EQ(krakow.Blad(),
             ZapiszMiejsce(*Mag, {0, "Kraków", -1197, 3004, RodzajPolski, {}, {}}).Blad());
   EXPECT_EQ(PoleBledu(krakow.Blad()), Nazwa);
-  const auto bezNazwy = okna::SprawdzMiejscePolskie(*Mag, Miejsce("  "));
+  const auto bezNazwy = kartoteka::SprawdzMiejscePolskie(*Mag, Miejsce("  "));
   ASSERT_FALSE(bezNazwy);
   EXPECT_EQ(bezNazwy.Blad(), SprawdzMiejsce({0, " ", 0, 0, RodzajPolski, {}, {}}).Blad());
   EXPECT_EQ(bezNazwy.Blad(), DodajPanstwo(*Mag, " ").Blad());

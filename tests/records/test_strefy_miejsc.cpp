@@ -184,7 +184,7 @@ TEST(StrefaIana, PodpowiedzEdytoraOsoby) {
   const auto PodpowiedzPrzesuniecia =
       [&](const QString& strefa, const obliczenia::TDataKalendarzowa& data,
           const obliczenia::TCzasZegarowy& czas, const std::vector<int>& l) {
-        return okna::PodpowiedzPrzesuniecia(strefa, data, czas, l, bezPytan);
+        return kartoteka::PodpowiedzPrzesuniecia(strefa, data, czas, l, bezPytan);
       };
   auto styczen = PodpowiedzPrzesuniecia("Europe/Berlin", {1990, 1, 15}, {12, 0, 0, 0}, lista);
   EXPECT_EQ(styczen.Minuty, 60);
@@ -222,8 +222,8 @@ TEST(StrefaIana, PodwojnaGodzinaPytana) {
     SCOPED_TRACE(p.opis);
     TPytany uzytkownik;
     uzytkownik.Odpowiedz = p.odpowiedz;
-    const auto w = okna::PodpowiedzPrzesuniecia("Europe/Berlin", {2021, 10, 31}, {2, 30, 0, 0},
-                                                p.lista, uzytkownik.Dialogi());
+    const auto w = kartoteka::PodpowiedzPrzesuniecia("Europe/Berlin", {2021, 10, 31}, {2, 30, 0, 0},
+                                                     p.lista, uzytkownik.Dialogi());
     EXPECT_EQ(w.Minuty, p.minuty);
     EXPECT_TRUE(w.Opis.contains(QString::fromUtf8(p.opisu))) << w.Opis.toStdString();
     const std::vector<strefy::TPodwojnaGodzina> pytanie{{120, 60, 120, true}};

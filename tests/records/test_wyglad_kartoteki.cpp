@@ -23,7 +23,7 @@
 #include <string>
 
 using namespace kartoteka;
-using namespace kartoteka::okna;
+using namespace kartoteka;
 
 namespace {
 

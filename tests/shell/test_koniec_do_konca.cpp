@@ -39,7 +39,7 @@
 
 using namespace powloka;
 using namespace powloka::testy;
-namespace ok = kartoteka::okna;
+namespace ok = kartoteka;
 
 namespace {
 

@@ -177,7 +177,7 @@ TEST_F(TOknaPowloki, MainMenuWorksWhileTheStartMenuIsShown) {
 TEST_F(TOknaPowloki, StartMenuOpensThePersonListOfTheTransitCalendar) {
   QStringList tytuly;
   GdyWidoczne<TFormMenu>([&](TFormMenu* m) {
-    GdyWidoczne<kartoteka::okna::TFormOsobyUrodz>([&](kartoteka::okna::TFormOsobyUrodz* l) {
+    GdyWidoczne<kartoteka::TFormOsobyUrodz>([&](kartoteka::TFormOsobyUrodz* l) {
       tytuly << l->windowTitle();
       l->reject();
     });
@@ -197,10 +197,10 @@ TEST_F(TOknaPowloki, ForecastPersonListsNameWhatTheyCompute) {
                                                        {"FormOsobyPrognozy3", "progresje"}};
   for (const auto& [nazwa, co] : listy) {
     SCOPED_TRACE(nazwa);
-    kartoteka::okna::TFormOsobyUrodz* lista = nullptr;
+    kartoteka::TFormOsobyUrodz* lista = nullptr;
     for (QWidget* w : QApplication::allWidgets())
       if (w->objectName() == QLatin1String(nazwa))
-        lista = qobject_cast<kartoteka::okna::TFormOsobyUrodz*>(w);
+        lista = qobject_cast<kartoteka::TFormOsobyUrodz*>(w);
     ASSERT_NE(lista, nullptr);
     const QString instrukcja = lista->LabelInstrukcja->text();
     EXPECT_TRUE(instrukcja.contains(QStringLiteral("obliczyć %1 ").arg(co)))
@@ -214,7 +214,7 @@ TEST_F(TOknaPowloki, ForecastPersonListsNameWhatTheyCompute) {
 TEST_F(TOknaPowloki, EnterRunsTheFocusedButtonAndClosesAMessageBox) {
   bool porownawcza = false;
   GdyWidoczne<TFormMenu>([&](TFormMenu* m) {
-    GdyWidoczne<kartoteka::okna::TFormOsobyPorown>([&](kartoteka::okna::TFormOsobyPorown* l) {
+    GdyWidoczne<kartoteka::TFormOsobyPorown>([&](kartoteka::TFormOsobyPorown* l) {
       porownawcza = true;
       l->reject();
     });
@@ -269,9 +269,9 @@ TEST_F(TOknaPowloki, F1OpensTheHelpPageAboutTheWindowAndTheHelpStaysUsable) {
 
 TEST_F(TOknaPowloki, EphemerisItemOpensThisMonthInAWindowOfItsOwn) {
   Program->OknoGlowne()->MenuEfemeryda->trigger();
-  efemeryda::okna::TFormEfemeryda* okno = nullptr;
+  efemeryda::TFormEfemeryda* okno = nullptr;
   for (QWidget* w : QApplication::topLevelWidgets())
-    if (auto* e = qobject_cast<efemeryda::okna::TFormEfemeryda*>(w); e && e->isVisible())
+    if (auto* e = qobject_cast<efemeryda::TFormEfemeryda*>(w); e && e->isVisible())
       okno = e;
   ASSERT_NE(okno, nullptr);
   const QDate dzis = QDate::currentDate();
@@ -750,8 +750,8 @@ namespace {
 // Clicks OK in "Ustawienia obliczeń" once it shows, with the house system
 // of index `system` chosen; true once it has.
 void UstawSystemDomowGdyWidoczne(int system, bool& otwarte, QWidget** rodzic = nullptr) {
-  GdyWidoczne<kartoteka::okna::TFormUstawieniaObliczen>(
-      [&otwarte, system, rodzic](kartoteka::okna::TFormUstawieniaObliczen* u) {
+  GdyWidoczne<kartoteka::TFormUstawieniaObliczen>(
+      [&otwarte, system, rodzic](kartoteka::TFormUstawieniaObliczen* u) {
         otwarte = true;
         if (rodzic)
           *rodzic = u->parentWidget();
@@ -801,7 +801,7 @@ TEST_F(TOknaPowloki, RestoreFromTheMenuShowsTheRestoredCardIndex) {
   ASSERT_TRUE(Program->Otworz());
   EXPECT_TRUE(pytania.isEmpty()); // a new folder: no backup offered
   std::optional<QString> pokazana;
-  GdyWidoczne<kartoteka::okna::TFormOsoby>([&](kartoteka::okna::TFormOsoby* o) {
+  GdyWidoczne<kartoteka::TFormOsoby>([&](kartoteka::TFormOsoby* o) {
     const auto b = o->Biezaca();
     pokazana = b ? b->Osoba.Nazwisko : QString();
     o->reject();
@@ -916,7 +916,7 @@ TEST_F(TOknaPowloki, AnOpenChartFollowsTheCardIndex) {
   Program->PokazPrognoze(2, dane(), {*id});
   okna::TFormWykresUrodz* urodz = Program->WykresUrodz();
   okna::TFormWykresPorown* porown = Program->WykresPorown();
-  const auto progresje = Program->OknaSamodzielne().Okna<powroty::TFormProgresje>();
+  const auto progresje = Program->OknaSamodzielne().Okna<progresje::TFormProgresje>();
   ASSERT_TRUE(urodz && porown && progresje.size() == 1);
   const QString tytul = urodz->windowTitle(), tytulProgresji = progresje[0]->windowTitle();
   const double asc = urodz->Wykres().Ascendent;

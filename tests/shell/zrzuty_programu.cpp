@@ -213,7 +213,7 @@ int main(int argc, char** argv) {
   Zrzut(*program.OProgramie(), "o_programie");
   Zrzut(*program.Legenda(), "legenda");
 
-  namespace ok = kartoteka::okna;
+  namespace ok = kartoteka;
   Zrzut(*program.Osoby(), "osoby");
   Zrzut(*program.OsobyUrodz(), "osoby_urodz");
   Zrzut(*program.OsobyPorown(), "osoby_porown");
@@ -307,12 +307,12 @@ int main(int argc, char** argv) {
   // calendar of the twelve months from today as the window first searches them.
   namespace tr = tranzyty;
   const tr::TStrefaMiejsca strefa{tr::TStrefaMiejsca::RegulyPolskie, {}, 120};
-  tr::okna::TOknaTranzytow& tranzyty = *program.OknaTranzytow();
+  tr::TOknaTranzytow& tranzyty = *program.OknaTranzytow();
   if (auto* wykres = tranzyty.NowyWykres();
       wykres->Przygotuj(tr::TranzytyNadMiejscemUrodzenia(jan, strefa, wykres::UstawieniaDomyslne()),
                         obliczenia::ObliczMJD(21, 4, 2027, 10.0)))
     Zrzut(*wykres, "wykres_tranzytowy", true, true);
-  tr::okna::TFormKalendarzTranzytow& kalendarz = *tranzyty.NowyKalendarz();
+  tr::TFormKalendarzTranzytow& kalendarz = *tranzyty.NowyKalendarz();
   QSignalSpy znalezione(kalendarz.Wyszukiwanie, &tr::TSzukanieWTle::Gotowe);
   kalendarz.Przygotuj({jan, strefa, wykres::UstawieniaDomyslne()});
   if (kalendarz.Wyszukiwanie->Trwa())
@@ -346,9 +346,9 @@ int main(int argc, char** argv) {
   powrot.Od = powroty::PoczatekMiesiaca(2027, 4, janZKartoteki.PrzesGMT);
   if (lunariusz && lunariusz->Przygotuj(powrot))
     Zrzut(*lunariusz, "lunariusz", true, true);
-  powroty::TZadanieProgresji progresja;
+  progresje::TZadanieProgresji progresja;
   progresja.Osoba = janZKartoteki;
-  progresja.NaDzien = powroty::PoludnieDnia({2027, 4, 21}, janZKartoteki.PrzesGMT);
+  progresja.NaDzien = progresje::PoludnieDnia({2027, 4, 21}, janZKartoteki.PrzesGMT);
   if (progresje && progresje->Przygotuj(progresja))
     Zrzut(*progresje, "progresje", true, true);
   // The help books as a reader finds them: a question typed into the search.

@@ -8,9 +8,9 @@
 #include "efemeryda_silnika.h"
 #include "magazyn.h"
 #include "opcje_prognoz.h"
+#include "szukanie_tranzytow.h"
 #include "uruchom_polecenie.h"
 #include "ustawienia.h"
-#include "zapytanie_wykresu.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -30,8 +30,8 @@
 
 namespace {
 
-using tranzyty::okna::TDaneKalendarza;
-using tranzyty::okna::TFormKalendarzTranzytow;
+using tranzyty::TDaneKalendarza;
+using tranzyty::TFormKalendarzTranzytow;
 
 TDaneKalendarza Anna(bool czasZnany = true) {
   TDaneKalendarza d;
@@ -50,7 +50,7 @@ struct TOkno {
   std::unique_ptr<TFormKalendarzTranzytow> Forma;
   TOkno() {
     Silnik.KatalogProjektow = QStringLiteral(KOSMOTYP_RAPORTY);
-    tranzyty::okna::TUslugiKalendarza u;
+    tranzyty::TUslugiKalendarza u;
     u.Dialogi.Komunikat = [this](QWidget*, const QString& t) { Komunikaty << t; };
     u.Dialogi.PlikDoZapisu = [this](QWidget*, const podstawa::TZapytaniePliku&) {
       return podstawa::TWybranyPlik{PlikPdf, 0};

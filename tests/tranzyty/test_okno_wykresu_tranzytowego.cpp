@@ -16,6 +16,7 @@
 #include <QDateTimeEdit>
 #include <QImage>
 #include <QLabel>
+#include <QLineEdit>
 #include <QPushButton>
 #include <QSqlQuery>
 #include <QTemporaryDir>
@@ -25,7 +26,7 @@
 
 namespace {
 
-using tranzyty::okna::TFormWykresTranzytowy;
+using tranzyty::TFormWykresTranzytowy;
 
 double Mjd(int rok, int miesiac, int dzien, int godzina, int minuta = 0) {
   return obliczenia::ObliczMJD(dzien, miesiac, rok, godzina + minuta / 60.0);
@@ -61,7 +62,7 @@ protected:
     dialogi.PlikDoZapisu = [this](QWidget*, const podstawa::TZapytaniePliku&) {
       return podstawa::TWybranyPlik{PlikZapisu, 1};
     };
-    Okno = std::make_unique<TFormWykresTranzytowy>(Mag.get(), druk, dialogi);
+    Okno = std::make_unique<TFormWykresTranzytowy>(*Mag, druk, dialogi);
     Okno->ZegarTeraz = [] { return Mjd(2027, 4, 21, 19, 33); };
     wykres::TDaneKosmotypuUrodz u = tranzyty::testy::UrodzenieWKrakowie();
     u.Nazwa = "Anna Maria Konstancja Kowalska-Wiśniewska";
@@ -148,7 +149,7 @@ TEST_F(OknoTranzytu, KrokiTerazIPodpowiedz) {
   }
   EXPECT_EQ(NazwyDrukowanych[1], "aspekty_tranzytow");
   EXPECT_EQ(Okno->ObrazSlotu(2)->objectName(), "ImageTabelaAspektow");
-  EXPECT_EQ(Okno->ObrazSlotu(2)->pos(), QPoint(8, 144));
+  EXPECT_EQ(Okno->ObrazSlotu(2)->pos(), QPoint(8, 160));
 }
 
 // Each of the three drawings offered for saving comes with its picture, the
@@ -187,13 +188,41 @@ TEST_F(OknoTranzytu, MiejsceZeSpisu) {
   EXPECT_EQ(Okno->Wykres().Wykres2, krakow);
 }
 
+// The place list and the grid's labels as the forecast windows have them:
+// the birth place first, named; the natal points in the rows, the transits of
+// the moment in the columns.
+TEST_F(OknoTranzytu, MiejscaISiatkaJakWOknachPrognoz) {
+  ASSERT_TRUE(Okno->Przygotuj(Dane, Mjd(2027, 4, 21, 19, 33)).Ok());
+  EXPECT_EQ(Okno->ComboMiejsce->itemText(0), QString::fromUtf8("miejsce urodzenia (Kraków)"));
+  EXPECT_EQ(Okno->ComboMiejsce->itemData(0).toInt(), 0);
+  EXPECT_EQ(Okno->ComboMiejsce->lineEdit()->cursorPosition(), 0); // the start of a long entry
+  EXPECT_EQ(Okno->LabelSiatkaWiersze->text(),
+            QString::fromUtf8("A: Anna Maria Konstancja Kowalska-Wiśniewska"));
+  EXPECT_EQ(Okno->LabelSiatkaKolumny->text(),
+            QString::fromUtf8("B: Tranzyty 21.04.2027  21:33  (GMT +2:00)"));
+  EXPECT_FALSE(Okno->LabelSiatkaKolumny->isHidden());
+  Okno->Krok(prognozy::TKrokTranzytu::Dzien, 1);
+  EXPECT_EQ(Okno->LabelSiatkaKolumny->text(),
+            QString::fromUtf8("B: Tranzyty 22.04.2027  21:33  (GMT +2:00)"));
+}
+
+// A store that cannot list its places fails the window's opening with the
+// store's own message, as the return windows do, instead of a list cut short.
+TEST_F(OknoTranzytu, BladSpisuMiejscZgloszony) {
+  QSqlQuery q(Mag->Baza());
+  ASSERT_TRUE(q.exec("ALTER TABLE Miejsca RENAME TO MiejscaUsuniete"));
+  const auto s = Okno->Przygotuj(Dane, Mjd(2027, 4, 21, 19, 33));
+  ASSERT_FALSE(s.Ok());
+  EXPECT_NE(s.Blad().Komunikat.find("Błąd bazy danych"), std::string::npos) << s.Blad().Komunikat;
+}
+
 TEST_F(OknoTranzytu, BezGodzinyUrodzenia) {
   Dane.Urodzenie.CzasNieznany = true;
   ASSERT_TRUE(Okno->Przygotuj(Dane, Mjd(2027, 4, 21, 19, 33)).Ok());
   // No natal houses: the transiting planets have no house text.
   int ostatni = 0;
-  const auto p = tranzyty::okna::PodpowiedzKolaTranzytu(ostatni, {}, {}, {500, 500}, {250, 250},
-                                                        Mag.get(), Okno->Wykres());
+  const auto p = tranzyty::PodpowiedzKolaTranzytu(ostatni, {}, {}, {500, 500}, {250, 250},
+                                                  Mag.get(), Okno->Wykres());
   EXPECT_EQ(p.Akcja, ::okna::TPodpowiedz::TAkcja::Ukryj);
 }
 

@@ -5,7 +5,7 @@
 #include "druk_kalendarza.h"
 #include "efemeryda_silnika.h"
 #include "model_kalendarza.h"
-#include "zapytanie_wykresu.h"
+#include "szukanie_tranzytow.h"
 
 #include "dane_testowe.h"
 #include "zdarzenia_testowe.h"

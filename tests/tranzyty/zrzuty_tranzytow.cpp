@@ -51,7 +51,7 @@ int main(int argc, char** argv) {
   const tranzyty::TStrefaMiejsca strefa{tranzyty::TStrefaMiejsca::RegulyPolskie, {}, 120};
   const double teraz = obliczenia::ObliczMJD(21, 4, 2027, 10.0);
 
-  tranzyty::okna::TFormWykresTranzytowy wykres(mag->get(), {});
+  tranzyty::TFormWykresTranzytowy wykres(**mag, {});
   const auto s = wykres.Przygotuj(
       tranzyty::TranzytyNadMiejscemUrodzenia(u, strefa, wykres::UstawieniaDomyslne()), teraz);
   if (!s) {
@@ -63,10 +63,10 @@ int main(int argc, char** argv) {
   QTest::qWait(500);
   wykres.screen()->grabWindow(0).save(cel.filePath("kosmotyp_tranzytowy.png"));
 
-  tranzyty::okna::TUslugiKalendarza uslugi;
+  tranzyty::TUslugiKalendarza uslugi;
   uslugi.Magazyn = mag->get();
   uslugi.Teraz = [teraz] { return teraz; };
-  tranzyty::okna::TFormKalendarzTranzytow kalendarz(uslugi);
+  tranzyty::TFormKalendarzTranzytow kalendarz(uslugi);
   kalendarz.show();
   kalendarz.Przygotuj({u, strefa, wykres::UstawieniaDomyslne()});
   QSignalSpy gotowe(kalendarz.Wyszukiwanie, &tranzyty::TSzukanieWTle::Gotowe);
@@ -143,7 +143,7 @@ int main(int argc, char** argv) {
   w62.Dlug = -1260;
   w62.Szer = 3134;
   uslugi.Teraz = [] { return obliczenia::ObliczMJD(1, 4, 2027, 10.0); };
-  tranzyty::okna::TFormKalendarzTranzytow petla(uslugi);
+  tranzyty::TFormKalendarzTranzytow petla(uslugi);
   petla.show();
   petla.Przygotuj({w62, strefa, wykres::UstawieniaDomyslne()});
   QSignalSpy gotowePetli(petla.Wyszukiwanie, &tranzyty::TSzukanieWTle::Gotowe);

@@ -9,7 +9,7 @@
 #include "straz_kartoteki.h"
 #include "ustawienia.h"
 
-namespace tranzyty::okna {
+namespace tranzyty {
 
 namespace {
 
@@ -21,7 +21,7 @@ struct TOsobaTranzytow {
 
 // The chosen person's place zone and the data folder's settings; a store
 // that cannot be read keeps the birth's offset and the standard settings.
-TOsobaTranzytow Osoba(const kartoteka::TMagazyn& mag, const kartoteka::okna::TListaOsob& lista,
+TOsobaTranzytow Osoba(const kartoteka::TMagazyn& mag, const kartoteka::TListaOsob& lista,
                       const wykres::TDaneKosmotypuUrodz& dane) {
   TOsobaTranzytow o{dane, StrefaMiejsca(nullptr, dane.PrzesGMT), wykres::UstawieniaDomyslne()};
   if (const auto wiersz = lista.Biezaca())
@@ -34,7 +34,7 @@ TOsobaTranzytow Osoba(const kartoteka::TMagazyn& mag, const kartoteka::okna::TLi
 }
 
 // The person chosen on the list, as the card index holds her.
-std::vector<kartoteka::TOsobaWykresu> OsobyKartoteki(const kartoteka::okna::TListaWykresu& lista,
+std::vector<kartoteka::TOsobaWykresu> OsobyKartoteki(const kartoteka::TListaWykresu& lista,
                                                      const wykres::TDaneKosmotypuUrodz& dane) {
   const auto& id = lista.IdObliczanych();
   return {{id.empty() ? 0 : id.front(), dane}};
@@ -42,15 +42,15 @@ std::vector<kartoteka::TOsobaWykresu> OsobyKartoteki(const kartoteka::okna::TLis
 
 } // namespace
 
-TOknaTranzytow::TOknaTranzytow(kartoteka::TMagazyn& magazyn, kartoteka::okna::TFormOsoba& edytor,
-                               wydruki::TSilnikWydrukow& silnik, ::okna::TDrukWykresow druk,
+TOknaTranzytow::TOknaTranzytow(kartoteka::TMagazyn& magazyn, kartoteka::TFormOsoba& edytor,
+                               wydruki::TSilnikWydrukow& silnik, okna::TDrukWykresow druk,
                                QWidget* rodzic)
     : QObject(rodzic), Magazyn_(magazyn), Silnik_(silnik), Druk_(std::move(druk)),
       Wlasciciel_(rodzic) {
-  OsobyWykresu_ = new kartoteka::okna::TFormOsobyUrodz(magazyn, edytor, rodzic);
+  OsobyWykresu_ = new kartoteka::TFormOsobyUrodz(magazyn, edytor, rodzic);
   OsobyWykresu_->setObjectName(QStringLiteral("FormOsobyTranzyty"));
   OsobyWykresu_->setWindowTitle(QStringLiteral("Kosmotyp tranzytowy"));
-  OsobyKalendarza_ = new kartoteka::okna::TFormOsobyUrodz(magazyn, edytor, rodzic);
+  OsobyKalendarza_ = new kartoteka::TFormOsobyUrodz(magazyn, edytor, rodzic);
   OsobyKalendarza_->setObjectName(QStringLiteral("FormOsobyKalendarz"));
   OsobyKalendarza_->setWindowTitle(QString::fromUtf8("Kalendarz tranzytów"));
 
@@ -67,13 +67,13 @@ TOknaTranzytow::TOknaTranzytow(kartoteka::TMagazyn& magazyn, kartoteka::okna::TF
     if (PrzedOtwarciem)
       PrzedOtwarciem();
     TFormKalendarzTranzytow* k = NowyKalendarz();
-    new ::okna::TStrazKartoteki(*k, Magazyn_, OsobyKartoteki(*OsobyKalendarza_, d), {});
+    new okna::TStrazKartoteki(*k, Magazyn_, OsobyKartoteki(*OsobyKalendarza_, d), {});
     k->Pokaz({o.Dane, o.Strefa, o.Ustawienia});
   };
 }
 
 TFormWykresTranzytowy* TOknaTranzytow::NowyWykres() {
-  auto* w = new TFormWykresTranzytowy(&Magazyn_, Druk_, ::okna::DialogiStandardowe(), Wlasciciel_);
+  auto* w = new TFormWykresTranzytowy(Magazyn_, Druk_, okna::DialogiStandardowe(), Wlasciciel_);
   if (NoweOkno)
     NoweOkno(*w);
   return w;
@@ -98,4 +98,4 @@ void TOknaTranzytow::WybierzDlaKalendarza() {
   OsobyKalendarza_->exec();
 }
 
-} // namespace tranzyty::okna
+} // namespace tranzyty

@@ -15,12 +15,12 @@
 
 class QWidget;
 
-namespace kartoteka::okna {
+namespace kartoteka {
 class TFormOsoba;
 class TFormOsobyUrodz;
-} // namespace kartoteka::okna
+} // namespace kartoteka
 
-namespace tranzyty::okna {
+namespace tranzyty {
 
 class TFormKalendarzTranzytow;
 class TFormWykresTranzytowy;
@@ -28,15 +28,15 @@ class TFormWykresTranzytowy;
 class TOknaTranzytow : public QObject {
   Q_OBJECT
 public:
-  TOknaTranzytow(kartoteka::TMagazyn& magazyn, kartoteka::okna::TFormOsoba& edytor,
-                 wydruki::TSilnikWydrukow& silnik, ::okna::TDrukWykresow druk, QWidget* rodzic);
+  TOknaTranzytow(kartoteka::TMagazyn& magazyn, kartoteka::TFormOsoba& edytor,
+                 wydruki::TSilnikWydrukow& silnik, okna::TDrukWykresow druk, QWidget* rodzic);
 
   // The person list; the window opens for the person chosen.
   void WybierzDlaWykresu();
   void WybierzDlaKalendarza();
 
-  kartoteka::okna::TFormOsobyUrodz* OsobyWykresu() const { return OsobyWykresu_; }
-  kartoteka::okna::TFormOsobyUrodz* OsobyKalendarza() const { return OsobyKalendarza_; }
+  kartoteka::TFormOsobyUrodz* OsobyWykresu() const { return OsobyWykresu_; }
+  kartoteka::TFormOsobyUrodz* OsobyKalendarza() const { return OsobyKalendarza_; }
   // A new window of each kind, not yet shown, owned by the windows' owner
   // and handed to NoweOkno first.
   TFormWykresTranzytowy* NowyWykres();
@@ -50,10 +50,10 @@ public:
 private:
   kartoteka::TMagazyn& Magazyn_;
   wydruki::TSilnikWydrukow& Silnik_;
-  ::okna::TDrukWykresow Druk_;
+  okna::TDrukWykresow Druk_;
   QWidget* Wlasciciel_;
-  kartoteka::okna::TFormOsobyUrodz* OsobyWykresu_;
-  kartoteka::okna::TFormOsobyUrodz* OsobyKalendarza_;
+  kartoteka::TFormOsobyUrodz* OsobyWykresu_;
+  kartoteka::TFormOsobyUrodz* OsobyKalendarza_;
 };
 
-} // namespace tranzyty::okna
+} // namespace tranzyty

@@ -6,9 +6,10 @@
 #include "efemeryda_silnika.h"
 #include "okna_samodzielne.h"
 #include "polozenie.h"
+#include "przyciski.h"
+#include "szukanie_tranzytow.h"
 #include "ustawienia.h"
 #include "wyglad.h"
-#include "zapytanie_wykresu.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -31,7 +32,7 @@
 #include <algorithm>
 #include <cmath>
 
-namespace tranzyty::okna {
+namespace tranzyty {
 
 namespace {
 
@@ -67,13 +68,6 @@ void DopasujKolumny(QTableView& lista) {
     if (naglowek.sectionSize(k) < potrzeba)
       naglowek.resizeSection(k, potrzeba);
   }
-}
-
-QPushButton* Przycisk(const QString& tekst, const char* nazwa, QWidget* rodzic) {
-  auto* b = new QPushButton(tekst, rodzic);
-  b->setObjectName(QString::fromLatin1(nazwa));
-  b->setAutoDefault(false);
-  return b;
 }
 
 } // namespace
@@ -151,14 +145,15 @@ TFormKalendarzTranzytow::TFormKalendarzTranzytow(TUslugiKalendarza uslugi, QWidg
   CheckKsiezyc = new QCheckBox(QString::fromUtf8("Z Księżycem"), this);
   CheckKsiezyc->setObjectName(QStringLiteral("CheckKsiezyc"));
   okres->addWidget(CheckKsiezyc);
-  ButtonSzukaj = Przycisk(QStringLiteral("&Szukaj"), "ButtonSzukaj", this);
+  ButtonSzukaj = podstawa::PrzyciskNiedomyslny(this, "ButtonSzukaj", QStringLiteral("&Szukaj"));
   okres->addWidget(ButtonSzukaj);
   PasekPostepu = new QProgressBar(this);
   PasekPostepu->setObjectName(QStringLiteral("PasekPostepu"));
   PasekPostepu->setRange(0, 100);
   PasekPostepu->setValue(0); // "0%" before the first search, not an empty bar
   okres->addWidget(PasekPostepu, 1);
-  ButtonPrzerwij = Przycisk(QStringLiteral("&Przerwij"), "ButtonPrzerwij", this);
+  ButtonPrzerwij =
+      podstawa::PrzyciskNiedomyslny(this, "ButtonPrzerwij", QStringLiteral("&Przerwij"));
   okres->addWidget(ButtonPrzerwij);
   uklad->addLayout(okres);
 
@@ -208,10 +203,13 @@ TFormKalendarzTranzytow::TFormKalendarzTranzytow(TUslugiKalendarza uslugi, QWidg
   ukladOsi->setContentsMargins(0, 0, 0, 0);
   auto* przyciskiOsi = new QHBoxLayout;
   przyciskiOsi->addWidget(new QLabel(QString::fromUtf8("Oś czasu:"), dol));
-  ButtonWstecz = Przycisk(QString::fromUtf8("◀ &Wcześniej"), "ButtonWstecz", dol);
-  ButtonNaprzod = Przycisk(QString::fromUtf8("Pó&źniej ▶"), "ButtonNaprzod", dol);
-  ButtonPrzybliz = Przycisk(QString::fromUtf8("P&rzybliż"), "ButtonPrzybliz", dol);
-  ButtonOddal = Przycisk(QStringLiteral("&Oddal"), "ButtonOddal", dol);
+  ButtonWstecz =
+      podstawa::PrzyciskNiedomyslny(dol, "ButtonWstecz", QString::fromUtf8("◀ &Wcześniej"));
+  ButtonNaprzod =
+      podstawa::PrzyciskNiedomyslny(dol, "ButtonNaprzod", QString::fromUtf8("Pó&źniej ▶"));
+  ButtonPrzybliz =
+      podstawa::PrzyciskNiedomyslny(dol, "ButtonPrzybliz", QString::fromUtf8("P&rzybliż"));
+  ButtonOddal = podstawa::PrzyciskNiedomyslny(dol, "ButtonOddal", QStringLiteral("&Oddal"));
   for (QPushButton* b : {ButtonWstecz, ButtonNaprzod, ButtonPrzybliz, ButtonOddal})
     przyciskiOsi->addWidget(b);
   przyciskiOsi->addStretch(1);
@@ -230,9 +228,9 @@ TFormKalendarzTranzytow::TFormKalendarzTranzytow(TUslugiKalendarza uslugi, QWidg
 
   auto* przyciski = new QHBoxLayout;
   przyciski->addStretch(1);
-  ButtonDrukuj = Przycisk(QStringLiteral("&Drukuj"), "ButtonDrukuj", this);
-  ButtonPdf = Przycisk(QStringLiteral("&Zapisz PDF"), "ButtonPdf", this);
-  ButtonZamknij = Przycisk(QStringLiteral("Zamknij"), "ButtonZamknij", this);
+  ButtonDrukuj = podstawa::PrzyciskNiedomyslny(this, "ButtonDrukuj", QStringLiteral("&Drukuj"));
+  ButtonPdf = podstawa::PrzyciskNiedomyslny(this, "ButtonPdf", QStringLiteral("&Zapisz PDF"));
+  ButtonZamknij = podstawa::PrzyciskNiedomyslny(this, "ButtonZamknij", QStringLiteral("Zamknij"));
   for (QPushButton* b : {ButtonDrukuj, ButtonPdf, ButtonZamknij})
     przyciski->addWidget(b);
   uklad->addLayout(przyciski);
@@ -477,4 +475,4 @@ void TFormKalendarzTranzytow::resizeEvent(QResizeEvent* e) {
     OdswiezOs();
 }
 
-} // namespace tranzyty::okna
+} // namespace tranzyty

@@ -31,7 +31,7 @@ class QPushButton;
 class QScrollArea;
 class QTableView;
 
-namespace tranzyty::okna {
+namespace tranzyty {
 
 // The person and how her calendar is computed.
 struct TDaneKalendarza {
@@ -140,4 +140,4 @@ private:
   TWidokOsi Widok_;
 };
 
-} // namespace tranzyty::okna
+} // namespace tranzyty

@@ -33,28 +33,29 @@
 
 #include <memory>
 
-namespace tranzyty::okna {
+namespace tranzyty {
 
 namespace {
 
-using ::okna::TObrazWykresu;
+using okna::TObrazWykresu;
 
-const ::okna::TOpisOknaWykresu Opis{QStringLiteral("FormWykresTranzytowy"),
-                                    QStringLiteral("Kosmotyp tranzytowy"),
-                                    {740, 600},
-                                    {1400, 1050},
-                                    {913, 720},
-                                    {1300, 950},
-                                    QStringLiteral("BMP (*.bmp)"),
-                                    QStringLiteral("kosmotyp tranzytowy"),
-                                    grafika::TablicaRysunkowTranzytu(),
-                                    3,
-                                    &::okna::TDrukWykresow::WybierzWykresPorown};
+const okna::TOpisOknaWykresu Opis{QStringLiteral("FormWykresTranzytowy"),
+                                  QStringLiteral("Kosmotyp tranzytowy"),
+                                  {740, 600},
+                                  {1400, 1050},
+                                  {913, 720},
+                                  {1300, 950},
+                                  QStringLiteral("BMP (*.bmp)"),
+                                  QStringLiteral("kosmotyp tranzytowy"),
+                                  grafika::TablicaRysunkowTranzytu(),
+                                  3,
+                                  &okna::TDrukWykresow::WybierzWykresPorown};
 
 constexpr podstawa::TMiejsce Geometria[] = {
     {"LabelNazwa", {8, 0, 0, 0}},
     {"LabelDataCzas", {8, 16, 0, 0}},
     {"LabelMiejsce", {320, 16, 0, 0}},
+    {"LabelUwaga", {320, 0, 0, 0}},
     {"LabelTranzyty", {8, 40, 0, 0}},
     {"LabelChwila", {80, 40, 0, 0}},
     {"LabelMiejsceTranzytu", {320, 40, 0, 0}},
@@ -65,23 +66,25 @@ constexpr podstawa::TMiejsce Geometria[] = {
     {"ButtonDzienNaprzod", {288, 64, 64, 25}},
     {"ButtonMiesiacNaprzod", {356, 64, 72, 25}},
     {"ButtonRokNaprzod", {432, 64, 64, 25}},
-    {"EditChwila", {560, 64, 130, 25}},
-    {"ButtonPokaz", {696, 64, 64, 25}},
-    {"ComboMiejsce", {768, 64, 140, 25}},
-    {"Bevel", {0, 96, 913, 2}},
-    {"LabelSiatka", {8, 108, 0, 0}},
-    {"LabelSiatka2", {8, 122, 0, 0}},
+    {"EditChwila", {504, 64, 130, 25}},
+    {"ButtonPokaz", {640, 64, 64, 25}},
+    {"ComboMiejsce", {712, 64, 196, 25}},
+    {"Bevel2", {10, 96, 0, 0}},           // as wide as the design surface, less a margin
+    {"LabelSiatkaKolumny", {0, 0, 0, 0}}, // placed over the grid by UstawObrazy
+    {"LabelSiatkaWiersze", {0, 0, 0, 0}},
+    {"ShapeSiatki1", {0, 0, 0, 0}},
+    {"ShapeSiatki2", {0, 0, 0, 0}},
     {"ImageWykresKolowy", {408, 104, 0, 0}},
-    {"ImageTabelaAspektow", {8, 144, 0, 0}},
-    {"ImageTabelaAspektowSuma", {340, 470, 0, 0}},
+    {"ImageTabelaAspektow", {8, 160, 0, 0}},
+    {"ImageTabelaAspektowSuma", {340, 486, 0, 0}},
     {"ImageTabelaAspektowUrodz", {0, 0, 0, 0}}, // printed only
 };
-const ::okna::TPrzyciskiOknaWykresu Przyciski{{464, 612}, {640, 612}, {792, 686, 75, 25}};
+const okna::TPrzyciskiOknaWykresu Przyciski{{464, 612}, {640, 612}, {792, 686, 75, 25}};
 
 // The image controls of slots 1..4: the wheel, the cross grid and the aspect
 // count are shown, the natal grid only printed (as slots 5..12,
 // ObrazyPorownDoDruku).
-constexpr std::string_view ObrazySlotow[::okna::PierwszySlotDoDruku - 1] = {
+constexpr std::string_view ObrazySlotow[okna::PierwszySlotDoDruku - 1] = {
     "ImageWykresKolowy", "ImageTabelaAspektow", "ImageTabelaAspektowUrodz",
     "ImageTabelaAspektowSuma"};
 constexpr int SlotyWidoczne[] = {1, 2, 4};
@@ -111,13 +114,12 @@ QDateTime ChwilaQt(obliczenia::TDataCzas lokalnie) {
 
 } // namespace
 
-TFormWykresTranzytowy::TFormWykresTranzytowy(const kartoteka::TMagazyn* magazyn,
-                                             ::okna::TDrukWykresow druk,
-                                             ::okna::TDialogiWykresu dialogi, QWidget* rodzic)
-    : TOknoWykresu(Opis, {}, std::move(druk), std::move(dialogi), rodzic), Magazyn_(magazyn) {
+TFormWykresTranzytowy::TFormWykresTranzytowy(const kartoteka::TMagazyn& magazyn,
+                                             okna::TDrukWykresow druk,
+                                             okna::TDialogiWykresu dialogi, QWidget* rodzic)
+    : TOknoPrognozy(Opis, Geometria, magazyn, {}, std::move(druk), std::move(dialogi), rodzic) {
   using podstawa::Etykieta;
   QWidget* tlo = Tlo();
-  Osoba_ = DodajNaglowekOsoby(Geometria);
   LabelTranzyty = Etykieta(tlo, Geometria, "LabelTranzyty", true);
   LabelTranzyty->setText(QStringLiteral("Tranzyty:"));
   LabelTranzyty->adjustSize();
@@ -154,26 +156,19 @@ TFormWykresTranzytowy::TFormWykresTranzytowy(const kartoteka::TMagazyn* magazyn,
   connect(ComboMiejsce, &QComboBox::activated, this, [this](int i) { WybierzMiejsce(i); });
   connect(ComboMiejsce->lineEdit(), &QLineEdit::editingFinished, this,
           [this] { MiejsceWpisane(); });
-  podstawa::LiniaWklesla(tlo, Geometria, "Bevel");
-  auto* siatka = Etykieta(tlo, Geometria, "LabelSiatka");
-  siatka->setText(QString::fromUtf8("Aspekty tranzytów w orbach tranzytów:"));
-  siatka->adjustSize();
-  auto* siatka2 = Etykieta(tlo, Geometria, "LabelSiatka2");
-  siatka2->setText(
-      QString::fromUtf8("wiersze — punkty urodzeniowe, kolumny — planety tranzytujące"));
-  siatka2->adjustSize();
-
   Rysunki_.resize(Opis_.Rysunki.size());
-  for (int n = 1; n < ::okna::PierwszySlotDoDruku; ++n) {
+  for (int n = 1; n < okna::PierwszySlotDoDruku; ++n) {
     TObrazWykresu* o = DodajObraz(n, Geometria, ObrazySlotow[n - 1]);
     if (std::find(std::begin(SlotyWidoczne), std::end(SlotyWidoczne), n) == std::end(SlotyWidoczne))
       o->hide();
   }
-  DodajObrazyDoDruku(::okna::PierwszySlotDoDruku, ::okna::ObrazyPorownDoDruku);
+  DodajObrazyDoDruku(okna::PierwszySlotDoDruku, okna::ObrazyPorownDoDruku);
   ObrazSlotu(1)->lower();
+  ImageWykresKolowy = ObrazSlotu(1);
+  ImageTabelaAspektow = ObrazSlotu(2);
+  UstawObrazy();
   DodajPrzyciski(Przyciski);
-  Podpowiadaj(ObrazSlotu(1), &TFormWykresTranzytowy::ImageWykresKolowyMouseMove);
-  Podpowiadaj(ObrazSlotu(2), &TFormWykresTranzytowy::ImageTabelaAspektowMouseMove);
+  Podpowiadaj(ImageWykresKolowy, &TFormWykresTranzytowy::ImageWykresKolowyMouseMove);
 }
 
 QString TFormWykresTranzytowy::TekstChwili() const {
@@ -185,12 +180,10 @@ QString TFormWykresTranzytowy::TekstChwili() const {
 }
 
 kosmotyp::TStatus TFormWykresTranzytowy::PrzeliczZUstawieniami() {
-  if (Magazyn_) {
-    auto ustawienia = kartoteka::CzytajUstawienia(*Magazyn_);
-    if (!ustawienia)
-      return ustawienia.Blad();
-    Dane_.Ustawienia = ustawienia->Ustawienia;
-  }
+  auto ustawienia = kartoteka::CzytajUstawienia(Magazyn_);
+  if (!ustawienia)
+    return ustawienia.Blad();
+  Dane_.Ustawienia = ustawienia->Ustawienia;
   return Przelicz();
 }
 
@@ -208,37 +201,27 @@ kosmotyp::TStatus TFormWykresTranzytowy::Przelicz() {
       CzasLokalny(Dane_.Strefa, Moment_).ZReguly ? QString() : ObjasnienieCzasuZUrodzenia());
   LabelChwila->adjustSize();
   EditChwila->setDateTime(ChwilaQt(CzasLokalny(Dane_.Strefa, Moment_).Czas));
+  // Over the grid: the natal points in the rows, the transiting planets in the columns.
+  Role_ = {okna::RolaUrodzenia, QStringLiteral("tranzyt"),
+           QString::fromStdString(Dane_.Urodzenie.Nazwa).trimmed(),
+           QStringLiteral("Tranzyty ") + TekstChwili()};
+  PodpiszSiatke(true);
   OstatniSymbol_ = 0;
   return {};
 }
 
 kosmotyp::TStatus TFormWykresTranzytowy::Przygotuj(const TDaneTranzytu& dane, double mjdUT) {
+  if (auto s = WypelnijMiejsca(*ComboMiejsce, dane.Urodzenie); !s)
+    return s;
   Dane_ = dane;
   Moment_ = mjdUT;
   if (auto s = Przelicz(); !s)
     return s;
-  WypelnijMiejsca();
-  ::okna::UstawNaglowekOsoby(Osoba_,
-                             interpretacja::NaglowekOsoby(Dane_.Urodzenie, Wykres_.Wykres1));
+  okna::UstawNaglowekOsoby(Osoba_, interpretacja::NaglowekOsoby(Dane_.Urodzenie, Wykres_.Wykres1));
   LabelMiejsceTranzytu->setText(QString::fromUtf8("nad: ") + interpretacja::TekstMiejsca(Chwila_));
   LabelMiejsceTranzytu->adjustSize();
   PoObliczeniu();
   return {};
-}
-
-void TFormWykresTranzytowy::WypelnijMiejsca() {
-  const QSignalBlocker blokada(ComboMiejsce);
-  ComboMiejsce->clear();
-  ComboMiejsce->addItem(QString::fromUtf8("miejsce urodzenia"), 0);
-  if (!Magazyn_)
-    return;
-  if (const auto polskie = kartoteka::ListaMiejsc(*Magazyn_, kartoteka::RodzajPolski))
-    for (const auto& m : *polskie)
-      ComboMiejsce->addItem(m.Nazwa, m.IdMiejsca);
-  if (const auto zagraniczne = kartoteka::ListaMiejscZagranicznych(*Magazyn_, false))
-    for (const auto& m : *zagraniczne)
-      ComboMiejsce->addItem(QStringLiteral("%1 (%2)").arg(m.Nazwa, m.NazPanstwa), m.IdMiejsca);
-  podstawa::ListaNaSzerokoscPozycji(*ComboMiejsce);
 }
 
 void TFormWykresTranzytowy::WybierzMiejsce(int indeks) {
@@ -246,8 +229,8 @@ void TFormWykresTranzytowy::WybierzMiejsce(int indeks) {
   const TDaneTranzytu poprzednie = Dane_;
   if (id == 0) {
     NadMiejscemUrodzenia(Dane_);
-  } else if (Magazyn_) {
-    const auto m = kartoteka::ZnajdzMiejsce(*Magazyn_, id);
+  } else {
+    const auto m = kartoteka::ZnajdzMiejsce(Magazyn_, id);
     if (!m) {
       podstawa::PokazBlad(this, Dialogi_, m.Blad());
       return;
@@ -392,17 +375,14 @@ kosmotyp::TStatus TFormWykresTranzytowy::DrukujRysunki() {
     return {};
   return Druk_.DrukujWykresPorown(
       this,
-      ::okna::NaglowkiDrukuPorown(
-          ::okna::NaglowekZEtykiet(Osoba_),
+      okna::NaglowkiDrukuPorown(
+          okna::NaglowekZEtykiet(Osoba_),
           {QStringLiteral("Tranzyty"), TekstChwili(), LabelMiejsceTranzytu->text()}),
       RysunkiDoDruku());
 }
 
-kosmotyp::TWynik<::okna::TInterpretacjaOkna> TFormWykresTranzytowy::InterpretacjaOkna() const {
-  if (!Magazyn_)
-    return kosmotyp::Blad(kosmotyp::TRodzajBledu::NieZnaleziono,
-                          "Opisy tranzytów są niedostępne: nie otwarto bazy danych.");
-  const auto i = InterpretacjaTranzytu(*Magazyn_, Wykres_);
+kosmotyp::TWynik<okna::TInterpretacjaOkna> TFormWykresTranzytowy::InterpretacjaOkna() const {
+  const auto i = InterpretacjaTranzytu(Magazyn_, Wykres_);
   if (!i)
     return i.Blad();
   wydruki::TDaneWydrukInterpret dane;
@@ -411,21 +391,19 @@ kosmotyp::TWynik<::okna::TInterpretacjaOkna> TFormWykresTranzytowy::Interpretacj
   dane.DataCzas = QString::fromUtf8("Tranzyty: ") + TekstChwili();
   dane.OpisPlanet = i->Domy;
   dane.OpisAspektow = i->Aspekty;
-  return ::okna::InterpretacjaZRekordu(
+  return okna::InterpretacjaZRekordu(
       std::move(dane), QString::fromUtf8("Tranzyty – %1, %2").arg(NazwaOsoby(), TekstChwili()),
       Druk_.DrukujInterpretacje);
 }
 
 void TFormWykresTranzytowy::ImageWykresKolowyMouseMove(QPoint punkt) {
   ZastosujPodpowiedz(PodpowiedzKolaTranzytu(OstatniSymbol_, ProstokatyKropek_, ProstokatySymboli_,
-                                            ObrazSlotu(1)->size(), punkt, Magazyn_, Wykres_),
+                                            ObrazSlotu(1)->size(), punkt, &Magazyn_, Wykres_),
                      *ObrazSlotu(1));
 }
 
-void TFormWykresTranzytowy::ImageTabelaAspektowMouseMove(QPoint punkt) {
-  ZastosujPodpowiedz(
-      PodpowiedzSiatkiTranzytu(Siatka_, ObrazSlotu(2)->size(), punkt, Magazyn_, Wykres_),
-      *ObrazSlotu(2));
+okna::TPodpowiedz TFormWykresTranzytowy::PodpowiedzSiatki(QPoint punkt) {
+  return PodpowiedzSiatkiTranzytu(Siatka_, ImageTabelaAspektow->size(), punkt, &Magazyn_, Wykres_);
 }
 
-} // namespace tranzyty::okna
+} // namespace tranzyty

@@ -2,13 +2,15 @@
 // "Kosmotyp tranzytowy": a person's natal chart inside and the transiting
 // planets of a moment outside (the comparison wheel and cross grid with the
 // transit orbs), step buttons that move the moment by a day, a month or a
-// year and back to "Teraz", the hover texts of the transit tables; saving,
-// printing and reading come from the chart-window base.
+// year and back to "Teraz", the place the transits are cast over, the hover
+// texts of the transit tables; the header, the grid's labels and the place
+// list come from the forecast-window base, saving, printing and reading from
+// the chart-window base.
 #include "chwila_tranzytu.h"
 #include "czas_lokalny.h"
 #include "grafika_porown.h"
 #include "magazyn.h"
-#include "okno_wykresu.h"
+#include "okno_prognozy.h"
 #include "podpowiedzi.h"
 #include "ustawienia_obliczen.h"
 #include "wykres_porown.h"
@@ -21,13 +23,13 @@ class QDateTimeEdit;
 class QLabel;
 class QPushButton;
 
-namespace tranzyty::okna {
+namespace tranzyty {
 
-class TFormWykresTranzytowy : public ::okna::TOknoWykresu {
+class TFormWykresTranzytowy : public okna::TOknoPrognozy {
   Q_OBJECT
 public:
-  TFormWykresTranzytowy(const kartoteka::TMagazyn* magazyn, ::okna::TDrukWykresow druk,
-                        ::okna::TDialogiWykresu dialogi = ::okna::DialogiStandardowe(),
+  TFormWykresTranzytowy(const kartoteka::TMagazyn& magazyn, okna::TDrukWykresow druk,
+                        okna::TDialogiWykresu dialogi = okna::DialogiStandardowe(),
                         QWidget* rodzic = nullptr);
 
   // The chart of the moment (MJD UT); fails as the charts do.
@@ -51,10 +53,9 @@ public:
 
   void RysujWykresy(int tryb) override;
   const wykres::TWykresPorown& Wykres() const { return Wykres_; }
-  const ::okna::TSiatka& SiatkaAspektow() const { return Siatka_; }
+  const okna::TSiatka& SiatkaAspektow() const { return Siatka_; }
 
   void ImageWykresKolowyMouseMove(QPoint punkt);
-  void ImageTabelaAspektowMouseMove(QPoint punkt);
 
   QLabel* LabelTranzyty;
   QLabel* LabelChwila;
@@ -70,14 +71,14 @@ protected:
   QString NazwaPliku() const override;
   QString TytulRysunku(int n) const override;
   kosmotyp::TStatus DrukujRysunki() override;
-  kosmotyp::TWynik<::okna::TInterpretacjaOkna> InterpretacjaOkna() const override;
+  kosmotyp::TWynik<okna::TInterpretacjaOkna> InterpretacjaOkna() const override;
+  // The transit tables' texts of the grid's aspect.
+  okna::TPodpowiedz PodpowiedzSiatki(QPoint punkt) override;
 
 private:
   kosmotyp::TStatus Przelicz();
-  void WypelnijMiejsca();
   QString TekstChwili() const;
 
-  const kartoteka::TMagazyn* Magazyn_;
   TDaneTranzytu Dane_;
   double Moment_ = 0.0;
   wykres::TDaneKosmotypuUrodz Chwila_;
@@ -85,7 +86,7 @@ private:
   grafika::TStanGrafikiPorown Stan_;
   grafika::TProstokatySymboliPorown ProstokatySymboli_{};
   grafika::TProstokatyKropekPorown ProstokatyKropek_{};
-  ::okna::TSiatka Siatka_;
+  okna::TSiatka Siatka_;
 };
 
-} // namespace tranzyty::okna
+} // namespace tranzyty

@@ -3,13 +3,13 @@
 #include "opisy_tranzytu.h"
 #include "trafienia.h"
 
-namespace tranzyty::okna {
+namespace tranzyty {
 
 namespace {
 
-using ::okna::TPodpowiedz;
-using TAkcja = ::okna::TPodpowiedz::TAkcja;
-using ::okna::UkryjPodpowiedz;
+using okna::TPodpowiedz;
+using TAkcja = okna::TPodpowiedz::TAkcja;
+using okna::UkryjPodpowiedz;
 
 } // namespace
 
@@ -18,7 +18,7 @@ TPodpowiedz PodpowiedzKolaTranzytu(int& ostatni, const grafika::TProstokatyKrope
                                    QPoint punkt, const kartoteka::TMagazyn* mag,
                                    const wykres::TWykresPorown& w) {
   // Only the transiting planets' glyphs (13..22 of the wheel's 24) say something.
-  const ::okna::TTrafienieKola t = ::okna::TrafKolo(
+  const okna::TTrafienieKola t = okna::TrafKolo(
       kropki, symbole, 24, [](int p) { return p >= 13 && p <= 22; }, obraz, punkt);
   if (t.Punkt < 13 || t.Punkt > 22 || t.NaKropce || !mag)
     return UkryjPodpowiedz(ostatni);
@@ -31,11 +31,11 @@ TPodpowiedz PodpowiedzKolaTranzytu(int& ostatni, const grafika::TProstokatyKrope
   return {TAkcja::Pokaz, tekst->Tekst, SzerokoscPodpowiedziTranzytu, t.Pudelko};
 }
 
-TPodpowiedz PodpowiedzSiatkiTranzytu(const ::okna::TSiatka& siatka, QSize obraz, QPoint punkt,
+TPodpowiedz PodpowiedzSiatkiTranzytu(const okna::TSiatka& siatka, QSize obraz, QPoint punkt,
                                      const kartoteka::TMagazyn* mag,
                                      const wykres::TWykresPorown& w) {
-  const ::okna::TKomorka k =
-      ::okna::KomorkaSiatki(obraz, siatka.UlamekKolumny, siatka.UlamekWiersza, punkt);
+  const okna::TKomorka k =
+      okna::KomorkaSiatki(obraz, siatka.UlamekKolumny, siatka.UlamekWiersza, punkt);
   if (!mag || k.Wiersz < 2 || k.Wiersz > 13 || k.Kolumna < 2 || k.Kolumna > 13)
     return {};
   // Rows the natal points, columns the transiting ones.
@@ -43,7 +43,7 @@ TPodpowiedz PodpowiedzSiatkiTranzytu(const ::okna::TSiatka& siatka, QSize obraz,
   if (!tekst || !tekst->Znaleziony)
     return {};
   return {TAkcja::Pokaz, tekst->Tekst, SzerokoscPodpowiedziTranzytu,
-          ::okna::ProstokatKomorki(obraz, siatka, k)};
+          okna::ProstokatKomorki(obraz, siatka, k)};
 }
 
-} // namespace tranzyty::okna
+} // namespace tranzyty

@@ -7,17 +7,18 @@
 #include "podpowiedzi.h"
 #include "wykres_porown.h"
 
-namespace tranzyty::okna {
+namespace tranzyty {
 
 // Hint widths (pixels), as the other chart windows' description hints.
 inline constexpr int SzerokoscPodpowiedziTranzytu = 750;
 
-::okna::TPodpowiedz
-PodpowiedzKolaTranzytu(int& ostatni, const grafika::TProstokatyKropekPorown& kropki,
-                       const grafika::TProstokatySymboliPorown& symbole, QSize obraz, QPoint punkt,
-                       const kartoteka::TMagazyn* mag, const wykres::TWykresPorown& w);
-::okna::TPodpowiedz PodpowiedzSiatkiTranzytu(const ::okna::TSiatka& siatka, QSize obraz,
-                                             QPoint punkt, const kartoteka::TMagazyn* mag,
-                                             const wykres::TWykresPorown& w);
+okna::TPodpowiedz PodpowiedzKolaTranzytu(int& ostatni,
+                                         const grafika::TProstokatyKropekPorown& kropki,
+                                         const grafika::TProstokatySymboliPorown& symbole,
+                                         QSize obraz, QPoint punkt, const kartoteka::TMagazyn* mag,
+                                         const wykres::TWykresPorown& w);
+okna::TPodpowiedz PodpowiedzSiatkiTranzytu(const okna::TSiatka& siatka, QSize obraz, QPoint punkt,
+                                           const kartoteka::TMagazyn* mag,
+                                           const wykres::TWykresPorown& w);
 
-} // namespace tranzyty::okna
+} // namespace tranzyty
